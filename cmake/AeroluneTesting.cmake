@@ -1,0 +1,22 @@
+# aerolune_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [OWN_MAIN])
+# The one registration function for test executables. OWN_MAIN: the sources
+# bring their own main() (for example one that creates a QApplication).
+# Every test runs with message boxes non-interactive and Qt on the offscreen
+# platform.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(aerolune_add_test)
+  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock aerolune_flags)
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${T_NAME} PRIVATE
+    AEROLUNE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    AEROLUNE_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "AEROLUNE_NONINTERACTIVE=1;QT_QPA_PLATFORM=offscreen"
+               LABELS "${T_LABELS}")
+endfunction()

@@ -1,0 +1,42 @@
+// Names of the configuration store's entries and of the settings file's keys,
+// with their defaults, in one place.
+#pragma once
+
+namespace aerolune::keys {
+
+// Configuration store (top level).
+inline constexpr const char* kVer = "ver";
+inline constexpr const char* kIsServer = "isserver";
+inline constexpr const char* kPathData = "pathData";
+inline constexpr const char* kKeyCode = "KeyCode";
+inline constexpr const char* kScriptPath = "scriptPath";
+inline constexpr const char* kIsFirstTime = "isFirstTime";
+inline constexpr const char* kVolume = "volume";
+inline constexpr const char* kOptions = "options";
+
+// Options (children of "options"), in the order they are loaded and saved.
+inline constexpr const char* kOptShowSongNameInTray = "optShowSongNameInTrayRadioBox";
+inline constexpr const char* kOptSwitchRadio = "optSwitchRadioRadioBox";
+inline constexpr const char* kOptSwitchTv = "optSwitchTvCheckRadioBox";
+inline constexpr const char* kOptSwitchMovie = "optSwitchMovieRadioBox";
+inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitchRadio,
+                                              kOptSwitchTv, kOptSwitchMovie};
+inline constexpr const char* kOptionDefault = "1";
+
+// Settings file.
+inline constexpr const char* kIniFileName = "aerolune.ini";
+inline constexpr const char* kIniSection = "aerolune";
+inline constexpr const char* kIniFirstTime = "firsttime";
+inline constexpr const char* kVolumeDefault = "50";
+
+// Program constants.
+inline constexpr const char* kVersion = "1.103";
+inline constexpr const char* kReleasedScriptPath = "http://service.aerolune.app/aerolune/e/";
+inline constexpr const char* kDevelopmentScriptPath = "http://127.0.0.1:8086/aerolune/e/";
+inline constexpr const char* kFavoritesFile = "radio_favorites.dat";
+inline constexpr const char* kUserStationsFile = "radio_user_stations.dat";
+
+// Environment variables that override built-in defaults for one run.
+inline constexpr const char* kEnvService = "AEROLUNE_SERVICE";
+
+}  // namespace aerolune::keys

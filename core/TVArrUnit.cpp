@@ -1,0 +1,186 @@
+#include "core/TVArrUnit.h"
+
+#include <array>
+
+namespace aerolune {
+
+namespace {
+
+// Containers this small are searched from the end instead of through a hash
+// index: cheaper in time and memory for the typical station record.
+constexpr size_t kLinearLimit = 8;
+
+constexpr std::array<unsigned char, 256> makeUpperTable() {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<unsigned char>(i);
+    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(c - 32);
+    // CP1251 Cyrillic: а..я (E0..FF) -> А..Я (C0..DF), plus the letters outside that run.
+    for (int c = 0xE0; c <= 0xFF; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(c - 32);
+    t[0xB8] = 0xA8;  // ё
+    t[0xBA] = 0xAA;  // є
+    t[0xBF] = 0xAF;  // ї
+    t[0xB3] = 0xB2;  // і
+    t[0xB4] = 0xA5;  // ґ
+    t[0xA2] = 0xA1;  // ў
+    t[0xBC] = 0xA3;  // ј
+    t[0xBE] = 0xBD;  // ѕ
+    t[0x9A] = 0x8A;  // љ
+    t[0x9C] = 0x8C;  // њ
+    t[0x9D] = 0x8D;  // ќ
+    t[0x9E] = 0x8E;  // ћ
+    t[0x9F] = 0x8F;  // џ
+    t[0x83] = 0x81;  // ѓ
+    t[0x90] = 0x80;  // ђ
+    return t;
+}
+constexpr auto kUpper = makeUpperTable();
+
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (kUpper[static_cast<unsigned char>(a[i])] != kUpper[static_cast<unsigned char>(b[i])])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UpperText(std::string_view s) {
+    std::string out(s);
+    for (auto& ch : out) ch = static_cast<char>(kUpper[static_cast<unsigned char>(ch)]);
+    return out;
+}
+
+TVListIndexError::TVListIndexError(long long index)
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"),
+      m_index(index) {}
+
+namespace {
+
+constexpr auto kEntryKey = [](const auto& e) -> const std::string& { return e.key; };
+constexpr auto kEntryValue = [](const auto& e) -> const std::string& { return e.value; };
+constexpr auto kChildKey = [](const auto& c) -> const std::string& { return c.first; };
+
+}  // namespace
+
+template <class Seq, class Get>
+void TVArr::buildIndex(const Seq& seq, Index& index, Get get) {
+    index = std::make_unique<std::unordered_map<std::string, int>>();
+    index->reserve(seq.size());
+    for (size_t i = 0; i < seq.size(); ++i) (*index)[UpperText(get(seq[i]))] = static_cast<int>(i);
+}
+
+template <class Seq, class Get>
+int TVArr::findLast(const Seq& seq, Index& index, std::string_view text, Get get) {
+    if (!index && seq.size() <= kLinearLimit) {
+        for (size_t i = seq.size(); i-- > 0;)
+            if (sameText(get(seq[i]), text)) return static_cast<int>(i);
+        return -1;
+    }
+    if (!index) buildIndex(seq, index, get);
+    auto it = index->find(UpperText(text));
+    return it == index->end() ? -1 : it->second;
+}
+
+void TVArr::SetValue(const TVText& key, const TVText& value) {
+    const int index = ValueCount();
+    ValueEntry entry;
+    const std::string& k = key.str();
+    auto eq = k.find('=');
+    if (eq == std::string::npos) {
+        entry.key = k;
+    } else {
+        entry.key = k.substr(0, eq);
+        entry.entryValue = std::make_unique<std::string>(k.substr(eq + 1) + "=" + value.str());
+    }
+    entry.value = value.str();
+    m_entries.push_back(std::move(entry));
+    ++m_entryCount;
+    // Appending only adds a new last match: a built index stays valid.
+    if (m_keyIndex) (*m_keyIndex)[UpperText(m_entries.back().key)] = index;
+    if (m_valueIndex) (*m_valueIndex)[UpperText(m_entries.back().value)] = index;
+}
+
+std::string TVArr::GetValue(const TVText& key) {
+    const int i = findLast(m_entries, m_keyIndex, key.str(), kEntryKey);
+    return i < 0 ? std::string() : m_entries[static_cast<size_t>(i)].lookupValue();
+}
+
+void TVArr::AddValue(const TVText& value) {
+    SetValue(m_nextKey, value);
+    ++m_nextKey;
+}
+
+bool TVArr::HasValue(const TVText& value) {
+    return findLast(m_entries, m_valueIndex, value.str(), kEntryValue) >= 0;
+}
+
+void TVArr::DeleteValue(const TVText& value) {
+    const int i = findLast(m_entries, m_valueIndex, value.str(), kEntryValue);
+    if (i >= 0) DeleteValueAt(i);
+}
+
+void TVArr::checkValueIndex(int index) const {
+    if (index < 0 || index >= ValueCount()) throw TVListIndexError(index);
+}
+
+void TVArr::DeleteValueAt(int index) {
+    checkValueIndex(index);
+    m_entries.erase(m_entries.begin() + index);
+    --m_entryCount;
+    m_keyIndex.reset();
+    m_valueIndex.reset();
+}
+
+std::string TVArr::ValueAt(int index) const {
+    checkValueIndex(index);
+    return m_entries[static_cast<size_t>(index)].value;
+}
+
+std::string TVArr::KeyAt(int index) const {
+    checkValueIndex(index);
+    return m_entries[static_cast<size_t>(index)].key;
+}
+
+void TVArr::SetChild(const TVText& key, std::unique_ptr<TVArr> child) {
+    if (!child) child = std::make_unique<TVArr>();
+    child->m_name = key.str();
+    const int index = ChildCount();
+    m_children.emplace_back(key.str(), std::move(child));
+    ++m_entryCount;
+    if (m_childIndex) (*m_childIndex)[UpperText(m_children.back().first)] = index;
+}
+
+TVArr* TVArr::GetChild(const TVText& key) {
+    const int i = findLast(m_children, m_childIndex, key.str(), kChildKey);
+    return i < 0 ? nullptr : m_children[static_cast<size_t>(i)].second.get();
+}
+
+void TVArr::AddChild(std::unique_ptr<TVArr> child) { SetChild(ChildCount(), std::move(child)); }
+
+std::unique_ptr<TVArr> TVArr::DeleteChild(const TVText& key) {
+    const int i = findLast(m_children, m_childIndex, key.str(), kChildKey);
+    if (i < 0) return nullptr;
+    auto child = std::move(m_children[static_cast<size_t>(i)].second);
+    m_children.erase(m_children.begin() + i);
+    --m_entryCount;
+    m_childIndex.reset();
+    return child;
+}
+
+TVArr* TVArr::ChildAt(int index) const {
+    if (index < 0 || index >= ChildCount()) throw TVListIndexError(index);
+    return m_children[static_cast<size_t>(index)].second.get();
+}
+
+void TVArr::BuildIndexes() {
+    if (!m_keyIndex && m_entries.size() > kLinearLimit) buildIndex(m_entries, m_keyIndex, kEntryKey);
+    if (!m_valueIndex && m_entries.size() > kLinearLimit)
+        buildIndex(m_entries, m_valueIndex, kEntryValue);
+    if (!m_childIndex && m_children.size() > kLinearLimit)
+        buildIndex(m_children, m_childIndex, kChildKey);
+    for (auto& c : m_children) c.second->BuildIndexes();
+}
+
+}  // namespace aerolune

@@ -1,0 +1,38 @@
+#include "core/iniUnit.h"
+
+#include "core/SettingsKeys.h"
+#include "core/initUnit.h"
+
+namespace aerolune {
+
+namespace {
+TVIni g_ini;
+}
+
+TVIni& Ini() { return g_ini; }
+
+void LoadSettings() {
+    using namespace keys;
+    g_ini.OpenFile(ConfigSettingsFolder() + kIniFileName);
+    TVArr& store = Config();
+    if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {
+        store.SetValue(kIsFirstTime, 1);
+        g_ini.WriteText(kIniSection, kIniFirstTime, "0");
+    } else {
+        store.SetValue(kIsFirstTime, "");
+    }
+    store.SetValue(kVolume, g_ini.ReadText(kIniSection, kVolume, kVolumeDefault));
+    TVArr* options = store.GetChild(kOptions);
+    for (const char* key : kOptionKeys)
+        options->SetValue(key, g_ini.ReadText(kIniSection, key, kOptionDefault));
+}
+
+void SaveSettings() {
+    using namespace keys;
+    TVArr& store = Config();
+    TVArr* options = store.GetChild(kOptions);
+    g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
+    for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
+}
+
+}  // namespace aerolune

@@ -1,0 +1,23 @@
+// Loading the settings file into the configuration store at start and
+// writing the settings back at close. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "core/TVIniUnit.h"
+
+namespace aerolune {
+
+// Opens <settings folder>aerolune.ini and fills the store: isFirstTime (and
+// the first-run marker written at once), volume, the four options. Throws
+// TVIniWriteError when the first-run marker cannot be written.
+void LoadSettings();
+
+// Writes volume and the four options. Throws TVIniWriteError at the first
+// refused write; the caller reports it and goes on with the other saves.
+void SaveSettings();
+
+// The one TVIni (valid after LoadSettings).
+TVIni& Ini();
+
+}  // namespace aerolune

@@ -1,0 +1,228 @@
+#include "data/TVTransferUnit.h"
+
+#include <curl/curl.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <mutex>
+
+#include "platform/resources/TVResources.h"
+
+namespace aerolune {
+
+namespace {
+
+void globalCurlInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Progress {
+    std::chrono::steady_clock::time_point lastActivity;
+    curl_off_t lastBytes = 0;
+    int timeoutMs = 0;
+    bool timedOut = false;
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// Gives up when no byte has arrived for the read time-out (connecting included).
+int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto* p = static_cast<Progress*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (downloaded + uploaded != p->lastBytes) {
+        p->lastBytes = downloaded + uploaded;
+        p->lastActivity = now;
+        return 0;
+    }
+    if (now - p->lastActivity > std::chrono::milliseconds(p->timeoutMs)) {
+        p->timedOut = true;
+        return 1;
+    }
+    return 0;
+}
+
+bool isFormSafe(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+TVTransfer::TVTransfer() {
+    globalCurlInit();
+    m_curl = curl_easy_init();
+}
+
+TVTransfer::~TVTransfer() {
+    if (m_curl) curl_easy_cleanup(static_cast<CURL*>(m_curl));
+}
+
+std::string TVTransfer::LoadResource(std::string_view name) {
+    Data = std::string(platform::FindResourceData(name));
+    return Data;
+}
+
+bool TVTransfer::perform(const std::string& url, const std::string* postBody, std::string& body,
+                         std::string& error) {
+    CURL* c = static_cast<CURL*>(m_curl);
+    if (!c) {
+        error = "HTTP client unavailable";
+        return false;
+    }
+    curl_easy_reset(c);
+    Progress progress;
+    progress.lastActivity = std::chrono::steady_clock::now();
+    progress.timeoutMs = m_readTimeoutMs;
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_USERAGENT, kTransferUserAgent);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progress);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    struct curl_slist* headers = nullptr;
+    if (postBody) {
+        headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+    }
+    CURLcode rc = curl_easy_perform(c);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(headers);
+    if (rc == CURLE_OK) return true;
+    if (progress.timedOut)
+        error = "Read timed out";
+    else
+        error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    return false;
+}
+
+std::string TVTransfer::Get(const std::string& url) {
+    std::string body, error;
+    if (!perform(url, nullptr, body, error)) throw TVTransferError(error);
+    Data = std::move(body);
+    return Data;
+}
+
+std::string TVTransfer::EncodeForm(const std::vector<std::string>& fields) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += '&';
+        const std::string& line = fields[i];
+        auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            out += line;
+            continue;
+        }
+        out.append(line, 0, eq + 1);
+        for (size_t j = eq + 1; j < line.size(); ++j) {
+            auto c = static_cast<unsigned char>(line[j]);
+            if (isFormSafe(c)) {
+                out += static_cast<char>(c);
+            } else if (c == ' ') {
+                out += '+';
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+    }
+    return out;
+}
+
+bool TVTransfer::TryPost(const std::string& url, const std::vector<std::string>& fields,
+                         std::string* error) {
+    const std::string form = EncodeForm(fields);
+    std::string body, err;
+    if (!perform(url, &form, body, err)) {
+        if (error) *error = err;
+        return false;
+    }
+    Data = std::move(body);
+    return true;
+}
+
+std::string TVTransfer::Post(const std::string& url, const std::vector<std::string>& fields) {
+    TryPost(url, fields);
+    return Data;
+}
+
+bool TVTransfer::Unframe(std::string_view beginName, std::string_view endName) {
+    const std::string open = std::string(beginName) + ":Begin";
+    const std::string close = std::string(endName) + ":End";
+    std::string_view d(Data);
+    if (d.substr(0, open.size()) != open) return false;
+    if (d.size() < close.size() || d.substr(d.size() - close.size()) != close) return false;
+    // Tags that overlap in a short body leave no payload.
+    const size_t tags = open.size() + close.size();
+    Data = d.size() <= tags ? std::string() : std::string(d.substr(open.size(), d.size() - tags));
+    return true;
+}
+
+std::string InflateBytes(std::string_view packed) {
+    std::string out;
+    if (packed.empty()) return out;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) throw TVInflateError("Error initialising the decompressor");
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    zs.avail_in = static_cast<uInt>(packed.size());
+    out.reserve(packed.size() * 4);
+    unsigned char chunk[1024];
+    for (;;) {
+        zs.next_out = chunk;
+        zs.avail_out = sizeof chunk;
+        int rc = inflate(&zs, Z_NO_FLUSH);
+        const size_t got = sizeof chunk - zs.avail_out;
+        out.append(reinterpret_cast<char*>(chunk), got);
+        if (rc == Z_STREAM_END) break;  // bytes after the stream are ignored
+        if (rc == Z_BUF_ERROR || (rc == Z_OK && got == 0 && zs.avail_in == 0)) break;  // cut short
+        if (rc != Z_OK) {
+            std::string msg = zs.msg ? zs.msg : "invalid data";
+            inflateEnd(&zs);
+            throw TVInflateError("Error decompressing data: " + msg);
+        }
+    }
+    inflateEnd(&zs);
+    return out;
+}
+
+std::string DeflateBytes(std::string_view plain) {
+    uLongf size = compressBound(static_cast<uLong>(plain.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("compression failed");
+    out.resize(size);
+    return out;
+}
+
+void TVTransfer::Inflate() { Data = InflateBytes(Data); }
+
+std::string XorScramble(std::string_view text, std::string_view key) {
+    std::string out(text);
+    if (key.empty()) return out;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key[i % key.size()]);
+    return out;
+}
+
+std::string TVTransfer::Unscramble(std::string_view key) {
+    Data = XorScramble(Data, key);
+    return Data;
+}
+
+}  // namespace aerolune
