@@ -272,4 +272,36 @@ TEST(Packer, VerifyFindsFaultsInPackedResources) {
     EXPECT_NE(joined(VerifyResources(missing)).find("MOVIETRAILERS_GETALL: missing"), std::string::npos);
 }
 
+TEST(Packer, ImportKeepsIdsByUrlAndGivesNewUrlsNewIds) {
+    CatalogueSources s = smallCatalogue();
+    const SourceText list = {"radio.tsv",
+                             "genre\tstation name\tstream url\tsource\n"
+                             "Jazz>Swing\tSwing Time\thttp://127.0.0.1/swing\tlist A\n"
+                             "Pop/Rock>Pop\tNew One\thttp://127.0.0.1/new\tlist D\n"
+                             "Jazz>Big Band\tSwing Time\thttp://127.0.0.1/swing\tlist B\n"
+                             "Pop/Rock>Rock\tNew One\thttp://127.0.0.1/new\tlist E\n"
+                             "News\tNews Desk\thttp://127.0.0.1/news\tlist C\n"};
+    const ImportResult r = ImportRadioStations(list, s.radioStations);
+    ASSERT_TRUE(r.errors.empty()) << joined(r.errors);
+    EXPECT_EQ(r.text,
+              "# stations\n"
+              "id\tgenre\tstation\turl\tsource\n"
+              "25503\tJazz>Swing\tSwing Time\thttp://127.0.0.1/swing\tlist A\n"
+              "25506\tPop/Rock>Pop\tNew One\thttp://127.0.0.1/new\tlist D\n"
+              "25503\tJazz>Big Band\tSwing Time\thttp://127.0.0.1/swing\tlist B\n"
+              "25506\tPop/Rock>Rock\tNew One\thttp://127.0.0.1/new\tlist E\n"
+              "25505\tNews\tNews Desk\thttp://127.0.0.1/news\tlist C\n");
+    EXPECT_EQ(joined(r.notes),
+              "radio.tsv:3: new station 25506 \"New One\"\n"
+              "dropped station 25502 \"Rock One\"\n"
+              "dropped station 25504 \"All Jazz\"\n");
+
+    // The imported source packs: the new station is one record in two lists.
+    s.radioStations.text = r.text;
+    const PackResult packed = PackCatalogue(s);
+    ASSERT_TRUE(packed.ok()) << joined(packed.errors);
+    EXPECT_EQ(decode(packed, "RADIO_GETALLSTATIONS")->ChildCount(), 3);
+    EXPECT_EQ(decode(packed, "RADIO_GETALLSTATIONS")->GetChild("id_25506")->GetValue("genres"), "Pop, Rock");
+}
+
 }  // namespace

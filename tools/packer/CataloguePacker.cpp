@@ -734,4 +734,57 @@ std::string GenerateResourceSource(const std::vector<PackedResource>& resources)
     return out;
 }
 
+ImportResult ImportRadioStations(const SourceText& list, const SourceText& existing) {
+    ImportResult out;
+    PackResult messages;
+    Tables t(messages);
+    const std::vector<std::string> header = {"id", "genre", "station", "url", "source"};
+
+    std::unordered_map<std::string, int> idByUrl;
+    std::map<int, std::string> knownIds;  // id -> station name
+    int nextId = kFirstStationId;
+    for (const auto& row : t.rows(existing, header)) {
+        const int id = IsDigits(row.fields[0]) ? DigitsToInt(row.fields[0]) : 0;
+        if (id < kFirstStationId) continue;  // reported by the checks when packing
+        idByUrl.emplace(row.fields[3], id);
+        knownIds.emplace(id, row.fields[2]);
+        nextId = std::max(nextId, id + 1);
+    }
+
+    // The comment block that opens the existing source stays as it is.
+    for (const auto& raw : split(existing.text, '\n')) {
+        if (!raw.starts_with("#")) break;
+        out.text += raw + "\n";
+    }
+    out.text += join(header, "\t") + "\n";
+
+    std::set<int> kept;
+    for (const auto& row : t.rows(list, {"genre", "station name", "stream url", "source"})) {
+        const auto& f = row.fields;
+        if (f[2].empty()) {
+            t.error(list, row.line, "the stream url is empty");
+            continue;
+        }
+        auto known = idByUrl.find(f[2]);
+        int id;
+        if (known != idByUrl.end()) {
+            id = known->second;
+        } else {
+            id = nextId++;
+            idByUrl.emplace(f[2], id);
+            t.note(list, row.line, "new station " + std::to_string(id) + " \"" + f[1] + "\"");
+        }
+        kept.insert(id);
+        out.text += join({std::to_string(id), f[0], f[1], f[2], f[3]}, "\t") + "\n";
+    }
+    for (const auto& [id, name] : knownIds)
+        if (!kept.count(id))
+            messages.notes.push_back("dropped station " + std::to_string(id) + " \"" + name +
+                                     "\"");
+    out.errors = std::move(messages.errors);
+    out.notes = std::move(messages.notes);
+    if (!out.errors.empty()) out.text.clear();
+    return out;
+}
+
 }  // namespace aerolune::packer

@@ -80,6 +80,18 @@ std::vector<std::string> VerifyResources(const std::vector<PackedResource>& reso
 // A C++ source that holds the resources and defines InstallBuiltinResources().
 std::string GenerateResourceSource(const std::vector<PackedResource>& resources);
 
+// Rewrites the radio station source from a list of stations (columns genre,
+// station name, stream url, source; one row per station and genre): rows keep
+// the id the existing source gives their url, rows that share a url share an
+// id, and a new url gets the next id above every id in use, so favorites keep
+// naming the same station. The comment block of the existing source is kept.
+struct ImportResult {
+    std::string text;  // the new radio-stations.tsv
+    std::vector<std::string> errors;
+    std::vector<std::string> notes;  // new and dropped stations
+};
+ImportResult ImportRadioStations(const SourceText& list, const SourceText& existing);
+
 // The CP1251 form of a UTF-8 catalogue text. With `transliterate`, a Latin
 // letter that CP1251 lacks becomes its plain form ("a" for a-acute); nothing
 // when a character is left that CP1251 cannot hold.
