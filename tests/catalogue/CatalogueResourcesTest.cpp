@@ -71,7 +71,7 @@ bool isAscii(const std::string& s) {
 }
 
 class BuiltinCatalogue : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { InstallBuiltinResources(); }
 };
 
@@ -93,8 +93,10 @@ TEST_F(BuiltinCatalogue, PlainResourcesEndWithABareEndLine) {
 
 TEST_F(BuiltinCatalogue, RadioGenreTreeIsTheShippedTree) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> tree = {
-        {"Pop/Rock", {"Oldies", "80s", "Top 40", "Metal", "Rock", "Pop", "Dance", "Reggae", "Disco"}},
-        {"Electronic", {"Ambient", "Drum and Bass", "Trance", "Techno", "House", "Downtempo", "Breakbeat"}},
+        {"Pop/Rock",
+         {"Oldies", "80s", "Top 40", "Metal", "Rock", "Pop", "Dance", "Reggae", "Disco"}},
+        {"Electronic",
+         {"Ambient", "Drum and Bass", "Trance", "Techno", "House", "Downtempo", "Breakbeat"}},
         {"Alternative", {"College", "Industrial", "Punk", "Hardcore"}},
         {"Classical", {"Contemporary", "Opera", "Symphonic"}},
         {"Country", {"Western Swing", "Blues", "Folk"}},
@@ -103,8 +105,9 @@ TEST_F(BuiltinCatalogue, RadioGenreTreeIsTheShippedTree) {
         {"R&B/Soul", {"Funk", "Urban", "RnB", "Soul"}},
         {"Spiritual", {"Gospel", "Christian", "Chill"}},
         {"Spoken", {"Talk", "Comedy"}},
-        {"World", {"African", "Latin", "European", "Middle Eastern", "Asian", "Anime", "Japanese",
-                   "Russian", "Turkish", "Polskie"}},
+        {"World",
+         {"African", "Latin", "European", "Middle Eastern", "Asian", "Anime", "Japanese", "Russian",
+          "Turkish", "Polskie"}},
         {"Other/Mixed", {"Eclectic", "Instrumental", "Various", "Film"}},
         {"News", {}},
     };
@@ -122,13 +125,21 @@ TEST_F(BuiltinCatalogue, RadioGenreTreeIsTheShippedTree) {
 
 TEST_F(BuiltinCatalogue, IdListsComeInTheShippedOrderAndNameExistingStations) {
     const std::vector<std::string> order = {
-        "Pop/Rock", "Dance", "Electronic", "Trance", "Techno", "House", "Oldies", "80s", "Pop",
-        "Jazz", "R&B/Soul", "Funk", "Rock", "Alternative", "Top 40", "News", "Drum and Bass",
-        "Classical", "Urban", "RnB", "College", "Downtempo", "Other/Mixed", "Eclectic", "Ambient",
-        "Spiritual", "Chill", "Christian", "Reggae", "Symphonic", "World", "Various", "Metal", "Soul",
-        "Country", "Folk", "Spoken", "Comedy", "Middle Eastern", "Hip-Hop/Rap", "Turntablism",
-        "Polskie", "Industrial", "Blues", "Talk", "Punk", "Hardcore", "Latin", "Disco", "Swing",
-        "Big Band", "Anime", "Breakbeat", "European", "Opera", "African", "Asian", "Japanese"};
+        "Pop/Rock",      "Dance",       "Electronic",     "Trance",
+        "Techno",        "House",       "Oldies",         "80s",
+        "Pop",           "Jazz",        "R&B/Soul",       "Funk",
+        "Rock",          "Alternative", "Top 40",         "News",
+        "Drum and Bass", "Classical",   "Urban",          "RnB",
+        "College",       "Downtempo",   "Other/Mixed",    "Eclectic",
+        "Ambient",       "Spiritual",   "Chill",          "Christian",
+        "Reggae",        "Symphonic",   "World",          "Various",
+        "Metal",         "Soul",        "Country",        "Folk",
+        "Spoken",        "Comedy",      "Middle Eastern", "Hip-Hop/Rap",
+        "Turntablism",   "Polskie",     "Industrial",     "Blues",
+        "Talk",          "Punk",        "Hardcore",       "Latin",
+        "Disco",         "Swing",       "Big Band",       "Anime",
+        "Breakbeat",     "European",    "Opera",          "African",
+        "Asian",         "Japanese"};
     auto ids = plainResource("RADIO_GETALLSTATIONSIDS");
     auto stations = packedResource("RADIO_GETALLSTATIONS");
     auto genres = plainResource("RADIO_GETGENRES");
@@ -141,7 +152,8 @@ TEST_F(BuiltinCatalogue, IdListsComeInTheShippedOrderAndNameExistingStations) {
     // Every listed section is there (the source data has stations for all of
     // them), in that order; the genres the old catalogue had no list for follow.
     ASSERT_GE(ids->ChildCount(), static_cast<int>(order.size()));
-    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(ids->ChildAt(static_cast<int>(i))->Name(), order[i]);
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(ids->ChildAt(static_cast<int>(i))->Name(), order[i]);
     std::set<std::string> seen;
     for (int l = 0; l < ids->ChildCount(); ++l) {
         const TVArr* list = ids->ChildAt(l);
@@ -152,7 +164,8 @@ TEST_F(BuiltinCatalogue, IdListsComeInTheShippedOrderAndNameExistingStations) {
         for (const auto& id : values(*list)) {
             EXPECT_TRUE(inList.insert(id).second) << "case: " << list->Name() << " " << id;
             EXPECT_TRUE(IsDigits(id) && DigitsToInt(id) >= 25502) << "case: " << id;
-            EXPECT_NE(stations->GetChild("id_" + id), nullptr) << "case: " << list->Name() << " " << id;
+            EXPECT_NE(stations->GetChild("id_" + id), nullptr)
+                << "case: " << list->Name() << " " << id;
         }
     }
     EXPECT_EQ(ids->ValueCount(), 0);
@@ -172,7 +185,8 @@ TEST_F(BuiltinCatalogue, GroupListsHoldTheirOwnAndTheirSubGenresStations) {
         ASSERT_NE(list, nullptr) << "case: " << group->Name();
         const auto listed = values(*list);
         const std::set<std::string> got(listed.begin(), listed.end());
-        for (const auto& id : expected) EXPECT_TRUE(got.count(id)) << "case: " << group->Name() << " " << id;
+        for (const auto& id : expected)
+            EXPECT_TRUE(got.count(id)) << "case: " << group->Name() << " " << id;
         if (got.size() == expected.size()) ++groupsWithoutOwnRows;
     }
     // Pop/Rock, Electronic, R&B/Soul, Spiritual, Spoken, World and Other/Mixed
@@ -197,7 +211,8 @@ TEST_F(BuiltinCatalogue, EveryStationRowOfTheSourcesIsShipped) {
         if (isAscii(row[2])) {
             EXPECT_EQ(rec->GetValue("station"), row[2]) << "case: " << id;
         }
-        const std::string leaf = row[1].substr(row[1].find('>') == std::string::npos ? 0 : row[1].find('>') + 1);
+        const std::string leaf =
+            row[1].substr(row[1].find('>') == std::string::npos ? 0 : row[1].find('>') + 1);
         EXPECT_NE(rec->GetValue("genres").find(leaf), std::string::npos) << "case: " << id;
         ASSERT_NE(ids->GetChild(leaf), nullptr) << "case: " << leaf;
         EXPECT_TRUE(ids->GetChild(leaf)->HasValue(id)) << "case: " << id << " in " << leaf;
@@ -245,7 +260,8 @@ TEST_F(BuiltinCatalogue, TvChannelsNameListedGenresInSourceOrder) {
     for (int i = 0; i < channels->ChildCount(); ++i) {
         TVArr* c = channels->ChildAt(i);
         EXPECT_EQ(c->Name(), std::to_string(i));
-        EXPECT_TRUE(listed.count(UpperText(c->GetValue("genre")))) << "case: " << c->GetValue("station");
+        EXPECT_TRUE(listed.count(UpperText(c->GetValue("genre"))))
+            << "case: " << c->GetValue("station");
         EXPECT_FALSE(c->GetValue("station").empty());
         EXPECT_EQ(c->GetValue("url"), rows[static_cast<size_t>(i)][3]);
         EXPECT_EQ(c->GetValue("genre"), rows[static_cast<size_t>(i)][0]);
@@ -316,7 +332,8 @@ TEST(CatalogueTool, ListsAndDumpsTheResources) {
     } cases[] = {
         {"RADIO_GETGENRES", "___begin_Pop/Rock\r\n0\r\nOldies\r\n"},
         {"RADIO_GETALLSTATIONSIDS", "___begin_Jazz\r\n0\r\n"},
-        {"RADIO_GETALLSTATIONS", "___begin_id_25502\r\nid\r\n25502\r\nstation\r\n181.FM Classic Hits\r\n"},
+        {"RADIO_GETALLSTATIONS",
+         "___begin_id_25502\r\nid\r\n25502\r\nstation\r\n181.FM Classic Hits\r\n"},
         {"TV_GETGENRES", "0\r\nNews\r\n"},
         {"TV_GETALLSTATIONS", "station\r\nEuronews (English)\r\n"},
         {"MOVIETRAILERS_TREEMENU", "0\r\nAnimation\r\n"},
@@ -325,7 +342,8 @@ TEST(CatalogueTool, ListsAndDumpsTheResources) {
     for (const auto& c : cases) {
         const std::string out = runTool(std::string("dump-resource ") + c.name, status);
         EXPECT_EQ(status, 0) << "case: " << c.name;
-        EXPECT_NE(out.find(c.shows), std::string::npos) << "case: " << c.name << "\n" << out.substr(0, 300);
+        EXPECT_NE(out.find(c.shows), std::string::npos) << "case: " << c.name << "\n"
+                                                        << out.substr(0, 300);
     }
     const std::string missing = runTool("dump-resource NO_SUCH_RESOURCE", status);
     EXPECT_NE(status, 0);

@@ -100,7 +100,8 @@ TEST(Packer, IdListsFollowTheOrderFileThenTheTreeAndSkipEmptyGenres) {
     std::vector<std::string> names;
     for (int i = 0; i < ids->ChildCount(); ++i) names.push_back(ids->ChildAt(i)->Name());
     // Pop has no station and gets no list.
-    EXPECT_EQ(names, (std::vector<std::string>{"Swing", "Jazz", "Pop/Rock", "Rock", "Big Band", "News"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Swing", "Jazz", "Pop/Rock", "Rock", "Big Band", "News"}));
 
     auto genres = decode(r, "RADIO_GETGENRES");
     ASSERT_EQ(genres->ChildCount(), 3);
@@ -122,7 +123,8 @@ TEST(Packer, TvAndTrailerRecordsHaveTheFieldsTheCataloguesRead) {
     EXPECT_EQ(hits->GetValue("url"), "http://127.0.0.1/hits.m3u8");
     EXPECT_EQ(hits->GetValue("genre"), "Music");
 
-    EXPECT_EQ(values(*decode(r, "MOVIETRAILERS_TREEMENU")), (std::vector<std::string>{"Animation", "Drama"}));
+    EXPECT_EQ(values(*decode(r, "MOVIETRAILERS_TREEMENU")),
+              (std::vector<std::string>{"Animation", "Drama"}));
     auto trailers = decode(r, "MOVIETRAILERS_GETALL");
     ASSERT_EQ(trailers->ChildCount(), 2);
     TVArr* a = trailers->GetChild("0");
@@ -149,36 +151,51 @@ TEST(Packer, InconsistentCataloguesFailWithTheFileAndLine) {
     } cases[] = {
         {"unknown genre", appendStation("25506\tBlues\tB\thttp://127.0.0.1/b\tx\n"),
          "radio-stations.tsv:8: genre \"Blues\" is not in"},
-        {"sub-genre of another group", appendStation("25506\tJazz>Rock\tB\thttp://127.0.0.1/b\tx\n"),
+        {"sub-genre of another group",
+         appendStation("25506\tJazz>Rock\tB\thttp://127.0.0.1/b\tx\n"),
          "genre \"Jazz>Rock\" is not in"},
         {"duplicate id", appendStation("25502\tPop/Rock>Pop\tOther\thttp://127.0.0.1/other\tx\n"),
          "radio-stations.tsv:8: duplicate id 25502: line 3"},
-        {"one url under two ids", appendStation("25509\tPop/Rock>Pop\tRock One\thttp://127.0.0.1/rock\tx\n"),
+        {"one url under two ids",
+         appendStation("25509\tPop/Rock>Pop\tRock One\thttp://127.0.0.1/rock\tx\n"),
          "url already listed as station 25502"},
-        {"id below the first", appendStation("7\tNews\tN\thttp://127.0.0.1/n\tx\n"), "id \"7\" must be"},
-        {"station twice in one genre", appendStation("25505\tNews\tNews Desk\thttp://127.0.0.1/news\ty\n"),
+        {"id below the first", appendStation("7\tNews\tN\thttp://127.0.0.1/n\tx\n"),
+         "id \"7\" must be"},
+        {"station twice in one genre",
+         appendStation("25505\tNews\tNews Desk\thttp://127.0.0.1/news\ty\n"),
          "listed twice under \"News\""},
-        {"missing source", appendStation("25506\tNews\tN\thttp://127.0.0.1/n\t\n"), "source of the row"},
-        {"missing field", appendStation("25506\tNews\tN\n"), "expected 5 tab-separated fields, found 3"},
-        {"wrong header", [](CatalogueSources& s) { s.radioStations.text = "id\tstation\tgenre\turl\tsource\n"; },
+        {"missing source", appendStation("25506\tNews\tN\thttp://127.0.0.1/n\t\n"),
+         "source of the row"},
+        {"missing field", appendStation("25506\tNews\tN\n"),
+         "expected 5 tab-separated fields, found 3"},
+        {"wrong header",
+         [](CatalogueSources& s) { s.radioStations.text = "id\tstation\tgenre\turl\tsource\n"; },
          "radio-stations.tsv:1: header must be"},
-        {"genre twice in the tree", [](CatalogueSources& s) { s.radioGenres.text += "Funk\n\tSwing\n"; },
+        {"genre twice in the tree",
+         [](CatalogueSources& s) { s.radioGenres.text += "Funk\n\tSwing\n"; },
          "radio-genres.txt:10: genre \"Swing\" appears twice"},
-        {"sub-genre first", [](CatalogueSources& s) { s.radioGenres.text = "\tRock\n" + s.radioGenres.text; },
+        {"sub-genre first",
+         [](CatalogueSources& s) { s.radioGenres.text = "\tRock\n" + s.radioGenres.text; },
          "before any group"},
         {"order names no genre", [](CatalogueSources& s) { s.radioListOrder.text += "Polka\n"; },
          "radio-list-order.txt:4: \"Polka\" is not a genre"},
         {"channel of an unlisted genre",
          [](CatalogueSources& s) { s.tvChannels.text += "Sport\tS\t\thttp://127.0.0.1/s\tx\n"; },
          "tv-channels.tsv:4: genre \"Sport\" is not listed"},
-        {"tv genre twice", [](CatalogueSources& s) { s.tvGenres.text += "music\n"; }, "listed twice"},
+        {"tv genre twice", [](CatalogueSources& s) { s.tvGenres.text += "music\n"; },
+         "listed twice"},
         {"trailer of an unlisted category",
-         [](CatalogueSources& s) { s.trailers.text += "Horror\tH\t1959\tSD\thttp://127.0.0.1/h.mp4\tMP4\tx\n"; },
+         [](CatalogueSources& s) {
+             s.trailers.text += "Horror\tH\t1959\tSD\thttp://127.0.0.1/h.mp4\tMP4\tx\n";
+         },
          "trailers.tsv:5: category \"Horror\" is not listed"},
         {"clip without url",
          [](CatalogueSources& s) { s.trailers.text += "Drama\tFilm C\t2001\tSD\t\tMP4\tx\n"; },
          "title, res and url must not be empty"},
-        {"no trailer", [](CatalogueSources& s) { s.trailers.text = "category\ttitle\trdate\tres\turl\tformat\tsource\n"; },
+        {"no trailer",
+         [](CatalogueSources& s) {
+             s.trailers.text = "category\ttitle\trdate\tres\turl\tformat\tsource\n";
+         },
          "no trailer listed"},
     };
     for (const auto& c : cases) {
@@ -187,23 +204,28 @@ TEST(Packer, InconsistentCataloguesFailWithTheFileAndLine) {
         const PackResult r = PackCatalogue(s);
         EXPECT_FALSE(r.ok()) << "case: " << c.name;
         EXPECT_TRUE(r.resources.empty()) << "case: " << c.name;
-        EXPECT_NE(joined(r.errors).find(c.error), std::string::npos)
-            << "case: " << c.name << "\n" << joined(r.errors);
+        EXPECT_NE(joined(r.errors).find(c.error), std::string::npos) << "case: " << c.name << "\n"
+                                                                     << joined(r.errors);
     }
 }
 
 TEST(Packer, TextsBecomeCp1251TransliteratedOrLeftOut) {
     CatalogueSources s = smallCatalogue();
     s.radioStations.text +=
-        "25506\tNews\t\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xC2\xAB" "1\xC2\xBB\thttp://127.0.0.1/r\tx\n"  // Радио «1»
-        "25507\tNews\tR\xC3\xA1" "dio S\xC3\xA3o Paulo\thttp://127.0.0.1/sp\tx\n"  // Rádio São Paulo
-        "25508\tNews\tCaf\xC3\xA9 \xC5\x8A\thttp://127.0.0.1/c\tx\n"               // Café Ŋ
-        "25509\tNews\tPlain\thttp://127.0.0.1/caf\xC3\xA9\tx\n";                   // url with é
-    s.trailers.text += "Drama\tFilm \xE2\x86\x92 D\t2001\tSD\thttp://127.0.0.1/d.mp4\tMP4\tx\n";  // arrow
+        "25506\tNews\t\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xC2\xAB"
+        "1\xC2\xBB\thttp://127.0.0.1/r\tx\n"  // Радио «1»
+        "25507\tNews\tR\xC3\xA1"
+        "dio S\xC3\xA3o Paulo\thttp://127.0.0.1/sp\tx\n"              // Rádio São Paulo
+        "25508\tNews\tCaf\xC3\xA9 \xC5\x8A\thttp://127.0.0.1/c\tx\n"  // Café Ŋ
+        "25509\tNews\tPlain\thttp://127.0.0.1/caf\xC3\xA9\tx\n";      // url with é
+    s.trailers.text +=
+        "Drama\tFilm \xE2\x86\x92 D\t2001\tSD\thttp://127.0.0.1/d.mp4\tMP4\tx\n";  // arrow
     const PackResult r = PackCatalogue(s);
     ASSERT_TRUE(r.ok()) << joined(r.errors);
     auto stations = decode(r, "RADIO_GETALLSTATIONS");
-    EXPECT_EQ(stations->GetChild("id_25506")->GetValue("station"), "\xD0\xE0\xE4\xE8\xEE \xAB" "1\xBB");
+    EXPECT_EQ(stations->GetChild("id_25506")->GetValue("station"),
+              "\xD0\xE0\xE4\xE8\xEE \xAB"
+              "1\xBB");
     EXPECT_EQ(stations->GetChild("id_25507")->GetValue("station"), "Radio Sao Paulo");
     EXPECT_EQ(stations->GetChild("id_25508"), nullptr);
     EXPECT_EQ(stations->GetChild("id_25509"), nullptr);  // an address is never transliterated
@@ -212,8 +234,10 @@ TEST(Packer, TextsBecomeCp1251TransliteratedOrLeftOut) {
 
     const std::string notes = joined(r.notes);
     EXPECT_EQ(r.notes.size(), 4u) << notes;
-    EXPECT_NE(notes.find("radio-stations.tsv:9: transliterated \"R\xC3\xA1" "dio S\xC3\xA3o Paulo\" to \"Radio Sao Paulo\""),
-              std::string::npos) << notes;
+    EXPECT_NE(notes.find("radio-stations.tsv:9: transliterated \"R\xC3\xA1"
+                         "dio S\xC3\xA3o Paulo\" to \"Radio Sao Paulo\""),
+              std::string::npos)
+        << notes;
     EXPECT_NE(notes.find("radio-stations.tsv:10: left out"), std::string::npos) << notes;
     EXPECT_NE(notes.find("radio-stations.tsv:11: left out"), std::string::npos) << notes;
     EXPECT_NE(notes.find("trailers.tsv:5: left out"), std::string::npos) << notes;
@@ -239,7 +263,9 @@ TEST(Packer, VerifyFindsFaultsInPackedResources) {
     ASSERT_TRUE(good.ok()) << joined(good.errors);
     EXPECT_TRUE(VerifyResources(good.resources).empty());
 
-    auto pack = [](const std::string& text) { return DeflateBytes(XorScramble(text, kResourceKey)); };
+    auto pack = [](const std::string& text) {
+        return DeflateBytes(XorScramble(text, kResourceKey));
+    };
     struct {
         const char* name;
         const char* resource;
@@ -253,7 +279,8 @@ TEST(Packer, VerifyFindsFaultsInPackedResources) {
               "___begin_id_25502\r\nid\r\n25502\r\nstation\r\nB\r\nurl\r\nv\r\n___end_\r\n"),
          "duplicate id 25502"},
         {"channel of an unlisted genre", "TV_GETALLSTATIONS",
-         pack("___begin_0\r\nstation\r\nS\r\nurl\r\nu\r\ngenre\r\nSport\r\n___end_\r\n"), "unlisted genre \"Sport\""},
+         pack("___begin_0\r\nstation\r\nS\r\nurl\r\nu\r\ngenre\r\nSport\r\n___end_\r\n"),
+         "unlisted genre \"Sport\""},
         {"trailer without clips", "MOVIETRAILERS_GETALL",
          pack("___begin_0\r\ntitle\r\nT\r\na\r\nDrama\r\n___end_\r\n"), "\"T\" has no clips"},
         {"not a zlib stream", "TV_GETGENRES", "plain text", "cannot be decoded"},
@@ -265,11 +292,13 @@ TEST(Packer, VerifyFindsFaultsInPackedResources) {
         for (auto& r : resources)
             if (r.name == c.resource) r.bytes = c.bytes;
         EXPECT_NE(joined(VerifyResources(resources)).find(c.error), std::string::npos)
-            << "case: " << c.name << "\n" << joined(VerifyResources(resources));
+            << "case: " << c.name << "\n"
+            << joined(VerifyResources(resources));
     }
     auto missing = good.resources;
     missing.pop_back();
-    EXPECT_NE(joined(VerifyResources(missing)).find("MOVIETRAILERS_GETALL: missing"), std::string::npos);
+    EXPECT_NE(joined(VerifyResources(missing)).find("MOVIETRAILERS_GETALL: missing"),
+              std::string::npos);
 }
 
 TEST(Packer, ImportKeepsIdsByUrlAndGivesNewUrlsNewIds) {
@@ -301,7 +330,8 @@ TEST(Packer, ImportKeepsIdsByUrlAndGivesNewUrlsNewIds) {
     const PackResult packed = PackCatalogue(s);
     ASSERT_TRUE(packed.ok()) << joined(packed.errors);
     EXPECT_EQ(decode(packed, "RADIO_GETALLSTATIONS")->ChildCount(), 3);
-    EXPECT_EQ(decode(packed, "RADIO_GETALLSTATIONS")->GetChild("id_25506")->GetValue("genres"), "Pop, Rock");
+    EXPECT_EQ(decode(packed, "RADIO_GETALLSTATIONS")->GetChild("id_25506")->GetValue("genres"),
+              "Pop, Rock");
 }
 
 }  // namespace

@@ -24,19 +24,17 @@ constexpr int kFirstStationId = 25502;
 
 // Plain forms of the Latin letters U+00C0..U+017F; empty where there is none.
 constexpr const char* kLatinPlain[] = {
-    "A",  "A",  "A",  "A",  "A",  "A",  "AE", "C",  "E",  "E",  "E",  "E",  "I",  "I",  "I",
-    "I",  "D",  "N",  "O",  "O",  "O",  "O",  "O",  "x",  "O",  "U",  "U",  "U",  "U",  "Y",
-    "Th", "ss", "a",  "a",  "a",  "a",  "a",  "a",  "ae", "c",  "e",  "e",  "e",  "e",  "i",
-    "i",  "i",  "i",  "d",  "n",  "o",  "o",  "o",  "o",  "o",  "",   "o",  "u",  "u",  "u",
-    "u",  "y",  "th", "y",  "A",  "a",  "A",  "a",  "A",  "a",  "C",  "c",  "C",  "c",  "C",
-    "c",  "C",  "c",  "D",  "d",  "D",  "d",  "E",  "e",  "E",  "e",  "E",  "e",  "E",  "e",
-    "E",  "e",  "G",  "g",  "G",  "g",  "G",  "g",  "G",  "g",  "H",  "h",  "H",  "h",  "I",
-    "i",  "I",  "i",  "I",  "i",  "I",  "i",  "I",  "i",  "IJ", "ij", "J",  "j",  "K",  "k",
-    "k",  "L",  "l",  "L",  "l",  "L",  "l",  "L",  "l",  "L",  "l",  "N",  "n",  "N",  "n",
-    "N",  "n",  "n",  "",   "",   "O",  "o",  "O",  "o",  "O",  "o",  "OE", "oe", "R",  "r",
-    "R",  "r",  "R",  "r",  "S",  "s",  "S",  "s",  "S",  "s",  "S",  "s",  "T",  "t",  "T",
-    "t",  "T",  "t",  "U",  "u",  "U",  "u",  "U",  "u",  "U",  "u",  "U",  "u",  "U",  "u",
-    "W",  "w",  "Y",  "y",  "Y",  "Z",  "z",  "Z",  "z",  "Z",  "z",  "s"};
+    "A", "A", "A",  "A",  "A", "A", "AE", "C",  "E",  "E", "E", "E", "I",  "I",  "I", "I", "D", "N",
+    "O", "O", "O",  "O",  "O", "x", "O",  "U",  "U",  "U", "U", "Y", "Th", "ss", "a", "a", "a", "a",
+    "a", "a", "ae", "c",  "e", "e", "e",  "e",  "i",  "i", "i", "i", "d",  "n",  "o", "o", "o", "o",
+    "o", "",  "o",  "u",  "u", "u", "u",  "y",  "th", "y", "A", "a", "A",  "a",  "A", "a", "C", "c",
+    "C", "c", "C",  "c",  "C", "c", "D",  "d",  "D",  "d", "E", "e", "E",  "e",  "E", "e", "E", "e",
+    "E", "e", "G",  "g",  "G", "g", "G",  "g",  "G",  "g", "H", "h", "H",  "h",  "I", "i", "I", "i",
+    "I", "i", "I",  "i",  "I", "i", "IJ", "ij", "J",  "j", "K", "k", "k",  "L",  "l", "L", "l", "L",
+    "l", "L", "l",  "L",  "l", "N", "n",  "N",  "n",  "N", "n", "n", "",   "",   "O", "o", "O", "o",
+    "O", "o", "OE", "oe", "R", "r", "R",  "r",  "R",  "r", "S", "s", "S",  "s",  "S", "s", "S", "s",
+    "T", "t", "T",  "t",  "T", "t", "U",  "u",  "U",  "u", "U", "u", "U",  "u",  "U", "u", "U", "u",
+    "W", "w", "Y",  "y",  "Y", "Z", "z",  "Z",  "z",  "Z", "z", "s"};
 static_assert(std::size(kLatinPlain) == 0x180 - 0xC0);
 
 // Length of the UTF-8 sequence that starts with byte b (text already valid).
@@ -51,7 +49,8 @@ std::uint32_t utf8CodePoint(std::string_view seq) {
     auto b0 = static_cast<unsigned char>(seq[0]);
     if (seq.size() == 1) return b0;
     std::uint32_t cp = b0 & (0x7F >> seq.size());
-    for (size_t k = 1; k < seq.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(seq[k]) & 0x3F);
+    for (size_t k = 1; k < seq.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(seq[k]) & 0x3F);
     return cp;
 }
 
@@ -108,7 +107,7 @@ struct Row {
 
 // Rows of a tab-separated table whose first meaningful line is the header.
 class Tables {
-public:
+  public:
     Tables(PackResult& result) : m_result(result) {}
 
     void error(const SourceText& src, int line, const std::string& what) {
@@ -136,8 +135,8 @@ public:
             auto fields = split(lines[i].raw, '\t');
             if (fields.size() != header.size()) {
                 error(src, lines[i].number,
-                      "expected " + std::to_string(header.size()) + " tab-separated fields, found " +
-                          std::to_string(fields.size()));
+                      "expected " + std::to_string(header.size()) +
+                          " tab-separated fields, found " + std::to_string(fields.size()));
                 continue;
             }
             for (auto& f : fields) f = trim(f);
@@ -165,14 +164,16 @@ public:
         return plain;
     }
 
-private:
+  private:
     PackResult& m_result;
 };
 
 // A name used as a section name or a listed value: no line breaks (cannot
 // occur in a line) and nothing the sectioned-text reader would take for a
 // section line.
-bool validName(const std::string& name) { return !name.empty() && !name.starts_with("___"); }
+bool validName(const std::string& name) {
+    return !name.empty() && !name.starts_with("___");
+}
 
 struct NameList {
     std::vector<std::string> names;  // CP1251
@@ -237,7 +238,8 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         const int index = static_cast<int>(genres.size());
         if (!genreByUpper.emplace(UpperText(*cp), index).second) {
             // Id lists are looked up by genre name, so a name may stand only once.
-            t.error(src.radioGenres, line.number, "genre \"" + name + "\" appears twice in the tree");
+            t.error(src.radioGenres, line.number,
+                    "genre \"" + name + "\" appears twice in the tree");
             continue;
         }
         int group = index;
@@ -279,8 +281,9 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
     for (const auto& row : t.rows(st, {"id", "genre", "station", "url", "source"})) {
         const auto& f = row.fields;
         if (!IsDigits(f[0]) || f[0].size() > 9 || DigitsToInt(f[0]) < kFirstStationId) {
-            t.error(st, row.line, "id \"" + f[0] + "\" must be a decimal number, " +
-                                      std::to_string(kFirstStationId) + " and up");
+            t.error(st, row.line,
+                    "id \"" + f[0] + "\" must be a decimal number, " +
+                        std::to_string(kFirstStationId) + " and up");
             continue;
         }
         const int id = DigitsToInt(f[0]);
@@ -297,7 +300,8 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         int genre = -1;
         if (path.size() <= 2) {
             auto group = genreByUpper.find(UpperText(path[0]));
-            if (group != genreByUpper.end() && genres[static_cast<size_t>(group->second)].group == group->second &&
+            if (group != genreByUpper.end() &&
+                genres[static_cast<size_t>(group->second)].group == group->second &&
                 genres[static_cast<size_t>(group->second)].name == path[0]) {
                 if (path.size() == 1) {
                     genre = group->second;
@@ -308,7 +312,9 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
             }
         }
         if (genre < 0) {
-            t.error(st, row.line, "genre \"" + f[1] + "\" is not in radio-genres.txt (\"Group\" or \"Group>Sub-genre\")");
+            t.error(st, row.line,
+                    "genre \"" + f[1] +
+                        "\" is not in radio-genres.txt (\"Group\" or \"Group>Sub-genre\")");
             continue;
         }
         auto name = t.text(st, row.line, f[2], true);
@@ -316,8 +322,9 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         if (!name || !url) continue;
 
         if (auto u = idByUrl.find(*url); u != idByUrl.end() && u->second != id) {
-            t.error(st, row.line, "url already listed as station " + std::to_string(u->second) +
-                                      "; a station listed under several genres keeps one id");
+            t.error(st, row.line,
+                    "url already listed as station " + std::to_string(u->second) +
+                        "; a station listed under several genres keeps one id");
             continue;
         }
         auto known = stationById.find(id);
@@ -329,15 +336,17 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         } else {
             const auto& s = stations[known->second];
             if (s.url != *url || s.name != *name) {
-                t.error(st, row.line, "duplicate id " + std::to_string(id) + ": line " +
-                                          std::to_string(s.line) + " uses it for another station");
+                t.error(st, row.line,
+                        "duplicate id " + std::to_string(id) + ": line " + std::to_string(s.line) +
+                            " uses it for another station");
                 continue;
             }
         }
         auto& station = stations[known->second];
         auto& own = ownIds[static_cast<size_t>(genre)];
         if (std::find(own.begin(), own.end(), id) != own.end()) {
-            t.error(st, row.line, "station " + std::to_string(id) + " is listed twice under \"" + f[1] + "\"");
+            t.error(st, row.line,
+                    "station " + std::to_string(id) + " is listed twice under \"" + f[1] + "\"");
             continue;
         }
         own.push_back(id);
@@ -384,10 +393,12 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
     }
     result.counts.radioStations = static_cast<int>(stations.size());
 
-    result.resources.push_back({"RADIO_GETGENRES", ShippedPlainText(mng.RecordToText(genreTree)), false});
+    result.resources.push_back(
+        {"RADIO_GETGENRES", ShippedPlainText(mng.RecordToText(genreTree)), false});
     result.resources.push_back(
         {"RADIO_GETALLSTATIONSIDS", ShippedPlainText(mng.RecordToText(idLists)), false});
-    result.resources.push_back({"RADIO_GETALLSTATIONS", packScrambled(mng.RecordToText(all)), true});
+    result.resources.push_back(
+        {"RADIO_GETALLSTATIONS", packScrambled(mng.RecordToText(all)), true});
 }
 
 // --- TV ----------------------------------------------------------------------
@@ -436,7 +447,8 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
     result.counts.tvChannels = channels.ChildCount();
     TVDataMng mng;
     result.resources.push_back({"TV_GETGENRES", packScrambled(mng.RecordToText(genreList)), true});
-    result.resources.push_back({"TV_GETALLSTATIONS", packScrambled(mng.RecordToText(channels)), true});
+    result.resources.push_back(
+        {"TV_GETALLSTATIONS", packScrambled(mng.RecordToText(channels)), true});
 }
 
 // --- trailers ----------------------------------------------------------------
@@ -457,9 +469,11 @@ void packTrailers(Tables& t, const CatalogueSources& src, PackResult& result) {
          t.rows(tr, {"category", "title", "rdate", "res", "url", "format", "source"})) {
         const auto& f = row.fields;
         auto category = CatalogueText(f[0], false);
-        auto c = category ? categories.byUpper.find(UpperText(*category)) : categories.byUpper.end();
+        auto c =
+            category ? categories.byUpper.find(UpperText(*category)) : categories.byUpper.end();
         if (c == categories.byUpper.end() || categories.names[c->second] != *category) {
-            t.error(tr, row.line, "category \"" + f[0] + "\" is not listed in trailer-categories.txt");
+            t.error(tr, row.line,
+                    "category \"" + f[0] + "\" is not listed in trailer-categories.txt");
             continue;
         }
         if (f[1].empty() || f[3].empty() || f[4].empty()) {
@@ -483,7 +497,8 @@ void packTrailers(Tables& t, const CatalogueSources& src, PackResult& result) {
         auto url = res ? t.text(tr, row.line, f[4], false) : std::nullopt;
         if (!url) continue;
         auto& clips = trailers[known->second].clips;
-        if (std::any_of(clips.begin(), clips.end(), [&](const auto& cl) { return cl.first == *url; })) {
+        if (std::any_of(clips.begin(), clips.end(),
+                        [&](const auto& cl) { return cl.first == *url; })) {
             t.error(tr, row.line, "clip url listed twice for \"" + f[1] + "\"");
             continue;
         }
@@ -495,7 +510,8 @@ void packTrailers(Tables& t, const CatalogueSources& src, PackResult& result) {
     for (const auto& trailer : trailers) {
         if (trailer.clips.empty()) {
             // Every clip row was left out (see the notes): nothing to play.
-            t.note(tr, trailer.line, "left out: \"" + Cp1251ToUtf8(trailer.title) + "\" has no clip left");
+            t.note(tr, trailer.line,
+                   "left out: \"" + Cp1251ToUtf8(trailer.title) + "\" has no clip left");
             continue;
         }
         auto rec = std::make_unique<TVArr>();
@@ -520,12 +536,15 @@ void packTrailers(Tables& t, const CatalogueSources& src, PackResult& result) {
     TVArr menu;
     for (size_t i = 0; i < categories.names.size(); ++i) {
         menu.AddValue(categories.names[i]);
-        result.counts.trailerCategories.emplace_back(Cp1251ToUtf8(categories.names[i]), perCategory[i]);
+        result.counts.trailerCategories.emplace_back(Cp1251ToUtf8(categories.names[i]),
+                                                     perCategory[i]);
     }
     result.counts.trailers = list.ChildCount();
     TVDataMng mng;
-    result.resources.push_back({"MOVIETRAILERS_TREEMENU", packScrambled(mng.RecordToText(menu)), true});
-    result.resources.push_back({"MOVIETRAILERS_GETALL", packScrambled(mng.RecordToText(list)), true});
+    result.resources.push_back(
+        {"MOVIETRAILERS_TREEMENU", packScrambled(mng.RecordToText(menu)), true});
+    result.resources.push_back(
+        {"MOVIETRAILERS_GETALL", packScrambled(mng.RecordToText(list)), true});
 }
 
 // --- verification --------------------------------------------------------------
@@ -612,17 +631,17 @@ std::vector<std::string> VerifyResources(const std::vector<PackedResource>& reso
     TVDataMng mng;
     for (const auto& r : resources) {
         try {
-            decoded[r.name] = mng.LoadFromText(r.scrambled ? XorScramble(InflateBytes(r.bytes), kResourceKey)
-                                                           : r.bytes);
+            decoded[r.name] = mng.LoadFromText(
+                r.scrambled ? XorScramble(InflateBytes(r.bytes), kResourceKey) : r.bytes);
         } catch (const std::exception& e) {
             errors.push_back(r.name + ": cannot be decoded: " + e.what());
         }
         if (!r.scrambled && !r.bytes.ends_with("\r\n___end"))
             errors.push_back(r.name + ": must end with a line \"___end\" without a line break");
     }
-    for (const char* name : {"RADIO_GETGENRES", "RADIO_GETALLSTATIONSIDS", "RADIO_GETALLSTATIONS",
-                             "TV_GETGENRES", "TV_GETALLSTATIONS", "MOVIETRAILERS_TREEMENU",
-                             "MOVIETRAILERS_GETALL"}) {
+    for (const char* name :
+         {"RADIO_GETGENRES", "RADIO_GETALLSTATIONSIDS", "RADIO_GETALLSTATIONS", "TV_GETGENRES",
+          "TV_GETALLSTATIONS", "MOVIETRAILERS_TREEMENU", "MOVIETRAILERS_GETALL"}) {
         if (!decoded.count(name)) errors.push_back(std::string(name) + ": missing");
     }
     if (!errors.empty()) return errors;
@@ -645,14 +664,16 @@ std::vector<std::string> VerifyResources(const std::vector<PackedResource>& reso
         if (!stationKeys.insert(UpperText(s->Name())).second)
             errors.push_back("RADIO_GETALLSTATIONS: duplicate id " + id);
         if (!IsDigits(id) || s->Name() != "id_" + id)
-            errors.push_back("RADIO_GETALLSTATIONS: section " + s->Name() + " holds id \"" + id + "\"");
+            errors.push_back("RADIO_GETALLSTATIONS: section " + s->Name() + " holds id \"" + id +
+                             "\"");
         if (s->GetValue("station").empty() || s->GetValue("url").empty())
             errors.push_back("RADIO_GETALLSTATIONS: station " + id + " lacks a name or url");
     }
     for (int l = 0; l < ids.ChildCount(); ++l) {
         TVArr* list = ids.ChildAt(l);
         if (!genreNames.count(UpperText(list->Name())))
-            errors.push_back("RADIO_GETALLSTATIONSIDS: list \"" + list->Name() + "\" is not a genre");
+            errors.push_back("RADIO_GETALLSTATIONSIDS: list \"" + list->Name() +
+                             "\" is not a genre");
         for (int v = 0; v < list->ValueCount(); ++v) {
             const std::string id = list->ValueAt(v);
             if (!stations.GetChild("id_" + std::to_string(DigitsToInt(id))))
@@ -728,9 +749,11 @@ std::string GenerateResourceSource(const std::vector<PackedResource>& resources)
         const std::string var = "kResource" + std::to_string(r);
         out += "    {\"" + resources[r].name + "\", " + var + ", sizeof(" + var + ") - 1},\n";
     }
-    out += "};\n\n}  // namespace\n\n"
-           "void InstallBuiltinResources() { platform::InstallResources(kResources, std::size(kResources)); }\n\n"
-           "}  // namespace aerolune\n";
+    out +=
+        "};\n\n}  // namespace\n\n"
+        "void InstallBuiltinResources() { platform::InstallResources(kResources, "
+        "std::size(kResources)); }\n\n"
+        "}  // namespace aerolune\n";
     return out;
 }
 
@@ -779,8 +802,7 @@ ImportResult ImportRadioStations(const SourceText& list, const SourceText& exist
     }
     for (const auto& [id, name] : knownIds)
         if (!kept.count(id))
-            messages.notes.push_back("dropped station " + std::to_string(id) + " \"" + name +
-                                     "\"");
+            messages.notes.push_back("dropped station " + std::to_string(id) + " \"" + name + "\"");
     out.errors = std::move(messages.errors);
     out.notes = std::move(messages.notes);
     if (!out.errors.empty()) out.text.clear();

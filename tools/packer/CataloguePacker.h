@@ -37,7 +37,7 @@ struct CatalogueSources {
 
 // The file name of each source, in CatalogueSources order.
 inline constexpr const char* kSourceFiles[] = {
-    "radio-genres.txt", "radio-list-order.txt", "radio-stations.tsv", "tv-genres.txt",
+    "radio-genres.txt", "radio-list-order.txt",   "radio-stations.tsv", "tv-genres.txt",
     "tv-channels.tsv",  "trailer-categories.txt", "trailers.tsv"};
 
 // Reads the sources from a folder; throws std::runtime_error naming a file

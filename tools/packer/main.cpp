@@ -52,9 +52,11 @@ int importRadio(const std::string& listFile, const std::string& sources) {
     auto existing = platform::ReadWholeFile(target);
     if (!list) throw std::runtime_error("cannot read " + listFile);
     if (!existing) throw std::runtime_error("cannot read " + target);
-    const auto result = packer::ImportRadioStations({listFile, *list}, {"radio-stations.tsv", *existing});
+    const auto result =
+        packer::ImportRadioStations({listFile, *list}, {"radio-stations.tsv", *existing});
     for (const auto& n : result.notes) std::printf("aerolune-packer: note: %s\n", n.c_str());
-    for (const auto& e : result.errors) std::fprintf(stderr, "aerolune-packer: error: %s\n", e.c_str());
+    for (const auto& e : result.errors)
+        std::fprintf(stderr, "aerolune-packer: error: %s\n", e.c_str());
     if (!result.errors.empty()) {
         std::fprintf(stderr, "aerolune-packer: %s left as it was\n", target.c_str());
         return 1;
@@ -72,7 +74,8 @@ int run(const std::vector<std::string>& args) {
     const std::string sources = option(args, "--sources");
     if (cmd == "import-radio") return importRadio(option(args, "--list"), sources);
     const std::string output = option(args, "--output");
-    if ((cmd != "pack" && cmd != "report") || sources.empty() || (cmd == "pack" && output.empty())) {
+    if ((cmd != "pack" && cmd != "report") || sources.empty() ||
+        (cmd == "pack" && output.empty())) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -80,7 +83,8 @@ int run(const std::vector<std::string>& args) {
     const bool quiet = flag(args, "--quiet");
     if (!quiet || !result.ok())
         for (const auto& n : result.notes) std::printf("aerolune-packer: note: %s\n", n.c_str());
-    for (const auto& e : result.errors) std::fprintf(stderr, "aerolune-packer: error: %s\n", e.c_str());
+    for (const auto& e : result.errors)
+        std::fprintf(stderr, "aerolune-packer: error: %s\n", e.c_str());
     if (!result.ok()) {
         std::fprintf(stderr, "aerolune-packer: the catalogue is inconsistent; nothing written\n");
         return 1;
@@ -88,9 +92,10 @@ int run(const std::vector<std::string>& args) {
     const auto& c = result.counts;
     if (cmd == "pack") {
         platform::WriteFileAtomically(output, packer::GenerateResourceSource(result.resources));
-        std::printf("aerolune-packer: %d radio stations, %d TV channels, %d trailers (%d clips)%s\n",
-                    c.radioStations, c.tvChannels, c.trailers, c.clips,
-                    result.notes.empty() || !quiet ? "" : "; run 'report' for the notes");
+        std::printf(
+            "aerolune-packer: %d radio stations, %d TV channels, %d trailers (%d clips)%s\n",
+            c.radioStations, c.tvChannels, c.trailers, c.clips,
+            result.notes.empty() || !quiet ? "" : "; run 'report' for the notes");
         return 0;
     }
     printCounts("Radio stations per id list:", c.radioGenres);
