@@ -296,9 +296,11 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
             continue;
         }
         auto path = split(f[1], '>');
-        for (auto& p : path) p = trim(p);
+        for (auto& p : path) p = CatalogueText(trim(p), false).value_or(std::string());
         int genre = -1;
         if (path.size() <= 2) {
+            // The tree's own spelling: a name that differs in letter case is
+            // a typing error here, even though lookups would still find it.
             auto group = genreByUpper.find(UpperText(path[0]));
             if (group != genreByUpper.end() &&
                 genres[static_cast<size_t>(group->second)].group == group->second &&
