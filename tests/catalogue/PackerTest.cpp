@@ -166,6 +166,16 @@ TEST(Packer, InconsistentCataloguesFailWithTheFileAndLine) {
          "listed twice under \"News\""},
         {"missing source", appendStation("25506\tNews\tN\thttp://127.0.0.1/n\t\n"),
          "source of the row"},
+        {"station address without scheme", appendStation("25506\tNews\tN\t127.0.0.1/n\tx\n"),
+         "url \"127.0.0.1/n\" is not a stream address"},
+        {"clip address that would break the page",
+         [](CatalogueSources& s) {
+             s.trailers.text += "Drama\tFilm B\t\tHD\thttp://127.0.0.1/b\".mp4\tMP4\tx\n";
+         },
+         "trailers.tsv:5: url"},
+        {"channel address of another scheme",
+         [](CatalogueSources& s) { s.tvChannels.text += "News\tS\t\tfile:///etc/x\tx\n"; },
+         "tv-channels.tsv:4: url"},
         {"missing field", appendStation("25506\tNews\tN\n"),
          "expected 5 tab-separated fields, found 3"},
         {"wrong header",
