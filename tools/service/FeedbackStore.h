@@ -1,0 +1,53 @@
+// FeedbackStore: the feedback kept by the web service, in one SQLite file.
+//
+// One connection behind a mutex, so the server's worker threads may call
+// every member concurrently. WAL journal, synchronous=FULL and a busy time-out:
+// when Add returns, the entry is committed and survives a crash or a power
+// loss, and other processes (a --list-feedback run) may read meanwhile.
+// Values are stored as the bytes received (CP1251 or UTF-8), with bound
+// parameters only.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/service/ServiceCore.h"
+
+struct sqlite3;
+
+namespace aerolune::service {
+
+class FeedbackStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FeedbackStore final {
+public:
+    // Opens or creates the file and its table. Throws FeedbackStoreError.
+    explicit FeedbackStore(const std::string& path);
+    ~FeedbackStore();
+    FeedbackStore(const FeedbackStore&) = delete;
+    FeedbackStore& operator=(const FeedbackStore&) = delete;
+
+    // Stores and commits one entry (its id is ignored); returns the new id.
+    // Throws FeedbackStoreError.
+    long long Add(const FeedbackEntry& entry);
+    // Every entry in the order received. Throws FeedbackStoreError.
+    std::vector<FeedbackEntry> All();
+    long long Count();
+
+private:
+    void exec(const char* sql);
+    [[noreturn]] void fail(const std::string& what);
+
+    std::mutex m_mutex;
+    sqlite3* m_db = nullptr;
+    struct Statement;
+    std::unique_ptr<Statement> m_insert;
+};
+
+}  // namespace aerolune::service
