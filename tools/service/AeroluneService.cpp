@@ -58,6 +58,9 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
       m_server(std::make_unique<Server>()) {
     httplib::Server& http = m_server->http;
     http.set_payload_max_length(m_options.maxRequestBytes);
+    // Replies go out as header and body writes: without this, each reply
+    // waits for the client's delayed acknowledgement.
+    http.set_tcp_nodelay(true);
 
     http.Post(kInitPath, [this](const httplib::Request& req, httplib::Response& res,
                                   const httplib::ContentReader& reader) {

@@ -70,8 +70,46 @@ void FeedbackStore::exec(const char* sql) {
     }
 }
 
+// An entry waiting in the queue, with its outcome once committed.
+struct FeedbackStore::Pending {
+    const FeedbackEntry* entry = nullptr;
+    long long id = 0;
+    std::string error;
+    bool done = false;
+};
+
 long long FeedbackStore::Add(const FeedbackEntry& entry) {
-    std::lock_guard lock(m_mutex);
+    Pending pending;
+    pending.entry = &entry;
+    std::unique_lock lock(m_queueMutex);
+    m_queue.push_back(&pending);
+    while (!pending.done) {
+        if (m_committing) {
+            m_committed.wait(lock);
+            continue;
+        }
+        // No commit running: this thread commits everything waiting, its own
+        // entry included.
+        m_committing = true;
+        std::vector<Pending*> batch;
+        batch.swap(m_queue);
+        lock.unlock();
+        try {
+            commitBatch(batch);
+        } catch (const std::exception& e) {
+            for (Pending* p : batch)
+                if (p->error.empty()) p->error = e.what();
+        }
+        lock.lock();
+        for (Pending* p : batch) p->done = true;
+        m_committing = false;
+        m_committed.notify_all();
+    }
+    if (!pending.error.empty()) throw FeedbackStoreError(pending.error);
+    return pending.id;
+}
+
+long long FeedbackStore::insert(const FeedbackEntry& entry) {
     sqlite3_stmt* st = m_insert->st;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -83,11 +121,43 @@ long long FeedbackStore::Add(const FeedbackEntry& entry) {
                       SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 6, entry.remote.data(), static_cast<int>(entry.remote.size()),
                       SQLITE_TRANSIENT);
-    // Outside a transaction the step is its own commit.
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) fail("insert");
     return sqlite3_last_insert_rowid(m_db);
+}
+
+void FeedbackStore::commitBatch(const std::vector<Pending*>& batch) {
+    std::lock_guard lock(m_mutex);
+    auto storeEach = [&](bool alone) {
+        for (Pending* p : batch) {
+            if (!alone) {
+                p->id = insert(*p->entry);
+                continue;
+            }
+            // Each entry in a transaction of its own: a failing one fails alone.
+            try {
+                exec("BEGIN IMMEDIATE");
+                p->id = insert(*p->entry);
+                exec("COMMIT");
+                p->error.clear();
+            } catch (const std::exception& e) {
+                p->error = e.what();
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+    };
+    if (batch.size() > 1) {
+        try {
+            exec("BEGIN IMMEDIATE");
+            storeEach(false);
+            exec("COMMIT");
+            return;
+        } catch (const std::exception&) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    storeEach(true);
 }
 
 std::vector<FeedbackEntry> FeedbackStore::All() {
