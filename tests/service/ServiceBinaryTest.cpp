@@ -131,6 +131,8 @@ TEST(ServiceProgram, ServesCheckInAndFeedbackOnAChosenPort) {
 }
 
 TEST(ServiceProgram, RejectsBadOptions) {
+    test::TempFolder folder;
+    const std::string missing = folder.File("missing.db");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -139,6 +141,7 @@ TEST(ServiceProgram, RejectsBadOptions) {
         {"refusal text without a bound", {"--refuse-message", "old"}},
         {"listen address without port", {"--listen", "127.0.0.1"}},
         {"unknown option", {"--frobnicate"}},
+        {"listing a store that does not exist", {"--list-feedback", "--db", missing}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{AEROLUNE_SERVICE_BIN};
@@ -146,6 +149,7 @@ TEST(ServiceProgram, RejectsBadOptions) {
         Child child(args);
         EXPECT_EQ(child.Wait(std::chrono::seconds(20)), 2) << "case: " << c.name;
     }
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
             res.set_content("feedback not stored\n", "text/plain");
             return;
         }
+        log("feedback #" + std::to_string(id) + " stored from " + req.remote_addr);
         TVArr reply;
         reply.SetValue("stored", "1");
         reply.SetValue("id", static_cast<long long>(id));

@@ -22,10 +22,11 @@ struct FeedbackStore::Statement {
     ~Statement() { sqlite3_finalize(st); }
 };
 
-FeedbackStore::FeedbackStore(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+FeedbackStore::FeedbackStore(const std::string& path, Mode mode) {
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         std::string msg = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -33,6 +34,7 @@ FeedbackStore::FeedbackStore(const std::string& path) {
     }
     try {
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        if (mode == Mode::ReadOnly) return;
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         exec("CREATE TABLE IF NOT EXISTS feedback ("
@@ -79,6 +81,7 @@ struct FeedbackStore::Pending {
 };
 
 long long FeedbackStore::Add(const FeedbackEntry& entry) {
+    if (!m_insert) throw FeedbackStoreError("Feedback store: opened for reading only");
     Pending pending;
     pending.entry = &entry;
     std::unique_lock lock(m_queueMutex);

@@ -32,8 +32,10 @@ public:
 
 class FeedbackStore final {
 public:
-    // Opens or creates the file and its table. Throws FeedbackStoreError.
-    explicit FeedbackStore(const std::string& path);
+    enum class Mode { ReadWrite, ReadOnly };
+    // Opens or creates the file and its table; ReadOnly opens an existing
+    // store for reading (Add then throws). Throws FeedbackStoreError.
+    explicit FeedbackStore(const std::string& path, Mode mode = Mode::ReadWrite);
     ~FeedbackStore();
     FeedbackStore(const FeedbackStore&) = delete;
     FeedbackStore& operator=(const FeedbackStore&) = delete;

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
     try {
         if (list) {
-            FeedbackStore store(db);
+            FeedbackStore store(db, FeedbackStore::Mode::ReadOnly);
             listFeedback(store);
             return 0;
         }
