@@ -6,7 +6,9 @@
 // exchange is done (at most the transfer's read time-out without a byte). It
 // never ends the process itself: it returns an outcome, and the main routine
 // calls ExitAfterCheckIn() when MustExit(outcome) is true, before any window
-// is shown and without the close-time saves.
+// is shown and without the close-time saves:
+//
+//     if (MustExit(ServerCheckIn(Config()))) ExitAfterCheckIn();
 //
 // Messages go through the message-box seam (platform::ShowMessage).
 #pragma once
