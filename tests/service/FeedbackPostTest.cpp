@@ -2,9 +2,9 @@
 // answer the dialog reports.
 #include <gtest/gtest.h>
 
+#include "ServiceTestSupport.h"
 #include "app/checkin/FeedbackPost.h"
 #include "core/SettingsKeys.h"
-#include "ServiceTestSupport.h"
 #include "tools/service/ServiceCore.h"
 
 namespace aerolune {

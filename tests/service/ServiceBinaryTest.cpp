@@ -10,10 +10,10 @@
 #include <chrono>
 #include <thread>
 
+#include "ServiceTestSupport.h"
 #include "app/checkin/FeedbackPost.h"
 #include "app/checkin/ServerCheckIn.h"
 #include "core/SettingsKeys.h"
-#include "ServiceTestSupport.h"
 
 extern char** environ;
 

@@ -9,10 +9,10 @@
 #include <set>
 #include <thread>
 
+#include "ServiceTestSupport.h"
 #include "app/checkin/FeedbackPost.h"
 #include "core/SettingsKeys.h"
 #include "data/TVSerializeUnit.h"
-#include "ServiceTestSupport.h"
 #include "tools/service/AeroluneService.h"
 
 namespace aerolune {
@@ -25,7 +25,7 @@ using service::FeedbackStore;
 // Messages are recorded from before the service starts, so that its parse
 // message catcher hands every other box to the recorder.
 class ServiceFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         svc = std::make_unique<AeroluneService>(
             service::ServiceOptions{{}, folder.File("feedback.db")},
@@ -107,8 +107,8 @@ TEST_F(ServiceFixture, RefusesOversizedRequestsAndStoresNothing) {
     EXPECT_FALSE(PostFeedback(oversized).sent);
 
     // Just inside the bound is taken.
-    const std::string prefix = TVTransfer::EncodeForm(
-        MakeFeedbackRequest({"Ann", "", ""}, *config).fields);
+    const std::string prefix =
+        TVTransfer::EncodeForm(MakeFeedbackRequest({"Ann", "", ""}, *config).fields);
     const size_t room = service::kMaxRequestBytes - prefix.size() - 8;
     const auto fits = MakeFeedbackRequest({"Ann", "", std::string(room, 'x')}, *config);
     ASSERT_LE(TVTransfer::EncodeForm(fits.fields).size(), service::kMaxRequestBytes);
@@ -118,7 +118,8 @@ TEST_F(ServiceFixture, RefusesOversizedRequestsAndStoresNothing) {
 }
 
 TEST_F(ServiceFixture, RefusesMalformedRecordsAndStoresNothing) {
-    const std::string good = "a:4;k:4;name;s:3;Ann;k:5;email;s:0;;k:7;comment;s:2;Hi;k:3;ver;s:5;1.103;";
+    const std::string good =
+        "a:4;k:4;name;s:3;Ann;k:5;email;s:0;;k:7;comment;s:2;Hi;k:3;ver;s:5;1.103;";
     auto form = [](const std::string& tokens) {
         return TVTransfer::EncodeForm({"comment=" + tokens});
     };
@@ -165,10 +166,10 @@ TEST_F(ServiceFixture, ConcurrentPostsAreAllStoredOnce) {
         // Requests are built on this thread: the store is read on one thread only.
         std::vector<FeedbackRequest> requests;
         for (int i = 0; i < kPerThread; ++i)
-            requests.push_back(MakeFeedbackRequest(
-                {"thread " + std::to_string(t), "",
-                 "post " + std::to_string(t) + "/" + std::to_string(i)},
-                *config));
+            requests.push_back(
+                MakeFeedbackRequest({"thread " + std::to_string(t), "",
+                                     "post " + std::to_string(t) + "/" + std::to_string(i)},
+                                    *config));
         threads.emplace_back([&failures, t, requests = std::move(requests)] {
             for (const auto& r : requests)
                 if (!PostFeedback(r).sent) ++failures[static_cast<size_t>(t)];

@@ -26,7 +26,7 @@ namespace aerolune::test {
 
 // Records every box shown on the thread that installed it.
 class RecordingMessages final : public platform::MessageBoxHandler {
-public:
+  public:
     RecordingMessages() : m_previous(platform::CurrentMessageBoxHandler()) {
         platform::SetMessageBoxHandler(this);
     }
@@ -41,7 +41,7 @@ public:
         return texts;
     }
 
-private:
+  private:
     platform::MessageBoxHandler* m_previous;
     std::mutex m_mutex;
     std::vector<std::string> texts;
@@ -49,7 +49,7 @@ private:
 
 // A loopback server on an ephemeral port whose handlers the test sets.
 class ScriptedServer {
-public:
+  public:
     ScriptedServer() = default;
     ~ScriptedServer() { Stop(); }
 
@@ -86,7 +86,7 @@ public:
 
     int port = -1;
 
-private:
+  private:
     std::thread thread;
     std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -109,14 +109,13 @@ inline std::string UnreachableBase() {
 }
 
 // The reply the program expects around the given record tokens.
-inline std::string Packed(const std::string& tokens,
-                          std::string_view key = kResourceKey) {
+inline std::string Packed(const std::string& tokens, std::string_view key = kResourceKey) {
     return "Aerolune:Begin" + DeflateBytes(XorScramble(tokens, key)) + "Aerolune:End";
 }
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> counter{0};
         path = std::filesystem::temp_directory_path() /

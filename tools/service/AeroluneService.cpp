@@ -63,7 +63,7 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
     http.set_tcp_nodelay(true);
 
     http.Post(kInitPath, [this](const httplib::Request& req, httplib::Response& res,
-                                  const httplib::ContentReader& reader) {
+                                const httplib::ContentReader& reader) {
         std::string body;
         if (!readBody(reader, res, m_options.maxRequestBytes, body)) return;
         const auto fields = DecodeForm(body);
@@ -86,7 +86,7 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
     });
 
     http.Post(kCommentPath, [this](const httplib::Request& req, httplib::Response& res,
-                                  const httplib::ContentReader& reader) {
+                                   const httplib::ContentReader& reader) {
         std::string body;
         if (!readBody(reader, res, m_options.maxRequestBytes, body)) return;
         ParsedFeedback parsed = ParseFeedbackForm(body);
@@ -123,7 +123,9 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
     });
 }
 
-AeroluneService::~AeroluneService() { Stop(); }
+AeroluneService::~AeroluneService() {
+    Stop();
+}
 
 void AeroluneService::log(const std::string& line) {
     if (m_log) {

@@ -37,10 +37,11 @@ FeedbackStore::FeedbackStore(const std::string& path, Mode mode) {
         if (mode == Mode::ReadOnly) return;
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
-        exec("CREATE TABLE IF NOT EXISTS feedback ("
-             " id INTEGER PRIMARY KEY,"
-             " name BLOB NOT NULL, email BLOB NOT NULL, comment BLOB NOT NULL,"
-             " version BLOB NOT NULL, received TEXT NOT NULL, remote TEXT NOT NULL)");
+        exec(
+            "CREATE TABLE IF NOT EXISTS feedback ("
+            " id INTEGER PRIMARY KEY,"
+            " name BLOB NOT NULL, email BLOB NOT NULL, comment BLOB NOT NULL,"
+            " version BLOB NOT NULL, received TEXT NOT NULL, remote TEXT NOT NULL)");
         m_insert = std::make_unique<Statement>();
         if (sqlite3_prepare_v2(m_db,
                                "INSERT INTO feedback (name, email, comment, version, received,"

@@ -26,12 +26,12 @@ struct sqlite3;
 namespace aerolune::service {
 
 class FeedbackStoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class FeedbackStore final {
-public:
+  public:
     enum class Mode { ReadWrite, ReadOnly };
     // Opens or creates the file and its table; ReadOnly opens an existing
     // store for reading (Add then throws). Throws FeedbackStoreError.
@@ -47,7 +47,7 @@ public:
     std::vector<FeedbackEntry> All();
     long long Count();
 
-private:
+  private:
     struct Pending;
     void commitBatch(const std::vector<Pending*>& batch);
     long long insert(const FeedbackEntry& entry);
