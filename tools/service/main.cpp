@@ -1,0 +1,164 @@
+// aerolune-service: the web service the program checks in with and sends
+// feedback to. See usage() for the options.
+#include <pthread.h>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/SettingsKeys.h"
+#include "core/TVCodepage.h"
+#include "tools/service/AeroluneService.h"
+
+using namespace aerolune;
+using namespace aerolune::service;
+
+namespace {
+
+constexpr const char* kDefaultListen = "127.0.0.1:8086";
+constexpr const char* kDefaultDb = "aerolune-feedback.db";
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: aerolune-service [--listen HOST:PORT] [--db FILE]\n"
+                 "                        [--refuse-below VERSION --refuse-message TEXT]\n"
+                 "                        [--message TEXT]\n"
+                 "       aerolune-service --list-feedback [--db FILE]\n"
+                 "\n"
+                 "  --listen HOST:PORT     address to serve on (default %s; port 0 picks a\n"
+                 "                         free port, printed on the first line)\n"
+                 "  --db FILE              SQLite file of the feedback (default %s)\n"
+                 "  --refuse-below VERSION refuse to let programs older than VERSION run\n"
+                 "  --refuse-message TEXT  the text a refused program shows after \"Error!\"\n"
+                 "  --message TEXT         a message every program let run shows at start\n"
+                 "  --list-feedback        print the stored feedback and exit\n"
+                 "\n"
+                 "Point the program at it with: aerolune --service http://HOST:PORT/aerolune/e/\n",
+                 kDefaultListen, kDefaultDb);
+}
+
+// One line per field; the comment's lines indented below it.
+void listFeedback(FeedbackStore& store) {
+    const auto entries = store.All();
+    for (const auto& e : entries) {
+        std::printf("#%lld %s %s version %s\n", e.id, e.received.c_str(), e.remote.c_str(),
+                    DisplayText(e.version).c_str());
+        std::printf("  name: %s\n  email: %s\n  comment:\n", DisplayText(e.name).c_str(),
+                    DisplayText(e.email).c_str());
+        const std::string comment = DisplayText(e.comment);
+        size_t start = 0;
+        while (start <= comment.size()) {
+            size_t end = comment.find('\n', start);
+            if (end == std::string::npos) end = comment.size();
+            std::string line = comment.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::printf("    %s\n", line.c_str());
+            start = end + 1;
+        }
+    }
+    std::printf("%zu feedback entr%s\n", entries.size(), entries.size() == 1 ? "y" : "ies");
+}
+
+int fail(const std::string& text) {
+    std::fprintf(stderr, "aerolune-service: %s\n", text.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string listen = kDefaultListen;
+    std::string db = kDefaultDb;
+    ServiceOptions options;
+    bool list = false, haveRefuseMessage = false;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (a == "--list-feedback") {
+            list = true;
+        } else if (a == "--listen") {
+            if (!value(listen)) return fail("--listen needs HOST:PORT");
+        } else if (a == "--db") {
+            if (!value(db)) return fail("--db needs a FILE");
+        } else if (a == "--refuse-below") {
+            if (!value(options.policy.refuseBelow)) return fail("--refuse-below needs a VERSION");
+        } else if (a == "--refuse-message") {
+            if (!value(options.policy.refuseMessage)) return fail("--refuse-message needs a TEXT");
+            haveRefuseMessage = true;
+        } else if (a == "--message") {
+            if (!value(options.policy.message)) return fail("--message needs a TEXT");
+        } else {
+            usage(stderr);
+            return fail("unknown option " + a);
+        }
+    }
+    if (!options.policy.refuseBelow.empty() && !IsVersionText(options.policy.refuseBelow))
+        return fail("--refuse-below: \"" + options.policy.refuseBelow +
+                    "\" is not a version such as 1.103");
+    if (haveRefuseMessage && options.policy.refuseBelow.empty())
+        return fail("--refuse-message needs --refuse-below");
+    std::string host;
+    int port = 0;
+    if (!ParseListenAddress(listen, host, port))
+        return fail("--listen: \"" + listen + "\" is not HOST:PORT");
+    options.dbPath = db;
+
+    try {
+        if (list) {
+            FeedbackStore store(db, FeedbackStore::Mode::ReadOnly);
+            listFeedback(store);
+            return 0;
+        }
+
+        // SIGINT and SIGTERM stop the server from a thread of their own, so
+        // that the requests in hand finish and the store closes cleanly.
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        sigaddset(&stopSignals, SIGINT);
+        sigaddset(&stopSignals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+        std::signal(SIGPIPE, SIG_IGN);
+
+        AeroluneService service(options);
+        const int bound = service.Bind(host, port);
+        if (bound < 0) return fail("cannot listen on " + listen);
+        std::printf("aerolune-service: listening on http://%s:%d/aerolune/e/ (feedback in %s)\n",
+                    host.find(':') == std::string::npos ? host.c_str() : ("[" + host + "]").c_str(),
+                    bound, db.c_str());
+        std::fflush(stdout);
+
+        std::atomic<bool> done{false};
+        std::thread signalThread([&] {
+            int sig = 0;
+            sigwait(&stopSignals, &sig);
+            // A signal that comes before the server runs must not be lost.
+            for (int i = 0; i < 200 && !done; ++i) {
+                service.Stop();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        const bool served = service.Serve();
+        done = true;
+        if (!served) {
+            // Wake the signal thread so that it can be joined.
+            pthread_kill(signalThread.native_handle(), SIGTERM);
+        }
+        signalThread.join();
+        return served ? 0 : fail("serving on " + listen + " failed");
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+}
