@@ -15,3 +15,8 @@ if(AEROLUNE_TSAN)
   target_compile_options(aerolune_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(aerolune_flags INTERFACE -fsanitize=thread)
 endif()
+if(AEROLUNE_FUZZ)
+  # Coverage for libFuzzer in every library; fuzz targets add -fsanitize=fuzzer at link.
+  target_compile_options(aerolune_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(aerolune_flags INTERFACE -fsanitize=address,undefined)
+endif()
