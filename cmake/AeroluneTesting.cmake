@@ -1,8 +1,7 @@
 # aerolune_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [OWN_MAIN])
 # The one registration function for test executables. OWN_MAIN: the sources
 # bring their own main() (for example one that creates a QApplication).
-# Every test runs with message boxes non-interactive and Qt on the offscreen
-# platform.
+# Every test runs with message boxes non-interactive.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -16,7 +15,16 @@ function(aerolune_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     AEROLUNE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     AEROLUNE_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "AEROLUNE_NONINTERACTIVE=1;QT_QPA_PLATFORM=offscreen"
-               LABELS "${T_LABELS}")
+  # CMake 3.25's test discovery splits list values of properties, so each
+  # property carries one item: one environment variable (Qt's platform comes
+  # from the test mains and scripts/test) and one label.
+  list(LENGTH T_LABELS nlabels)
+  if(nlabels GREATER 1)
+    message(FATAL_ERROR "aerolune_add_test(${T_NAME}): give at most one label")
+  endif()
+  set(props ENVIRONMENT "AEROLUNE_NONINTERACTIVE=1")
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
