@@ -1,0 +1,54 @@
+#include "app/RollUpPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace aerolune {
+
+namespace {
+constexpr int kCaptionHeight = 20;
+}
+
+RollUpPanel::RollUpPanel(const QString& caption, int height, QWidget* parent)
+    : QFrame(parent), m_height(height) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("RollUpCaption"));
+    bar->setFixedHeight(kCaptionHeight);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(6, 0, 2, 0);
+    auto* title = new QLabel(caption, bar);
+    m_rollButton = new QToolButton(bar);
+    m_rollButton->setObjectName(QStringLiteral("RollButton"));
+    m_rollButton->setText(QStringLiteral("\u25B2"));
+    m_rollButton->setToolTip(QStringLiteral("Roll up"));
+    m_rollButton->setFixedSize(18, 18);
+    barLayout->addWidget(title);
+    barLayout->addStretch();
+    barLayout->addWidget(m_rollButton);
+    layout->addWidget(bar);
+    connect(m_rollButton, &QToolButton::clicked, this, [this] { SetRolledUp(!m_rolled); });
+    setMinimumHeight(kCaptionHeight);
+    resize(width(), height);
+}
+
+void RollUpPanel::SetContent(QWidget* content) {
+    m_content = content;
+    content->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(content);
+}
+
+void RollUpPanel::SetRolledUp(bool rolled) {
+    m_rolled = rolled;
+    if (m_content) m_content->setVisible(!rolled);
+    m_rollButton->setText(rolled ? QStringLiteral("\u25BC") : QStringLiteral("\u25B2"));
+    m_rollButton->setToolTip(rolled ? QStringLiteral("Roll down") : QStringLiteral("Roll up"));
+    setMaximumHeight(rolled ? kCaptionHeight : QWIDGETSIZE_MAX);
+    if (!rolled) resize(width(), m_height);
+}
+
+}  // namespace aerolune
