@@ -1,23 +1,26 @@
 #include "app/Backends.h"
 
+#include <QPointer>
+
 #include "app/checkin/ServerCheckIn.h"
 #include "core/initUnit.h"
 
-#if AEROLUNE_HAVE_ENGINE
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/TVAudioUnit.h"
-#endif
 
 namespace aerolune {
 
 namespace {
 
-#if AEROLUNE_HAVE_ENGINE
 // The stream engine behind the window's seam. The message window carries the
 // engine's events to the UI thread, where they go back to the engine's
 // dispatcher (the window procedure's job).
 class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiver {
 public:
+    ~TVAudioEngine() override {
+        // Events still on their way are dropped: the window is going away.
+        if (m_window) m_window->Close();
+    }
     void Initialize(QWidget* window) override {
         m_window = new platform::TVMessageWindow(this, window);
         m_audio.Window = m_window;
@@ -41,38 +44,14 @@ public:
 
 private:
     TVAudio m_audio;
-    platform::TVMessageWindow* m_window = nullptr;
+    QPointer<platform::TVMessageWindow> m_window;
 };
-#else
-// Without the stream engine every Play reports that radio cannot play.
-class UnavailableRadioEngine final : public RadioEngine {
-public:
-    void Initialize(QWidget*) override {}
-    void InstallHandlers(const RadioHandlers& h) override { m_handlers = h; }
-    void PlayUrl(const std::string&) override { fail(); }
-    void PlayPlaylistUrl(const std::string&) override { fail(); }
-    void Stop() override {}
-    void SetVolume(int) override {}
-
-private:
-    void fail() {
-        TVArr record;
-        record.SetValue("error", "Radio playback is not available in this build");
-        if (m_handlers.OnFailed) m_handlers.OnFailed(&record);
-    }
-    RadioHandlers m_handlers;
-};
-#endif
 
 }  // namespace
 
 Backends BuildBackends(const CommandLine&) {
     Backends backends;
-#if AEROLUNE_HAVE_ENGINE
     backends.radio = std::make_unique<TVAudioEngine>();
-#else
-    backends.radio = std::make_unique<UnavailableRadioEngine>();
-#endif
     backends.checkIn = [] {
         if (MustExit(ServerCheckIn(Config()))) ExitAfterCheckIn();
     };

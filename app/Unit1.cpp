@@ -206,8 +206,13 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+    // Late engine events find no window to write to.
+    StatusCaption = nullptr;
+    StationCaption = nullptr;
+    SongCaption = nullptr;
     if (Form1 == this) Form1 = nullptr;
     if (TrayIcon == this) TrayIcon = nullptr;
+    m_backends = Backends();
 }
 
 void TForm1::buildMenus() {

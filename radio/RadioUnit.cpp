@@ -11,6 +11,7 @@
 #include "data/TVTransferUnit.h"
 #include "data/TVTreeUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/TVRadioStatus.h"
 
 namespace aerolune {
 
@@ -321,38 +322,28 @@ void RadioStreamInfo(std::unique_ptr<TVArr> record) {
     CurrentStreamInfo = g_streamInfo.get();
 }
 
-void RadioBuffering(TVArr* record) {
-    show(StatusCaption, "buffering... " + (record ? record->GetValue("position") : "") + "%");
-}
+void RadioBuffering(TVArr* record) { show(StatusCaption, RadioBufferingText(record)); }
 
-void RadioWaiting(TVArr*) { show(StatusCaption, "waiting.."); }
+void RadioWaiting(TVArr*) { show(StatusCaption, kStatusWaiting); }
 
 void RadioPlaying(TVArr*) {
-    std::string text;
-    if (CurrentStreamInfo) {
-        const std::string frequency = CurrentStreamInfo->GetValue("frequency");
-        if (DigitsToInt(frequency) > 0) text = frequency + " kHz";
-        const std::string station = CurrentStreamInfo->GetValue("station");
-        if (!text.empty() && !station.empty()) text += ", ";
-        text += station;
-    }
-    show(StationCaption, text);
-    show(StatusCaption, "playing");
+    show(StationCaption, RadioStationText(CurrentStreamInfo));
+    show(StatusCaption, kStatusPlaying);
 }
 
-void RadioStopped(TVArr*) { show(StatusCaption, "stopped"); }
+void RadioStopped(TVArr*) { show(StatusCaption, kStatusStopped); }
 
-void RadioConnecting(TVArr*) { show(StatusCaption, "connecting..."); }
+void RadioConnecting(TVArr*) { show(StatusCaption, kStatusConnecting); }
 
-void RadioError(TVArr* record) { show(StatusCaption, record ? record->GetValue("error") : ""); }
+void RadioError(TVArr* record) { show(StatusCaption, RadioErrorText(record)); }
 
 void RadioTitle(TVArr* record) {
     if (!record) return;
-    const std::string title = record->GetValue("title");
+    const std::string title = RadioSongText(record);
     TVArr* options = Config().GetChild(keys::kOptions);
     const std::string option = options ? options->GetValue(keys::kOptShowSongNameInTray) : "";
     if (IsDigits(option) && DigitsToInt(option) == 1 && TrayIcon)
-        TrayIcon->ShowBalloon(kTitleBalloonCaption, title);
+        TrayIcon->ShowBalloon(kSongBalloonTitle, title);
     show(SongCaption, title);
 }
 

@@ -94,7 +94,6 @@ void RadioError(TVArr* record);                       // 16
 void RadioTitle(TVArr* record);                       // 17
 
 // Texts of the status presentation.
-inline constexpr const char* kTitleBalloonCaption = "Aerolune Playing Now:";
 inline constexpr const char* kAlreadyInFavorites = " Radio Station Already In Favorites!";
 
 }  // namespace aerolune
