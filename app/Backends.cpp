@@ -5,6 +5,7 @@
 #include "app/checkin/ServerCheckIn.h"
 #include "core/initUnit.h"
 
+#include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/TVAudioUnit.h"
 
@@ -17,6 +18,7 @@ namespace {
 // dispatcher (the window procedure's job).
 class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiver {
 public:
+    explicit TVAudioEngine(std::shared_ptr<platform::AudioBackend> backend) : m_audio(std::move(backend)) {}
     ~TVAudioEngine() override {
         // Events still on their way are dropped: the window is going away.
         if (m_window) m_window->Close();
@@ -49,9 +51,16 @@ private:
 
 }  // namespace
 
-Backends BuildBackends(const CommandLine&) {
+std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& audioOutput) {
+    std::optional<platform::AudioOutput> output =
+        audioOutput ? platform::ParseAudioOutput(*audioOutput) : platform::AudioOutputFromEnvironment();
+    if (!output) output = platform::AudioOutput{};
+    return std::make_unique<TVAudioEngine>(platform::CreateAudioBackend(*output));
+}
+
+Backends BuildBackends(const CommandLine& options) {
     Backends backends;
-    backends.radio = std::make_unique<TVAudioEngine>();
+    backends.radio = MakeRadioEngine(options.audioOutput);
     backends.checkIn = [] {
         if (MustExit(ServerCheckIn(Config()))) ExitAfterCheckIn();
     };

@@ -101,8 +101,6 @@ int main(int argc, char** argv) {
         std::printf("aerolune %s\n", keys::kVersion);
         return 0;
     }
-    // The engine reads its output choice from the environment.
-    if (options.audioOutput) ::setenv("AEROLUNE_AUDIO_OUTPUT", options.audioOutput->c_str(), 1);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
