@@ -415,6 +415,8 @@ QWidget* TForm1::buildBottomPanel() {
     ControlListView1->setItemDelegate(new StatusListDelegate(ControlListView1));
     ControlListView1->setFixedHeight(kStatusRowsAll);
     right->addWidget(ControlListView1);
+    // The control box keeps its place at the bottom when the list shrinks.
+    right->addStretch();
 
     auto* box = new ControlBox(panel);
     box->setObjectName(QStringLiteral("ControlBox"));
@@ -458,7 +460,6 @@ QWidget* TForm1::buildBottomPanel() {
     boxLayout->addWidget(VolumeStatic);
     boxLayout->addStretch();
     right->addWidget(box);
-    right->addStretch();
     layout->addLayout(right, 1);
 
     connect(PlayButton, &QToolButton::clicked, this, &TForm1::PlayButtonClick);
