@@ -11,6 +11,10 @@
 #include "tests/video/VideoTestSupport.h"
 #include "video/PlayerFormUnit.h"
 #include "video/TVMediaPlayerUnit.h"
+#include "video/VideoTabsUnit.h"
+
+#include <QTreeWidget>
+#include "platform/qtwidgets/TVQtTree.h"
 
 namespace aerolune {
 namespace {
@@ -200,6 +204,35 @@ TEST_F(MediaPlayerControlTest, ReplacingTheAddressReportsNoStopInBetween) {
     ASSERT_TRUE(test::WaitFor([&] { return sawStatus("Playing"); }, 20000));
     EXPECT_FALSE(sawStatus("Stopped"));
     EXPECT_TRUE(sawStatus("Connecting..."));
+}
+
+TEST_F(MediaPlayerControlTest, ChannelChosenFromTheTvListPlays) {
+    test::InstallTestResources(
+        {{kTvGenresResource, test::PackResource(test::ValueList({"Local"}))},
+         {kTvStationsResource,
+          test::PackResource(test::SectionText({{"0",
+                                                 {{"station", "Test card"},
+                                                  {"descr", "Pattern and tone"},
+                                                  {"url", m_server->url("/hls/index.m3u8")},
+                                                  {"genre", "Local"}},
+                                                 {}}}))}});
+    TVArr catalogue;
+    QTreeWidget tree, list;
+    QWidget window;
+    platform::MediaPlayerOptions options;
+    options.video = VideoOutput::Null;
+    options.audio = "null";
+    TelevisionTab tab(&catalogue, &tree, &list, &window, options);
+    ASSERT_TRUE(tab.Usable());
+    tab.TelevisionInit();
+    tab.TelevisionTreeViewChange(tree.topLevelItem(0));
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    tab.SetUrl(platform::RowRecord(list.topLevelItem(0))->GetValue("url"));
+    tab.Play();
+    EXPECT_TRUE(test::WaitFor([&] { return tab.PlayerWidget()->status() == "Playing"; }, 20000))
+        << tab.PlayerWidget()->status();
+    tab.Stop();
+    EXPECT_TRUE(test::WaitFor([&] { return tab.PlayerWidget()->status() == "Stopped"; }, 10000));
 }
 
 TEST(PlayerForm, BuildsItsPlayerOnlyWhenShown) {

@@ -8,6 +8,7 @@
 #include "platform/qtwidgets/TVQtTree.h"
 #include "tests/video/VideoTestSupport.h"
 #include "video/MovieTrailersUnit.h"
+#include "video/VideoTabsUnit.h"
 
 namespace aerolune {
 namespace {
@@ -112,6 +113,21 @@ TEST_F(MovieTrailersTest, StatusChangesReachTheStatusCaption) {
     trailers.MovieTrailersPage->PluginStatus = "Playable";
     trailers.MovieTrailersPage->OnPluginStatus();
     EXPECT_EQ(shown, (std::vector<std::string>{"Playable"}));
+}
+
+TEST(TrailerTab, StopBeforeTheFirstVisitDoesNothing) {
+    QTreeWidget tree, list;
+    TrailerTab tab(&tree, &list);
+    EXPECT_FALSE(tab.PageExists());
+    tab.SetUrl("http://127.0.0.1:1/a.mp4");
+    tab.Stop();
+    tab.Play();
+    EXPECT_FALSE(tab.BrowserWidget()->created());  // the engine is still not started
+    test::InstallTestResources({{kTrailerMenuResource, test::PackResource(test::ValueList({"Drama"}))},
+                                {kTrailerListResource, test::PackResource("")}});
+    tab.MovieTrailersInit();
+    EXPECT_TRUE(tab.PageExists());
+    EXPECT_TRUE(tab.BrowserWidget()->created());
 }
 
 }  // namespace

@@ -126,6 +126,19 @@ int RunDemo(int argc, char** argv) {
         page.Play();
     }
 
+    // AEROLUNE_DEMO_HIDE=1: the player is hidden from 3 s to 9 s, as when the
+    // TV tab is left; the stream must go on.
+    if (control && qEnvironmentVariableIsSet("AEROLUNE_DEMO_HIDE")) {
+        QTimer::singleShot(3000, control, [control] {
+            std::printf("hidden at time-pos=%s\n", control->property("time-pos").c_str());
+            control->hide();
+        });
+        QTimer::singleShot(9000, control, [control] {
+            std::printf("shown at time-pos=%s\n", control->property("time-pos").c_str());
+            control->show();
+        });
+    }
+
     // Measure from 4 s on (start-up excluded) until the screenshot.
     ProcUsage first;
     QTimer::singleShot(4000, [&] { first = usageOfTree(getpid()); });
