@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +33,16 @@ bool runFfmpeg(const std::string& args, const fs::path& out) {
 // Makes the files in a scratch folder and renames it into place, so that test
 // processes running side by side never see half a fixture.
 bool makeFolder(const fs::path& target, const std::function<bool(const fs::path&)>& make) {
+    if (fs::exists(target / "done")) return true;
+    // One process makes them; the others wait for it instead of repeating the work.
+    const int lock = ::open((target.string() + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+    if (lock >= 0) ::flock(lock, LOCK_EX);
+    struct Unlock {
+        int fd;
+        ~Unlock() {
+            if (fd >= 0) ::close(fd);
+        }
+    } unlock{lock};
     if (fs::exists(target / "done")) return true;
     const fs::path scratch = target.string() + ".tmp" + std::to_string(getpid());
     fs::remove_all(scratch);
