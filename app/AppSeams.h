@@ -13,6 +13,7 @@
 
 #include "core/TVArrUnit.h"
 
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace aerolune {
@@ -60,6 +61,12 @@ public:
     virtual void Stop() = 0;
     // The player's panel changed size (called about 100 ms later).
     virtual void UpdatePosition() {}
+    // The player's events: its play state changed; it queued an error.
+    virtual void SetEventHandlers(std::function<void()> playStateChange, std::function<void()> error) = 0;
+    // The player's status text and its error queue.
+    virtual std::string Status() = 0;
+    virtual int ErrorCount() = 0;
+    virtual std::string ErrorDescription(int index) = 0;
 };
 
 // The Movie Trailers tab: catalogue and trailer page.
@@ -79,11 +86,27 @@ public:
     virtual void UpdatePosition() {}
 };
 
+// What the TV and trailer tabs are built on: made by the main window's
+// initialisation once its catalogue container and controls exist.
+struct VideoContext {
+    TVArr* televisionCatalogue = nullptr;
+    QTreeWidget* televisionTree = nullptr;
+    QTreeWidget* televisionList = nullptr;
+    QTreeWidget* trailersTree = nullptr;
+    QTreeWidget* trailersList = nullptr;
+    QWidget* window = nullptr;
+    // The window's ControlStatusCaption.
+    std::function<void(const std::string&)> statusCaption;
+    // The window's Stop command (the player's error handling runs it).
+    std::function<void()> stopAll;
+};
+
 // Everything the main window is wired to.
 struct Backends {
     std::unique_ptr<RadioEngine> radio;
-    std::unique_ptr<TelevisionHost> television;  // may be empty
-    std::unique_ptr<TrailerHost> trailers;       // may be empty
+    // Either may be empty: that tab then has no player.
+    std::function<std::unique_ptr<TelevisionHost>(const VideoContext&)> television;
+    std::function<std::unique_ptr<TrailerHost>(const VideoContext&)> trailers;
     // Start-up check-in with the web service; may end the process.
     std::function<void()> checkIn;
 };

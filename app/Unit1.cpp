@@ -212,6 +212,8 @@ TForm1::~TForm1() {
     SongCaption = nullptr;
     if (Form1 == this) Form1 = nullptr;
     if (TrayIcon == this) TrayIcon = nullptr;
+    m_trailers.reset();
+    m_television.reset();
     m_backends = Backends();
 }
 
@@ -312,8 +314,8 @@ QWidget* TForm1::buildTelevisionTab() {
 
     connect(TelevisionTreeView, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto selected = TelevisionTreeView->selectedItems();
-        if (m_backends.television && !selected.isEmpty())
-            m_backends.television->TelevisionTreeViewChange(selected.first());
+        if (m_television && !selected.isEmpty())
+            m_television->TelevisionTreeViewChange(selected.first());
     });
     TelevisionSkinListView->viewport()->installEventFilter(this);
     spSkinPanel7->installEventFilter(this);
@@ -366,8 +368,8 @@ QWidget* TForm1::buildTrailersTab() {
 
     connect(MovieTrailersTreeView, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto selected = MovieTrailersTreeView->selectedItems();
-        if (m_backends.trailers && !selected.isEmpty())
-            m_backends.trailers->MovieTrailersTreeViewChange(selected.first());
+        if (m_trailers && !selected.isEmpty())
+            m_trailers->MovieTrailersTreeViewChange(selected.first());
     });
     MovieTrailersListView->viewport()->installEventFilter(this);
     spSkinPanel10->installEventFilter(this);
@@ -497,9 +499,22 @@ void TForm1::Init() {
 
     m_televisionCatalogue = std::make_unique<TVArr>();
     TelevisionCatalogue = m_televisionCatalogue.get();
-    if (m_backends.television) {
-        placeInPanel(spSkinPanel7, m_backends.television->PlayerWidget());
+    VideoContext video;
+    video.televisionCatalogue = TelevisionCatalogue;
+    video.televisionTree = TelevisionTreeView;
+    video.televisionList = TelevisionSkinListView;
+    video.trailersTree = MovieTrailersTreeView;
+    video.trailersList = MovieTrailersListView;
+    video.window = this;
+    video.statusCaption = [this](const std::string& t) { ControlStatusCaption(t); };
+    video.stopAll = [this] { StopButtonClick(); };
+    if (m_backends.television) m_television = m_backends.television(video);
+    if (m_backends.trailers) m_trailers = m_backends.trailers(video);
+    if (m_television) {
+        placeInPanel(spSkinPanel7, m_television->PlayerWidget());
         m_televisionPlayerPlaced = true;
+        m_television->SetEventHandlers([this] { WindowsMediaPlayer1PlayStateChange(); },
+                                       [this] { WindowsMediaPlayer1Error(); });
     }
 
     try {
@@ -633,18 +648,19 @@ void TForm1::spSkinPageControl1Change() {
     const QString caption = anyVisible ? spSkinPageControl1->tabText(index) : QString();
     const bool activated = Activated;
     ControlListView1->setFixedHeight(activated && caption == RadioCaption ? kStatusRowsAll : kStatusRowsOne);
-    if (activated && caption == MovieTrailersCaption && m_backends.trailers) {
-        m_backends.trailers->MovieTrailersInit();
+    if (activated && caption == MovieTrailersCaption && m_trailers) {
+        // The browser goes into its panel before the page is first written.
         if (!m_trailerBrowserPlaced) {
-            placeInPanel(spSkinPanel10, m_backends.trailers->BrowserWidget());
+            placeInPanel(spSkinPanel10, m_trailers->BrowserWidget());
             m_trailerBrowserPlaced = true;
         }
+        m_trailers->MovieTrailersInit();
     }
-    QWidget* player = m_backends.television && m_televisionPlayerPlaced
-                          ? m_backends.television->PlayerWidget()
+    QWidget* player = m_television && m_televisionPlayerPlaced
+                          ? m_television->PlayerWidget()
                           : nullptr;
     if (activated && caption == TelevisionCaption) {
-        if (m_backends.television) m_backends.television->TelevisionInit();
+        if (m_television) m_television->TelevisionInit();
         if (player) player->show();
     } else if (player) {
         player->hide();
@@ -667,18 +683,18 @@ void TForm1::PlayButtonClick() {
                                            platform::ToQt(record->GetValue("url")));
     };
     if (page && page == MovieTrailersSheet) {
-        if (TVArr* clip = selectedRecord(MovieTrailersListView); clip && m_backends.trailers) {
-            m_backends.trailers->SetUrl(clip->GetValue("url"));
-            m_backends.trailers->Play();
+        if (TVArr* clip = selectedRecord(MovieTrailersListView); clip && m_trailers) {
+            m_trailers->SetUrl(clip->GetValue("url"));
+            m_trailers->Play();
             started = true;
         }
     }
     if (page && page == TelevisionSheet) {
-        if (TVArr* channel = selectedRecord(TelevisionSkinListView); channel && m_backends.television) {
+        if (TVArr* channel = selectedRecord(TelevisionSkinListView); channel && m_television) {
             logPlayed(channel);
-            if (!m_backends.television->Usable()) m_backends.television->ShowOldVersionDialog();
-            m_backends.television->SetUrl(channel->GetValue("url"));
-            m_backends.television->Play();
+            if (!m_television->Usable()) m_television->ShowOldVersionDialog();
+            m_television->SetUrl(channel->GetValue("url"));
+            m_television->Play();
             started = true;
         }
     }
@@ -703,8 +719,8 @@ void TForm1::StopButtonClick() {
     ControlStationCaption("");
     ControlSongCaption("");
     if (Audio) Audio->Stop();
-    if (m_backends.television) m_backends.television->Stop();
-    if (m_backends.trailers && m_backends.trailers->PageExists()) m_backends.trailers->Stop();
+    if (m_television) m_television->Stop();
+    if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
 }
 
 void TForm1::RadioListView1DblClick() {
@@ -799,7 +815,7 @@ void TForm1::spSkinButton1Click() {
 // ---- player panels ------------------------------------------------------------------
 
 void TForm1::spSkinPanel7Resize() {
-    QWidget* player = m_backends.television && m_televisionPlayerPlaced ? m_backends.television->PlayerWidget()
+    QWidget* player = m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget()
                                                                        : nullptr;
     if (!player || !player->isVisible()) return;
     auto* timer = new QTimer(this);
@@ -812,13 +828,24 @@ void TForm1::spSkinPanel7Resize() {
 }
 
 void TForm1::OnTimeEvent(QTimer* timer) {
-    if (m_backends.television) m_backends.television->UpdatePosition();
+    if (m_television) m_television->UpdatePosition();
     timer->stop();
     timer->deleteLater();
 }
 
+void TForm1::WindowsMediaPlayer1PlayStateChange() {
+    if (m_television) ControlStatusCaption(m_television->Status());
+}
+
+void TForm1::WindowsMediaPlayer1Error() {
+    if (!m_television || m_television->ErrorCount() <= 0) return;
+    const std::string description = m_television->ErrorDescription(0);
+    StopButtonClick();
+    ControlStatusCaption(description);
+}
+
 void TForm1::spSkinPanel10Resize() {
-    if (m_backends.trailers && m_trailerBrowserPlaced) m_backends.trailers->UpdatePosition();
+    if (m_trailers && m_trailerBrowserPlaced) m_trailers->UpdatePosition();
 }
 
 // ---- window events ------------------------------------------------------------------
@@ -832,6 +859,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    FormKeyDown();
+}
+
+void TForm1::FormKeyDown() {
     // The key ends the program through the normal close, so the settings and
     // the user's stations are saved.
     close();

@@ -77,6 +77,9 @@ public:
     void spSkinPanel7Resize();
     void OnTimeEvent(QTimer* timer);
     void spSkinPanel10Resize();
+    void WindowsMediaPlayer1PlayStateChange();
+    void WindowsMediaPlayer1Error();
+    void FormKeyDown();
 
     void ControlStatusCaption(const std::string& text);
     void ControlStationCaption(const std::string& text);
@@ -162,6 +165,8 @@ private:
     QMenu* radioListMenu() const;
 
     Backends m_backends;
+    std::unique_ptr<TelevisionHost> m_television;
+    std::unique_ptr<TrailerHost> m_trailers;
     std::unique_ptr<TVArr> m_televisionCatalogue;
     TLogForm* m_logForm = nullptr;
     TDumpForm* m_dumpForm = nullptr;

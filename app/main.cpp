@@ -22,7 +22,10 @@
 #include "core/SettingsKeys.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
+#include "platform/browser/TVWebBrowser.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "video/PlayerFormUnit.h"
+#include "video/TWBBlockPopupFormUnit.h"
 
 namespace {
 
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The browser engine of the trailer tab is prepared before the application object.
+    platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
@@ -111,6 +116,8 @@ int main(int argc, char** argv) {
     QtMessageBoxHandler qtBoxes;
     if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
 
+    // Unit initialisations: the browser's context-menu hook, the store, the settings.
+    InstallBrowserPopupBlock();
     InstallBuiltinResources();
     ConfigOverrides overrides;
     overrides.development = options.development;
@@ -123,7 +130,9 @@ int main(int argc, char** argv) {
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
 
+    // The windows, main window first.
     TForm1 form1;
+    TPlayerForm playerForm(&form1);
     TLeaveFeedbackForm feedback;
     TDumpForm dump;
     TLogForm log;
@@ -142,5 +151,7 @@ int main(int argc, char** argv) {
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());
-    return app.exec();
+    const int result = app.exec();
+    RemoveBrowserPopupBlock();
+    return result;
 }
