@@ -47,6 +47,53 @@ public:
     int volume = -1;
 };
 
+// The TV tab's player as the window drives it, recording the calls.
+class FakeTelevision final : public TelevisionHost {
+public:
+    void TelevisionInit() override { ++inits; }
+    void TelevisionTreeViewChange(QTreeWidgetItem*) override {}
+    QWidget* PlayerWidget() override { return &widget; }
+    bool Usable() override { return usable; }
+    void ShowOldVersionDialog() override { ++warnings; }
+    void SetUrl(const std::string& url) override { calls.push_back("SetUrl " + url); }
+    void Play() override { calls.push_back("Play"); }
+    void Stop() override { calls.push_back("Stop"); }
+    void UpdatePosition() override { ++positionUpdates; }
+    void SetEventHandlers(std::function<void()> state, std::function<void()> error) override {
+        onState = std::move(state);
+        onError = std::move(error);
+    }
+    std::string Status() override { return status; }
+    int ErrorCount() override { return static_cast<int>(errors.size()); }
+    std::string ErrorDescription(int i) override { return errors.at(static_cast<size_t>(i)); }
+
+    QWidget widget;
+    bool usable = true;
+    int inits = 0, warnings = 0, positionUpdates = 0;
+    std::vector<std::string> calls, errors;
+    std::string status;
+    std::function<void()> onState, onError;
+};
+
+class FakeTrailers final : public TrailerHost {
+public:
+    void MovieTrailersInit() override {
+        ++inits;
+        pageExists = true;
+    }
+    void MovieTrailersTreeViewChange(QTreeWidgetItem*) override {}
+    QWidget* BrowserWidget() override { return &widget; }
+    bool PageExists() override { return pageExists; }
+    void SetUrl(const std::string& url) override { calls.push_back("SetUrl " + url); }
+    void Play() override { calls.push_back("Play"); }
+    void Stop() override { calls.push_back("Stop"); }
+
+    QWidget widget;
+    bool pageExists = false;
+    int inits = 0;
+    std::vector<std::string> calls;
+};
+
 // Records every message box and answers from a queue (default answer when empty).
 class RecordingBoxes final : public platform::MessageBoxHandler {
 public:
@@ -119,7 +166,7 @@ protected:
     std::string dataFile(const char* name) const { return folder() + "data/" + name; }
 
     // Unit initialisations, windows, Init and the first activation.
-    void startProgram(bool development = true) {
+    void startProgram(bool development = true, bool withVideo = false) {
         form.reset();
         ResetRadioUnitForTests();
         ResetConfigForTests();
@@ -134,6 +181,20 @@ protected:
         engine = fake.get();
         Backends backends;
         backends.radio = std::move(fake);
+        television = nullptr;
+        trailers = nullptr;
+        if (withVideo) {
+            backends.television = [this](const VideoContext&) -> std::unique_ptr<TelevisionHost> {
+                auto tv = std::make_unique<FakeTelevision>();
+                television = tv.get();
+                return tv;
+            };
+            backends.trailers = [this](const VideoContext&) -> std::unique_ptr<TrailerHost> {
+                auto t = std::make_unique<FakeTrailers>();
+                trailers = t.get();
+                return t;
+            };
+        }
         form->SetBackends(std::move(backends));
         form->SetLogForm(&log);
         form->Init();
@@ -162,6 +223,8 @@ protected:
     TLogForm log;
     std::unique_ptr<TForm1> form;
     FakeRadioEngine* engine = nullptr;
+    FakeTelevision* television = nullptr;
+    FakeTrailers* trailers = nullptr;
 
 private:
     QTemporaryDir m_dir;
