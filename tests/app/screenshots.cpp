@@ -7,12 +7,15 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <clocale>
 #include <cstdio>
 
 #include "app/AppSeams.h"
+#include "app/Backends.h"
+#include "platform/browser/TVWebBrowser.h"
 #include "app/DumpFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
@@ -53,7 +56,9 @@ QTreeWidgetItem* find(QTreeWidget* tree, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --mute-audio");
+    platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     if (argc < 2) {
@@ -76,8 +81,11 @@ int main(int argc, char** argv) {
     form.SetDumpForm(&dump);
     auto engine = std::make_unique<SilentEngine>();
     SilentEngine* silent = engine.get();
-    Backends backends;
+    CommandLine line;
+    line.audioOutput = "null";
+    Backends backends = BuildBackends(line);
     backends.radio = std::move(engine);
+    backends.checkIn = nullptr;
     form.SetBackends(std::move(backends));
     form.SetLogForm(&log);
     form.Init();
@@ -100,10 +108,22 @@ int main(int argc, char** argv) {
     save(&form, out + "/radio-tab.png");
 
     form.spSkinPageControl1->setCurrentIndex(1);
+    if (QTreeWidgetItem* first = form.TelevisionTreeView->topLevelItem(0)) {
+        first->setExpanded(true);
+        form.TelevisionTreeView->setCurrentItem(first->childCount() ? first->child(0) : first);
+    }
     QApplication::processEvents();
     save(&form, out + "/tv-tab.png");
     form.spSkinPageControl1->setCurrentIndex(2);
-    QApplication::processEvents();
+    if (QTreeWidgetItem* first = form.MovieTrailersTreeView->topLevelItem(0)) {
+        first->setExpanded(true);
+        form.MovieTrailersTreeView->setCurrentItem(first->childCount() ? first->child(0) : first);
+    }
+    // Let the browser page settle.
+    for (int i = 0; i < 100; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
     save(&form, out + "/trailers-tab.png");
     form.spSkinPageControl1->setCurrentIndex(0);
 
