@@ -853,7 +853,10 @@ void TForm1::spSkinPanel10Resize() {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Only a key delivered to the window itself counts: keys that a focused
     // control ignored arrive here too, and those must not close the program.
-    QWidget* focus = QApplication::focusWidget();
+    // A key goes first to the window's focus widget (even while the window is
+    // not active), so that decides who received it.
+    QWidget* focus = QWidget::keyboardGrabber();
+    if (!focus) focus = focusWidget();
     if (focus && focus != this) {
         event->ignore();
         return;
