@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
+#include <algorithm>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,7 +50,20 @@ void RollUpPanel::SetRolledUp(bool rolled) {
     m_rollButton->setText(rolled ? QStringLiteral("\u25BC") : QStringLiteral("\u25B2"));
     m_rollButton->setToolTip(rolled ? QStringLiteral("Roll down") : QStringLiteral("Roll up"));
     setMaximumHeight(rolled ? kCaptionHeight : QWIDGETSIZE_MAX);
-    if (!rolled) resize(width(), m_height);
+    // In a splitter the panel's room goes to (and comes back from) the
+    // panel below it.
+    if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
+        QList<int> sizes = splitter->sizes();
+        const int index = splitter->indexOf(this);
+        if (index >= 0 && index + 1 < sizes.size()) {
+            const int total = sizes[index] + sizes[index + 1];
+            sizes[index] = rolled ? kCaptionHeight : std::min(m_height, total - kCaptionHeight);
+            sizes[index + 1] = total - sizes[index];
+            splitter->setSizes(sizes);
+        }
+    } else if (!rolled) {
+        resize(width(), m_height);
+    }
 }
 
 }  // namespace aerolune

@@ -12,7 +12,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
@@ -153,11 +157,18 @@ TEST_F(EndToEndTest, DevelopmentRunClosedByTheSessionKeepsTheUserFiles) {
 }
 
 TEST_F(EndToEndTest, UnreachableServiceEndsTheProgramBeforeTheWindowWithoutSaves) {
-    // A port with nobody listening on it.
+    // A port with nobody listening on it: bound once by the system's choice, then closed.
     int port = 0;
     {
-        httplib::Server probe;
-        port = probe.bind_to_any_port("127.0.0.1");
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        port = ntohs(address.sin_port);
+        ::close(fd);
     }
     start({"--non-interactive", "--service", QString("http://127.0.0.1:%1/aerolune/e/").arg(port)});
     EXPECT_EQ(finish(), 0);

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "AppTestSupport.h"
+#include "app/RollUpPanel.h"
 
 namespace aerolune::test {
 namespace {
@@ -112,9 +113,17 @@ TEST_F(VideoTabsTest, ResizingThePlayerPanelRepositionsThePlayerLater) {
     showTab(form->TelevisionSheet);
     QApplication::processEvents();
     const int before = television->positionUpdates;
-    ASSERT_TRUE(television->widget.isVisible());
-    form->spSkinPanel7->resize(form->spSkinPanel7->width(), form->spSkinPanel7->height() + 40);
+    const int playerHeight = form->spSkinPanel7->height();
+    // Rolling the channel list up gives its room to the player, which is
+    // repositioned a moment later.
+    form->TelevisionListPanel->SetRolledUp(true);
+    EXPECT_TRUE(waitFor([&] { return form->spSkinPanel7->height() > playerHeight + 100; }))
+        << form->spSkinPanel7->height() << " after " << playerHeight;
     EXPECT_TRUE(waitFor([&] { return television->positionUpdates > before; }));
+    form->TelevisionListPanel->SetRolledUp(false);
+    EXPECT_TRUE(waitFor([&] { return form->spSkinPanel7->height() == playerHeight; }));
+    QThread::msleep(250);
+    QApplication::processEvents();
 
     // With the player hidden nothing is scheduled.
     showTab(form->RadioSheet);
