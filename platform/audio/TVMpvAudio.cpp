@@ -33,6 +33,7 @@ struct MpvNames {
     static constexpr const char* channelCount = "audio-params/channel-count";
     static constexpr const char* sampleFormat = "audio-params/format";
     static constexpr const char* audioBitrate = "audio-bitrate";
+    static constexpr const char* demuxBitrate = "current-tracks/audio/demux-bitrate";
     static constexpr const char* fileFormat = "file-format";
     static constexpr const char* timePos = "time-pos";
     static constexpr const char* currentAo = "current-ao";
@@ -485,8 +486,10 @@ public:
             }
             if (!list.empty()) {
                 const std::int64_t bitrate = [&] {
+                    // The bit rate of the stream header, else the measured one.
                     std::int64_t b = 0;
-                    s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
+                    if (!s->get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
+                        s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
                     return b;
                 }();
                 bool hasBitrate = false;
@@ -613,6 +616,8 @@ private:
 
     double byteRate(MpvStream& s) {
         std::int64_t bitrate = 0;
+        if (s.get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
+            return static_cast<double>(bitrate) / 8;
         if (s.get(MpvNames::audioBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
             return static_cast<double>(bitrate) / 8;
         for (const auto& [name, value] : s.metadata())
