@@ -55,6 +55,15 @@ enum ObserveId : std::uint64_t {
 
 thread_local int t_lastError = kErrOk;
 
+// AEROLUNE_AUDIO_TRACE=1 copies libmpv's warnings and errors to stderr.
+bool traceEnabled() {
+    static const bool enabled = [] {
+        const char* v = std::getenv("AEROLUNE_AUDIO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return enabled;
+}
+
 bool setError(int code) {
     t_lastError = code;
     return code == kErrOk;
@@ -252,6 +261,7 @@ private:
         switch (event.event_id) {
         case MPV_EVENT_LOG_MESSAGE: {
             auto* msg = static_cast<mpv_event_log_message*>(event.data);
+            if (traceEnabled()) std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
             std::lock_guard lock(m_mutex);
             m_log.emplace_back(std::string(msg->prefix) + ": " + msg->text);
             if (m_log.size() > 40) m_log.pop_front();
@@ -632,7 +642,7 @@ private:
     mpv_handle* newHandle() {
         mpv_handle* mpv = mpv_create();
         if (!mpv) return nullptr;
-        const std::string timeout = std::to_string(std::max(1u, m_netTimeoutMs.load() / 1000));
+        const std::string timeout = std::to_string(m_netTimeoutMs.load() / 1000.0);
         const std::pair<const char*, std::string> options[] = {
             {"config", "no"},         {"terminal", "no"},       {"ytdl", "no"},
             {"load-scripts", "no"},   {"video", "no"},          {"sid", "no"},
@@ -686,7 +696,12 @@ private:
             setError(kErrFileOpen);
             return 0;
         }
-        const int err = s->waitOpened(std::chrono::milliseconds(m_netTimeoutMs.load() + 5000));
+        const auto started = std::chrono::steady_clock::now();
+        int err = s->waitOpened(std::chrono::milliseconds(m_netTimeoutMs.load() + 5000));
+        // libmpv names no reason when the network time-out ends the open.
+        const auto took = std::chrono::steady_clock::now() - started;
+        if (err == kErrFileOpen && took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
+            err = kErrTimeout;
         if (err != kErrOk) {
             s->shutdown();
             setError(err);

@@ -3,6 +3,9 @@
 // playlists, stalls and failures; the decoded sound; the terminal radio.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 
 #include "EngineHarness.h"
 #include "IcyServer.h"
+#include "platform/audio/TVMpvAudio.h"
 
 using namespace aerolune;
 using namespace aerolune::test;
@@ -106,12 +110,22 @@ TEST(RadioLive, StallAndResume) {
 
 TEST(RadioLive, OpenFailures) {
     IcyServer server;
-    // A port that refuses: bind one, then close it.
-    int refusedPort = 0;
-    {
-        httplib::Server probe;
-        refusedPort = probe.bind_to_any_port("127.0.0.1");
-    }
+    // A port that refuses (bound, never listening) and one that accepts but
+    // never answers (listening, never accepting).
+    const int refusing = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    auto bindLoopback = [](int fd) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        return ntohs(a.sin_port);
+    };
+    const int refusedPort = bindLoopback(refusing);
+    const int silentPort = bindLoopback(silent);
+    ::listen(silent, 4);
     struct {
         const char* name;
         std::string url;
@@ -121,8 +135,11 @@ TEST(RadioLive, OpenFailures) {
         {"404", server.url("/nothing-here"), "Failed Couldn't open"},
         {"html page", server.url("/page.html"), "Failed Unsupported File Format"},
         {"not an internet address", "/etc/hostname", "Failed Couldn't open"},
+        {"no answer", "http://127.0.0.1:" + std::to_string(silentPort) + "/stream", "Failed Connection Timeout"},
     };
-    LiveEngine e;
+    auto backend = nullOutput();
+    backend->SetConfig(platform::kConfigNetTimeout, 1500);
+    LiveEngine e(backend);
     for (const auto& c : cases) {
         e.events.clear();
         e.audio->PlayUrl(c.url);
@@ -130,6 +147,8 @@ TEST(RadioLive, OpenFailures) {
         pump(50ms);
         EXPECT_EQ(e.joined(), std::string("Connecting | ") + c.event) << "case: " << c.name;
     }
+    ::close(refusing);
+    ::close(silent);
 }
 
 // Power of one frequency in the samples (Goertzel).
