@@ -44,6 +44,7 @@ struct MpvNames {
     static constexpr const char* aoPcmFile = "ao-pcm-file";
     static constexpr const char* aoPcmWaveheader = "ao-pcm-waveheader";
     static constexpr const char* networkTimeout = "network-timeout";
+    static constexpr const char* tlsCaFile = "tls-ca-file";
 };
 
 enum ObserveId : std::uint64_t {
@@ -380,7 +381,8 @@ private:
 
 class MpvAudioBackend final : public AudioBackend {
 public:
-    explicit MpvAudioBackend(AudioOutput output) : m_output(std::move(output)) {}
+    MpvAudioBackend(AudioOutput output, MpvBackendOptions options)
+        : m_output(std::move(output)), m_options(std::move(options)) {}
     ~MpvAudioBackend() override {
         std::map<StreamHandle, std::shared_ptr<MpvStream>> streams;
         {
@@ -650,11 +652,14 @@ private:
             {"audio-display", "no"},  {"input-default-bindings", "no"},
             {"demuxer-max-bytes", "16MiB"}, {"demuxer-max-back-bytes", "1MiB"},
             {"load-unsafe-playlists", "no"},
+            {"tls-verify", "yes"},  // https peers are checked
             {MpvNames::networkTimeout, timeout},
             {"audio-client-name", "aerolune"},
             {MpvNames::volume, std::to_string(m_volume.load())},
         };
         for (const auto& [name, value] : options) mpv_set_option_string(mpv, name, value.c_str());
+        if (!m_options.tlsCaFile.empty())
+            mpv_set_option_string(mpv, MpvNames::tlsCaFile, m_options.tlsCaFile.c_str());
         switch (m_output.kind) {
         case AudioOutput::Kind::Null: mpv_set_option_string(mpv, MpvNames::ao, "null"); break;
         case AudioOutput::Kind::Pcm:
@@ -751,6 +756,7 @@ private:
     }
 
     const AudioOutput m_output;
+    const MpvBackendOptions m_options;
     std::mutex m_mutex;
     std::map<StreamHandle, std::shared_ptr<MpvStream>> m_streams;
     StreamHandle m_nextHandle = 0;
@@ -761,8 +767,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output) {
-    return std::make_shared<MpvAudioBackend>(output);
+std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,
+                                                    const MpvBackendOptions& options) {
+    return std::make_shared<MpvAudioBackend>(output, options);
 }
 
 std::optional<AudioOutput> ParseAudioOutput(std::string_view text) {

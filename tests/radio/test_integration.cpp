@@ -108,6 +108,27 @@ TEST(RadioLive, StallAndResume) {
     }, 30s)) << e.joined();
 }
 
+TEST(RadioLive, HttpsStreamsAreVerified) {
+    IcyServer::Options o;
+    o.tls = true;
+    IcyServer server(o);
+    {
+        // Trusted certificate: plays as over http.
+        LiveEngine e(platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Null, {}},
+                                                     {(fixtureDir() / "cert.pem").string()}));
+        e.audio->PlayUrl(server.url("/stream"));
+        EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << e.joined();
+        EXPECT_TRUE(e.has("Playing"));
+    }
+    {
+        // A certificate nobody vouches for is refused.
+        LiveEngine e;
+        e.audio->PlayUrl(server.url("/stream"));
+        ASSERT_TRUE(waitUntil([&] { return e.count("Failed") == 1; }, 30s)) << e.joined();
+        EXPECT_EQ(e.joined(), "Connecting | Failed Couldn't open");
+    }
+}
+
 TEST(RadioLive, OpenFailures) {
     IcyServer server;
     // A port that refuses (bound, never listening) and one that accepts but
@@ -135,6 +156,7 @@ TEST(RadioLive, OpenFailures) {
         {"404", server.url("/nothing-here"), "Failed Couldn't open"},
         {"html page", server.url("/page.html"), "Failed Unsupported File Format"},
         {"not an internet address", "/etc/hostname", "Failed Couldn't open"},
+        {"mms, over http then tcp", "mms://127.0.0.1:" + std::to_string(refusedPort) + "/live", "Failed Couldn't open"},
         {"no answer", "http://127.0.0.1:" + std::to_string(silentPort) + "/stream", "Failed Connection Timeout"},
     };
     auto backend = nullOutput();
