@@ -33,6 +33,7 @@ struct MpvNames {
     static constexpr const char* channelCount = "audio-params/channel-count";
     static constexpr const char* sampleFormat = "audio-params/format";
     static constexpr const char* audioBitrate = "audio-bitrate";
+    static constexpr const char* demuxBitrate = "current-tracks/audio/demux-bitrate";
     static constexpr const char* fileFormat = "file-format";
     static constexpr const char* timePos = "time-pos";
     static constexpr const char* currentAo = "current-ao";
@@ -43,6 +44,7 @@ struct MpvNames {
     static constexpr const char* aoPcmFile = "ao-pcm-file";
     static constexpr const char* aoPcmWaveheader = "ao-pcm-waveheader";
     static constexpr const char* networkTimeout = "network-timeout";
+    static constexpr const char* tlsCaFile = "tls-ca-file";
 };
 
 enum ObserveId : std::uint64_t {
@@ -53,6 +55,15 @@ enum ObserveId : std::uint64_t {
 };
 
 thread_local int t_lastError = kErrOk;
+
+// AEROLUNE_AUDIO_TRACE=1 copies libmpv's warnings and errors to stderr.
+bool traceEnabled() {
+    static const bool enabled = [] {
+        const char* v = std::getenv("AEROLUNE_AUDIO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return enabled;
+}
 
 bool setError(int code) {
     t_lastError = code;
@@ -251,6 +262,7 @@ private:
         switch (event.event_id) {
         case MPV_EVENT_LOG_MESSAGE: {
             auto* msg = static_cast<mpv_event_log_message*>(event.data);
+            if (traceEnabled()) std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
             std::lock_guard lock(m_mutex);
             m_log.emplace_back(std::string(msg->prefix) + ": " + msg->text);
             if (m_log.size() > 40) m_log.pop_front();
@@ -369,7 +381,8 @@ private:
 
 class MpvAudioBackend final : public AudioBackend {
 public:
-    explicit MpvAudioBackend(AudioOutput output) : m_output(std::move(output)) {}
+    MpvAudioBackend(AudioOutput output, MpvBackendOptions options)
+        : m_output(std::move(output)), m_options(std::move(options)) {}
     ~MpvAudioBackend() override {
         std::map<StreamHandle, std::shared_ptr<MpvStream>> streams;
         {
@@ -485,8 +498,10 @@ public:
             }
             if (!list.empty()) {
                 const std::int64_t bitrate = [&] {
+                    // The bit rate of the stream header, else the measured one.
                     std::int64_t b = 0;
-                    s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
+                    if (!s->get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
+                        s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
                     return b;
                 }();
                 bool hasBitrate = false;
@@ -613,6 +628,8 @@ private:
 
     double byteRate(MpvStream& s) {
         std::int64_t bitrate = 0;
+        if (s.get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
+            return static_cast<double>(bitrate) / 8;
         if (s.get(MpvNames::audioBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
             return static_cast<double>(bitrate) / 8;
         for (const auto& [name, value] : s.metadata())
@@ -627,7 +644,7 @@ private:
     mpv_handle* newHandle() {
         mpv_handle* mpv = mpv_create();
         if (!mpv) return nullptr;
-        const std::string timeout = std::to_string(std::max(1u, m_netTimeoutMs.load() / 1000));
+        const std::string timeout = std::to_string(m_netTimeoutMs.load() / 1000.0);
         const std::pair<const char*, std::string> options[] = {
             {"config", "no"},         {"terminal", "no"},       {"ytdl", "no"},
             {"load-scripts", "no"},   {"video", "no"},          {"sid", "no"},
@@ -635,11 +652,14 @@ private:
             {"audio-display", "no"},  {"input-default-bindings", "no"},
             {"demuxer-max-bytes", "16MiB"}, {"demuxer-max-back-bytes", "1MiB"},
             {"load-unsafe-playlists", "no"},
+            {"tls-verify", "yes"},  // https peers are checked
             {MpvNames::networkTimeout, timeout},
             {"audio-client-name", "aerolune"},
             {MpvNames::volume, std::to_string(m_volume.load())},
         };
         for (const auto& [name, value] : options) mpv_set_option_string(mpv, name, value.c_str());
+        if (!m_options.tlsCaFile.empty())
+            mpv_set_option_string(mpv, MpvNames::tlsCaFile, m_options.tlsCaFile.c_str());
         switch (m_output.kind) {
         case AudioOutput::Kind::Null: mpv_set_option_string(mpv, MpvNames::ao, "null"); break;
         case AudioOutput::Kind::Pcm:
@@ -681,7 +701,12 @@ private:
             setError(kErrFileOpen);
             return 0;
         }
-        const int err = s->waitOpened(std::chrono::milliseconds(m_netTimeoutMs.load() + 5000));
+        const auto started = std::chrono::steady_clock::now();
+        int err = s->waitOpened(std::chrono::milliseconds(m_netTimeoutMs.load() + 5000));
+        // libmpv names no reason when the network time-out ends the open.
+        const auto took = std::chrono::steady_clock::now() - started;
+        if (err == kErrFileOpen && took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
+            err = kErrTimeout;
         if (err != kErrOk) {
             s->shutdown();
             setError(err);
@@ -731,6 +756,7 @@ private:
     }
 
     const AudioOutput m_output;
+    const MpvBackendOptions m_options;
     std::mutex m_mutex;
     std::map<StreamHandle, std::shared_ptr<MpvStream>> m_streams;
     StreamHandle m_nextHandle = 0;
@@ -741,8 +767,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output) {
-    return std::make_shared<MpvAudioBackend>(output);
+std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,
+                                                    const MpvBackendOptions& options) {
+    return std::make_shared<MpvAudioBackend>(output, options);
 }
 
 std::optional<AudioOutput> ParseAudioOutput(std::string_view text) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/TVAudioBackend.h"
 
@@ -20,6 +21,13 @@ inline constexpr std::uint32_t kConfigNetTimeout = 11;  // ms until a connection
 inline constexpr std::uint32_t kConfigNetBuffer = 12;   // ms of audio the pre-buffer aims at
 inline constexpr std::uint32_t kConfigNetPrebuf = 15;   // accepted; the engine does the wait
 
-std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output);
+struct MpvBackendOptions {
+    // https streams are verified against the system's certificate authorities,
+    // plus this PEM file when given.
+    std::string tlsCaFile;
+};
+
+std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,
+                                                    const MpvBackendOptions& options = {});
 
 }  // namespace aerolune::platform

@@ -20,8 +20,11 @@
 #include <QPointer>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "core/TVArrUnit.h"
 
@@ -71,11 +74,30 @@ public:
     // True on the thread that owns the window (the UI thread).
     bool IsWindowThread() const;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    // A message waiting for the window thread: a sent one (its sender waits
+    // for done) or a posted one (owned here).
+    struct Pending {
+        TVMessage* sent = nullptr;
+        bool* done = nullptr;
+        std::unique_ptr<TVMessage> posted;
+    };
+
     void deliver(TVMessage& message);
+    void enqueue(Pending pending);  // m_mutex held
+    void drain();
 
     std::atomic<TVMessageReceiver*> m_receiver;
     std::atomic<bool> m_closed{false};
+    // The hand-over between threads is ours (not only Qt's event queue), so
+    // that every message is seen whole and in order by the window thread.
+    std::mutex m_mutex;
+    std::condition_variable m_delivered;
+    std::deque<Pending> m_queue;
+    bool m_drainScheduled = false;
 };
 
 }  // namespace aerolune::platform

@@ -28,11 +28,15 @@ inline std::string readFile(const std::filesystem::path& p) {
 }
 
 // Fixture folder with tone.mp3 (440 Hz, 128 kbit/s, 44.1 kHz stereo, raw
-// frames) and tone.wma (wmav2 with title/author/genre tags).
+// frames), tone.wma (wmav2 with title/author/genre tags) and a self-signed
+// certificate for 127.0.0.1 (cert.pem, key.pem).
 inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("aerolune-radio-fixtures-" + std::to_string(::getpid()));
+        // Made once per build tree; test processes that run side by side each
+        // make their own copy and the first to finish moves it into place.
+        const std::filesystem::path final = std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
+        if (std::filesystem::exists(final / "done")) return final;
+        const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) / ("radio-fixtures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         const std::string q = "'" + d.string() + "/";
         const std::string mp3 =
@@ -42,9 +46,18 @@ inline const std::filesystem::path& fixtureDir() {
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some Author' "
             "-metadata genre='Chillout' " + q + "tone.wma'";
-        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0)
-            std::fprintf(stderr, "ffmpeg could not make the fixtures in %s\n", d.c_str());
-        return d;
+        const std::string cert =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 -keyout " + q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
+        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 || std::system(cert.c_str()) != 0) {
+            std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n", d.c_str());
+            return d;
+        }
+        std::ofstream(d / "done") << "ok\n";
+        std::error_code ec;
+        std::filesystem::rename(d, final, ec);
+        if (ec) std::filesystem::remove_all(d, ec);  // another process was first
+        return final;
     }();
     return dir;
 }
@@ -59,48 +72,54 @@ public:
         double stallAfter = 0;         // seconds of stream time; 0: never
         double stallFor = 0;           // seconds without data
         std::string name = "Radio One";
+        bool tls = false;  // https with the fixture certificate
     };
 
     IcyServer() : IcyServer(Options()) {}
     explicit IcyServer(Options o) : m_o(std::move(o)) {
+        if (m_o.tls)
+            m_server = std::make_unique<httplib::SSLServer>((fixtureDir() / "cert.pem").c_str(),
+                                                            (fixtureDir() / "key.pem").c_str());
+        else
+            m_server = std::make_unique<httplib::Server>();
         m_mp3 = readFile(fixtureDir() / "tone.mp3");
         m_wma = readFile(fixtureDir() / "tone.wma");
-        m_server.Get("/stream", [this](const httplib::Request&, httplib::Response& res) { stream(res); });
-        m_server.Get("/tone.wma", [this](const httplib::Request&, httplib::Response& res) {
+        m_server->Get("/stream", [this](const httplib::Request&, httplib::Response& res) { stream(res); });
+        m_server->Get("/tone.wma", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_wma, "audio/x-ms-wma");
         });
-        m_server.Get("/plain.mp3", [this](const httplib::Request&, httplib::Response& res) {
+        m_server->Get("/plain.mp3", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_mp3, "audio/mpeg");
         });
-        m_server.Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
+        m_server->Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
             std::string page = "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";
             for (int i = 0; i < 200; ++i) page += "<p>This is a web page, not audio.</p>\n";
             res.set_content(page + "</body></html>", "text/html");
         });
-        m_server.Get("/list.m3u", [this](const httplib::Request&, httplib::Response& res) {
+        m_server->Get("/list.m3u", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content("#EXTM3U\r\n#EXTINF:-1,Radio One\r\n" + url("/stream") + "\r\n" +
                                 url("/other") + "\r\n",
                             "audio/x-mpegurl");
         });
-        m_server.Get("/list.pls", [this](const httplib::Request&, httplib::Response& res) {
+        m_server->Get("/list.pls", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content("[playlist]\nNumberOfEntries=2\nFile1=" + url("/stream") +
                                 "\nTitle1=Radio One\nFile2=" + url("/other") + "\nVersion=2\n",
                             "audio/x-scpls");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        for (int i = 0; i < 500 && !m_server.is_running(); ++i)
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        for (int i = 0; i < 500 && !m_server->is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~IcyServer() {
         m_stopping = true;
-        m_server.stop();
+        m_server->stop();
         if (m_thread.joinable()) m_thread.join();
     }
 
     int port() const { return m_port; }
     std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+        return (m_o.tls ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(m_port) + path;
     }
     int connections() const { return m_connections.load(); }
 
@@ -181,7 +200,7 @@ private:
 
     Options m_o;
     std::string m_mp3, m_wma;
-    httplib::Server m_server;
+    std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};

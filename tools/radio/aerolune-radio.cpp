@@ -1,8 +1,10 @@
 // aerolune-radio: the radio engine and its status texts in a terminal.
 //
 //   aerolune-radio URL | --station ID | --list [GENRE]
-//                  [--seconds N] [--audio-output auto|null|pcm:FILE]
+//                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
 //
+// --timestamps prefixes each line with the time since the stream was asked
+// for ("[+812 ms] Status: playing"), for measuring start-up.
 // Prints a line whenever a row of the status list changes ("Status: ...",
 // "Station: ...", "Song: ..."). Exit status: 0 after --seconds, Ctrl-C or the
 // end of the stream; 1 when the stream could not be opened; 2 for bad usage or
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +44,7 @@ void onSignal(int) { g_interrupted.store(true); }
 
 constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID | --list [GENRE]\n"
-    "                      [--seconds N] [--audio-output auto|null|pcm:FILE]\n";
+    "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n";
 
 struct Options {
     std::string url;
@@ -50,7 +53,11 @@ struct Options {
     std::string genre;
     int seconds = 0;
     std::optional<std::string> audioOutput;
+    bool timestamps = false;
 };
+
+// Set when the stream is asked for; --timestamps prints the time since.
+std::optional<std::chrono::steady_clock::time_point> g_playStart;
 
 // A catalogue resource as a record; throws with a readable message.
 std::unique_ptr<TVArr> loadResource(const char* name, bool packed) {
@@ -125,6 +132,11 @@ public:
 
 private:
     static void print(const char* row, const std::string& value) {
+        if (g_playStart) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - *g_playStart);
+            std::printf("[+%lld ms] ", static_cast<long long>(ms.count()));
+        }
         std::printf("%s: %s\n", row, show(value).c_str());
         std::fflush(stdout);
     }
@@ -153,6 +165,8 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--timestamps") {
+            o.timestamps = true;
         } else if (a == "--audio-output") {
             auto v = next();
             if (!v) return std::nullopt;
@@ -233,6 +247,7 @@ int main(int argc, char** argv) {
     signalPoll.start(50);
     if (options->seconds > 0) QTimer::singleShot(options->seconds * 1000, &app, [&] { app.exit(0); });
 
+    if (options->timestamps) g_playStart = std::chrono::steady_clock::now();
     // Playlists are fetched and searched for their first stream address.
     if (url.find("m3u") != std::string::npos || url.find("pls") != std::string::npos) {
         audio->PlayPlaylistUrl(url);
