@@ -32,6 +32,11 @@ public:
     // Newest first.
     std::vector<std::unique_ptr<MouseHookRecord>> chain;
 
+    // Sees the objects of the browser engine too, which are built without RTTI:
+    // the sanitizer's vptr check cannot tell their type and is off here.
+#if defined(__clang__) || defined(__GNUC__)
+    __attribute__((no_sanitize("vptr")))
+#endif
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;  // the window's copy of the event
         switch (event->type()) {

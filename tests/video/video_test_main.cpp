@@ -26,3 +26,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// Under AddressSanitizer: the browser engine's own code frees some objects
+// through a base of another size, which is not ours to mend.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+// The engine and the font library keep a few kilobytes of their own at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n"; }
