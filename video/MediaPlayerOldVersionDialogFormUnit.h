@@ -10,7 +10,7 @@ class QTextEdit;
 
 namespace aerolune {
 
-inline constexpr const char* kMediaPlayerDownloadUrl = "https://mpv.io/installation/";
+inline constexpr const char* kMediaPlayerDownloadUrl = "https://aerolune.app/tv/player.html";
 
 class TMediaPlayerOldVersionDialogForm final : public QDialog {
     Q_OBJECT

@@ -41,7 +41,7 @@ std::string PlayerPageText(const std::string& clipUrl) {
             "style=\"overflow-y:hidden;border:none\">";
     page += "<OBJECT id=\"QT\" classid=\"clsid:02BF25D5-8C17-4B23-BC80-D3488ABDDC6B\" "
             "width=\"100%\" height=\"100%\" codebase=\"";
-    page += kQuickTimeCabinetUrl;
+    page += kTrailerPlayerCabinetUrl;
     page += "\">";
     page += "<param name=\"bgcolor\" value=\"black\">";
     page += "<param name=\"src\" value=\"";
@@ -54,7 +54,7 @@ std::string PlayerPageText(const std::string& clipUrl) {
     page += "<param name=\"kioskmode\" value=\"true\">";
     page += "<EMBED enablejavascript=\"true\" src=\"\" width=\"XX\" height=\"YY\" autoplay=\"true\" "
             "controller=\"false\" loop=\"true\" pluginspage=\"";
-    page += kQuickTimeDownloadUrl;
+    page += kTrailerPlayerDownloadUrl;
     page += "\"></EMBED>";
     page += "</OBJECT>";
     page += "<script language=javascript>";

@@ -18,10 +18,10 @@ namespace platform {
 class WebBrowserControl;
 }
 
-// Outside addresses written into the player page.
-inline constexpr const char* kQuickTimeCabinetUrl =
-    "http://www.apple.com/qtactivex/qtplugin.cab";
-inline constexpr const char* kQuickTimeDownloadUrl = "http://www.apple.com/quicktime/download/";
+// Addresses written into the player page: where the trailer player control is
+// installed from, and the page that tells how to get it.
+inline constexpr const char* kTrailerPlayerCabinetUrl = "https://aerolune.app/trailers/player.cab";
+inline constexpr const char* kTrailerPlayerDownloadUrl = "https://aerolune.app/trailers/player.html";
 inline constexpr int kPluginPollMs = 300;
 
 // The two pages, exactly as the program writes them.

@@ -67,7 +67,12 @@ MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_
     setOption(mpv, "vo", vo);
     if (vo.find("gpu") != std::string::npos) setOption(mpv, "gpu-sw", "yes");
     if (wid != 0) setOption(mpv, "wid", std::to_string(wid));
-    setOption(mpv, "ao", ao.empty() ? std::string("pulse,alsa,null") : ao);
+    if (ao.rfind("pcm:", 0) == 0) {  // a WAV file
+        setOption(mpv, "ao", "pcm");
+        setOption(mpv, "ao-pcm-file", ao.substr(4));
+    } else {
+        setOption(mpv, "ao", ao.empty() ? std::string("pulse,alsa,null") : ao);
+    }
     setOption(mpv, "audio-client-name", "aerolune");
     setOption(mpv, "volume", std::to_string(volume));
     setOption(mpv, "network-timeout", "20");

@@ -40,6 +40,7 @@ public:
     };
 
     // vo: "libmpv" (render API), "xv,x11" with a window id, or "null".
+    // ao: "" (the desktop's output), "null", "pcm:FILE" or an mpv output name.
     MpvBackend(const std::string& vo, const std::string& ao, std::int64_t wid, int volume,
                Callbacks callbacks);
     ~MpvBackend();

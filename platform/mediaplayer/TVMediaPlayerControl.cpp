@@ -51,8 +51,7 @@ VideoOutput chooseOutput(VideoOutput wanted) {
 std::string audioOutput(std::string wanted) {
     if (wanted.empty())
         if (const char* env = std::getenv("AEROLUNE_AUDIO_OUTPUT")) wanted = env;
-    if (wanted.empty() || wanted == "auto") return {};
-    if (wanted.rfind("pcm:", 0) == 0) return "pcm:file=%" + std::to_string(wanted.size() - 4) + "%" + wanted.substr(4);
+    if (wanted == "auto") return {};
     return wanted;
 }
 

@@ -2,7 +2,10 @@
 // libmpv (vo=null, ao=null) against a loopback server.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -192,6 +195,23 @@ TEST_F(MediaPlayerControlTest, FailuresQueueErrorsWithTheirReason) {
     m_control->stop();
     test::WaitFor([] { return false; }, 300);
     EXPECT_EQ(m_statuses.size(), before);
+}
+
+TEST_F(MediaPlayerControlTest, SoundGoesToTheChosenOutput) {
+    const std::string wav = QDir::temp().filePath("aerolune-video-%1.wav").arg(getpid()).toStdString();
+    MediaPlayerOptions options;
+    options.video = VideoOutput::Null;
+    options.audio = "pcm:" + wav;
+    {
+        MediaPlayerControl control(nullptr, options);
+        control.setURL(m_server->url("/clip.mp4"));
+        control.play();
+        ASSERT_TRUE(test::WaitFor([&] { return control.playState() == PlayState::MediaEnded; }, 30000))
+            << control.status();
+    }
+    QFile file(QString::fromStdString(wav));
+    EXPECT_GT(file.size(), 44 + 44100) << "a WAV header and at least a second of sound";
+    file.remove();
 }
 
 TEST_F(MediaPlayerControlTest, ReplacingTheAddressReportsNoStopInBetween) {
