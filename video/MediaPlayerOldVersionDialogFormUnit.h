@@ -14,7 +14,7 @@ inline constexpr const char* kMediaPlayerDownloadUrl = "https://aerolune.app/tv/
 
 class TMediaPlayerOldVersionDialogForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TMediaPlayerOldVersionDialogForm(QWidget* parent = nullptr);
 
     QTextEdit* RichEdit1 = nullptr;

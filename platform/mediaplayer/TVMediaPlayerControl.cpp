@@ -132,8 +132,10 @@ void MediaPlayerControl::setURL(const std::string& url) {
 
 void MediaPlayerControl::play() {
     if (!m_backend->ok() || m_url.empty()) return;
-    if (m_backend->hasMedia()) m_backend->resume();
-    else m_backend->load(m_url);
+    if (m_backend->hasMedia())
+        m_backend->resume();
+    else
+        m_backend->load(m_url);
 }
 
 void MediaPlayerControl::stop() {
@@ -148,8 +150,10 @@ std::string MediaPlayerControl::property(const char* name) const {
 void MediaPlayerControl::SetObjectRects(const QRect& position, const QRect& clip) {
     setGeometry(position);
     const QRect visible = QRect(QPoint(0, 0), position.size()).intersected(clip);
-    if (visible.size() == position.size()) clearMask();
-    else setMask(QRegion(visible));
+    if (visible.size() == position.size())
+        clearMask();
+    else
+        setMask(QRegion(visible));
 }
 
 void MediaPlayerControl::onBackendState(PlayState state, const std::string& statusText) {

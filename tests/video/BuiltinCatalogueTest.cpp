@@ -33,7 +33,8 @@ TEST(BuiltinCatalogues, TvAndTrailersLoadWithNothingSkipped) {
     trailers.MovieTrailersInit();
     EXPECT_TRUE(trailers.SkippedTrailers().empty());
     int nodes = 0;
-    for (int i = 0; i < trailerTree.topLevelItemCount(); ++i) nodes += trailerTree.topLevelItem(i)->childCount();
+    for (int i = 0; i < trailerTree.topLevelItemCount(); ++i)
+        nodes += trailerTree.topLevelItem(i)->childCount();
     EXPECT_EQ(nodes, trailers.MovieTrailersList->ChildCount());
 }
 
