@@ -17,8 +17,9 @@ TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* pare
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setReadOnly(true);
-    RichEdit1->setPlainText("To play Aerolune TV channels you must install latest \n"
-                            "version of Windows Media Player at the URL below:");
+    RichEdit1->setPlainText(
+        "To play Aerolune TV channels you must install latest \n"
+        "version of Windows Media Player at the URL below:");
     LinkLabel = new QLabel(this);
     LinkLabel->setText(QString("<a href=\"%1\">%1</a>").arg(kMediaPlayerDownloadUrl));
     LinkLabel->setTextFormat(Qt::RichText);
@@ -35,6 +36,8 @@ TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* pare
     layout->addWidget(spSkinButton1, 0, Qt::AlignRight);
 }
 
-void TMediaPlayerOldVersionDialogForm::spSkinButton1Click() { close(); }
+void TMediaPlayerOldVersionDialogForm::spSkinButton1Click() {
+    close();
+}
 
 }  // namespace aerolune

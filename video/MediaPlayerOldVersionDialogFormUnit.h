@@ -10,11 +10,11 @@ class QTextEdit;
 
 namespace aerolune {
 
-inline constexpr const char* kMediaPlayerDownloadUrl = "https://mpv.io/installation/";
+inline constexpr const char* kMediaPlayerDownloadUrl = "https://aerolune.app/tv/player.html";
 
 class TMediaPlayerOldVersionDialogForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TMediaPlayerOldVersionDialogForm(QWidget* parent = nullptr);
 
     QTextEdit* RichEdit1 = nullptr;

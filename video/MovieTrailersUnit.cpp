@@ -11,7 +11,8 @@ namespace aerolune {
 
 TVMovieTrailers::TVMovieTrailers(QTreeWidget* treeView, QTreeWidget* listView,
                                  platform::WebBrowserControl* browser)
-    : MovieTrailersTreeView(treeView), MovieTrailersListView(listView),
+    : MovieTrailersTreeView(treeView),
+      MovieTrailersListView(listView),
       MovieTrailersWebBrowser1(browser) {}
 
 std::string TVMovieTrailers::TrailerNodeText(TVArr& trailer) {

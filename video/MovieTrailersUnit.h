@@ -29,7 +29,7 @@ inline constexpr const char* kTrailerMenuResource = "MOVIETRAILERS_TREEMENU";
 inline constexpr const char* kTrailerListResource = "MOVIETRAILERS_GETALL";
 
 class TVMovieTrailers {
-public:
+  public:
     TVMovieTrailers(QTreeWidget* treeView, QTreeWidget* listView,
                     platform::WebBrowserControl* browser);
 
@@ -61,7 +61,7 @@ public:
     // The tree text of a trailer: title, " (", first four characters of rdate, ")".
     static std::string TrailerNodeText(TVArr& trailer);
 
-private:
+  private:
     std::map<const TVArr*, std::vector<TVArr*>> m_trailers;  // category child -> records
     std::vector<TVArr*> m_skipped;
 };

@@ -13,14 +13,14 @@ class MediaPlayerControl;
 
 class TPlayerForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TPlayerForm(QWidget* parent = nullptr);
 
     // The window's player (created on first show).
     platform::MediaPlayerControl* WindowsMediaPlayer1 = nullptr;
     platform::MediaPlayerControl* player();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };
 

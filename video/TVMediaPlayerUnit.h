@@ -14,7 +14,7 @@ namespace aerolune {
 inline constexpr std::int32_t kMinimumPlayerMajorVersion = 9;
 
 class TVMediaPlayer {
-public:
+  public:
     platform::MediaPlayerApi* Player = nullptr;
     std::string Url;
     std::int32_t MajorVersion = 0;

@@ -6,8 +6,12 @@
 
 namespace aerolune {
 
-TVPanelFollower::TVPanelFollower(QWidget* panel, QWidget* player, Reposition reposition, int delayMs)
-    : QObject(panel), m_panel(panel), m_player(player), m_reposition(std::move(reposition)),
+TVPanelFollower::TVPanelFollower(QWidget* panel, QWidget* player, Reposition reposition,
+                                 int delayMs)
+    : QObject(panel),
+      m_panel(panel),
+      m_player(player),
+      m_reposition(std::move(reposition)),
       m_delayMs(delayMs) {
     panel->installEventFilter(this);
 }

@@ -19,7 +19,7 @@ inline constexpr int kPlayerRepositionDelayMs = 100;
 inline constexpr QRect kEmbedClipRect{0, 0, 32767, 32767};
 
 class TVPanelFollower final : public QObject {
-public:
+  public:
     using Reposition = std::function<void(const QRect& position, const QRect& clip)>;
 
     // delayMs 0: reposition at once; otherwise a new one-shot timer per resize,
@@ -32,10 +32,10 @@ public:
     void OnTimeEvent();
     int timersStarted() const { return m_timersStarted; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QPointer<QWidget> m_panel;
     QPointer<QWidget> m_player;
     Reposition m_reposition;

@@ -16,12 +16,23 @@ std::string HtmlAttributeEscape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -37,11 +48,13 @@ std::string IdlePageText() {
 
 std::string PlayerPageText(const std::string& clipUrl) {
     std::string page;
-    page += "<HTML><BODY bgcolor=black topmargin=0 leftmargin=0 marginheight=0 marginwidth=0 "
-            "style=\"overflow-y:hidden;border:none\">";
-    page += "<OBJECT id=\"QT\" classid=\"clsid:02BF25D5-8C17-4B23-BC80-D3488ABDDC6B\" "
-            "width=\"100%\" height=\"100%\" codebase=\"";
-    page += kQuickTimeCabinetUrl;
+    page +=
+        "<HTML><BODY bgcolor=black topmargin=0 leftmargin=0 marginheight=0 marginwidth=0 "
+        "style=\"overflow-y:hidden;border:none\">";
+    page +=
+        "<OBJECT id=\"QT\" classid=\"clsid:02BF25D5-8C17-4B23-BC80-D3488ABDDC6B\" "
+        "width=\"100%\" height=\"100%\" codebase=\"";
+    page += kTrailerPlayerCabinetUrl;
     page += "\">";
     page += "<param name=\"bgcolor\" value=\"black\">";
     page += "<param name=\"src\" value=\"";
@@ -52,9 +65,10 @@ std::string PlayerPageText(const std::string& clipUrl) {
     page += "<param name=\"controller\" value=\"false\">";
     page += "<param name=\"loop\" value=\"true\">";
     page += "<param name=\"kioskmode\" value=\"true\">";
-    page += "<EMBED enablejavascript=\"true\" src=\"\" width=\"XX\" height=\"YY\" autoplay=\"true\" "
-            "controller=\"false\" loop=\"true\" pluginspage=\"";
-    page += kQuickTimeDownloadUrl;
+    page +=
+        "<EMBED enablejavascript=\"true\" src=\"\" width=\"XX\" height=\"YY\" autoplay=\"true\" "
+        "controller=\"false\" loop=\"true\" pluginspage=\"";
+    page += kTrailerPlayerDownloadUrl;
     page += "\"></EMBED>";
     page += "</OBJECT>";
     page += "<script language=javascript>";
@@ -110,18 +124,19 @@ void TVQT::PollStatus() {
         }
         const bool hasPlayer = !qt->empty();
         if (hasPlayer) browser->execScript("try{QTgetStatus()}catch(e){};", "javascript");
-        browser->ReadProperty("QTstatus", [this, alive, hasPlayer](std::optional<std::string> status) {
-            if (alive.expired()) return;
-            m_pollBusy = false;
-            if (!status) return;
-            if (!hasPlayer) {
-                PluginStatus = *status;
-                return;
-            }
-            if (*status == PluginStatus) return;
-            PluginStatus = *status;
-            if (OnPluginStatus) OnPluginStatus();
-        });
+        browser->ReadProperty("QTstatus",
+                              [this, alive, hasPlayer](std::optional<std::string> status) {
+                                  if (alive.expired()) return;
+                                  m_pollBusy = false;
+                                  if (!status) return;
+                                  if (!hasPlayer) {
+                                      PluginStatus = *status;
+                                      return;
+                                  }
+                                  if (*status == PluginStatus) return;
+                                  PluginStatus = *status;
+                                  if (OnPluginStatus) OnPluginStatus();
+                              });
     });
 }
 

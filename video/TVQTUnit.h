@@ -18,10 +18,11 @@ namespace platform {
 class WebBrowserControl;
 }
 
-// Outside addresses written into the player page.
-inline constexpr const char* kQuickTimeCabinetUrl =
-    "http://www.apple.com/qtactivex/qtplugin.cab";
-inline constexpr const char* kQuickTimeDownloadUrl = "http://www.apple.com/quicktime/download/";
+// Addresses written into the player page: where the trailer player control is
+// installed from, and the page that tells how to get it.
+inline constexpr const char* kTrailerPlayerCabinetUrl = "https://aerolune.app/trailers/player.cab";
+inline constexpr const char* kTrailerPlayerDownloadUrl =
+    "https://aerolune.app/trailers/player.html";
 inline constexpr int kPluginPollMs = 300;
 
 // The two pages, exactly as the program writes them.
@@ -31,7 +32,7 @@ std::string PlayerPageText(const std::string& clipUrl);
 std::string HtmlAttributeEscape(const std::string& text);
 
 class TVQT {
-public:
+  public:
     TVQT();
     ~TVQT();
     TVQT(const TVQT&) = delete;
@@ -54,7 +55,7 @@ public:
 
     bool prepared() const { return m_timer != nullptr; }
 
-private:
+  private:
     std::unique_ptr<QTimer> m_timer;
     bool m_pollBusy = false;
     QElapsedTimer m_pollClock;

@@ -30,7 +30,8 @@ void RemoveBrowserPopupBlock() {
     MouseHook = nullptr;
 }
 
-long MouseHookProc(int code, platform::MouseMessage message, const platform::MouseHookStruct& info) {
+long MouseHookProc(int code, platform::MouseMessage message,
+                   const platform::MouseHookStruct& info) {
     using platform::MouseMessage;
     const long next = platform::CallNextMouseHook(MouseHook, code, message, info);
     if (code != platform::kHookActionCode) return next;

@@ -29,7 +29,9 @@ std::unique_ptr<TVArr> LoadPackedResource(const char* name) {
 }
 
 TVTelevision::TVTelevision(TVArr* catalogue, QTreeWidget* treeView, QTreeWidget* listView)
-    : TelevisionCatalogue(catalogue), TelevisionTreeView(treeView), TelevisionSkinListView(listView) {}
+    : TelevisionCatalogue(catalogue),
+      TelevisionTreeView(treeView),
+      TelevisionSkinListView(listView) {}
 
 void TVTelevision::TelevisionInit() {
     if (TelevisionLoaded) return;

@@ -25,7 +25,7 @@ inline constexpr const char* kTvGenresResource = "TV_GETGENRES";
 inline constexpr const char* kTvStationsResource = "TV_GETALLSTATIONS";
 
 class TVTelevision {
-public:
+  public:
     // catalogue: the main window's TelevisionCatalogue (created empty at start).
     TVTelevision(TVArr* catalogue, QTreeWidget* treeView, QTreeWidget* listView);
 
@@ -49,7 +49,7 @@ public:
     // The channels of a genre (by name, case ignored), in list order.
     std::vector<TVArr*> GenreChannels(const std::string& genre);
 
-private:
+  private:
     std::map<const TVArr*, std::vector<TVArr*>> m_channels;  // genre child -> records
     std::vector<TVArr*> m_skipped;
 };

@@ -32,7 +32,8 @@ void TelevisionTab::UpdatePosition() {
 }
 
 TrailerTab::TrailerTab(QTreeWidget* treeView, QTreeWidget* listView)
-    : m_browser(new platform::WebBrowserControl(nullptr)), m_catalogue(treeView, listView, m_browser) {}
+    : m_browser(new platform::WebBrowserControl(nullptr)),
+      m_catalogue(treeView, listView, m_browser) {}
 
 TrailerTab::~TrailerTab() {
     m_catalogue.MovieTrailersPage.reset();  // the page talks to the browser: it goes first

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/browser/TVWebBrowser.h"
 #include "video/MovieTrailersUnit.h"
 #include "video/TVMediaPlayerUnit.h"
-#include "platform/browser/TVWebBrowser.h"
 #include "video/TelevisionUnit.h"
 
 class QTreeWidget;
@@ -22,7 +22,7 @@ namespace aerolune {
 class TMediaPlayerOldVersionDialogForm;
 
 class TelevisionTab {
-public:
+  public:
     // catalogue: the window's TelevisionCatalogue; dialogParent: the main window.
     TelevisionTab(TVArr* catalogue, QTreeWidget* treeView, QTreeWidget* listView,
                   QWidget* dialogParent, platform::MediaPlayerOptions options = {});
@@ -45,7 +45,7 @@ public:
     TVTelevision& Catalogue() { return m_catalogue; }
     TVMediaPlayer& MediaPlayer() { return m_player; }
 
-private:
+  private:
     TVTelevision m_catalogue;
     QPointer<platform::MediaPlayerControl> m_control;
     TVMediaPlayer m_player;
@@ -53,12 +53,14 @@ private:
 };
 
 class TrailerTab {
-public:
+  public:
     TrailerTab(QTreeWidget* treeView, QTreeWidget* listView);
     ~TrailerTab();
 
     void MovieTrailersInit() { m_catalogue.MovieTrailersInit(); }
-    void MovieTrailersTreeViewChange(QTreeWidgetItem* node) { m_catalogue.MovieTrailersFillList(node); }
+    void MovieTrailersTreeViewChange(QTreeWidgetItem* node) {
+        m_catalogue.MovieTrailersFillList(node);
+    }
     // The browser control (MovieTrailersWebBrowser1); cheap until the tab is
     // first shown, when the engine starts.
     platform::WebBrowserControl* BrowserWidget() { return m_browser; }
@@ -75,7 +77,7 @@ public:
 
     TVMovieTrailers& Catalogue() { return m_catalogue; }
 
-private:
+  private:
     QPointer<platform::WebBrowserControl> m_browser;
     TVMovieTrailers m_catalogue;
 };

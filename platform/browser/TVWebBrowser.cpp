@@ -109,8 +109,7 @@ void PrepareBrowserEngine() {
     // Chromium will not start as root with its sandbox on.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 const std::string& PluginEmulationScript() {
@@ -161,9 +160,13 @@ QWebEngineView* WebBrowserControl::view() {
     return m_view;
 }
 
-void WebBrowserControl::Navigate(const std::string& url) { enqueue({Operation::Load, url, {}}); }
+void WebBrowserControl::Navigate(const std::string& url) {
+    enqueue({Operation::Load, url, {}});
+}
 
-void WebBrowserControl::Refresh() { enqueue({Operation::Reload, {}, {}}); }
+void WebBrowserControl::Refresh() {
+    enqueue({Operation::Reload, {}, {}});
+}
 
 void WebBrowserControl::DocumentWrite(const std::string& text) {
     const QString source = "(function(t){" + QString::fromUtf8(kPluginScript) +
@@ -187,17 +190,18 @@ void WebBrowserControl::ReadProperty(const std::string& name, PropertyCallback c
 }
 
 void WebBrowserControl::Evaluate(const std::string& expression, PropertyCallback callback) {
-    const std::string source =
-        "(function(){try{return [String(eval(" + jsString(expression).toStdString() +
-        "))];}catch(e){return [];}})()";
+    const std::string source = "(function(){try{return [String(eval(" +
+                               jsString(expression).toStdString() + "))];}catch(e){return [];}})()";
     enqueue({Operation::Script, source, std::move(callback)});
 }
 
 void WebBrowserControl::SetObjectRects(const QRect& position, const QRect& clip) {
     setGeometry(position);
     const QRect visible = QRect(QPoint(0, 0), position.size()).intersected(clip);
-    if (visible.size() == position.size()) clearMask();
-    else setMask(QRegion(visible));
+    if (visible.size() == position.size())
+        clearMask();
+    else
+        setMask(QRegion(visible));
 }
 
 void WebBrowserControl::enqueue(Operation op) {
@@ -216,8 +220,10 @@ void WebBrowserControl::runQueue() {
         }
         m_loading = true;
         m_loadWatchdog->start();
-        if (op.kind == Operation::Load) m_view->load(QUrl(QString::fromStdString(op.text)));
-        else m_view->reload();
+        if (op.kind == Operation::Load)
+            m_view->load(QUrl(QString::fromStdString(op.text)));
+        else
+            m_view->reload();
     }
 }
 
@@ -239,8 +245,10 @@ void WebBrowserControl::runScript(const std::string& source, PropertyCallback ca
     m_view->page()->runJavaScript(code, [alive, callback](const QVariant& result) {
         if (alive.expired()) return;
         const QVariantList list = result.toList();
-        if (list.isEmpty()) callback(std::nullopt);
-        else callback(list.front().toString().toStdString());
+        if (list.isEmpty())
+            callback(std::nullopt);
+        else
+            callback(list.front().toString().toStdString());
     });
 }
 

@@ -43,7 +43,7 @@ const std::string& PluginEmulationScript();
 
 class WebBrowserControl final : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Answer of a property read: the text, or nothing when reading failed.
     using PropertyCallback = std::function<void(std::optional<std::string>)>;
 
@@ -80,10 +80,10 @@ public:
     // Operations still waiting for a load to finish.
     int pendingOperations() const { return static_cast<int>(m_queue.size()); }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void loadFinished(bool ok);
 
-private:
+  private:
     struct Operation {
         enum Kind { Load, Reload, Script } kind;
         std::string text;

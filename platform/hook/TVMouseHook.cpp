@@ -20,48 +20,60 @@ namespace {
 MouseMessage messageOf(const QMouseEvent& event) {
     const bool down = event.type() != QEvent::MouseButtonRelease;
     switch (event.button()) {
-    case Qt::LeftButton: return down ? MouseMessage::LeftButtonDown : MouseMessage::LeftButtonUp;
-    case Qt::RightButton: return down ? MouseMessage::RightButtonDown : MouseMessage::RightButtonUp;
-    case Qt::MiddleButton: return down ? MouseMessage::MiddleButtonDown : MouseMessage::MiddleButtonUp;
-    default: return MouseMessage::OtherButton;
+        case Qt::LeftButton:
+            return down ? MouseMessage::LeftButtonDown : MouseMessage::LeftButtonUp;
+        case Qt::RightButton:
+            return down ? MouseMessage::RightButtonDown : MouseMessage::RightButtonUp;
+        case Qt::MiddleButton:
+            return down ? MouseMessage::MiddleButtonDown : MouseMessage::MiddleButtonUp;
+        default:
+            return MouseMessage::OtherButton;
     }
 }
 
 class HookFilter final : public QObject {
-public:
+  public:
     // Newest first.
     std::vector<std::unique_ptr<MouseHookRecord>> chain;
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    // Sees the objects of the browser engine too, which are built without RTTI:
+    // the sanitizer's vptr check cannot tell their type and is off here.
+#if defined(__clang__) || defined(__GNUC__)
+    __attribute__((no_sanitize("vptr")))
+#endif
+    bool
+    eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;  // the window's copy of the event
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const MouseMessage message =
-                event->type() == QEvent::MouseMove ? MouseMessage::Move : messageOf(*mouse);
-            const bool dropped = dispatch(message, mouse->globalPosition().toPoint(),
-                                          static_cast<QWidget*>(watched));
-            const bool right = message == MouseMessage::RightButtonDown ||
-                               message == MouseMessage::RightButtonUp;
-            if (right) m_dropContextMenu = dropped;
-            else if (message != MouseMessage::Move) m_dropContextMenu = false;
-            return dropped;
-        }
-        case QEvent::ContextMenu: {
-            auto* menu = static_cast<QContextMenuEvent*>(event);
-            if (menu->reason() != QContextMenuEvent::Mouse || !m_dropContextMenu) return false;
-            m_dropContextMenu = false;
-            return true;
-        }
-        default:
-            return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const MouseMessage message =
+                    event->type() == QEvent::MouseMove ? MouseMessage::Move : messageOf(*mouse);
+                const bool dropped = dispatch(message, mouse->globalPosition().toPoint(),
+                                              static_cast<QWidget*>(watched));
+                const bool right = message == MouseMessage::RightButtonDown ||
+                                   message == MouseMessage::RightButtonUp;
+                if (right)
+                    m_dropContextMenu = dropped;
+                else if (message != MouseMessage::Move)
+                    m_dropContextMenu = false;
+                return dropped;
+            }
+            case QEvent::ContextMenu: {
+                auto* menu = static_cast<QContextMenuEvent*>(event);
+                if (menu->reason() != QContextMenuEvent::Mouse || !m_dropContextMenu) return false;
+                m_dropContextMenu = false;
+                return true;
+            }
+            default:
+                return false;
         }
     }
 
-private:
+  private:
     bool dispatch(MouseMessage message, QPoint point, QWidget* widget) {
         if (chain.empty()) return false;
         const MouseHookStruct info{point, widget};

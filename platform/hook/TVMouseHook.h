@@ -42,7 +42,8 @@ inline constexpr int kHookActionCode = 0;
 
 struct MouseHookRecord;
 using MouseHookHandle = MouseHookRecord*;
-using MouseHookProc = std::function<long(int code, MouseMessage message, const MouseHookStruct& info)>;
+using MouseHookProc =
+    std::function<long(int code, MouseMessage message, const MouseHookStruct& info)>;
 
 // Installs proc at the head of the chain; nullptr when there is no application.
 MouseHookHandle SetMouseHook(MouseHookProc proc);

@@ -6,8 +6,8 @@
 #include <QMetaObject>
 #include <QOpenGLContext>
 #include <QPointer>
-#include <clocale>
 #include <QTimer>
+#include <clocale>
 #include <cstring>
 
 namespace aerolune::platform {
@@ -33,10 +33,10 @@ std::string failureReason(const std::vector<std::string>& log) {
         const auto http = line.find("HTTP error ");
         if (http != std::string::npos) return line.substr(http);
     }
-    static const char* const kKnown[] = {"Connection refused", "Connection timed out",
-                                         "No route to host", "Name or service not known",
+    static const char* const kKnown[] = {"Connection refused",         "Connection timed out",
+                                         "No route to host",           "Name or service not known",
                                          "Failed to resolve hostname", "Invalid data found",
-                                         "No such file or directory", "Permission denied"};
+                                         "No such file or directory",  "Permission denied"};
     for (const char* known : kKnown)
         for (const std::string& line : log)
             if (line.find(known) != std::string::npos) return known;
@@ -67,7 +67,12 @@ MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_
     setOption(mpv, "vo", vo);
     if (vo.find("gpu") != std::string::npos) setOption(mpv, "gpu-sw", "yes");
     if (wid != 0) setOption(mpv, "wid", std::to_string(wid));
-    setOption(mpv, "ao", ao.empty() ? std::string("pulse,alsa,null") : ao);
+    if (ao.rfind("pcm:", 0) == 0) {  // a WAV file
+        setOption(mpv, "ao", "pcm");
+        setOption(mpv, "ao-pcm-file", ao.substr(4));
+    } else {
+        setOption(mpv, "ao", ao.empty() ? std::string("pulse,alsa,null") : ao);
+    }
     setOption(mpv, "audio-client-name", "aerolune");
     setOption(mpv, "volume", std::to_string(volume));
     setOption(mpv, "network-timeout", "20");
@@ -87,8 +92,8 @@ MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_
             auto* backend = static_cast<MpvBackend*>(self);
             // Coalesce: one queued drain serves every wakeup before it runs.
             if (backend->m_wakePending.exchange(true)) return;
-            QMetaObject::invokeMethod(backend->m_context.get(), [backend] { backend->drain(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                backend->m_context.get(), [backend] { backend->drain(); }, Qt::QueuedConnection);
         },
         this);
 }
@@ -109,7 +114,8 @@ void MpvBackend::load(const std::string& url) {
     const char* cmd[] = {"loadfile", url.c_str(), "replace", nullptr};
     if (mpv_command(m_mpv, cmd) < 0) {
         --m_pendingLoads;
-        if (m_callbacks.error) m_callbacks.error(MPV_ERROR_INVALID_PARAMETER, "Invalid media address");
+        if (m_callbacks.error)
+            m_callbacks.error(MPV_ERROR_INVALID_PARAMETER, "Invalid media address");
     }
 }
 
@@ -148,59 +154,62 @@ void MpvBackend::drain() {
 
 void MpvBackend::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
-    case MPV_EVENT_LOG_MESSAGE: {
-        const auto* msg = static_cast<const mpv_event_log_message*>(event.data);
-        if ((m_active || m_failure) && m_log.size() < 64)
-            m_log.push_back(std::string(msg->prefix) + ": " + trimLine(msg->text));
-        break;
-    }
-    case MPV_EVENT_START_FILE: {
-        reportFailure();  // a failure still waiting for its log lines goes first
-        const auto* start = static_cast<const mpv_event_start_file*>(event.data);
-        if (m_pendingLoads > 0) --m_pendingLoads;
-        m_currentEntry = start->playlist_entry_id;
-        m_active = true;
-        m_loaded = false;
-        m_log.clear();
-        if (m_callbacks.state) m_callbacks.state(PlayState::Transitioning, "Connecting...");
-        break;
-    }
-    case MPV_EVENT_FILE_LOADED:
-        m_loaded = true;
-        reevaluate();
-        break;
-    case MPV_EVENT_END_FILE: {
-        const auto* end = static_cast<const mpv_event_end_file*>(event.data);
-        if (end->playlist_entry_id != m_currentEntry) break;  // a replaced address
-        const bool wasLoaded = m_loaded;
-        m_active = false;
-        m_loaded = false;
-        if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            // The log lines that tell why arrive just after the end event.
-            m_failure = Failure{end->error, wasLoaded};
-            QTimer::singleShot(kFailureLogWaitMs, m_context.get(), [this] { reportFailure(); });
-        } else if (end->reason == MPV_END_FILE_REASON_EOF) {
-            if (m_callbacks.state) m_callbacks.state(PlayState::MediaEnded, "Media ended");
-        } else if (end->reason == MPV_END_FILE_REASON_STOP && m_pendingLoads == 0) {
-            if (m_callbacks.state) m_callbacks.state(PlayState::Stopped, "Stopped");
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto* msg = static_cast<const mpv_event_log_message*>(event.data);
+            if ((m_active || m_failure) && m_log.size() < 64)
+                m_log.push_back(std::string(msg->prefix) + ": " + trimLine(msg->text));
+            break;
         }
-        break;
-    }
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto* prop = static_cast<const mpv_event_property*>(event.data);
-        if (prop->format == MPV_FORMAT_FLAG) {
-            const bool value = *static_cast<int*>(prop->data) != 0;
-            if (std::strcmp(prop->name, mpvprop::kPause) == 0) m_pause = value;
-            else if (std::strcmp(prop->name, mpvprop::kCoreIdle) == 0) m_coreIdle = value;
-            else if (std::strcmp(prop->name, mpvprop::kPausedForCache) == 0) m_pausedForCache = value;
-        } else if (prop->format == MPV_FORMAT_INT64) {
-            m_bufferPercent = *static_cast<std::int64_t*>(prop->data);
+        case MPV_EVENT_START_FILE: {
+            reportFailure();  // a failure still waiting for its log lines goes first
+            const auto* start = static_cast<const mpv_event_start_file*>(event.data);
+            if (m_pendingLoads > 0) --m_pendingLoads;
+            m_currentEntry = start->playlist_entry_id;
+            m_active = true;
+            m_loaded = false;
+            m_log.clear();
+            if (m_callbacks.state) m_callbacks.state(PlayState::Transitioning, "Connecting...");
+            break;
         }
-        reevaluate();
-        break;
-    }
-    default:
-        break;
+        case MPV_EVENT_FILE_LOADED:
+            m_loaded = true;
+            reevaluate();
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+            if (end->playlist_entry_id != m_currentEntry) break;  // a replaced address
+            const bool wasLoaded = m_loaded;
+            m_active = false;
+            m_loaded = false;
+            if (end->reason == MPV_END_FILE_REASON_ERROR) {
+                // The log lines that tell why arrive just after the end event.
+                m_failure = Failure{end->error, wasLoaded};
+                QTimer::singleShot(kFailureLogWaitMs, m_context.get(), [this] { reportFailure(); });
+            } else if (end->reason == MPV_END_FILE_REASON_EOF) {
+                if (m_callbacks.state) m_callbacks.state(PlayState::MediaEnded, "Media ended");
+            } else if (end->reason == MPV_END_FILE_REASON_STOP && m_pendingLoads == 0) {
+                if (m_callbacks.state) m_callbacks.state(PlayState::Stopped, "Stopped");
+            }
+            break;
+        }
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto* prop = static_cast<const mpv_event_property*>(event.data);
+            if (prop->format == MPV_FORMAT_FLAG) {
+                const bool value = *static_cast<int*>(prop->data) != 0;
+                if (std::strcmp(prop->name, mpvprop::kPause) == 0)
+                    m_pause = value;
+                else if (std::strcmp(prop->name, mpvprop::kCoreIdle) == 0)
+                    m_coreIdle = value;
+                else if (std::strcmp(prop->name, mpvprop::kPausedForCache) == 0)
+                    m_pausedForCache = value;
+            } else if (prop->format == MPV_FORMAT_INT64) {
+                m_bufferPercent = *static_cast<std::int64_t*>(prop->data);
+            }
+            reevaluate();
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -237,7 +246,9 @@ std::string MpvBackend::describeFailure(bool wasPlaying) const {
 MpvRenderView::MpvRenderView(MpvBackend* backend, QWidget* parent)
     : QOpenGLWidget(parent), m_backend(backend), m_context(std::make_unique<QObject>()) {}
 
-MpvRenderView::~MpvRenderView() { release(); }
+MpvRenderView::~MpvRenderView() {
+    release();
+}
 
 void MpvRenderView::release() {
     if (!m_render) return;
@@ -269,8 +280,8 @@ void MpvRenderView::initializeGL() {
         m_render,
         [](void* self) {
             auto* view = static_cast<MpvRenderView*>(self);
-            QMetaObject::invokeMethod(view->m_context.get(), [view] { view->update(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                view->m_context.get(), [view] { view->update(); }, Qt::QueuedConnection);
         },
         this);
     // The GL context may go away before the widget (reparenting, shutdown).

@@ -33,13 +33,14 @@ inline constexpr const char* kCacheBufferingState = "cache-buffering-state";
 }  // namespace mpvprop
 
 class MpvBackend {
-public:
+  public:
     struct Callbacks {
         std::function<void(PlayState, const std::string&)> state;
         std::function<void(int, const std::string&)> error;
     };
 
     // vo: "libmpv" (render API), "xv,x11" with a window id, or "null".
+    // ao: "" (the desktop's output), "null", "pcm:FILE" or an mpv output name.
     MpvBackend(const std::string& vo, const std::string& ao, std::int64_t wid, int volume,
                Callbacks callbacks);
     ~MpvBackend();
@@ -55,7 +56,7 @@ public:
     bool hasMedia() const { return m_active || m_pendingLoads > 0; }
     std::string property(const char* name) const;
 
-private:
+  private:
     void drain();
     void handleEvent(const mpv_event& event);
     void reevaluate();
@@ -84,17 +85,17 @@ private:
 
 // Render mode: draws the backend's video with the render API.
 class MpvRenderView final : public QOpenGLWidget {
-public:
+  public:
     MpvRenderView(MpvBackend* backend, QWidget* parent);
     ~MpvRenderView() override;
     // Frees the render context; must run before the backend is destroyed.
     void release();
 
-protected:
+  protected:
     void initializeGL() override;
     void paintGL() override;
 
-private:
+  private:
     MpvBackend* m_backend;
     mpv_render_context* m_render = nullptr;
     std::unique_ptr<QObject> m_context;

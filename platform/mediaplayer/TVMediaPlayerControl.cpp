@@ -51,8 +51,7 @@ VideoOutput chooseOutput(VideoOutput wanted) {
 std::string audioOutput(std::string wanted) {
     if (wanted.empty())
         if (const char* env = std::getenv("AEROLUNE_AUDIO_OUTPUT")) wanted = env;
-    if (wanted.empty() || wanted == "auto") return {};
-    if (wanted.rfind("pcm:", 0) == 0) return "pcm:file=%" + std::to_string(wanted.size() - 4) + "%" + wanted.substr(4);
+    if (wanted == "auto") return {};
     return wanted;
 }
 
@@ -133,8 +132,10 @@ void MediaPlayerControl::setURL(const std::string& url) {
 
 void MediaPlayerControl::play() {
     if (!m_backend->ok() || m_url.empty()) return;
-    if (m_backend->hasMedia()) m_backend->resume();
-    else m_backend->load(m_url);
+    if (m_backend->hasMedia())
+        m_backend->resume();
+    else
+        m_backend->load(m_url);
 }
 
 void MediaPlayerControl::stop() {
@@ -149,8 +150,10 @@ std::string MediaPlayerControl::property(const char* name) const {
 void MediaPlayerControl::SetObjectRects(const QRect& position, const QRect& clip) {
     setGeometry(position);
     const QRect visible = QRect(QPoint(0, 0), position.size()).intersected(clip);
-    if (visible.size() == position.size()) clearMask();
-    else setMask(QRegion(visible));
+    if (visible.size() == position.size())
+        clearMask();
+    else
+        setMask(QRegion(visible));
 }
 
 void MediaPlayerControl::onBackendState(PlayState state, const std::string& statusText) {

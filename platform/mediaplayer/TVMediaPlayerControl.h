@@ -50,21 +50,23 @@ struct MediaErrorItem {
 // The errors the control has queued, oldest first. The control never clears
 // it by itself; clearErrorQueue() does.
 class MediaErrorQueue {
-public:
+  public:
     int errorCount() const { return static_cast<int>(m_items.size()); }
     // Throws std::out_of_range for an index outside 0..errorCount()-1.
-    const MediaErrorItem& Item(int index) const { return m_items.at(static_cast<std::size_t>(index)); }
+    const MediaErrorItem& Item(int index) const {
+        return m_items.at(static_cast<std::size_t>(index));
+    }
     void clearErrorQueue() { m_items.clear(); }
     void push(MediaErrorItem item) { m_items.push_back(std::move(item)); }
 
-private:
+  private:
     std::vector<MediaErrorItem> m_items;
 };
 
 // What the player host (TVMediaPlayer) needs of a control. The widget below
 // is the real one; tests pass fakes.
 class MediaPlayerApi {
-public:
+  public:
     virtual ~MediaPlayerApi() = default;
     // The control's version, "major.minor.build.revision"; empty when its video
     // backend could not be initialised.
@@ -96,7 +98,7 @@ class MpvRenderView;
 
 class MediaPlayerControl final : public QWidget, public MediaPlayerApi {
     Q_OBJECT
-public:
+  public:
     explicit MediaPlayerControl(QWidget* parent = nullptr, MediaPlayerOptions options = {});
     ~MediaPlayerControl() override;
 
@@ -119,13 +121,13 @@ public:
     // bounds within its parent; the clip rectangle limits the visible part.
     void SetObjectRects(const QRect& position, const QRect& clip);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // OnPlayStateChange: the state changed; status() already holds its text.
     void PlayStateChange(int newState);
     // OnError: an error has been queued (see Error()).
     void MediaError();
 
-private:
+  private:
     void onBackendState(PlayState state, const std::string& statusText);
     void onBackendError(int code, const std::string& description);
     void setState(PlayState state, const std::string& statusText);

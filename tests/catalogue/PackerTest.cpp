@@ -166,6 +166,16 @@ TEST(Packer, InconsistentCataloguesFailWithTheFileAndLine) {
          "listed twice under \"News\""},
         {"missing source", appendStation("25506\tNews\tN\thttp://127.0.0.1/n\t\n"),
          "source of the row"},
+        {"station address without scheme", appendStation("25506\tNews\tN\t127.0.0.1/n\tx\n"),
+         "url \"127.0.0.1/n\" is not a stream address"},
+        {"clip address that would break the page",
+         [](CatalogueSources& s) {
+             s.trailers.text += "Drama\tFilm B\t\tHD\thttp://127.0.0.1/b\".mp4\tMP4\tx\n";
+         },
+         "trailers.tsv:5: url"},
+        {"channel address of another scheme",
+         [](CatalogueSources& s) { s.tvChannels.text += "News\tS\t\tfile:///etc/x\tx\n"; },
+         "tv-channels.tsv:4: url"},
         {"missing field", appendStation("25506\tNews\tN\n"),
          "expected 5 tab-separated fields, found 3"},
         {"wrong header",
@@ -218,6 +228,9 @@ TEST(Packer, TextsBecomeCp1251TransliteratedOrLeftOut) {
         "dio S\xC3\xA3o Paulo\thttp://127.0.0.1/sp\tx\n"              // Rádio São Paulo
         "25508\tNews\tCaf\xC3\xA9 \xC5\x8A\thttp://127.0.0.1/c\tx\n"  // Café Ŋ
         "25509\tNews\tPlain\thttp://127.0.0.1/caf\xC3\xA9\tx\n";      // url with é
+    // A Cyrillic sub-genre (under News, the last group) in UTF-8 sources.
+    s.radioGenres.text += "\t\xD0\xA0\xD1\x83\xD1\x81\n";  // Рус
+    s.radioStations.text += "25510\tNews>\xD0\xA0\xD1\x83\xD1\x81\tRu\thttp://127.0.0.1/ru\tx\n";
     s.trailers.text +=
         "Drama\tFilm \xE2\x86\x92 D\t2001\tSD\thttp://127.0.0.1/d.mp4\tMP4\tx\n";  // arrow
     const PackResult r = PackCatalogue(s);
@@ -230,6 +243,9 @@ TEST(Packer, TextsBecomeCp1251TransliteratedOrLeftOut) {
     EXPECT_EQ(stations->GetChild("id_25508"), nullptr);
     EXPECT_EQ(stations->GetChild("id_25509"), nullptr);  // an address is never transliterated
     EXPECT_FALSE(decode(r, "RADIO_GETALLSTATIONSIDS")->GetChild("News")->HasValue("25508"));
+    EXPECT_TRUE(decode(r, "RADIO_GETALLSTATIONSIDS")->GetChild("\xD0\xF3\xF1")->HasValue("25510"));
+    EXPECT_EQ(stations->GetChild("id_25510")->GetValue("genres"), "\xD0\xF3\xF1");
+    EXPECT_EQ(decode(r, "RADIO_GETGENRES")->GetChild("News")->ValueAt(0), "\xD0\xF3\xF1");
     EXPECT_EQ(decode(r, "MOVIETRAILERS_GETALL")->ChildCount(), 2);
 
     const std::string notes = joined(r.notes);

@@ -21,32 +21,41 @@ using platform::MouseMessage;
 
 // Counts the mouse and context-menu events that reach it.
 class Probe final : public QWidget {
-public:
+  public:
     explicit Probe(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
     int mouse = 0;    // presses, releases and moves
     int buttons = 0;  // presses and releases
     int menus = 0;
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease: ++buttons; ++mouse; return true;
-        case QEvent::MouseMove: ++mouse; return true;
-        case QEvent::ContextMenu: ++menus; return true;
-        default: return QWidget::event(e);
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                ++buttons;
+                ++mouse;
+                return true;
+            case QEvent::MouseMove:
+                ++mouse;
+                return true;
+            case QEvent::ContextMenu:
+                ++menus;
+                return true;
+            default:
+                return QWidget::event(e);
         }
     }
 };
 
 class BrowserHookTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // An older hook, later in the chain than the one under test.
-        m_recorder = platform::SetMouseHook([this](int code, MouseMessage m, const platform::MouseHookStruct& s) {
-            seen.push_back(m);
-            return platform::CallNextMouseHook(m_recorder, code, m, s);
-        });
+        m_recorder = platform::SetMouseHook(
+            [this](int code, MouseMessage m, const platform::MouseHookStruct& s) {
+                seen.push_back(m);
+                return platform::CallNextMouseHook(m_recorder, code, m, s);
+            });
         InstallBrowserPopupBlock();
         window.resize(400, 200);
         browser = new platform::WebBrowserControl(&window);
@@ -66,7 +75,8 @@ protected:
     static void send(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
         const QPointF local(10, 10);
         QMouseEvent event(type, local, target->mapToGlobal(local), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                          Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 

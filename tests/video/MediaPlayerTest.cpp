@@ -2,6 +2,9 @@
 // libmpv (vo=null, ao=null) against a loopback server.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <cstdlib>
 #include <string>
@@ -26,7 +29,7 @@ using platform::VideoOutput;
 
 // A control that only records what the host asks of it.
 class FakeControl final : public platform::MediaPlayerApi {
-public:
+  public:
     std::string version;
     std::vector<std::string> calls;
     std::string url;
@@ -51,14 +54,10 @@ TEST(TVMediaPlayer, VersionDecidesUsable) {
         int major;
         bool usable;
     } cases[] = {
-        {"nine", "9.0.0.4503", 9, true},
-        {"ten", "10.00.00.3646", 10, true},
-        {"eight", "8.0.0.4487", 8, false},
-        {"no dot", "11", 0, false},
-        {"leading dot", ".9.0", 0, false},
-        {"leading letter", "v9.0", 0, false},
-        {"empty (backend failed)", "", 0, false},
-        {"huge field", "99999999999.1", 0, false},
+        {"nine", "9.0.0.4503", 9, true},          {"ten", "10.00.00.3646", 10, true},
+        {"eight", "8.0.0.4487", 8, false},        {"no dot", "11", 0, false},
+        {"leading dot", ".9.0", 0, false},        {"leading letter", "v9.0", 0, false},
+        {"empty (backend failed)", "", 0, false}, {"huge field", "99999999999.1", 0, false},
     };
     for (const auto& c : cases) {
         FakeControl control;
@@ -89,7 +88,7 @@ TEST(TVMediaPlayer, EmptyUrlClearsTheAddressAndPlays) {
 }
 
 class MediaPlayerControlTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_media = test::MediaFolder();
         ASSERT_FALSE(s_media.empty()) << "ffmpeg could not make the fixtures";
@@ -131,21 +130,24 @@ TEST_F(MediaPlayerControlTest, StreamsPlayAndStop) {
     struct {
         const char* name;
         const char* path;
-    } cases[] = {{"HLS", "/hls/index.m3u8"}, {"MP4", "/clip.mp4"}, {"TS", "/clip.ts"}, {"ASF", "/clip.asf"}};
+    } cases[] = {
+        {"HLS", "/hls/index.m3u8"}, {"MP4", "/clip.mp4"}, {"TS", "/clip.ts"}, {"ASF", "/clip.asf"}};
     TVMediaPlayer player;
     player.Attach(m_control.get());
     for (const auto& c : cases) {
         m_statuses.clear();
         player.Url = m_server->url(c.path);
         player.Play();
-        EXPECT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000))
+        EXPECT_TRUE(
+            test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000))
             << "case: " << c.name << " status " << m_control->status();
         EXPECT_TRUE(test::WaitFor([&] { return timePos() > 0.5; }, 20000))
             << "case: " << c.name << " time-pos " << timePos();
         EXPECT_TRUE(sawStatus("Connecting...")) << "case: " << c.name;
         EXPECT_EQ(m_control->status(), "Playing") << "case: " << c.name;
         player.Stop();
-        EXPECT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Stopped; }, 10000))
+        EXPECT_TRUE(
+            test::WaitFor([&] { return m_control->playState() == PlayState::Stopped; }, 10000))
             << "case: " << c.name;
         EXPECT_EQ(m_control->status(), "Stopped") << "case: " << c.name;
         EXPECT_EQ(m_control->Error().errorCount(), 0) << "case: " << c.name;
@@ -155,7 +157,8 @@ TEST_F(MediaPlayerControlTest, StreamsPlayAndStop) {
 TEST_F(MediaPlayerControlTest, ShortClipEndsWithMediaEnded) {
     m_control->setURL(m_server->url("/clip.mp4"));
     m_control->play();
-    ASSERT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::MediaEnded; }, 30000))
+    ASSERT_TRUE(
+        test::WaitFor([&] { return m_control->playState() == PlayState::MediaEnded; }, 30000))
         << m_control->status();
     EXPECT_EQ(m_control->status(), "Media ended");
     // Play again after the end opens the address anew.
@@ -171,14 +174,16 @@ TEST_F(MediaPlayerControlTest, FailuresQueueErrorsWithTheirReason) {
         const char* reason;
     } cases[] = {
         {"404", m_server->url("/missing.m3u8"), "404"},
-        {"refused", "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/live.m3u8", "refused"},
+        {"refused", "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/live.m3u8",
+         "refused"},
     };
     int expected = 0;
     for (const auto& c : cases) {
         m_control->setURL(c.url);
         m_control->play();
         ++expected;
-        ASSERT_TRUE(test::WaitFor([&] { return errors.count() == expected; }, 20000)) << "case: " << c.name;
+        ASSERT_TRUE(test::WaitFor([&] { return errors.count() == expected; }, 20000))
+            << "case: " << c.name;
         ASSERT_EQ(m_control->Error().errorCount(), expected) << "case: " << c.name;
         const std::string newest = m_control->Error().Item(expected - 1).errorDescription;
         EXPECT_NE(newest.find(c.reason), std::string::npos) << "case: " << c.name << ": " << newest;
@@ -192,6 +197,25 @@ TEST_F(MediaPlayerControlTest, FailuresQueueErrorsWithTheirReason) {
     m_control->stop();
     test::WaitFor([] { return false; }, 300);
     EXPECT_EQ(m_statuses.size(), before);
+}
+
+TEST_F(MediaPlayerControlTest, SoundGoesToTheChosenOutput) {
+    const std::string wav =
+        QDir::temp().filePath("aerolune-video-%1.wav").arg(getpid()).toStdString();
+    MediaPlayerOptions options;
+    options.video = VideoOutput::Null;
+    options.audio = "pcm:" + wav;
+    {
+        MediaPlayerControl control(nullptr, options);
+        control.setURL(m_server->url("/clip.mp4"));
+        control.play();
+        ASSERT_TRUE(
+            test::WaitFor([&] { return control.playState() == PlayState::MediaEnded; }, 30000))
+            << control.status();
+    }
+    QFile file(QString::fromStdString(wav));
+    EXPECT_GT(file.size(), 44 + 44100) << "a WAV header and at least a second of sound";
+    file.remove();
 }
 
 TEST_F(MediaPlayerControlTest, ReplacingTheAddressReportsNoStopInBetween) {

@@ -22,14 +22,16 @@ Section trailer(int index, const std::string& title, const std::string& rdate,
         Section urls{"urls", {}, {}};
         for (std::size_t i = 0; i < res.size(); ++i)
             urls.children.push_back(
-                {std::to_string(i), {{"url", "http://127.0.0.1/" + title + res[i]}, {"res", res[i]}}, {}});
+                {std::to_string(i),
+                 {{"url", "http://127.0.0.1/" + title + res[i]}, {"res", res[i]}},
+                 {}});
         s.children.push_back(urls);
     }
     return s;
 }
 
 class MovieTrailersTest : public ::testing::Test {
-protected:
+  protected:
     void install(const std::vector<std::string>& categories, const std::vector<Section>& records) {
         test::InstallTestResources(
             {{kTrailerMenuResource, test::PackResource(test::ValueList(categories))},
@@ -38,7 +40,8 @@ protected:
     std::vector<std::string> children(int top) {
         std::vector<std::string> out;
         QTreeWidgetItem* item = tree.topLevelItem(top);
-        for (int i = 0; i < item->childCount(); ++i) out.push_back(item->child(i)->text(0).toStdString());
+        for (int i = 0; i < item->childCount(); ++i)
+            out.push_back(item->child(i)->text(0).toStdString());
         return out;
     }
     std::vector<std::string> rows() {
@@ -58,8 +61,7 @@ protected:
 TEST_F(MovieTrailersTest, BuildsTheTreeOnceInCatalogueOrder) {
     install({"Drama", "Animation", "Empty"},
             {trailer(0, "Zebra", "2008-04-10", "animation", {"480p", "1080p"}),
-             trailer(1, "Nameless", "", "Drama", {"HD"}),
-             trailer(2, "Old", "19", "Drama", {"SD"}),
+             trailer(1, "Nameless", "", "Drama", {"HD"}), trailer(2, "Old", "19", "Drama", {"SD"}),
              trailer(3, "Stray", "2001", "Westerns", {"SD"}),
              trailer(4, "Clipless", "2002", "Drama", {})});
     trailers.MovieTrailersInit();
@@ -83,15 +85,17 @@ TEST_F(MovieTrailersTest, BuildsTheTreeOnceInCatalogueOrder) {
     EXPECT_EQ(trailers.SkippedTrailers()[1]->GetValue("title"), "Clipless");
 
     trailers.MovieTrailersFillList(tree.topLevelItem(1)->child(0));
-    EXPECT_EQ(rows(), (std::vector<std::string>{"Zebra Trailer (480p)|http://127.0.0.1/Zebra480p",
-                                                "Zebra Trailer (1080p)|http://127.0.0.1/Zebra1080p"}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Zebra Trailer (480p)|http://127.0.0.1/Zebra480p",
+                                        "Zebra Trailer (1080p)|http://127.0.0.1/Zebra1080p"}));
     trailers.MovieTrailersFillList(tree.topLevelItem(0));  // a category node
     EXPECT_EQ(rows().size(), 2u);
 }
 
 TEST_F(MovieTrailersTest, DamagedResourceRetriesWithTheSamePage) {
-    test::InstallTestResources({{kTrailerMenuResource, test::PackResource(test::ValueList({"Drama"}))},
-                                {kTrailerListResource, "damaged"}});
+    test::InstallTestResources(
+        {{kTrailerMenuResource, test::PackResource(test::ValueList({"Drama"}))},
+         {kTrailerListResource, "damaged"}});
     EXPECT_ANY_THROW(trailers.MovieTrailersInit());
     EXPECT_FALSE(trailers.MovieTrailersLoaded);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
@@ -123,8 +127,9 @@ TEST(TrailerTab, StopBeforeTheFirstVisitDoesNothing) {
     tab.Stop();
     tab.Play();
     EXPECT_FALSE(tab.BrowserWidget()->created());  // the engine is still not started
-    test::InstallTestResources({{kTrailerMenuResource, test::PackResource(test::ValueList({"Drama"}))},
-                                {kTrailerListResource, test::PackResource("")}});
+    test::InstallTestResources(
+        {{kTrailerMenuResource, test::PackResource(test::ValueList({"Drama"}))},
+         {kTrailerListResource, test::PackResource("")}});
     tab.MovieTrailersInit();
     EXPECT_TRUE(tab.PageExists());
     EXPECT_TRUE(tab.BrowserWidget()->created());

@@ -15,10 +15,13 @@ TEST(PanelFollower, MediaPlayerIsRepositionedAfterTheDelayOnlyWhenVisible) {
     auto& panel = *new QWidget(&window);
     auto* player = new QWidget(&panel);
     std::vector<QRect> moves;
-    TVPanelFollower follower(&panel, player, [&](const QRect& r, const QRect& clip) {
-        EXPECT_EQ(clip, QRect(0, 0, 32767, 32767));
-        moves.push_back(r);
-    }, kPlayerRepositionDelayMs);
+    TVPanelFollower follower(
+        &panel, player,
+        [&](const QRect& r, const QRect& clip) {
+            EXPECT_EQ(clip, QRect(0, 0, 32767, 32767));
+            moves.push_back(r);
+        },
+        kPlayerRepositionDelayMs);
     window.resize(400, 300);
     panel.resize(300, 200);
     window.show();
@@ -45,7 +48,8 @@ TEST(PanelFollower, BrowserIsRepositionedAtOnce) {
     auto& panel = *new QWidget(&window);
     auto* browser = new QWidget(&panel);
     std::vector<QRect> moves;
-    TVPanelFollower follower(&panel, browser, [&](const QRect& r, const QRect&) { moves.push_back(r); }, 0);
+    TVPanelFollower follower(
+        &panel, browser, [&](const QRect& r, const QRect&) { moves.push_back(r); }, 0);
     window.resize(400, 300);
     panel.resize(250, 150);
     window.show();

@@ -15,15 +15,19 @@ using test::Section;
 
 Section channel(int index, const std::string& name, const std::string& genre) {
     return {std::to_string(index),
-            {{"station", name}, {"descr", name + " description"}, {"url", "http://127.0.0.1/" + name}, {"genre", genre}},
+            {{"station", name},
+             {"descr", name + " description"},
+             {"url", "http://127.0.0.1/" + name},
+             {"genre", genre}},
             {}};
 }
 
 class TelevisionTest : public ::testing::Test {
-protected:
+  protected:
     void install(const std::vector<std::string>& genres, const std::vector<Section>& channels) {
-        test::InstallTestResources({{kTvGenresResource, test::PackResource(test::ValueList(genres))},
-                                    {kTvStationsResource, test::PackResource(test::SectionText(channels))}});
+        test::InstallTestResources(
+            {{kTvGenresResource, test::PackResource(test::ValueList(genres))},
+             {kTvStationsResource, test::PackResource(test::SectionText(channels))}});
     }
     QTreeWidgetItem* node(const char* text) {
         auto found = tree.findItems(text, Qt::MatchExactly);
@@ -78,7 +82,8 @@ TEST_F(TelevisionTest, UnknownGenreNodeLeavesTheList) {
 }
 
 TEST_F(TelevisionTest, ChannelOfAnUnlistedGenreIsSkipped) {
-    install({"News"}, {channel(0, "Zeta", "News"), channel(1, "Lost", "Cooking"), channel(2, "Beta", "News")});
+    install({"News"}, {channel(0, "Zeta", "News"), channel(1, "Lost", "Cooking"),
+                       channel(2, "Beta", "News")});
     ASSERT_NO_THROW(tv.TelevisionInit());
     ASSERT_EQ(tv.SkippedChannels().size(), 1u);
     EXPECT_EQ(tv.SkippedChannels()[0]->GetValue("station"), "Lost");

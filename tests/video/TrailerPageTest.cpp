@@ -20,19 +20,21 @@ TEST(TrailerPageText, PagesAreWrittenAsTheProgramDefinesThem) {
               "marginwidth=0 style=\"overflow-y:hidden;border:none\"></BODY><script "
               "language=javascript>QTstatus=\"stopped\"</script></HTML>");
     const std::string page = PlayerPageText("http://h/a.mov");
-    EXPECT_EQ(page.rfind("<HTML><BODY bgcolor=black topmargin=0 leftmargin=0 marginheight=0 marginwidth=0 "
-                         "style=\"overflow-y:hidden;border:none\"><OBJECT id=\"QT\" "
-                         "classid=\"clsid:02BF25D5-8C17-4B23-BC80-D3488ABDDC6B\" width=\"100%\" "
-                         "height=\"100%\" codebase=\"",
-                         0),
+    EXPECT_EQ(page.rfind(
+                  "<HTML><BODY bgcolor=black topmargin=0 leftmargin=0 marginheight=0 marginwidth=0 "
+                  "style=\"overflow-y:hidden;border:none\"><OBJECT id=\"QT\" "
+                  "classid=\"clsid:02BF25D5-8C17-4B23-BC80-D3488ABDDC6B\" width=\"100%\" "
+                  "height=\"100%\" codebase=\"",
+                  0),
               0u);
-    EXPECT_NE(page.find("\"><param name=\"bgcolor\" value=\"black\"><param name=\"src\" "
-                        "value=\"http://h/a.mov\"><param name=\"autoplay\" value=\"true\"><param "
-                        "name=\"controller\" value=\"false\"><param name=\"loop\" value=\"true\"><param "
-                        "name=\"kioskmode\" value=\"true\"><EMBED enablejavascript=\"true\" src=\"\" "
-                        "width=\"XX\" height=\"YY\" autoplay=\"true\" controller=\"false\" loop=\"true\" "
-                        "pluginspage=\""),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("\"><param name=\"bgcolor\" value=\"black\"><param name=\"src\" "
+                  "value=\"http://h/a.mov\"><param name=\"autoplay\" value=\"true\"><param "
+                  "name=\"controller\" value=\"false\"><param name=\"loop\" value=\"true\"><param "
+                  "name=\"kioskmode\" value=\"true\"><EMBED enablejavascript=\"true\" src=\"\" "
+                  "width=\"XX\" height=\"YY\" autoplay=\"true\" controller=\"false\" loop=\"true\" "
+                  "pluginspage=\""),
+        std::string::npos);
     EXPECT_NE(page.find("\"></EMBED></OBJECT><script language=javascript>QTstatus=\"stopped\";"
                         "function setUrl(url){try{QT.setUrl(url);}catch(e){}}"
                         "function QTstop(u){try{QT.Stop();}catch(e){}}"
@@ -61,7 +63,7 @@ TEST(TrailerPage, StopWithoutAPageDoesNothing) {
 }
 
 class TrailerPageTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { s_media = test::MediaFolder(); }
     void SetUp() override {
         ASSERT_FALSE(s_media.empty());

@@ -61,7 +61,8 @@ ProcUsage usageOfTree(pid_t root) {
     ProcUsage usage;
     for (const auto& [pid, ppid] : parent) {
         pid_t p = pid;
-        for (int depth = 0; depth < 16 && p > 1 && p != root; ++depth) p = parent.count(p) ? parent[p] : 0;
+        for (int depth = 0; depth < 16 && p > 1 && p != root; ++depth)
+            p = parent.count(p) ? parent[p] : 0;
         if (p != root) continue;
         ++usage.processes;
         usage.ticks += ticks[pid];
@@ -121,7 +122,9 @@ int RunDemo(int argc, char** argv) {
     } else {
         page.SetBrowser(browser);
         page.Prepare();
-        page.OnPluginStatus = [&] { status->setText(QString::fromStdString("Status : " + page.PluginStatus)); };
+        page.OnPluginStatus = [&] {
+            status->setText(QString::fromStdString("Status : " + page.PluginStatus));
+        };
         page.Url = server.url("/hd.mp4");
         page.Play();
     }
@@ -150,9 +153,11 @@ int RunDemo(int argc, char** argv) {
         std::printf("mode=%s processes=%d cpu=%.1f%% rss=%lld MB status=\"%s\"\n", mode.c_str(),
                     last.processes, cpu, last.rssKb / 1024, status->text().toStdString().c_str());
         if (control)
-            std::printf("version=%s output=%d time-pos=%s size=%sx%s\n", control->versionInfo().c_str(),
-                        static_cast<int>(control->videoOutput()), control->property("time-pos").c_str(),
-                        control->property("video-params/w").c_str(), control->property("video-params/h").c_str());
+            std::printf("version=%s output=%d time-pos=%s size=%sx%s\n",
+                        control->versionInfo().c_str(), static_cast<int>(control->videoOutput()),
+                        control->property("time-pos").c_str(),
+                        control->property("video-params/w").c_str(),
+                        control->property("video-params/h").c_str());
         QScreen* screen = QGuiApplication::primaryScreen();
         const bool saved = screen && screen->grabWindow(0).save(QString::fromStdString(out), "PNG");
         std::printf("screenshot %s: %s\n", out.c_str(), saved ? "saved" : "FAILED");

@@ -1,9 +1,9 @@
 #include "tests/video/VideoTestSupport.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -69,11 +69,13 @@ std::string MediaFolder(bool withHd) {
     const fs::path base = fs::path(AEROLUNE_BUILD_DIR) / "tests" / "video-media";
     fs::create_directories(base);
     const bool small = makeFolder(base / "small", [](const fs::path& dir) {
-        const std::string h264 = std::string(kSource) +
-                                 "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 64k ";
+        const std::string h264 =
+            std::string(kSource) +
+            "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 64k ";
         fs::create_directories(dir / "hls");
         return runFfmpeg(h264 + "-movflags +faststart", dir / "clip.mp4") &&
-               runFfmpeg(std::string(kSource) + "-c:v libvpx -b:v 300k -c:a libopus", dir / "clip.webm") &&
+               runFfmpeg(std::string(kSource) + "-c:v libvpx -b:v 300k -c:a libopus",
+                         dir / "clip.webm") &&
                runFfmpeg(h264 + "-f mpegts", dir / "clip.ts") &&
                runFfmpeg(std::string(kSource) + "-c:v wmv2 -c:a wmav2", dir / "clip.asf") &&
                runFfmpeg(h264 + "-f hls -hls_time 1 -hls_list_size 0", dir / "hls" / "index.m3u8");
@@ -87,14 +89,16 @@ std::string MediaFolder(bool withHd) {
                 "-pix_fmt yuv420p -b:v 2500k -c:a aac -b:a 128k ";
             fs::create_directories(dir / "hls");
             return runFfmpeg(source + "-movflags +faststart", dir / "hd.mp4") &&
-                   runFfmpeg(source + "-f hls -hls_time 2 -hls_list_size 0", dir / "hls" / "index.m3u8");
+                   runFfmpeg(source + "-f hls -hls_time 2 -hls_list_size 0",
+                             dir / "hls" / "index.m3u8");
         });
         if (!hd) return {};
     }
     return base.string();
 }
 
-MediaServer::MediaServer(const std::string& folder) : m_server(std::make_unique<httplib::Server>()) {
+MediaServer::MediaServer(const std::string& folder)
+    : m_server(std::make_unique<httplib::Server>()) {
     m_server->set_mount_point("/", folder);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });

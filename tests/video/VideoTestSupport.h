@@ -26,7 +26,7 @@ std::string MediaFolder(bool withHd = false);
 
 // A loopback HTTP server over a folder (cpp-httplib; ranges served).
 class MediaServer {
-public:
+  public:
     explicit MediaServer(const std::string& folder);
     ~MediaServer();
     MediaServer(const MediaServer&) = delete;
@@ -35,7 +35,7 @@ public:
     int port() const { return m_port; }
     std::string url(const std::string& path) const;
 
-private:
+  private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = -1;

@@ -175,6 +175,22 @@ bool validName(const std::string& name) {
     return !name.empty() && !name.starts_with("___");
 }
 
+// A stream or clip address: a web or media-server scheme, and none of the
+// characters that would end it early where it is written into a page or a
+// playlist line (spaces, quotes, angle brackets, backslashes).
+bool validAddress(const std::string& url) {
+    const auto sep = url.find("://");
+    if (sep == std::string::npos || sep + 3 == url.size()) return false;
+    const std::string scheme = UpperText(url.substr(0, sep));
+    if (scheme != "HTTP" && scheme != "HTTPS" && scheme != "MMS" && scheme != "MMSH" &&
+        scheme != "MMST" && scheme != "RTSP")
+        return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || c == '"' || c == '\'' || c == '<' ||
+               c == '>' || c == '\\' || c == '`';
+    });
+}
+
 struct NameList {
     std::vector<std::string> names;  // CP1251
     std::unordered_map<std::string, size_t> byUpper;
@@ -295,10 +311,16 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
             t.error(st, row.line, "the source of the row is missing");
             continue;
         }
+        if (!validAddress(f[3])) {
+            t.error(st, row.line, "url \"" + f[3] + "\" is not a stream address");
+            continue;
+        }
         auto path = split(f[1], '>');
-        for (auto& p : path) p = trim(p);
+        for (auto& p : path) p = CatalogueText(trim(p), false).value_or(std::string());
         int genre = -1;
         if (path.size() <= 2) {
+            // The tree's own spelling: a name that differs in letter case is
+            // a typing error here, even though lookups would still find it.
             auto group = genreByUpper.find(UpperText(path[0]));
             if (group != genreByUpper.end() &&
                 genres[static_cast<size_t>(group->second)].group == group->second &&
@@ -424,6 +446,10 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
             t.error(ch, row.line, "the source of the row is missing");
             continue;
         }
+        if (!validAddress(f[3])) {
+            t.error(ch, row.line, "url \"" + f[3] + "\" is not a stream address");
+            continue;
+        }
         auto station = t.text(ch, row.line, f[1], true);
         auto descr = station ? t.text(ch, row.line, f[2], true) : std::nullopt;
         auto url = descr ? t.text(ch, row.line, f[3], false) : std::nullopt;
@@ -482,6 +508,10 @@ void packTrailers(Tables& t, const CatalogueSources& src, PackResult& result) {
         }
         if (f[6].empty()) {
             t.error(tr, row.line, "the source of the row is missing");
+            continue;
+        }
+        if (!validAddress(f[4])) {
+            t.error(tr, row.line, "url \"" + f[4] + "\" is not a clip address");
             continue;
         }
         const std::string key = f[0] + '\t' + f[1] + '\t' + f[2];
