@@ -16,7 +16,9 @@ namespace aerolune {
 namespace {
 
 // A flag is set when its text is all digits with the value 1 ("1", "01").
-bool flagSet(TVArr& record, const char* key) { return DigitsToInt(record.GetValue(key)) == 1; }
+bool flagSet(TVArr& record, const char* key) {
+    return DigitsToInt(record.GetValue(key)) == 1;
+}
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 // exchange is done (at most the transfer's read time-out without a byte). It
 // never ends the process itself: it returns an outcome, and the main routine
 // calls ExitAfterCheckIn() when MustExit(outcome) is true, before any window
-// is shown and without the close-time saves.
+// is shown and without the close-time saves:
+//
+//     if (MustExit(ServerCheckIn(Config()))) ExitAfterCheckIn();
 //
 // Messages go through the message-box seam (platform::ShowMessage).
 #pragma once
@@ -35,12 +37,12 @@ inline constexpr const char* kReplyMessage = "message";
 inline constexpr const char* kReplyMsg = "msg";
 
 enum class CheckInOutcome {
-    Skipped,    // isserver is false: nothing sent, nothing shown
-    Run,        // the reply says nothing: start-up goes on
-    Message,    // the service's message was shown: start-up goes on
-    NoFrame,    // no reply or no valid frame: message [1] shown, the process must end
-    NoRecord,   // no record in the reply (or a payload that is not zlib): message [2], end
-    Refused,    // the service refused this version: "Error!" + its text shown, end
+    Skipped,   // isserver is false: nothing sent, nothing shown
+    Run,       // the reply says nothing: start-up goes on
+    Message,   // the service's message was shown: start-up goes on
+    NoFrame,   // no reply or no valid frame: message [1] shown, the process must end
+    NoRecord,  // no record in the reply (or a payload that is not zlib): message [2], end
+    Refused,   // the service refused this version: "Error!" + its text shown, end
 };
 
 // True for the outcomes after which the process ends at once with exit code 0.

@@ -25,6 +25,25 @@ std::string printable(std::string_view text, size_t limit = 80) {
 
 std::mutex g_stderrMutex;
 
+// Reads the request body through the server's own size bound (a larger body
+// gives 413). The handlers read the body themselves because the server's
+// automatic reading applies a far lower bound to form bodies.
+bool readBody(const httplib::ContentReader& reader, httplib::Response& res, size_t bound,
+              std::string& body) {
+    bool tooLarge = false;
+    const bool complete = reader([&](const char* data, size_t length) {
+        if (body.size() + length > bound) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (complete) return true;
+    res.status = tooLarge || res.status == 413 ? 413 : 400;
+    return false;
+}
+
 }  // namespace
 
 struct AeroluneService::Server {
@@ -39,13 +58,15 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
       m_server(std::make_unique<Server>()) {
     httplib::Server& http = m_server->http;
     http.set_payload_max_length(m_options.maxRequestBytes);
+    // Replies go out as header and body writes: without this, each reply
+    // waits for the client's delayed acknowledgement.
+    http.set_tcp_nodelay(true);
 
-    http.Post(kInitPath, [this](const httplib::Request& req, httplib::Response& res) {
-        if (req.body.size() > m_options.maxRequestBytes) {
-            res.status = 413;
-            return;
-        }
-        const auto fields = DecodeForm(req.body);
+    http.Post(kInitPath, [this](const httplib::Request& req, httplib::Response& res,
+                                const httplib::ContentReader& reader) {
+        std::string body;
+        if (!readBody(reader, res, m_options.maxRequestBytes, body)) return;
+        const auto fields = DecodeForm(body);
         const std::string* ver = nullptr;
         if (fields)
             for (const auto& [name, value] : *fields)
@@ -64,12 +85,11 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
         res.set_content(PackReply(*record), kPackedType);
     });
 
-    http.Post(kCommentPath, [this](const httplib::Request& req, httplib::Response& res) {
-        if (req.body.size() > m_options.maxRequestBytes) {
-            res.status = 413;
-            return;
-        }
-        ParsedFeedback parsed = ParseFeedbackForm(req.body);
+    http.Post(kCommentPath, [this](const httplib::Request& req, httplib::Response& res,
+                                   const httplib::ContentReader& reader) {
+        std::string body;
+        if (!readBody(reader, res, m_options.maxRequestBytes, body)) return;
+        ParsedFeedback parsed = ParseFeedbackForm(body);
         if (!parsed.ok) {
             log("feedback from " + req.remote_addr + " refused: " + printable(parsed.error));
             res.status = 400;
@@ -87,6 +107,7 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
             res.set_content("feedback not stored\n", "text/plain");
             return;
         }
+        log("feedback #" + std::to_string(id) + " stored from " + req.remote_addr);
         TVArr reply;
         reply.SetValue("stored", "1");
         reply.SetValue("id", static_cast<long long>(id));
@@ -102,7 +123,9 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
     });
 }
 
-AeroluneService::~AeroluneService() { Stop(); }
+AeroluneService::~AeroluneService() {
+    Stop();
+}
 
 void AeroluneService::log(const std::string& line) {
     if (m_log) {

@@ -32,7 +32,7 @@ struct ServiceOptions {
 };
 
 class AeroluneService final {
-public:
+  public:
     using LogFunction = std::function<void(const std::string&)>;
 
     // Opens the store; throws FeedbackStoreError. Without a log function the
@@ -55,7 +55,7 @@ public:
     int Port() const { return m_port; }
     FeedbackStore& Store() { return m_store; }
 
-private:
+  private:
     struct Server;
     void log(const std::string& line);
 

@@ -22,10 +22,11 @@ struct FeedbackStore::Statement {
     ~Statement() { sqlite3_finalize(st); }
 };
 
-FeedbackStore::FeedbackStore(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+FeedbackStore::FeedbackStore(const std::string& path, Mode mode) {
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         std::string msg = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -33,12 +34,14 @@ FeedbackStore::FeedbackStore(const std::string& path) {
     }
     try {
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        if (mode == Mode::ReadOnly) return;
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
-        exec("CREATE TABLE IF NOT EXISTS feedback ("
-             " id INTEGER PRIMARY KEY,"
-             " name BLOB NOT NULL, email BLOB NOT NULL, comment BLOB NOT NULL,"
-             " version BLOB NOT NULL, received TEXT NOT NULL, remote TEXT NOT NULL)");
+        exec(
+            "CREATE TABLE IF NOT EXISTS feedback ("
+            " id INTEGER PRIMARY KEY,"
+            " name BLOB NOT NULL, email BLOB NOT NULL, comment BLOB NOT NULL,"
+            " version BLOB NOT NULL, received TEXT NOT NULL, remote TEXT NOT NULL)");
         m_insert = std::make_unique<Statement>();
         if (sqlite3_prepare_v2(m_db,
                                "INSERT INTO feedback (name, email, comment, version, received,"
@@ -70,8 +73,47 @@ void FeedbackStore::exec(const char* sql) {
     }
 }
 
+// An entry waiting in the queue, with its outcome once committed.
+struct FeedbackStore::Pending {
+    const FeedbackEntry* entry = nullptr;
+    long long id = 0;
+    std::string error;
+    bool done = false;
+};
+
 long long FeedbackStore::Add(const FeedbackEntry& entry) {
-    std::lock_guard lock(m_mutex);
+    if (!m_insert) throw FeedbackStoreError("Feedback store: opened for reading only");
+    Pending pending;
+    pending.entry = &entry;
+    std::unique_lock lock(m_queueMutex);
+    m_queue.push_back(&pending);
+    while (!pending.done) {
+        if (m_committing) {
+            m_committed.wait(lock);
+            continue;
+        }
+        // No commit running: this thread commits everything waiting, its own
+        // entry included.
+        m_committing = true;
+        std::vector<Pending*> batch;
+        batch.swap(m_queue);
+        lock.unlock();
+        try {
+            commitBatch(batch);
+        } catch (const std::exception& e) {
+            for (Pending* p : batch)
+                if (p->error.empty()) p->error = e.what();
+        }
+        lock.lock();
+        for (Pending* p : batch) p->done = true;
+        m_committing = false;
+        m_committed.notify_all();
+    }
+    if (!pending.error.empty()) throw FeedbackStoreError(pending.error);
+    return pending.id;
+}
+
+long long FeedbackStore::insert(const FeedbackEntry& entry) {
     sqlite3_stmt* st = m_insert->st;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -83,11 +125,43 @@ long long FeedbackStore::Add(const FeedbackEntry& entry) {
                       SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 6, entry.remote.data(), static_cast<int>(entry.remote.size()),
                       SQLITE_TRANSIENT);
-    // Outside a transaction the step is its own commit.
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) fail("insert");
     return sqlite3_last_insert_rowid(m_db);
+}
+
+void FeedbackStore::commitBatch(const std::vector<Pending*>& batch) {
+    std::lock_guard lock(m_mutex);
+    auto storeEach = [&](bool alone) {
+        for (Pending* p : batch) {
+            if (!alone) {
+                p->id = insert(*p->entry);
+                continue;
+            }
+            // Each entry in a transaction of its own: a failing one fails alone.
+            try {
+                exec("BEGIN IMMEDIATE");
+                p->id = insert(*p->entry);
+                exec("COMMIT");
+                p->error.clear();
+            } catch (const std::exception& e) {
+                p->error = e.what();
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+    };
+    if (batch.size() > 1) {
+        try {
+            exec("BEGIN IMMEDIATE");
+            storeEach(false);
+            exec("COMMIT");
+            return;
+        } catch (const std::exception&) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    storeEach(true);
 }
 
 std::vector<FeedbackEntry> FeedbackStore::All() {

@@ -4,10 +4,15 @@
 // every member concurrently. WAL journal, synchronous=FULL and a busy time-out:
 // when Add returns, the entry is committed and survives a crash or a power
 // loss, and other processes (a --list-feedback run) may read meanwhile.
+// Concurrent Adds are committed together (one transaction, one sync to disk
+// for all of them): the thread that finds no commit running commits every
+// entry waiting, the others wait for that commit. An entry that fails alone
+// fails alone; the others of its batch are still stored.
 // Values are stored as the bytes received (CP1251 or UTF-8), with bound
 // parameters only.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -21,14 +26,16 @@ struct sqlite3;
 namespace aerolune::service {
 
 class FeedbackStoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class FeedbackStore final {
-public:
-    // Opens or creates the file and its table. Throws FeedbackStoreError.
-    explicit FeedbackStore(const std::string& path);
+  public:
+    enum class Mode { ReadWrite, ReadOnly };
+    // Opens or creates the file and its table; ReadOnly opens an existing
+    // store for reading (Add then throws). Throws FeedbackStoreError.
+    explicit FeedbackStore(const std::string& path, Mode mode = Mode::ReadWrite);
     ~FeedbackStore();
     FeedbackStore(const FeedbackStore&) = delete;
     FeedbackStore& operator=(const FeedbackStore&) = delete;
@@ -40,11 +47,20 @@ public:
     std::vector<FeedbackEntry> All();
     long long Count();
 
-private:
+  private:
+    struct Pending;
+    void commitBatch(const std::vector<Pending*>& batch);
+    long long insert(const FeedbackEntry& entry);
     void exec(const char* sql);
     [[noreturn]] void fail(const std::string& what);
 
-    std::mutex m_mutex;
+    // Entries waiting for a commit, and whether a thread is committing.
+    std::mutex m_queueMutex;
+    std::condition_variable m_committed;
+    std::vector<Pending*> m_queue;
+    bool m_committing = false;
+
+    std::mutex m_mutex;  // the connection
     sqlite3* m_db = nullptr;
     struct Statement;
     std::unique_ptr<Statement> m_insert;

@@ -217,7 +217,9 @@ ParseMessageCatcher::ParseMessageCatcher() : m_previous(platform::CurrentMessage
     platform::SetMessageBoxHandler(this);
 }
 
-ParseMessageCatcher::~ParseMessageCatcher() { platform::SetMessageBoxHandler(m_previous); }
+ParseMessageCatcher::~ParseMessageCatcher() {
+    platform::SetMessageBoxHandler(m_previous);
+}
 
 platform::MsgResult ParseMessageCatcher::show(const platform::MessageBoxRequest& request) {
     if (t_parseMessages) {

@@ -82,15 +82,15 @@ ParsedFeedback ParseFeedbackForm(std::string_view body);
 // them for the parsing thread (inside ParseFeedbackForm) and hands every other
 // box to the handler that was current when it was installed.
 class ParseMessageCatcher final : public platform::MessageBoxHandler {
-public:
-    ParseMessageCatcher();   // installs itself
+  public:
+    ParseMessageCatcher();            // installs itself
     ~ParseMessageCatcher() override;  // restores the previous handler
     ParseMessageCatcher(const ParseMessageCatcher&) = delete;
     ParseMessageCatcher& operator=(const ParseMessageCatcher&) = delete;
 
     platform::MsgResult show(const platform::MessageBoxRequest& request) override;
 
-private:
+  private:
     platform::MessageBoxHandler* m_previous;
 };
 

@@ -1,12 +1,12 @@
 // aerolune-service: the web service the program checks in with and sends
 // feedback to. See usage() for the options.
+#include <pthread.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <pthread.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,12 +112,13 @@ int main(int argc, char** argv) {
         return fail("--refuse-message needs --refuse-below");
     std::string host;
     int port = 0;
-    if (!ParseListenAddress(listen, host, port)) return fail("--listen: \"" + listen + "\" is not HOST:PORT");
+    if (!ParseListenAddress(listen, host, port))
+        return fail("--listen: \"" + listen + "\" is not HOST:PORT");
     options.dbPath = db;
 
     try {
         if (list) {
-            FeedbackStore store(db);
+            FeedbackStore store(db, FeedbackStore::Mode::ReadOnly);
             listFeedback(store);
             return 0;
         }
@@ -135,8 +136,7 @@ int main(int argc, char** argv) {
         const int bound = service.Bind(host, port);
         if (bound < 0) return fail("cannot listen on " + listen);
         std::printf("aerolune-service: listening on http://%s:%d/aerolune/e/ (feedback in %s)\n",
-                    host.find(':') == std::string::npos ? host.c_str()
-                                                        : ("[" + host + "]").c_str(),
+                    host.find(':') == std::string::npos ? host.c_str() : ("[" + host + "]").c_str(),
                     bound, db.c_str());
         std::fflush(stdout);
 
