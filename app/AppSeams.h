@@ -29,7 +29,7 @@ struct RadioHandlers {
 // The radio stream engine as the window uses it. Events arrive on the UI
 // thread through the handlers installed here.
 class RadioEngine {
-public:
+  public:
     virtual ~RadioEngine() = default;
     // Binds the engine to the main window and opens the audio output. May end
     // the process (with a message) when no output can be opened.
@@ -44,7 +44,7 @@ public:
 // The TV tab: catalogue (tree and list published by the window) and the
 // embedded media player.
 class TelevisionHost {
-public:
+  public:
     virtual ~TelevisionHost() = default;
     // Builds the TV catalogue into the published tree (first call only).
     virtual void TelevisionInit() = 0;
@@ -62,7 +62,8 @@ public:
     // The player's panel changed size (called about 100 ms later).
     virtual void UpdatePosition() {}
     // The player's events: its play state changed; it queued an error.
-    virtual void SetEventHandlers(std::function<void()> playStateChange, std::function<void()> error) = 0;
+    virtual void SetEventHandlers(std::function<void()> playStateChange,
+                                  std::function<void()> error) = 0;
     // The player's status text and its error queue.
     virtual std::string Status() = 0;
     virtual int ErrorCount() = 0;
@@ -71,7 +72,7 @@ public:
 
 // The Movie Trailers tab: catalogue and trailer page.
 class TrailerHost {
-public:
+  public:
     virtual ~TrailerHost() = default;
     // Builds the trailer catalogue (first call only); the page exists after it.
     virtual void MovieTrailersInit() = 0;

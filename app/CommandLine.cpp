@@ -14,7 +14,8 @@ const char* env(const char* name) {
 }  // namespace
 
 bool ValidAudioOutput(const std::string& choice) {
-    return choice == "auto" || choice == "null" || (choice.rfind("pcm:", 0) == 0 && choice.size() > 4);
+    return choice == "auto" || choice == "null" ||
+           (choice.rfind("pcm:", 0) == 0 && choice.size() > 4);
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {

@@ -3,7 +3,9 @@
 #include <QFile>
 
 // Resources of a static library must be registered by name, outside any namespace.
-static void initSkinResources() { Q_INIT_RESOURCE(aerolune_skin); }
+static void initSkinResources() {
+    Q_INIT_RESOURCE(aerolune_skin);
+}
 
 namespace aerolune {
 

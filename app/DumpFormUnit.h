@@ -9,7 +9,7 @@ namespace aerolune {
 
 class TDumpForm final : public QWidget {
     Q_OBJECT
-public:
+  public:
     TDumpForm();
     QString spSkinData1;   // main skin: frame, tabs, panels, trees, lists, buttons, slider
     QString spSkinDataXP;  // menu bar and popup menus

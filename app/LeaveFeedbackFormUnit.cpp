@@ -84,10 +84,13 @@ void TLeaveFeedbackForm::spSkinButton1Click() {
         platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return;
     }
-    platform::ShowMessage(kFeedbackSentMessage, platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    platform::ShowMessage(kFeedbackSentMessage, platform::MsgButtons::Ok,
+                          platform::MsgIcon::Information);
     accept();
 }
 
-void TLeaveFeedbackForm::spSkinButton2Click() { reject(); }
+void TLeaveFeedbackForm::spSkinButton2Click() {
+    reject();
+}
 
 }  // namespace aerolune

@@ -14,7 +14,7 @@ namespace aerolune {
 
 class TLeaveFeedbackForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     TLeaveFeedbackForm();
 
     void spSkinButton1Click();

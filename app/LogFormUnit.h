@@ -11,7 +11,7 @@ namespace aerolune {
 
 class TLogForm final : public QWidget {
     Q_OBJECT
-public:
+  public:
     TLogForm();
     QLineEdit* Edit1;       // start-up duration in seconds
     QPlainTextEdit* Memo1;  // station name and address of the last item played

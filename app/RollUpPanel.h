@@ -10,14 +10,14 @@ namespace aerolune {
 
 class RollUpPanel final : public QFrame {
     Q_OBJECT
-public:
+  public:
     RollUpPanel(const QString& caption, int height, QWidget* parent = nullptr);
     // Places the panel's content below the caption bar.
     void SetContent(QWidget* content);
     void SetRolledUp(bool rolled);
     bool RolledUp() const { return m_rolled; }
 
-private:
+  private:
     QWidget* m_content = nullptr;
     QToolButton* m_rollButton = nullptr;
     int m_height;

@@ -14,7 +14,8 @@ constexpr int kButtonSize = 30;
 
 // A round glossy button face with a glyph; hover and pressed states differ
 // in the face colours.
-QPixmap buttonFace(const QColor& top, const QColor& bottom, const std::function<void(QPainter&)>& glyph) {
+QPixmap buttonFace(const QColor& top, const QColor& bottom,
+                   const std::function<void(QPainter&)>& glyph) {
     QPixmap pixmap(kButtonSize * 2, kButtonSize * 2);
     pixmap.setDevicePixelRatio(2.0);
     pixmap.fill(Qt::transparent);
@@ -39,9 +40,12 @@ QPixmap buttonFace(const QColor& top, const QColor& bottom, const std::function<
 
 QIcon buttonIcon(const std::function<void(QPainter&)>& glyph) {
     QIcon icon;
-    icon.addPixmap(buttonFace(QColor(0x5b, 0x9b, 0xd5), QColor(0x1f, 0x4e, 0x79), glyph), QIcon::Normal);
-    icon.addPixmap(buttonFace(QColor(0x7d, 0xb8, 0xea), QColor(0x2e, 0x6d, 0xa4), glyph), QIcon::Active);
-    icon.addPixmap(buttonFace(QColor(0xb0, 0xb8, 0xc0), QColor(0x80, 0x88, 0x90), glyph), QIcon::Disabled);
+    icon.addPixmap(buttonFace(QColor(0x5b, 0x9b, 0xd5), QColor(0x1f, 0x4e, 0x79), glyph),
+                   QIcon::Normal);
+    icon.addPixmap(buttonFace(QColor(0x7d, 0xb8, 0xea), QColor(0x2e, 0x6d, 0xa4), glyph),
+                   QIcon::Active);
+    icon.addPixmap(buttonFace(QColor(0xb0, 0xb8, 0xc0), QColor(0x80, 0x88, 0x90), glyph),
+                   QIcon::Disabled);
     return icon;
 }
 

@@ -7,7 +7,7 @@
 namespace aerolune {
 
 class QtMessageBoxHandler final : public platform::MessageBoxHandler {
-public:
+  public:
     platform::MsgResult show(const platform::MessageBoxRequest& request) override;
 };
 

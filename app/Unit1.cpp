@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -23,8 +25,6 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QPlainTextEdit>
-#include <QLineEdit>
 #include <cmath>
 #include <cstdio>
 
@@ -58,10 +58,10 @@ constexpr int kStatusRowsOne = 15;
 // Bolds the first two radio nodes (favorites and user stations), whatever
 // their texts.
 class RadioTreeDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
+  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (!index.parent().isValid() && index.row() < 2) option->font.setBold(true);
@@ -70,24 +70,25 @@ protected:
 
 // The status list: grey cells, plain labels, bold values.
 class StatusListDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
+  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->backgroundBrush = QColor(0xF4, 0xF4, 0xF4);
         option->font.setBold(index.column() == 2);
-        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option->state &=
+            ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     }
 };
 
 // The rounded box around Play, Stop and the volume.
 class ControlBox final : public QFrame {
-public:
+  public:
     using QFrame::QFrame;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -136,10 +137,11 @@ QFrame* makePlayerPanel(QWidget* parent, const char* name, const char* placehold
     label->setObjectName(QStringLiteral("PlayerPlaceholder"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
-    panel->setStyleSheet(QStringLiteral(
-        "QFrame#%1 { background: #10161d; border: 1px solid #56687a; border-radius: 3px; }"
-        "QLabel#PlayerPlaceholder { color: #8fa1b5; background: transparent; border: none; }")
-                             .arg(QString::fromUtf8(name)));
+    panel->setStyleSheet(
+        QStringLiteral(
+            "QFrame#%1 { background: #10161d; border: 1px solid #56687a; border-radius: 3px; }"
+            "QLabel#PlayerPlaceholder { color: #8fa1b5; background: transparent; border: none; }")
+            .arg(QString::fromUtf8(name)));
     return panel;
 }
 
@@ -165,7 +167,8 @@ std::string secondsText(long long milliseconds) {
 QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& hint) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
-    label->setText(QStringLiteral("<a href=\"#\" style=\"color:#1f5fa8;\">%1</a>").arg(text.toHtmlEscaped()));
+    label->setText(
+        QStringLiteral("<a href=\"#\" style=\"color:#1f5fa8;\">%1</a>").arg(text.toHtmlEscaped()));
     label->setTextFormat(Qt::RichText);
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(hint);
@@ -228,26 +231,31 @@ void TForm1::buildMenus() {
     RadioListViewPopupMenu1->setObjectName(QStringLiteral("RadioListViewPopupMenu1"));
     RadioPopup1Play = RadioListViewPopupMenu1->addAction(QStringLiteral("Play"));
     RadioListViewPopupMenu1->addSeparator();
-    RadioPopup1AddToFavorites = RadioListViewPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
+    RadioPopup1AddToFavorites =
+        RadioListViewPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
     RadioPopup1RemoveFromFavorites =
         RadioListViewPopupMenu1->addAction(QStringLiteral("Remove From Favorites"));
     RadioPopup1RemoveFromFavorites->setVisible(false);
-    connect(RadioListViewPopupMenu1, &QMenu::aboutToShow, this, &TForm1::RadioListViewPopupMenu1Popup);
+    connect(RadioListViewPopupMenu1, &QMenu::aboutToShow, this,
+            &TForm1::RadioListViewPopupMenu1Popup);
     connect(RadioPopup1Play, &QAction::triggered, this, &TForm1::PlayButtonClick);
     connect(RadioPopup1AddToFavorites, &QAction::triggered, this, [] { AddToFavorites(); });
-    connect(RadioPopup1RemoveFromFavorites, &QAction::triggered, this, [] { RemoveFromFavorites(); });
+    connect(RadioPopup1RemoveFromFavorites, &QAction::triggered, this,
+            [] { RemoveFromFavorites(); });
 
     RadioUserStationsPopupMenu1 = new QMenu(this);
     RadioUserStationsPopupMenu1->setObjectName(QStringLiteral("RadioUserStationsPopupMenu1"));
     RadioUserStationPlay1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Play"));
     RadioUserStationsPopupMenu1->addSeparator();
     RadioUserStationEdit1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Edit.."));
-    RadioAddToFavorites1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
+    RadioAddToFavorites1 =
+        RadioUserStationsPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
     RadioUserStationRemove1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Remove.."));
     connect(RadioUserStationPlay1, &QAction::triggered, this, &TForm1::PlayButtonClick);
     connect(RadioUserStationEdit1, &QAction::triggered, this, &TForm1::RadioUserStationEdit1Click);
     connect(RadioAddToFavorites1, &QAction::triggered, this, [] { AddToFavorites(); });
-    connect(RadioUserStationRemove1, &QAction::triggered, this, &TForm1::RadioUserStationRemove1Click);
+    connect(RadioUserStationRemove1, &QAction::triggered, this,
+            &TForm1::RadioUserStationRemove1Click);
 }
 
 QWidget* TForm1::buildRadioTab() {
@@ -267,7 +275,8 @@ QWidget* TForm1::buildRadioTab() {
     RadioAddNewStationToolBar1->setFixedHeight(25);
     auto* barLayout = new QHBoxLayout(RadioAddNewStationToolBar1);
     barLayout->setContentsMargins(2, 1, 2, 1);
-    AddNewStationButton1 = new QPushButton(QStringLiteral("Add New Station.."), RadioAddNewStationToolBar1);
+    AddNewStationButton1 =
+        new QPushButton(QStringLiteral("Add New Station.."), RadioAddNewStationToolBar1);
     AddNewStationButton1->setObjectName(QStringLiteral("AddNewStationButton1"));
     AddNewStationButton1->setStyleSheet(QStringLiteral("padding: 1px 10px;"));
     barLayout->addWidget(AddNewStationButton1);
@@ -283,9 +292,10 @@ QWidget* TForm1::buildRadioTab() {
     connect(RadioTreeView1, &QTreeWidget::itemSelectionChanged, this,
             [this] { RadioTreeView1Change(SelectedRadioNode()); });
     connect(AddNewStationButton1, &QPushButton::clicked, this, &TForm1::AddNewStationButton1Click);
-    connect(RadioListView1, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        radioListMenu()->popup(RadioListView1->viewport()->mapToGlobal(pos));
-    });
+    connect(RadioListView1, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) {
+                radioListMenu()->popup(RadioListView1->viewport()->mapToGlobal(pos));
+            });
     RadioListView1->viewport()->installEventFilter(this);
     return tab;
 }
@@ -302,7 +312,8 @@ QWidget* TForm1::buildTelevisionTab() {
     TelevisionSplitter = new QSplitter(Qt::Vertical, tab);
     TelevisionSplitter->setHandleWidth(2);
     TelevisionSplitter->setChildrenCollapsible(false);
-    TelevisionListPanel = new RollUpPanel(QStringLiteral("Channels"), kListPanelHeight, TelevisionSplitter);
+    TelevisionListPanel =
+        new RollUpPanel(QStringLiteral("Channels"), kListPanelHeight, TelevisionSplitter);
     TelevisionSkinListView = makeList(TelevisionListPanel, "TelevisionSkinListView");
     TelevisionListPanel->SetContent(TelevisionSkinListView);
     spSkinPanel7 = makePlayerPanel(TelevisionSplitter, "spSkinPanel7", "TV player");
@@ -336,10 +347,12 @@ QWidget* TForm1::buildTrailersTab() {
     barLayout->setContentsMargins(6, 0, 6, 0);
     barLayout->setSpacing(6);
     QuickTimeNoticeLabel = new QLabel(
-        QStringLiteral("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"), bar);
+        QStringLiteral("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"),
+        bar);
     QuickTimeNoticeLabel->setObjectName(QStringLiteral("QuickTimeNoticeLabel"));
-    QuickTimeDownloadLabel = linkLabel(bar, "QuickTimeDownloadLabel", QStringLiteral("Download Here!"),
-                                       QString::fromUtf8(kQuickTimeDownload));
+    QuickTimeDownloadLabel =
+        linkLabel(bar, "QuickTimeDownloadLabel", QStringLiteral("Download Here!"),
+                  QString::fromUtf8(kQuickTimeDownload));
     barLayout->addWidget(QuickTimeNoticeLabel);
     barLayout->addWidget(QuickTimeDownloadLabel);
     barLayout->addStretch();
@@ -355,7 +368,8 @@ QWidget* TForm1::buildTrailersTab() {
     MovieTrailersSplitter = new QSplitter(Qt::Vertical, tab);
     MovieTrailersSplitter->setHandleWidth(2);
     MovieTrailersSplitter->setChildrenCollapsible(false);
-    MovieTrailersListPanel = new RollUpPanel(QStringLiteral("Trailers"), kListPanelHeight, MovieTrailersSplitter);
+    MovieTrailersListPanel =
+        new RollUpPanel(QStringLiteral("Trailers"), kListPanelHeight, MovieTrailersSplitter);
     MovieTrailersListView = makeList(MovieTrailersListPanel, "MovieTrailersListView");
     MovieTrailersListPanel->SetContent(MovieTrailersListView);
     spSkinPanel10 = makePlayerPanel(MovieTrailersSplitter, "spSkinPanel10", "Trailer player");
@@ -450,7 +464,8 @@ QWidget* TForm1::buildBottomPanel() {
     VolumeStatic = new QLabel(box);
     VolumeStatic->setObjectName(QStringLiteral("VolumeStatic"));
     VolumeStatic->setFixedWidth(40);
-    VolumeStatic->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f4f82; background: transparent;"));
+    VolumeStatic->setStyleSheet(
+        QStringLiteral("font-weight: bold; color: #1f4f82; background: transparent;"));
     boxLayout->addWidget(label("Play :"));
     boxLayout->addWidget(PlayButton);
     boxLayout->addSpacing(6);
@@ -473,17 +488,20 @@ QWidget* TForm1::buildBottomPanel() {
 void TForm1::buildTray() {
     spTrayIcon1 = new QSystemTrayIcon(ApplicationImage(), this);
     spTrayIcon1->setToolTip(QString::fromUtf8(kApplicationTitle));
-    connect(spTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
-            showNormal();
-            raise();
-            activateWindow();
-        }
-    });
+    connect(spTrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    showNormal();
+                    raise();
+                    activateWindow();
+                }
+            });
     spTrayIcon1->show();
 }
 
-void TForm1::SetBackends(Backends backends) { m_backends = std::move(backends); }
+void TForm1::SetBackends(Backends backends) {
+    m_backends = std::move(backends);
+}
 
 void TForm1::SetDumpForm(TDumpForm* form) {
     m_dumpForm = form;
@@ -522,8 +540,9 @@ void TForm1::Init() {
     } catch (const std::exception& e) {
         // A damaged program file: say so and run without the radio
         // catalogue; the user's files are then left as they are.
-        platform::ShowMessage(std::string("The radio catalogue could not be loaded.\r\n") + e.what(),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(
+            std::string("The radio catalogue could not be loaded.\r\n") + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     RadioStationsRef = RadioStations;
     RadioStationIdsRef = RadioStationIds;
@@ -543,11 +562,13 @@ void TForm1::Init() {
 
 void TForm1::RadioListView1Init() {
     RadioListView1->setColumnCount(2);
-    RadioListView1->setHeaderLabels({QStringLiteral("Station :"), QStringLiteral("Genres / Description :")});
+    RadioListView1->setHeaderLabels(
+        {QStringLiteral("Station :"), QStringLiteral("Genres / Description :")});
     RadioListView1->setColumnWidth(0, 220);
     RadioListView1->setColumnWidth(1, 160);
     TelevisionSkinListView->setColumnCount(2);
-    TelevisionSkinListView->setHeaderLabels({QStringLiteral("Station :"), QStringLiteral("Description :")});
+    TelevisionSkinListView->setHeaderLabels(
+        {QStringLiteral("Station :"), QStringLiteral("Description :")});
     TelevisionSkinListView->setColumnWidth(0, 110);
     TelevisionSkinListView->setColumnWidth(1, 270);
     MovieTrailersListView->setColumnCount(1);
@@ -622,7 +643,8 @@ void TForm1::FormActivate() {
 // ---- tabs ----------------------------------------------------------------------
 
 void TForm1::showMediaPanels() {
-    for (int i = 0; i < spSkinPageControl1->count(); ++i) spSkinPageControl1->setTabVisible(i, true);
+    for (int i = 0; i < spSkinPageControl1->count(); ++i)
+        spSkinPageControl1->setTabVisible(i, true);
     TVArr* options = Config().GetChild(keys::kOptions);
     const std::pair<const char*, QWidget*> pairs[] = {{keys::kOptSwitchRadio, RadioSheet},
                                                       {keys::kOptSwitchTv, TelevisionSheet},
@@ -647,7 +669,8 @@ void TForm1::spSkinPageControl1Change() {
     const bool anyVisible = index >= 0 && spSkinPageControl1->isTabVisible(index);
     const QString caption = anyVisible ? spSkinPageControl1->tabText(index) : QString();
     const bool activated = Activated;
-    ControlListView1->setFixedHeight(activated && caption == RadioCaption ? kStatusRowsAll : kStatusRowsOne);
+    ControlListView1->setFixedHeight(activated && caption == RadioCaption ? kStatusRowsAll
+                                                                          : kStatusRowsOne);
     if (activated && caption == MovieTrailersCaption && m_trailers) {
         // The browser goes into its panel before the page is first written.
         if (!m_trailerBrowserPlaced) {
@@ -656,9 +679,8 @@ void TForm1::spSkinPageControl1Change() {
         }
         m_trailers->MovieTrailersInit();
     }
-    QWidget* player = m_television && m_televisionPlayerPlaced
-                          ? m_television->PlayerWidget()
-                          : nullptr;
+    QWidget* player =
+        m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget() : nullptr;
     if (activated && caption == TelevisionCaption) {
         if (m_television) m_television->TelevisionInit();
         if (player) player->show();
@@ -679,7 +701,8 @@ void TForm1::PlayButtonClick() {
     };
     auto logPlayed = [this](TVArr* record) {
         if (m_logForm)
-            m_logForm->Memo1->setPlainText(platform::ToQt(record->GetValue("station")) + QLatin1Char('\n') +
+            m_logForm->Memo1->setPlainText(platform::ToQt(record->GetValue("station")) +
+                                           QLatin1Char('\n') +
                                            platform::ToQt(record->GetValue("url")));
     };
     if (page && page == MovieTrailersSheet) {
@@ -727,9 +750,13 @@ void TForm1::RadioListView1DblClick() {
     if (!RadioListView1->selectedItems().isEmpty()) PlayButtonClick();
 }
 
-void TForm1::TelevisionSkinListViewDblClick() { PlayButtonClick(); }
+void TForm1::TelevisionSkinListViewDblClick() {
+    PlayButtonClick();
+}
 
-void TForm1::MovieTrailersListViewDblClick() { PlayButtonClick(); }
+void TForm1::MovieTrailersListViewDblClick() {
+    PlayButtonClick();
+}
 
 // ---- radio tab -------------------------------------------------------------------
 
@@ -756,9 +783,13 @@ void TForm1::AddNewStationButton1Click() {
     AddNewStationCommand(this, [this] { PlayButtonClick(); });
 }
 
-void TForm1::RadioUserStationEdit1Click() { EditUserStationCommand(this); }
+void TForm1::RadioUserStationEdit1Click() {
+    EditUserStationCommand(this);
+}
 
-void TForm1::RadioUserStationRemove1Click() { RemoveUserStationCommand(); }
+void TForm1::RadioUserStationRemove1Click() {
+    RemoveUserStationCommand();
+}
 
 // ---- status list and volume ------------------------------------------------------
 
@@ -770,11 +801,13 @@ void TForm1::ControlStatusCaption(const std::string& text) {
 }
 
 void TForm1::ControlStationCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1)) row->setText(2, platform::ToQt(text));
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+        row->setText(2, platform::ToQt(text));
 }
 
 void TForm1::ControlSongCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2)) row->setText(2, platform::ToQt(text));
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2))
+        row->setText(2, platform::ToQt(text));
 }
 
 std::string TForm1::StatusRowText(int row) const {
@@ -793,7 +826,8 @@ void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
     m_balloons.push_back({title, text});
     QString shownText = platform::ToQt(text);
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (spTrayIcon1) spTrayIcon1->showMessage(platform::ToQt(title), shownText, QSystemTrayIcon::Information);
+    if (spTrayIcon1)
+        spTrayIcon1->showMessage(platform::ToQt(title), shownText, QSystemTrayIcon::Information);
 }
 
 // ---- menus, links, feedback ------------------------------------------------------
@@ -806,7 +840,9 @@ void TForm1::MainMenuOptionsClick() {
     showMediaPanels();
 }
 
-void TForm1::CorvantaLabelClick() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kVendorSite))); }
+void TForm1::CorvantaLabelClick() {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kVendorSite)));
+}
 
 void TForm1::spSkinButton1Click() {
     if (m_feedbackForm) m_feedbackForm->exec();
@@ -815,8 +851,8 @@ void TForm1::spSkinButton1Click() {
 // ---- player panels ------------------------------------------------------------------
 
 void TForm1::spSkinPanel7Resize() {
-    QWidget* player = m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget()
-                                                                       : nullptr;
+    QWidget* player =
+        m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget() : nullptr;
     if (!player || !player->isVisible()) return;
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
@@ -883,8 +919,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     try {
         SaveRadioUserData();
     } catch (const std::exception& e) {
-        platform::ShowMessage(std::string("Your favorites and stations could not be saved.\r\n") + e.what(),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(
+            std::string("Your favorites and stations could not be saved.\r\n") + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     if (spTrayIcon1) spTrayIcon1->hide();
     if (m_logForm) m_logForm->close();
@@ -908,12 +945,17 @@ void TForm1::changeEvent(QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == RadioListView1->viewport()) RadioListView1DblClick();
-        else if (watched == TelevisionSkinListView->viewport()) TelevisionSkinListViewDblClick();
-        else if (watched == MovieTrailersListView->viewport()) MovieTrailersListViewDblClick();
+        if (watched == RadioListView1->viewport())
+            RadioListView1DblClick();
+        else if (watched == TelevisionSkinListView->viewport())
+            TelevisionSkinListViewDblClick();
+        else if (watched == MovieTrailersListView->viewport())
+            MovieTrailersListViewDblClick();
     } else if (event->type() == QEvent::Resize) {
-        if (watched == spSkinPanel7) spSkinPanel7Resize();
-        else if (watched == spSkinPanel10) spSkinPanel10Resize();
+        if (watched == spSkinPanel7)
+            spSkinPanel7Resize();
+        else if (watched == spSkinPanel10)
+            spSkinPanel10Resize();
     }
     return QMainWindow::eventFilter(watched, event);
 }

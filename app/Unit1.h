@@ -40,7 +40,7 @@ class RollUpPanel;
 
 class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     Q_OBJECT
-public:
+  public:
     TForm1();
     ~TForm1() override;
 
@@ -148,14 +148,14 @@ public:
     QString RadioCaption, TelevisionCaption, MovieTrailersCaption;
     bool Activated = false;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* buildRadioTab();
     QWidget* buildTelevisionTab();
     QWidget* buildTrailersTab();

@@ -1,5 +1,7 @@
 // The aerolune program: options, configuration and settings, the windows,
 // the main window's initialisation and the message loop.
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -7,8 +9,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
@@ -57,21 +57,22 @@ void closeOnTerminate(QWidget* window) {
 // Reports, on request, how long start-up took until the first frame of the
 // main window was painted.
 class FirstFrameProbe final : public QObject {
-public:
+  public:
     FirstFrameProbe(QWidget* window, qint64 execMark) : m_execMark(execMark) {
         window->installEventFilter(this);
     }
     qint64 execMark() const { return m_execMark; }
     void setExecMark(qint64 mark) { m_execMark = mark; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             // After the paint has completed.
             QTimer::singleShot(0, this, [this] {
                 const qint64 now = aerolune::StartupClock().elapsed();
-                std::fprintf(stderr, "aerolune: first frame %lld ms after start, %lld ms after exec\n",
+                std::fprintf(stderr,
+                             "aerolune: first frame %lld ms after start, %lld ms after exec\n",
                              static_cast<long long>(now), static_cast<long long>(now - m_execMark));
             });
             watched->removeEventFilter(this);
@@ -79,7 +80,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     qint64 m_execMark;
     bool m_done = false;
 };

@@ -20,11 +20,14 @@ constexpr int kPageRole = Qt::UserRole + 1;
 
 bool isNumber(const std::string& text) {
     std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
     return IsDigits(digits);
 }
 
-TVArr& options() { return *Config().GetChild(keys::kOptions); }
+TVArr& options() {
+    return *Config().GetChild(keys::kOptions);
+}
 
 QWidget* page(QStackedWidget* stack, const char* name, const char* title) {
     auto* p = new QWidget(stack);
@@ -112,7 +115,8 @@ void TOptionsForm::FormCreate() {
     auto add = [this](const char* text, QWidget* target) {
         auto* node = new QTreeWidgetItem(OptionsTreeView);
         node->setText(0, QString::fromUtf8(text));
-        node->setData(0, kPageRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(target)));
+        node->setData(0, kPageRole,
+                      QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(target)));
     };
     add("Interface", spSkinTabSheet1);
     add("Notification", spSkinTabSheet2);
@@ -120,7 +124,8 @@ void TOptionsForm::FormCreate() {
 
 void TOptionsForm::FormShow() {
     TVArr& o = options();
-    optShowSongNameInTrayRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptShowSongNameInTray), false));
+    optShowSongNameInTrayRadioBox->setChecked(
+        OptionFlag(o.GetValue(keys::kOptShowSongNameInTray), false));
     optSwitchRadioRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchRadio), true));
     optSwitchTvCheckRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchTv), true));
     optSwitchMovieRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchMovie), true));
@@ -146,7 +151,9 @@ void TOptionsForm::OkButtonClick() {
     accept();
 }
 
-void TOptionsForm::CancelButtonClick() { reject(); }
+void TOptionsForm::CancelButtonClick() {
+    reject();
+}
 
 void TOptionsForm::showEvent(QShowEvent* event) {
     FormShow();

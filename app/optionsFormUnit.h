@@ -15,7 +15,7 @@ namespace aerolune {
 
 class TOptionsForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TOptionsForm(QWidget* owner);
 
     void FormCreate();
@@ -36,7 +36,7 @@ public:
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

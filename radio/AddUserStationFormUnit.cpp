@@ -103,7 +103,8 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     spSkinButtonCancel->setObjectName(QStringLiteral("spSkinButtonCancel"));
     spSkinButtonCancel->setGeometry(404, 376, 95, 30);
 
-    connect(spSkinButtonAdd, &QPushButton::clicked, this, &TAddUserStationForm::spSkinButtonAddClick);
+    connect(spSkinButtonAdd, &QPushButton::clicked, this,
+            &TAddUserStationForm::spSkinButtonAddClick);
     connect(spSkinButtonCancel, &QPushButton::clicked, this,
             &TAddUserStationForm::spSkinButtonCancelClick);
     StreamUrlEdit->setFocus();
@@ -138,7 +139,9 @@ void TAddUserStationForm::spSkinButtonAddClick() {
     accept();
 }
 
-void TAddUserStationForm::spSkinButtonCancelClick() { reject(); }
+void TAddUserStationForm::spSkinButtonCancelClick() {
+    reject();
+}
 
 void TAddUserStationForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -179,7 +182,8 @@ void RemoveUserStationCommand() {
     const std::string key = "id_" + id;
     // An edited station shadows its earlier records under the same key; all
     // of them go, so none can come back.
-    for (int guard = RadioStations->ChildCount(); guard > 0 && RadioStations->GetChild(key); --guard)
+    for (int guard = RadioStations->ChildCount(); guard > 0 && RadioStations->GetChild(key);
+         --guard)
         (void)RadioStations->DeleteChild(key);
     if (TVArr* added = RadioStationIds->GetChild(AddedStationsName)) added->DeleteValue(id);
     if (TVArr* fav = RadioStationIds->GetChild(FavoritesName); fav && fav->HasValue(id))

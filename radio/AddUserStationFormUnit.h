@@ -22,7 +22,7 @@ extern TVArr* EditedStation;
 
 class TAddUserStationForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAddUserStationForm(QWidget* owner);
 
     // Fills the fields from a station record and switches to editing.
@@ -49,7 +49,7 @@ public:
     QPushButton* spSkinButtonAdd;
     QPushButton* spSkinButtonCancel;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -36,7 +36,9 @@ std::unique_ptr<TVArr> g_stations;
 std::unique_ptr<TVArr> g_stationIds;
 std::unique_ptr<TVArr> g_streamInfo;
 
-std::string idKey(int id) { return "id_" + std::to_string(id); }
+std::string idKey(int id) {
+    return "id_" + std::to_string(id);
+}
 
 std::string userFile(const char* name) {
     return Config().GetValue(keys::kPathData) + name;
@@ -48,7 +50,9 @@ TVDataMng userDataManager() {
     return manager;
 }
 
-TVArr* favorites() { return RadioStationIds ? RadioStationIds->GetChild(FavoritesName) : nullptr; }
+TVArr* favorites() {
+    return RadioStationIds ? RadioStationIds->GetChild(FavoritesName) : nullptr;
+}
 TVArr* addedStations() {
     return RadioStationIds ? RadioStationIds->GetChild(AddedStationsName) : nullptr;
 }
@@ -82,7 +86,8 @@ std::unique_ptr<TVArr> stationFromFields(TVArr& fields, const std::string& id) {
 // A station record is values only; a copy keeps their keys and order.
 std::unique_ptr<TVArr> copyValues(const TVArr& source) {
     auto copy = std::make_unique<TVArr>();
-    for (int v = 0; v < source.ValueCount(); ++v) copy->SetValue(source.KeyAt(v), source.ValueAt(v));
+    for (int v = 0; v < source.ValueCount(); ++v)
+        copy->SetValue(source.KeyAt(v), source.ValueAt(v));
     return copy;
 }
 
@@ -322,20 +327,30 @@ void RadioStreamInfo(std::unique_ptr<TVArr> record) {
     CurrentStreamInfo = g_streamInfo.get();
 }
 
-void RadioBuffering(TVArr* record) { show(StatusCaption, RadioBufferingText(record)); }
+void RadioBuffering(TVArr* record) {
+    show(StatusCaption, RadioBufferingText(record));
+}
 
-void RadioWaiting(TVArr*) { show(StatusCaption, kStatusWaiting); }
+void RadioWaiting(TVArr*) {
+    show(StatusCaption, kStatusWaiting);
+}
 
 void RadioPlaying(TVArr*) {
     show(StationCaption, RadioStationText(CurrentStreamInfo));
     show(StatusCaption, kStatusPlaying);
 }
 
-void RadioStopped(TVArr*) { show(StatusCaption, kStatusStopped); }
+void RadioStopped(TVArr*) {
+    show(StatusCaption, kStatusStopped);
+}
 
-void RadioConnecting(TVArr*) { show(StatusCaption, kStatusConnecting); }
+void RadioConnecting(TVArr*) {
+    show(StatusCaption, kStatusConnecting);
+}
 
-void RadioError(TVArr* record) { show(StatusCaption, RadioErrorText(record)); }
+void RadioError(TVArr* record) {
+    show(StatusCaption, RadioErrorText(record));
+}
 
 void RadioTitle(TVArr* record) {
     if (!record) return;

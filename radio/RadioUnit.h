@@ -36,7 +36,7 @@ extern CaptionSetter SongCaption;
 
 // Target of the song balloon: the main window's tray icon.
 class TrayBalloonTarget {
-public:
+  public:
     virtual ~TrayBalloonTarget() = default;
     // Shows an information balloon (title and text are program texts).
     virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
@@ -45,10 +45,10 @@ extern TrayBalloonTarget* TrayIcon;
 
 // ---- catalogue records ----------------------------------------------------
 
-extern TVArr* RadioStations;     // every station under "id_<id>"
-extern TVArr* RadioStationIds;   // genre name -> id list; Favorites; Added Stations
+extern TVArr* RadioStations;               // every station under "id_<id>"
+extern TVArr* RadioStationIds;             // genre name -> id list; Favorites; Added Stations
 extern std::vector<TVArr*> ShownStations;  // the records listed right now (not owned)
-extern int UserStationCounter;   // last user station id handed out
+extern int UserStationCounter;             // last user station id handed out
 
 // The record of the stream now or last playing (from the Info event).
 extern TVArr* CurrentStreamInfo;

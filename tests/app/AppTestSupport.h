@@ -33,11 +33,13 @@ namespace aerolune::test {
 // Records what the window asks of the radio engine; tests raise events
 // through the installed handlers.
 class FakeRadioEngine final : public RadioEngine {
-public:
+  public:
     void Initialize(QWidget* window) override { initializedWith = window; }
     void InstallHandlers(const RadioHandlers& h) override { handlers = h; }
     void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
-    void PlayPlaylistUrl(const std::string& url) override { calls.push_back("PlayPlaylistUrl " + url); }
+    void PlayPlaylistUrl(const std::string& url) override {
+        calls.push_back("PlayPlaylistUrl " + url);
+    }
     void Stop() override { calls.push_back("Stop"); }
     void SetVolume(int v) override { volume = v; }
 
@@ -49,7 +51,7 @@ public:
 
 // The TV tab's player as the window drives it, recording the calls.
 class FakeTelevision final : public TelevisionHost {
-public:
+  public:
     void TelevisionInit() override { ++inits; }
     void TelevisionTreeViewChange(QTreeWidgetItem*) override {}
     QWidget* PlayerWidget() override { return &widget; }
@@ -76,7 +78,7 @@ public:
 };
 
 class FakeTrailers final : public TrailerHost {
-public:
+  public:
     void MovieTrailersInit() override {
         ++inits;
         pageExists = true;
@@ -96,7 +98,7 @@ public:
 
 // Records every message box and answers from a queue (default answer when empty).
 class RecordingBoxes final : public platform::MessageBoxHandler {
-public:
+  public:
     platform::MsgResult show(const platform::MessageBoxRequest& request) override {
         shown.push_back(request);
         if (answers.empty()) return request.defaultAnswer;
@@ -147,7 +149,7 @@ inline std::vector<std::string> ColumnTexts(QTreeWidget* list, int column = 0) {
 }
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         platform::SetApplicationTitle("Aerolune");
@@ -217,7 +219,9 @@ protected:
     }
     void selectRow(QTreeWidget* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
 
-    QString nodeText(int topLevel) const { return form->RadioTreeView1->topLevelItem(topLevel)->text(0); }
+    QString nodeText(int topLevel) const {
+        return form->RadioTreeView1->topLevelItem(topLevel)->text(0);
+    }
 
     RecordingBoxes boxes;
     TLogForm log;
@@ -226,7 +230,7 @@ protected:
     FakeTelevision* television = nullptr;
     FakeTrailers* trailers = nullptr;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

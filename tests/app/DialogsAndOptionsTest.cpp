@@ -16,14 +16,15 @@ namespace aerolune::test {
 namespace {
 
 class FeedbackService {
-public:
+  public:
     explicit FeedbackService(int status) {
-        m_server.Post("/aerolune/e/comment.php", [this, status](const httplib::Request& req, httplib::Response& res) {
-            m_comment = req.get_param_value("comment");
-            ++m_posts;
-            res.status = status;
-            res.set_content("ok", "text/plain");
-        });
+        m_server.Post("/aerolune/e/comment.php",
+                      [this, status](const httplib::Request& req, httplib::Response& res) {
+                          m_comment = req.get_param_value("comment");
+                          ++m_posts;
+                          res.status = status;
+                          res.set_content("ok", "text/plain");
+                      });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         for (int i = 0; i < 500 && !m_server.is_running(); ++i) QThread::msleep(10);
@@ -32,11 +33,13 @@ public:
         m_server.stop();
         m_thread.join();
     }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/aerolune/e/"; }
+    std::string base() const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + "/aerolune/e/";
+    }
     std::string comment() const { return m_comment; }
     int posts() const { return m_posts; }
 
-private:
+  private:
     httplib::Server m_server;
     std::string m_comment;
     int m_posts = 0;
@@ -45,9 +48,11 @@ private:
 };
 
 class FeedbackTest : public AppTest {
-protected:
+  protected:
     // The store's service address points at the loopback service.
-    void pointAt(const FeedbackService& service) { Config().SetValue(keys::kScriptPath, service.base()); }
+    void pointAt(const FeedbackService& service) {
+        Config().SetValue(keys::kScriptPath, service.base());
+    }
     // Presses Send while the dialog is shown; true when the dialog closed with OK.
     bool send(TLeaveFeedbackForm& dialog) {
         WhenModalOpens([&dialog](QWidget*) { dialog.spSkinButton1->click(); });
@@ -63,7 +68,8 @@ TEST_F(FeedbackTest, SentMessageCarriesTheRecordAndThanksTheUser) {
     dialog.YourNameEdit->setText(QStringLiteral("Ann"));
     dialog.CommentMemo->setPlainText(QStringLiteral("Hi\nthere"));
     EXPECT_TRUE(send(dialog));
-    EXPECT_EQ(service.comment(), "a:4;k:4;name;s:3;Ann;k:5;email;s:0;;k:7;comment;s:9;Hi\r\nthere;k:3;ver;s:5;1.103;");
+    EXPECT_EQ(service.comment(),
+              "a:4;k:4;name;s:3;Ann;k:5;email;s:0;;k:7;comment;s:9;Hi\r\nthere;k:3;ver;s:5;1.103;");
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Message sent, Thank You For Feedback!"});
     // The one dialog keeps its text for the next showing.
     EXPECT_EQ(dialog.YourNameEdit->text(), "Ann");
@@ -84,7 +90,8 @@ TEST_F(FeedbackTest, AFailedSendSaysSoAndKeepsTheDialogAndItsText) {
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(service.posts(), 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Your message could not be sent.", 0), 0u) << boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].text.rfind("Your message could not be sent.", 0), 0u)
+        << boxes.shown[0].text;
     EXPECT_EQ(dialog.CommentMemo->toPlainText(), "keep me");
 
     // Cancel sends nothing.
@@ -107,11 +114,35 @@ TEST(CommandLineTest, OptionsAndTheirErrors) {
     } cases[] = {
         {"nothing", {}, false, false, nullptr, nullptr, false},
         {"development", {"--development"}, true, false, nullptr, nullptr, false},
-        {"service value", {"--service", "http://127.0.0.1:5/aerolune/e/"}, false, false, "http://127.0.0.1:5/aerolune/e/", nullptr, false},
-        {"service equals", {"--service=http://127.0.0.1:5/"}, false, false, "http://127.0.0.1:5/", nullptr, false},
+        {"service value",
+         {"--service", "http://127.0.0.1:5/aerolune/e/"},
+         false,
+         false,
+         "http://127.0.0.1:5/aerolune/e/",
+         nullptr,
+         false},
+        {"service equals",
+         {"--service=http://127.0.0.1:5/"},
+         false,
+         false,
+         "http://127.0.0.1:5/",
+         nullptr,
+         false},
         {"service missing", {"--service"}, false, false, nullptr, nullptr, true},
-        {"pcm output", {"--audio-output", "pcm:/tmp/a.wav"}, false, false, nullptr, "pcm:/tmp/a.wav", false},
-        {"null output", {"--audio-output=null", "--non-interactive"}, false, true, nullptr, "null", false},
+        {"pcm output",
+         {"--audio-output", "pcm:/tmp/a.wav"},
+         false,
+         false,
+         nullptr,
+         "pcm:/tmp/a.wav",
+         false},
+        {"null output",
+         {"--audio-output=null", "--non-interactive"},
+         false,
+         true,
+         nullptr,
+         "null",
+         false},
         {"pcm without file", {"--audio-output", "pcm:"}, false, false, nullptr, nullptr, true},
         {"unknown", {"--shuffle"}, false, false, nullptr, nullptr, true},
     };

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,11 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
@@ -29,12 +29,13 @@ namespace {
 
 // A loopback stand-in for the web service's init.php.
 class CheckInService {
-public:
+  public:
     explicit CheckInService(std::string reply) : m_reply(std::move(reply)) {
-        m_server.Post("/aerolune/e/init.php", [this](const httplib::Request& req, httplib::Response& res) {
-            m_body = req.body;
-            res.set_content(m_reply, "text/html");
-        });
+        m_server.Post("/aerolune/e/init.php",
+                      [this](const httplib::Request& req, httplib::Response& res) {
+                          m_body = req.body;
+                          res.set_content(m_reply, "text/html");
+                      });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         for (int i = 0; i < 500 && !m_server.is_running(); ++i) QThread::msleep(10);
@@ -43,17 +44,20 @@ public:
         m_server.stop();
         m_thread.join();
     }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/aerolune/e/"; }
+    std::string base() const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + "/aerolune/e/";
+    }
     std::string body() const { return m_body; }
 
     // The framed, packed and scrambled reply carrying a record.
     static std::string Reply(TVArr& record) {
         TVSerialize serialize;
-        return "Aerolune:Begin" + DeflateBytes(XorScramble(serialize.Serialize(record), kResourceKey)) +
+        return "Aerolune:Begin" +
+               DeflateBytes(XorScramble(serialize.Serialize(record), kResourceKey)) +
                "Aerolune:End";
     }
 
-private:
+  private:
     httplib::Server m_server;
     std::string m_reply, m_body;
     int m_port = 0;
@@ -61,7 +65,7 @@ private:
 };
 
 class EndToEndTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_exe = m_dir.path() + "/aerolune";
@@ -172,10 +176,12 @@ TEST_F(EndToEndTest, UnreachableServiceEndsTheProgramBeforeTheWindowWithoutSaves
     }
     start({"--non-interactive", "--service", QString("http://127.0.0.1:%1/aerolune/e/").arg(port)});
     EXPECT_EQ(finish(), 0);
-    EXPECT_TRUE(m_stderr.contains("Error connection to server, Pleser check your Internet Connection [1]"))
+    EXPECT_TRUE(
+        m_stderr.contains("Error connection to server, Pleser check your Internet Connection [1]"))
         << m_stderr.toStdString();
     EXPECT_FALSE(m_stderr.contains("first frame"));
-    EXPECT_EQ(platform::ReadWholeFile(path("aerolune.ini")).value_or(""), "[aerolune]\r\nfirsttime=0\r\n");
+    EXPECT_EQ(platform::ReadWholeFile(path("aerolune.ini")).value_or(""),
+              "[aerolune]\r\nfirsttime=0\r\n");
     EXPECT_FALSE(platform::FileExists(path("data/radio_favorites.dat")));
     EXPECT_FALSE(platform::FileExists(path("data/radio_user_stations.dat")));
 }

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QThread>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include "../radio/IcyServer.h"
 #include "AppTestSupport.h"
@@ -29,7 +29,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
 }
 
 class JourneyTest : public AppTest {
-protected:
+  protected:
     // Starts the program with the real engine on the given output.
     void startWithEngine(const std::string& output) {
         form.reset();

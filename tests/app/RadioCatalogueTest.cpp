@@ -14,7 +14,7 @@ namespace aerolune::test {
 namespace {
 
 class RadioTabTest : public AppTest {
-protected:
+  protected:
     // Opens the add dialog from the toolbar and fills it (Cancel when cancel).
     void addStation(const QString& name, const QString& url, const QString& comments = {},
                     bool cancel = false) {
@@ -32,7 +32,9 @@ protected:
         form->AddNewStationButton1Click();
     }
 
-    TVArr* rowRecord(int row) { return platform::RowRecord(form->RadioListView1->topLevelItem(row)); }
+    TVArr* rowRecord(int row) {
+        return platform::RowRecord(form->RadioListView1->topLevelItem(row));
+    }
 
     // The ids in a user data file, read back with the program's own key.
     std::unique_ptr<TVArr> readUserFile(const char* name) {
@@ -71,7 +73,8 @@ TEST_F(RadioTabTest, SelectingNodesListsTheirStations) {
         TVArr* record = rowRecord(i);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->GetValue("id"), jazz->ValueAt(i)) << "row " << i;
-        EXPECT_EQ(form->RadioListView1->topLevelItem(i)->text(1).toStdString(), record->GetValue("genres"));
+        EXPECT_EQ(form->RadioListView1->topLevelItem(i)->text(1).toStdString(),
+                  record->GetValue("genres"));
     }
     EXPECT_EQ(form->RadioListView1->headerItem()->text(0), "Station :");
     EXPECT_EQ(form->RadioListView1->headerItem()->text(1), "Genres / Description :");
@@ -101,7 +104,9 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
     // The same station found under its group is already a favorite.
     selectNode("Pop/Rock");
     int row = 0;
-    while (row < form->RadioListView1->topLevelItemCount() && rowRecord(row)->GetValue("id") != firstId) ++row;
+    while (row < form->RadioListView1->topLevelItemCount() &&
+           rowRecord(row)->GetValue("id") != firstId)
+        ++row;
     ASSERT_LT(row, form->RadioListView1->topLevelItemCount());
     selectRow(form->RadioListView1, row);
     AddToFavorites();
@@ -175,7 +180,8 @@ TEST_F(RadioTabTest, UserStationsAddEditRemoveAndKeepTheirIds) {
     });
     form->RadioUserStationEdit1Click();
     EXPECT_FALSE(EditMode);
-    EXPECT_EQ(ColumnTexts(form->RadioListView1), (std::vector<std::string>{"One", "Zwei", "Three"}));
+    EXPECT_EQ(ColumnTexts(form->RadioListView1),
+              (std::vector<std::string>{"One", "Zwei", "Three"}));
     EXPECT_EQ(rowRecord(1)->GetValue("id"), "2");
     EXPECT_EQ(rowRecord(1)->GetValue("stationcomments"), "line one\r\nline two");
 
@@ -215,7 +221,8 @@ TEST_F(RadioTabTest, UserStationsAddEditRemoveAndKeepTheirIds) {
 TEST_F(RadioTabTest, EmptyFieldsMakeAStationAndEscapeCancels) {
     startProgram();
     selectNodeAt(1);
-    WhenModalOpens([](QWidget* w) { qobject_cast<TAddUserStationForm*>(w)->spSkinButtonAdd->click(); });
+    WhenModalOpens(
+        [](QWidget* w) { qobject_cast<TAddUserStationForm*>(w)->spSkinButtonAdd->click(); });
     form->AddNewStationButton1Click();
     ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 1);
     EXPECT_EQ(ColumnTexts(form->RadioListView1, 0), std::vector<std::string>{""});

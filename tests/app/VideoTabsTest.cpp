@@ -21,7 +21,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
 }
 
 class VideoTabsTest : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         channel.SetValue("station", "Loop TV");
@@ -67,7 +67,8 @@ TEST_F(VideoTabsTest, PlayRoutesToTheActiveTabAndStopReachesEveryPlayer) {
 
     showTab(form->TelevisionSheet);
     form->PlayButtonClick();
-    EXPECT_EQ(television->calls, (std::vector<std::string>{"Stop", "SetUrl http://127.0.0.1:1/tv.m3u8", "Play"}));
+    EXPECT_EQ(television->calls,
+              (std::vector<std::string>{"Stop", "SetUrl http://127.0.0.1:1/tv.m3u8", "Play"}));
     EXPECT_EQ(engine->calls, std::vector<std::string>{"Stop"});
     EXPECT_EQ(log.Memo1->toPlainText(), "Loop TV\nhttp://127.0.0.1:1/tv.m3u8");
     EXPECT_EQ(television->warnings, 0);
@@ -84,7 +85,8 @@ TEST_F(VideoTabsTest, PlayRoutesToTheActiveTabAndStopReachesEveryPlayer) {
     showTab(form->MovieTrailersSheet);
     television->calls.clear();
     form->MovieTrailersListViewDblClick();
-    EXPECT_EQ(trailers->calls, (std::vector<std::string>{"Stop", "SetUrl http://127.0.0.1:1/clip.mp4", "Play"}));
+    EXPECT_EQ(trailers->calls,
+              (std::vector<std::string>{"Stop", "SetUrl http://127.0.0.1:1/clip.mp4", "Play"}));
     EXPECT_EQ(television->calls, std::vector<std::string>{"Stop"});
     // The trailer tab leaves the log window as it was.
     EXPECT_EQ(log.Memo1->toPlainText(), "Loop TV\nhttp://127.0.0.1:1/tv.m3u8");

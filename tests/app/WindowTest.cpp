@@ -19,10 +19,12 @@
 namespace aerolune::test {
 namespace {
 
-std::string readFile(const std::string& path) { return platform::ReadWholeFile(path).value_or(""); }
+std::string readFile(const std::string& path) {
+    return platform::ReadWholeFile(path).value_or("");
+}
 
 class WindowTest : public AppTest {
-protected:
+  protected:
     std::string ini() const { return readFile(folder() + "aerolune.ini"); }
     // Runs the options dialog, letting `act` set the boxes and close it.
     void runOptions(std::function<void(TOptionsForm*)> act) {
@@ -41,7 +43,8 @@ protected:
         return out;
     }
     std::string activeTab() const {
-        return form->spSkinPageControl1->tabText(form->spSkinPageControl1->currentIndex()).toStdString();
+        return form->spSkinPageControl1->tabText(form->spSkinPageControl1->currentIndex())
+            .toStdString();
     }
     void setOption(const char* key, const char* value) {
         Config().GetChild(keys::kOptions)->SetValue(key, value);
@@ -54,7 +57,8 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
     EXPECT_EQ(form->size(), QSize(608, 511));
     ASSERT_EQ(form->Balloons().size(), 1u);
     EXPECT_EQ(form->Balloons()[0].title, "Aerolune");
-    EXPECT_EQ(form->Balloons()[0].text, "Welcome To Aerolune!\r\nInternet Radio, Music, TV Streams Media Player");
+    EXPECT_EQ(form->Balloons()[0].text,
+              "Welcome To Aerolune!\r\nInternet Radio, Music, TV Streams Media Player");
     EXPECT_EQ(engine->initializedWith, form.get());
     // The status list: three labelled rows with empty values.
     ASSERT_EQ(form->ControlListView1->topLevelItemCount(), 3);
@@ -68,9 +72,10 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
 
     form->spVolumeSlider1->setValue(70);
     closeProgram();
-    EXPECT_EQ(ini(),
-              "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
-              "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
+    EXPECT_EQ(
+        ini(),
+        "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
+        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kFavoritesFile)));
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kUserStationsFile)));
 
@@ -183,8 +188,10 @@ TEST_F(WindowTest, OptionsOkCancelEscapeAndTheTabsTheyLeave) {
     EXPECT_EQ(activeTab(), "TV");
     EXPECT_EQ(form->ControlListView1->height(), 15);
     closeProgram();
-    EXPECT_NE(ini().find("optSwitchRadioRadioBox=0\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=0"),
-              std::string::npos);
+    EXPECT_NE(
+        ini().find(
+            "optSwitchRadioRadioBox=0\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=0"),
+        std::string::npos);
 }
 
 TEST_F(WindowTest, OptionTextsFromAHandEditedFile) {
@@ -192,8 +199,12 @@ TEST_F(WindowTest, OptionTextsFromAHandEditedFile) {
         const char* name;
         const char* text;
         bool on;
-    } cases[] = {{"zero", "0", false}, {"one", "1", true},         {"other number", "7", true},
-                 {"false", "False", false}, {"true", "TRUE", true}, {"zeros", "00", false},
+    } cases[] = {{"zero", "0", false},
+                 {"one", "1", true},
+                 {"other number", "7", true},
+                 {"false", "False", false},
+                 {"true", "TRUE", true},
+                 {"zeros", "00", false},
                  {"garbage keeps the tab", "yes", true}};
     for (const auto& c : cases) EXPECT_EQ(OptionFlag(c.text, true), c.on) << "case: " << c.name;
     EXPECT_FALSE(OptionFlag("yes", false));
@@ -245,7 +256,8 @@ TEST_F(WindowTest, PlayDispatchByTabSelectionAndAddress) {
         form->ControlSongCaption("old song");
         form->PlayButtonClick();
         const auto& c = cases[i];
-        EXPECT_EQ(engine->calls, (std::vector<std::string>{"Stop", std::string(c.call) + " " + c.url}))
+        EXPECT_EQ(engine->calls,
+                  (std::vector<std::string>{"Stop", std::string(c.call) + " " + c.url}))
             << "case: " << c.name;
         EXPECT_EQ(form->StatusRowText(0), "Stopped") << "case: " << c.name;
         EXPECT_EQ(form->StatusRowText(2), "") << "case: " << c.name;
@@ -356,7 +368,9 @@ TEST_F(WindowTest, VolumeSliderAppliesStoresAndShows) {
         const char* name;
         const char* stored;
         int slider;
-    } cases[] = {{"above the range", "150", 100}, {"not a number", "loud", 50}, {"huge", "99999999999", 100}};
+    } cases[] = {{"above the range", "150", 100},
+                 {"not a number", "loud", 50},
+                 {"huge", "99999999999", 100}};
     for (const auto& c : cases) {
         QFile file(QString::fromStdString(folder() + "aerolune.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

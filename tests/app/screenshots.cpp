@@ -15,7 +15,6 @@
 
 #include "app/AppSeams.h"
 #include "app/Backends.h"
-#include "platform/browser/TVWebBrowser.h"
 #include "app/DumpFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
@@ -23,6 +22,7 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
+#include "platform/browser/TVWebBrowser.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/AddUserStationFormUnit.h"
 #include "radio/RadioUnit.h"
@@ -32,7 +32,7 @@ namespace {
 using namespace aerolune;
 
 class SilentEngine final : public RadioEngine {
-public:
+  public:
     void Initialize(QWidget*) override {}
     void InstallHandlers(const RadioHandlers& h) override { handlers = h; }
     void PlayUrl(const std::string&) override {}
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
         station.StationNameEdit->setText(QStringLiteral("My Own Station"));
         station.GenreDescrEdit->setText(QStringLiteral("Jazz / Late night"));
         station.StationUrlEdit->setText(QStringLiteral("http://127.0.0.1:8000/"));
-        station.CommentsMemo->setPlainText(QStringLiteral("Found on a friend's blog.\nBest after midnight."));
+        station.CommentsMemo->setPlainText(
+            QStringLiteral("Found on a friend's blog.\nBest after midnight."));
         station.show();
         QApplication::processEvents();
         save(&station, out + "/user-station-dialog.png");
