@@ -1,0 +1,115 @@
+// The players and services the main window drives, as small interfaces.
+//
+// The main window owns one of each and calls them on the UI thread only. The
+// application wires the real implementations (BuildBackends in Backends.cpp);
+// tests pass fakes. A missing TV or trailer player is simply absent: Play on
+// that tab shows the "choose" text and Stop skips it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/TVArrUnit.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace aerolune {
+
+// The engine's event handlers, one per event code 10 to 17. The Info record
+// passes to the handler; every other record belongs to the sender.
+struct RadioHandlers {
+    std::function<void(std::unique_ptr<TVArr>)> OnInfo;
+    std::function<void(TVArr*)> OnBuffering, OnWaiting, OnPlaying, OnStopped, OnConnecting,
+        OnFailed, OnTitle;
+};
+
+// The radio stream engine as the window uses it. Events arrive on the UI
+// thread through the handlers installed here.
+class RadioEngine {
+  public:
+    virtual ~RadioEngine() = default;
+    // Binds the engine to the main window and opens the audio output. May end
+    // the process (with a message) when no output can be opened.
+    virtual void Initialize(QWidget* window) = 0;
+    virtual void InstallHandlers(const RadioHandlers& handlers) = 0;
+    virtual void PlayUrl(const std::string& url) = 0;
+    virtual void PlayPlaylistUrl(const std::string& url) = 0;
+    virtual void Stop() = 0;
+    virtual void SetVolume(int volume) = 0;
+};
+
+// The TV tab: catalogue (tree and list published by the window) and the
+// embedded media player.
+class TelevisionHost {
+  public:
+    virtual ~TelevisionHost() = default;
+    // Builds the TV catalogue into the published tree (first call only).
+    virtual void TelevisionInit() = 0;
+    // Lists the channels of a tree node.
+    virtual void TelevisionTreeViewChange(QTreeWidgetItem* node) = 0;
+    // The player widget placed on the TV tab (owned by the host until placed).
+    virtual QWidget* PlayerWidget() = 0;
+    // The player can play (a usable video backend).
+    virtual bool Usable() = 0;
+    // Tells the user the player is missing or too old (modal).
+    virtual void ShowOldVersionDialog() = 0;
+    virtual void SetUrl(const std::string& url) = 0;
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    // The player's panel changed size (called about 100 ms later).
+    virtual void UpdatePosition() {}
+    // The player's events: its play state changed; it queued an error.
+    virtual void SetEventHandlers(std::function<void()> playStateChange,
+                                  std::function<void()> error) = 0;
+    // The player's status text and its error queue.
+    virtual std::string Status() = 0;
+    virtual int ErrorCount() = 0;
+    virtual std::string ErrorDescription(int index) = 0;
+};
+
+// The Movie Trailers tab: catalogue and trailer page.
+class TrailerHost {
+  public:
+    virtual ~TrailerHost() = default;
+    // Builds the trailer catalogue (first call only); the page exists after it.
+    virtual void MovieTrailersInit() = 0;
+    virtual void MovieTrailersTreeViewChange(QTreeWidgetItem* node) = 0;
+    // The browser widget placed on the trailer tab.
+    virtual QWidget* BrowserWidget() = 0;
+    // The trailer page exists (the tab has been shown once).
+    virtual bool PageExists() = 0;
+    virtual void SetUrl(const std::string& url) = 0;
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual void UpdatePosition() {}
+};
+
+// What the TV and trailer tabs are built on: made by the main window's
+// initialisation once its catalogue container and controls exist.
+struct VideoContext {
+    TVArr* televisionCatalogue = nullptr;
+    QTreeWidget* televisionTree = nullptr;
+    QTreeWidget* televisionList = nullptr;
+    QTreeWidget* trailersTree = nullptr;
+    QTreeWidget* trailersList = nullptr;
+    QWidget* window = nullptr;
+    // The window's ControlStatusCaption.
+    std::function<void(const std::string&)> statusCaption;
+    // The window's Stop command (the player's error handling runs it).
+    std::function<void()> stopAll;
+};
+
+// Everything the main window is wired to.
+struct Backends {
+    std::unique_ptr<RadioEngine> radio;
+    // Either may be empty: that tab then has no player.
+    std::function<std::unique_ptr<TelevisionHost>(const VideoContext&)> television;
+    std::function<std::unique_ptr<TrailerHost>(const VideoContext&)> trailers;
+    // Start-up check-in with the web service; may end the process.
+    std::function<void()> checkIn;
+};
+
+}  // namespace aerolune

@@ -1,0 +1,19 @@
+// Wires the real players and services of the program into the main window's
+// seams (the one place where they are chosen). UI thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/AppSeams.h"
+#include "app/CommandLine.h"
+
+namespace aerolune {
+
+Backends BuildBackends(const CommandLine& options);
+
+// The real radio engine on the chosen output ("auto", "null", "pcm:FILE";
+// nothing: $AEROLUNE_AUDIO_OUTPUT, else auto).
+std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& audioOutput);
+
+}  // namespace aerolune

@@ -1,0 +1,35 @@
+// The feedback dialog: name, e-mail and comment sent to the web service.
+// One instance lives for the whole run, so typed text stays between showings.
+// Sending runs off the UI thread; the window stays responsive meanwhile.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace aerolune {
+
+class TLeaveFeedbackForm final : public QDialog {
+    Q_OBJECT
+  public:
+    TLeaveFeedbackForm();
+
+    void spSkinButton1Click();
+    void spSkinButton2Click();
+
+    QLabel* spSkinStdLabel1;
+    QLineEdit* YourNameEdit;
+    QLabel* spSkinStdLabel2;
+    QLineEdit* YourEmailEdit;
+    QLabel* spSkinStdLabel3;
+    QPlainTextEdit* CommentMemo;
+    QPushButton* spSkinButton1;
+    QPushButton* spSkinButton2;
+};
+
+extern TLeaveFeedbackForm* LeaveFeedbackForm;
+
+}  // namespace aerolune

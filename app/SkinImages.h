@@ -1,0 +1,13 @@
+// The images of the skin (Play/Stop buttons, tray and window icon), drawn
+// at start so they stay sharp at any scale. UI thread only.
+#pragma once
+
+#include <QIcon>
+
+namespace aerolune {
+
+QIcon PlayImage();
+QIcon StopImage();
+QIcon ApplicationImage();
+
+}  // namespace aerolune

@@ -1,0 +1,14 @@
+#include "app/StartupClock.h"
+
+namespace aerolune {
+
+QElapsedTimer& StartupClock() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
+
+}  // namespace aerolune

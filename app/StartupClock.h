@@ -1,0 +1,12 @@
+// The clock of the program's start: started by the main routine first thing,
+// read when start-up is over (the log window shows the duration).
+#pragma once
+
+#include <QElapsedTimer>
+
+namespace aerolune {
+
+// The process-wide start clock (started on first use).
+QElapsedTimer& StartupClock();
+
+}  // namespace aerolune

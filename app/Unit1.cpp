@@ -1,0 +1,963 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+
+#include "app/DumpFormUnit.h"
+#include "app/LeaveFeedbackFormUnit.h"
+#include "app/LogFormUnit.h"
+#include "app/RollUpPanel.h"
+#include "app/SkinImages.h"
+#include "app/StartupClock.h"
+#include "app/optionsFormUnit.h"
+#include "core/SettingsKeys.h"
+#include "core/TVCommonUnit.h"
+#include "core/iniUnit.h"
+#include "core/initUnit.h"
+#include "platform/messagebox/TVMessageBox.h"
+#include "platform/qtwidgets/TVQtTree.h"
+#include "radio/AddUserStationFormUnit.h"
+
+namespace aerolune {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kTreeWidth = 180;
+constexpr int kListPanelHeight = 159;
+constexpr int kBottomPanelHeight = 109;
+constexpr int kStatusRowsAll = 50;
+constexpr int kStatusRowsOne = 15;
+
+// Bolds the first two radio nodes (favorites and user stations), whatever
+// their texts.
+class RadioTreeDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.parent().isValid() && index.row() < 2) option->font.setBold(true);
+    }
+};
+
+// The status list: grey cells, plain labels, bold values.
+class StatusListDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->backgroundBrush = QColor(0xF4, 0xF4, 0xF4);
+        option->font.setBold(index.column() == 2);
+        option->state &=
+            ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    }
+};
+
+// The rounded box around Play, Stop and the volume.
+class ControlBox final : public QFrame {
+  public:
+    using QFrame::QFrame;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0xAC, 0xAC, 0xAC));
+        p.setBrush(QColor(0xF0, 0xF0, 0xF0));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+QTreeWidget* makeTree(QWidget* parent, const char* name) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QString::fromUtf8(name));
+    tree->setHeaderHidden(true);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setFixedWidth(kTreeWidth);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return tree;
+}
+
+QTreeWidget* makeList(QWidget* parent, const char* name) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromUtf8(name));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAlternatingRowColors(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setStretchLastSection(true);
+    list->header()->setSectionsMovable(false);
+    list->setColumnCount(1);
+    return list;
+}
+
+QFrame* makePlayerPanel(QWidget* parent, const char* name, const char* placeholder) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setProperty("playerPanel", true);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QString::fromUtf8(placeholder), panel);
+    label->setObjectName(QStringLiteral("PlayerPlaceholder"));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    panel->setStyleSheet(
+        QStringLiteral(
+            "QFrame#%1 { background: #10161d; border: 1px solid #56687a; border-radius: 3px; }"
+            "QLabel#PlayerPlaceholder { color: #8fa1b5; background: transparent; border: none; }")
+            .arg(QString::fromUtf8(name)));
+    return panel;
+}
+
+// Replaces a player panel's placeholder by the real widget.
+void placeInPanel(QFrame* panel, QWidget* widget) {
+    if (!widget) return;
+    auto* layout = panel->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    widget->setParent(panel);
+    layout->addWidget(widget);
+}
+
+// Seconds as a general-format decimal ("0.25", "2").
+std::string secondsText(long long milliseconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", static_cast<double>(milliseconds) / 1000.0);
+    return buffer;
+}
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setText(
+        QStringLiteral("<a href=\"#\" style=\"color:#1f5fa8;\">%1</a>").arg(text.toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip(hint);
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowIcon(ApplicationImage());
+    setFixedSize(608, 511);
+
+    buildMenus();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(3);
+    spSkinPageControl1 = new QTabWidget(central);
+    spSkinPageControl1->setObjectName(QStringLiteral("spSkinPageControl1"));
+    spSkinPageControl1->setDocumentMode(false);
+    spSkinPageControl1->setUsesScrollButtons(false);
+    Listen = buildRadioTab();
+    spSkinTabSheet2 = buildTelevisionTab();
+    spSkinTabSheet1 = buildTrailersTab();
+    spSkinPageControl1->addTab(Listen, QStringLiteral("Radio"));
+    spSkinPageControl1->addTab(spSkinTabSheet2, QStringLiteral("TV"));
+    spSkinPageControl1->addTab(spSkinTabSheet1, QStringLiteral("Movie Trailers"));
+    layout->addWidget(spSkinPageControl1, 1);
+    layout->addWidget(buildBottomPanel());
+    setCentralWidget(central);
+    buildTray();
+
+    connect(spSkinPageControl1, &QTabWidget::currentChanged, this,
+            [this](int) { spSkinPageControl1Change(); });
+}
+
+TForm1::~TForm1() {
+    // Late engine events find no window to write to.
+    StatusCaption = nullptr;
+    StationCaption = nullptr;
+    SongCaption = nullptr;
+    if (Form1 == this) Form1 = nullptr;
+    if (TrayIcon == this) TrayIcon = nullptr;
+    m_trailers.reset();
+    m_television.reset();
+    m_backends = Backends();
+}
+
+void TForm1::buildMenus() {
+    spSkinMainMenuBar1 = menuBar();
+    spSkinMainMenuBar1->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
+    MainMenuOptions = spSkinMainMenuBar1->addAction(QStringLiteral("Options"));
+    MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
+    connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
+
+    RadioListViewPopupMenu1 = new QMenu(this);
+    RadioListViewPopupMenu1->setObjectName(QStringLiteral("RadioListViewPopupMenu1"));
+    RadioPopup1Play = RadioListViewPopupMenu1->addAction(QStringLiteral("Play"));
+    RadioListViewPopupMenu1->addSeparator();
+    RadioPopup1AddToFavorites =
+        RadioListViewPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
+    RadioPopup1RemoveFromFavorites =
+        RadioListViewPopupMenu1->addAction(QStringLiteral("Remove From Favorites"));
+    RadioPopup1RemoveFromFavorites->setVisible(false);
+    connect(RadioListViewPopupMenu1, &QMenu::aboutToShow, this,
+            &TForm1::RadioListViewPopupMenu1Popup);
+    connect(RadioPopup1Play, &QAction::triggered, this, &TForm1::PlayButtonClick);
+    connect(RadioPopup1AddToFavorites, &QAction::triggered, this, [] { AddToFavorites(); });
+    connect(RadioPopup1RemoveFromFavorites, &QAction::triggered, this,
+            [] { RemoveFromFavorites(); });
+
+    RadioUserStationsPopupMenu1 = new QMenu(this);
+    RadioUserStationsPopupMenu1->setObjectName(QStringLiteral("RadioUserStationsPopupMenu1"));
+    RadioUserStationPlay1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Play"));
+    RadioUserStationsPopupMenu1->addSeparator();
+    RadioUserStationEdit1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Edit.."));
+    RadioAddToFavorites1 =
+        RadioUserStationsPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
+    RadioUserStationRemove1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Remove.."));
+    connect(RadioUserStationPlay1, &QAction::triggered, this, &TForm1::PlayButtonClick);
+    connect(RadioUserStationEdit1, &QAction::triggered, this, &TForm1::RadioUserStationEdit1Click);
+    connect(RadioAddToFavorites1, &QAction::triggered, this, [] { AddToFavorites(); });
+    connect(RadioUserStationRemove1, &QAction::triggered, this,
+            &TForm1::RadioUserStationRemove1Click);
+}
+
+QWidget* TForm1::buildRadioTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("Listen"));
+    auto* layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    RadioTreeView1 = makeTree(tab, "RadioTreeView1");
+    RadioTreeView1->setItemDelegate(new RadioTreeDelegate(RadioTreeView1));
+    layout->addWidget(RadioTreeView1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(3);
+    RadioAddNewStationToolBar1 = new QFrame(tab);
+    RadioAddNewStationToolBar1->setObjectName(QStringLiteral("RadioAddNewStationToolBar1"));
+    RadioAddNewStationToolBar1->setFixedHeight(25);
+    auto* barLayout = new QHBoxLayout(RadioAddNewStationToolBar1);
+    barLayout->setContentsMargins(2, 1, 2, 1);
+    AddNewStationButton1 =
+        new QPushButton(QStringLiteral("Add New Station.."), RadioAddNewStationToolBar1);
+    AddNewStationButton1->setObjectName(QStringLiteral("AddNewStationButton1"));
+    AddNewStationButton1->setStyleSheet(QStringLiteral("padding: 1px 10px;"));
+    barLayout->addWidget(AddNewStationButton1);
+    barLayout->addStretch();
+    RadioAddNewStationToolBar1->setVisible(false);
+    right->addWidget(RadioAddNewStationToolBar1);
+
+    RadioListView1 = makeList(tab, "RadioListView1");
+    RadioListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    right->addWidget(RadioListView1, 1);
+    layout->addLayout(right, 1);
+
+    connect(RadioTreeView1, &QTreeWidget::itemSelectionChanged, this,
+            [this] { RadioTreeView1Change(SelectedRadioNode()); });
+    connect(AddNewStationButton1, &QPushButton::clicked, this, &TForm1::AddNewStationButton1Click);
+    connect(RadioListView1, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) {
+                radioListMenu()->popup(RadioListView1->viewport()->mapToGlobal(pos));
+            });
+    RadioListView1->viewport()->installEventFilter(this);
+    return tab;
+}
+
+QWidget* TForm1::buildTelevisionTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("spSkinTabSheet2"));
+    auto* layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    TelevisionTreeView = makeTree(tab, "TelevisionTreeView");
+    layout->addWidget(TelevisionTreeView);
+
+    TelevisionSplitter = new QSplitter(Qt::Vertical, tab);
+    TelevisionSplitter->setHandleWidth(2);
+    TelevisionSplitter->setChildrenCollapsible(false);
+    TelevisionListPanel =
+        new RollUpPanel(QStringLiteral("Channels"), kListPanelHeight, TelevisionSplitter);
+    TelevisionSkinListView = makeList(TelevisionListPanel, "TelevisionSkinListView");
+    TelevisionListPanel->SetContent(TelevisionSkinListView);
+    spSkinPanel7 = makePlayerPanel(TelevisionSplitter, "spSkinPanel7", "TV player");
+    TelevisionSplitter->addWidget(TelevisionListPanel);
+    TelevisionSplitter->addWidget(spSkinPanel7);
+    TelevisionSplitter->setSizes({kListPanelHeight, 160});
+    TelevisionSplitter->setStretchFactor(1, 1);
+    layout->addWidget(TelevisionSplitter, 1);
+
+    connect(TelevisionTreeView, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto selected = TelevisionTreeView->selectedItems();
+        if (m_television && !selected.isEmpty())
+            m_television->TelevisionTreeViewChange(selected.first());
+    });
+    TelevisionSkinListView->viewport()->installEventFilter(this);
+    spSkinPanel7->installEventFilter(this);
+    return tab;
+}
+
+QWidget* TForm1::buildTrailersTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("spSkinTabSheet1"));
+    auto* outer = new QVBoxLayout(tab);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
+
+    auto* bar = new QFrame(tab);
+    bar->setObjectName(QStringLiteral("QuickTimeBar"));
+    bar->setFixedHeight(20);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(6, 0, 6, 0);
+    barLayout->setSpacing(6);
+    QuickTimeNoticeLabel = new QLabel(
+        QStringLiteral("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"),
+        bar);
+    QuickTimeNoticeLabel->setObjectName(QStringLiteral("QuickTimeNoticeLabel"));
+    QuickTimeDownloadLabel =
+        linkLabel(bar, "QuickTimeDownloadLabel", QStringLiteral("Download Here!"),
+                  QString::fromUtf8(kQuickTimeDownload));
+    barLayout->addWidget(QuickTimeNoticeLabel);
+    barLayout->addWidget(QuickTimeDownloadLabel);
+    barLayout->addStretch();
+    outer->addWidget(bar);
+    connect(QuickTimeDownloadLabel, &QLabel::linkActivated, this,
+            [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kQuickTimeDownload))); });
+
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(4);
+    MovieTrailersTreeView = makeTree(tab, "MovieTrailersTreeView");
+    MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    layout->addWidget(MovieTrailersTreeView);
+    MovieTrailersSplitter = new QSplitter(Qt::Vertical, tab);
+    MovieTrailersSplitter->setHandleWidth(2);
+    MovieTrailersSplitter->setChildrenCollapsible(false);
+    MovieTrailersListPanel =
+        new RollUpPanel(QStringLiteral("Trailers"), kListPanelHeight, MovieTrailersSplitter);
+    MovieTrailersListView = makeList(MovieTrailersListPanel, "MovieTrailersListView");
+    MovieTrailersListPanel->SetContent(MovieTrailersListView);
+    spSkinPanel10 = makePlayerPanel(MovieTrailersSplitter, "spSkinPanel10", "Trailer player");
+    MovieTrailersSplitter->addWidget(MovieTrailersListPanel);
+    MovieTrailersSplitter->addWidget(spSkinPanel10);
+    MovieTrailersSplitter->setSizes({kListPanelHeight, 140});
+    MovieTrailersSplitter->setStretchFactor(1, 1);
+    layout->addWidget(MovieTrailersSplitter, 1);
+    outer->addLayout(layout, 1);
+
+    connect(MovieTrailersTreeView, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto selected = MovieTrailersTreeView->selectedItems();
+        if (m_trailers && !selected.isEmpty())
+            m_trailers->MovieTrailersTreeViewChange(selected.first());
+    });
+    MovieTrailersListView->viewport()->installEventFilter(this);
+    spSkinPanel10->installEventFilter(this);
+    return tab;
+}
+
+QWidget* TForm1::buildBottomPanel() {
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("BottomPanel"));
+    panel->setFixedHeight(kBottomPanelHeight);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+
+    auto* left = new QWidget(panel);
+    left->setFixedWidth(176);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 4, 0, 4);
+    leftLayout->setSpacing(10);
+    CorvantaLabel = linkLabel(left, "CorvantaLabel", QStringLiteral("www.aerolune.app"),
+                              QStringLiteral("visit official site."));
+    CorvantaLabel->setAlignment(Qt::AlignHCenter);
+    spSkinButton1 = new QPushButton(QStringLiteral("Leave Your Feedback"), left);
+    spSkinButton1->setObjectName(QStringLiteral("spSkinButton1"));
+    spSkinButton1->setMinimumHeight(28);
+    leftLayout->addWidget(CorvantaLabel);
+    leftLayout->addWidget(spSkinButton1);
+    leftLayout->addStretch();
+    layout->addWidget(left);
+    connect(CorvantaLabel, &QLabel::linkActivated, this, &TForm1::CorvantaLabelClick);
+    connect(spSkinButton1, &QPushButton::clicked, this, &TForm1::spSkinButton1Click);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    ControlListView1 = new QTreeWidget(panel);
+    ControlListView1->setObjectName(QStringLiteral("ControlListView1"));
+    ControlListView1->setHeaderHidden(true);
+    ControlListView1->setRootIsDecorated(false);
+    ControlListView1->setUniformRowHeights(true);
+    ControlListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ControlListView1->setSelectionMode(QAbstractItemView::NoSelection);
+    ControlListView1->setFocusPolicy(Qt::NoFocus);
+    ControlListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ControlListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ControlListView1->setItemDelegate(new StatusListDelegate(ControlListView1));
+    ControlListView1->setFixedHeight(kStatusRowsAll);
+    right->addWidget(ControlListView1);
+    // The control box keeps its place at the bottom when the list shrinks.
+    right->addStretch();
+
+    auto* box = new ControlBox(panel);
+    box->setObjectName(QStringLiteral("ControlBox"));
+    box->setFixedHeight(40);
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(10, 2, 10, 2);
+    boxLayout->setSpacing(6);
+    auto label = [box](const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), box);
+        l->setStyleSheet(QStringLiteral("color: #3a4654; background: transparent;"));
+        return l;
+    };
+    auto imageButton = [box](const char* name, const QIcon& icon, const char* tip) {
+        auto* b = new QToolButton(box);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setIcon(icon);
+        b->setIconSize(QSize(30, 30));
+        b->setFixedSize(32, 32);
+        b->setAutoRaise(true);
+        b->setToolTip(QString::fromUtf8(tip));
+        return b;
+    };
+    PlayButton = imageButton("PlayButton", PlayImage(), "Play");
+    StopButton = imageButton("StopButton", StopImage(), "Stop");
+    spVolumeSlider1 = new QSlider(Qt::Horizontal, box);
+    spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
+    spVolumeSlider1->setRange(0, 100);
+    spVolumeSlider1->setFixedWidth(120);
+    VolumeStatic = new QLabel(box);
+    VolumeStatic->setObjectName(QStringLiteral("VolumeStatic"));
+    VolumeStatic->setFixedWidth(40);
+    VolumeStatic->setStyleSheet(
+        QStringLiteral("font-weight: bold; color: #1f4f82; background: transparent;"));
+    boxLayout->addWidget(label("Play :"));
+    boxLayout->addWidget(PlayButton);
+    boxLayout->addSpacing(6);
+    boxLayout->addWidget(label("Stop :"));
+    boxLayout->addWidget(StopButton);
+    boxLayout->addSpacing(10);
+    boxLayout->addWidget(label("Volume :"));
+    boxLayout->addWidget(spVolumeSlider1);
+    boxLayout->addWidget(VolumeStatic);
+    boxLayout->addStretch();
+    right->addWidget(box);
+    layout->addLayout(right, 1);
+
+    connect(PlayButton, &QToolButton::clicked, this, &TForm1::PlayButtonClick);
+    connect(StopButton, &QToolButton::clicked, this, &TForm1::StopButtonClick);
+    connect(spVolumeSlider1, &QSlider::valueChanged, this, &TForm1::spVolumeSlider1Change);
+    return panel;
+}
+
+void TForm1::buildTray() {
+    spTrayIcon1 = new QSystemTrayIcon(ApplicationImage(), this);
+    spTrayIcon1->setToolTip(QString::fromUtf8(kApplicationTitle));
+    connect(spTrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    showNormal();
+                    raise();
+                    activateWindow();
+                }
+            });
+    spTrayIcon1->show();
+}
+
+void TForm1::SetBackends(Backends backends) {
+    m_backends = std::move(backends);
+}
+
+void TForm1::SetDumpForm(TDumpForm* form) {
+    m_dumpForm = form;
+    if (form) setStyleSheet(form->WindowSkin());
+}
+
+// ---- start-up ---------------------------------------------------------------
+
+void TForm1::Init() {
+    // Control references for the units that fill or drive them.
+    aerolune::RadioTreeView1 = RadioTreeView1;
+    aerolune::RadioListView1 = RadioListView1;
+
+    m_televisionCatalogue = std::make_unique<TVArr>();
+    TelevisionCatalogue = m_televisionCatalogue.get();
+    VideoContext video;
+    video.televisionCatalogue = TelevisionCatalogue;
+    video.televisionTree = TelevisionTreeView;
+    video.televisionList = TelevisionSkinListView;
+    video.trailersTree = MovieTrailersTreeView;
+    video.trailersList = MovieTrailersListView;
+    video.window = this;
+    video.statusCaption = [this](const std::string& t) { ControlStatusCaption(t); };
+    video.stopAll = [this] { StopButtonClick(); };
+    if (m_backends.television) m_television = m_backends.television(video);
+    if (m_backends.trailers) m_trailers = m_backends.trailers(video);
+    if (m_television) {
+        placeInPanel(spSkinPanel7, m_television->PlayerWidget());
+        m_televisionPlayerPlaced = true;
+        m_television->SetEventHandlers([this] { WindowsMediaPlayer1PlayStateChange(); },
+                                       [this] { WindowsMediaPlayer1Error(); });
+    }
+
+    try {
+        BuildRadioCatalogue();
+    } catch (const std::exception& e) {
+        // A damaged program file: say so and run without the radio
+        // catalogue; the user's files are then left as they are.
+        platform::ShowMessage(
+            std::string("The radio catalogue could not be loaded.\r\n") + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    }
+    RadioStationsRef = RadioStations;
+    RadioStationIdsRef = RadioStationIds;
+
+    RadioListView1Init();
+    setWindowTitle(QStringLiteral("Aerolune ") + platform::ToQt(Config().GetValue(keys::kVer)));
+    AudioInit();
+
+    if (Config().GetValue(keys::kIsFirstTime) == "1") ShowBalloon(kApplicationTitle, kWelcomeText);
+
+    const bool isServer = Config().GetValue(keys::kIsServer) == "True";
+    if (isServer && m_backends.checkIn) m_backends.checkIn();
+    if (isServer && m_logForm) m_logForm->hide();
+    if (m_logForm)
+        m_logForm->Edit1->setText(QString::fromStdString(secondsText(StartupClock().elapsed())));
+}
+
+void TForm1::RadioListView1Init() {
+    RadioListView1->setColumnCount(2);
+    RadioListView1->setHeaderLabels(
+        {QStringLiteral("Station :"), QStringLiteral("Genres / Description :")});
+    RadioListView1->setColumnWidth(0, 220);
+    RadioListView1->setColumnWidth(1, 160);
+    TelevisionSkinListView->setColumnCount(2);
+    TelevisionSkinListView->setHeaderLabels(
+        {QStringLiteral("Station :"), QStringLiteral("Description :")});
+    TelevisionSkinListView->setColumnWidth(0, 110);
+    TelevisionSkinListView->setColumnWidth(1, 270);
+    MovieTrailersListView->setColumnCount(1);
+    MovieTrailersListView->setHeaderLabels({QStringLiteral("Trailer :")});
+    MovieTrailersListView->setColumnWidth(0, 350);
+
+    ControlListView1->clear();
+    ControlListView1->setColumnCount(3);
+    ControlListView1->setColumnWidth(0, 0);
+    ControlListView1->setColumnWidth(1, 55);
+    ControlListView1->setColumnWidth(2, 500);
+    for (const char* label : {"Status :", "Station :", "Song :"}) {
+        auto* row = new QTreeWidgetItem(ControlListView1);
+        row->setText(1, QString::fromUtf8(label));
+    }
+}
+
+void TForm1::AudioInit() {
+    Audio = m_backends.radio.get();
+    if (Audio) Audio->Initialize(this);
+    StatusCaption = [this](const std::string& t) { ControlStatusCaption(t); };
+    SongCaption = [this](const std::string& t) { ControlSongCaption(t); };
+    StationCaption = [this](const std::string& t) { ControlStationCaption(t); };
+    TrayIcon = this;
+    InstallRadioHandlers();
+
+    // A stored volume that is not a whole number (a hand-edited file) falls
+    // back to the default rather than silencing the radio.
+    std::string stored = Config().GetValue(keys::kVolume);
+    if (!IsDigits(stored)) stored = keys::kVolumeDefault;
+    const long long volume = stored.size() > 9 ? 100 : std::stoll(stored);
+    {
+        const QSignalBlocker block(spVolumeSlider1);
+        spVolumeSlider1->setValue(static_cast<int>(std::min<long long>(volume, 100)));
+    }
+    spVolumeSlider1Change();
+}
+
+void TForm1::InstallRadioHandlers() {
+    if (!Audio) return;
+    RadioHandlers handlers;
+    handlers.OnInfo = [](std::unique_ptr<TVArr> r) { RadioStreamInfo(std::move(r)); };
+    handlers.OnBuffering = RadioBuffering;
+    handlers.OnWaiting = RadioWaiting;
+    handlers.OnPlaying = RadioPlaying;
+    handlers.OnStopped = RadioStopped;
+    handlers.OnConnecting = RadioConnecting;
+    handlers.OnFailed = RadioError;
+    handlers.OnTitle = RadioTitle;
+    Audio->InstallHandlers(handlers);
+}
+
+void TForm1::FormActivate() {
+    if (Activated) return;
+    RadioSheet = spSkinPageControl1->widget(0);
+    TelevisionSheet = spSkinPageControl1->widget(1);
+    MovieTrailersSheet = spSkinPageControl1->widget(2);
+    RadioCaption = spSkinPageControl1->tabText(0);
+    TelevisionCaption = spSkinPageControl1->tabText(1);
+    MovieTrailersCaption = spSkinPageControl1->tabText(2);
+    if (Config().GetValue(keys::kIsServer) != "True" && m_logForm) {
+        m_logForm->show();
+        const QRect main = geometry();
+        m_logForm->move(main.left() + main.width() / 2 - m_logForm->width() / 2,
+                        main.top() - m_logForm->height() + 2);
+        activateWindow();
+    }
+    Activated = true;
+    showMediaPanels();
+}
+
+// ---- tabs ----------------------------------------------------------------------
+
+void TForm1::showMediaPanels() {
+    for (int i = 0; i < spSkinPageControl1->count(); ++i)
+        spSkinPageControl1->setTabVisible(i, true);
+    TVArr* options = Config().GetChild(keys::kOptions);
+    const std::pair<const char*, QWidget*> pairs[] = {{keys::kOptSwitchRadio, RadioSheet},
+                                                      {keys::kOptSwitchTv, TelevisionSheet},
+                                                      {keys::kOptSwitchMovie, MovieTrailersSheet}};
+    for (const auto& [option, sheet] : pairs) {
+        // An option that is not a number keeps its tab (only 0 hides it).
+        if (sheet && options && !OptionFlag(options->GetValue(option), true))
+            spSkinPageControl1->setTabVisible(spSkinPageControl1->indexOf(sheet), false);
+    }
+    for (int i = 0; i < spSkinPageControl1->count(); ++i) {
+        if (spSkinPageControl1->isTabVisible(i)) {
+            const QSignalBlocker block(spSkinPageControl1);
+            spSkinPageControl1->setCurrentIndex(i);
+            break;
+        }
+    }
+    spSkinPageControl1Change();
+}
+
+void TForm1::spSkinPageControl1Change() {
+    const int index = spSkinPageControl1->currentIndex();
+    const bool anyVisible = index >= 0 && spSkinPageControl1->isTabVisible(index);
+    const QString caption = anyVisible ? spSkinPageControl1->tabText(index) : QString();
+    const bool activated = Activated;
+    ControlListView1->setFixedHeight(activated && caption == RadioCaption ? kStatusRowsAll
+                                                                          : kStatusRowsOne);
+    if (activated && caption == MovieTrailersCaption && m_trailers) {
+        // The browser goes into its panel before the page is first written.
+        if (!m_trailerBrowserPlaced) {
+            placeInPanel(spSkinPanel10, m_trailers->BrowserWidget());
+            m_trailerBrowserPlaced = true;
+        }
+        m_trailers->MovieTrailersInit();
+    }
+    QWidget* player =
+        m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget() : nullptr;
+    if (activated && caption == TelevisionCaption) {
+        if (m_television) m_television->TelevisionInit();
+        if (player) player->show();
+    } else if (player) {
+        player->hide();
+    }
+}
+
+// ---- play and stop -----------------------------------------------------------
+
+void TForm1::PlayButtonClick() {
+    QWidget* page = spSkinPageControl1->currentWidget();
+    StopButtonClick();
+    bool started = false;
+    auto selectedRecord = [](QTreeWidget* list) -> TVArr* {
+        const auto selected = list->selectedItems();
+        return selected.isEmpty() ? nullptr : platform::RowRecord(selected.first());
+    };
+    auto logPlayed = [this](TVArr* record) {
+        if (m_logForm)
+            m_logForm->Memo1->setPlainText(platform::ToQt(record->GetValue("station")) +
+                                           QLatin1Char('\n') +
+                                           platform::ToQt(record->GetValue("url")));
+    };
+    if (page && page == MovieTrailersSheet) {
+        if (TVArr* clip = selectedRecord(MovieTrailersListView); clip && m_trailers) {
+            m_trailers->SetUrl(clip->GetValue("url"));
+            m_trailers->Play();
+            started = true;
+        }
+    }
+    if (page && page == TelevisionSheet) {
+        if (TVArr* channel = selectedRecord(TelevisionSkinListView); channel && m_television) {
+            logPlayed(channel);
+            if (!m_television->Usable()) m_television->ShowOldVersionDialog();
+            m_television->SetUrl(channel->GetValue("url"));
+            m_television->Play();
+            started = true;
+        }
+    }
+    if (page && page == RadioSheet) {
+        if (TVArr* station = selectedRecord(RadioListView1)) {
+            logPlayed(station);
+            const std::string url = station->GetValue("url");
+            if (Audio) {
+                if (TextPos(url, "m3u") > 0 || TextPos(url, "pls") > 0)
+                    Audio->PlayPlaylistUrl(url);
+                else
+                    Audio->PlayUrl(url);
+            }
+            started = true;
+        }
+    }
+    if (!started) ControlStatusCaption(kChooseText);
+}
+
+void TForm1::StopButtonClick() {
+    ControlStatusCaption("Stopped");
+    ControlStationCaption("");
+    ControlSongCaption("");
+    if (Audio) Audio->Stop();
+    if (m_television) m_television->Stop();
+    if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
+}
+
+void TForm1::RadioListView1DblClick() {
+    if (!RadioListView1->selectedItems().isEmpty()) PlayButtonClick();
+}
+
+void TForm1::TelevisionSkinListViewDblClick() {
+    PlayButtonClick();
+}
+
+void TForm1::MovieTrailersListViewDblClick() {
+    PlayButtonClick();
+}
+
+// ---- radio tab -------------------------------------------------------------------
+
+void TForm1::RadioTreeView1Change(QTreeWidgetItem* node) {
+    FillStationList(node);
+    const bool userStations = platform::AbsoluteIndex(node) == 1;
+    RadioAddNewStationToolBar1->setVisible(userStations);
+}
+
+QMenu* TForm1::radioListMenu() const {
+    return platform::AbsoluteIndex(SelectedRadioNode()) == 1 ? RadioUserStationsPopupMenu1
+                                                             : RadioListViewPopupMenu1;
+}
+
+void TForm1::RadioListViewPopupMenu1Popup() {
+    QTreeWidgetItem* node = SelectedRadioNode();
+    if (!node) return;
+    const bool favoritesShown = platform::AbsoluteIndex(node) == 0;
+    RadioPopup1RemoveFromFavorites->setVisible(favoritesShown);
+    RadioPopup1AddToFavorites->setVisible(!favoritesShown);
+}
+
+void TForm1::AddNewStationButton1Click() {
+    AddNewStationCommand(this, [this] { PlayButtonClick(); });
+}
+
+void TForm1::RadioUserStationEdit1Click() {
+    EditUserStationCommand(this);
+}
+
+void TForm1::RadioUserStationRemove1Click() {
+    RemoveUserStationCommand();
+}
+
+// ---- status list and volume ------------------------------------------------------
+
+void TForm1::ControlStatusCaption(const std::string& text) {
+    QTreeWidgetItem* row = ControlListView1 ? ControlListView1->topLevelItem(0) : nullptr;
+    if (!row) return;
+    const QString shown = platform::ToQt(text);
+    if (row->text(2) != shown) row->setText(2, shown);
+}
+
+void TForm1::ControlStationCaption(const std::string& text) {
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+        row->setText(2, platform::ToQt(text));
+}
+
+void TForm1::ControlSongCaption(const std::string& text) {
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2))
+        row->setText(2, platform::ToQt(text));
+}
+
+std::string TForm1::StatusRowText(int row) const {
+    QTreeWidgetItem* item = ControlListView1->topLevelItem(row);
+    return item ? item->text(2).toStdString() : std::string();
+}
+
+void TForm1::spVolumeSlider1Change() {
+    const int v = spVolumeSlider1->value();
+    if (Audio) Audio->SetVolume(v);
+    Config().SetValue(keys::kVolume, v);
+    VolumeStatic->setText(platform::ToQt(Config().GetValue(keys::kVolume)) + QLatin1Char('%'));
+}
+
+void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
+    m_balloons.push_back({title, text});
+    QString shownText = platform::ToQt(text);
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (spTrayIcon1)
+        spTrayIcon1->showMessage(platform::ToQt(title), shownText, QSystemTrayIcon::Information);
+}
+
+// ---- menus, links, feedback ------------------------------------------------------
+
+void TForm1::MainMenuOptionsClick() {
+    {
+        TOptionsForm form(this);
+        form.exec();
+    }
+    showMediaPanels();
+}
+
+void TForm1::CorvantaLabelClick() {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kVendorSite)));
+}
+
+void TForm1::spSkinButton1Click() {
+    if (m_feedbackForm) m_feedbackForm->exec();
+}
+
+// ---- player panels ------------------------------------------------------------------
+
+void TForm1::spSkinPanel7Resize() {
+    QWidget* player =
+        m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget() : nullptr;
+    if (!player || !player->isVisible()) return;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(100);
+    connect(timer, &QTimer::timeout, this, [this, timer] { OnTimeEvent(timer); });
+    // Fired timers are kept (disabled) no longer than needed.
+    m_resizeTimers.push_back(timer);
+    timer->start();
+}
+
+void TForm1::OnTimeEvent(QTimer* timer) {
+    if (m_television) m_television->UpdatePosition();
+    timer->stop();
+    timer->deleteLater();
+}
+
+void TForm1::WindowsMediaPlayer1PlayStateChange() {
+    if (m_television) ControlStatusCaption(m_television->Status());
+}
+
+void TForm1::WindowsMediaPlayer1Error() {
+    if (!m_television || m_television->ErrorCount() <= 0) return;
+    const std::string description = m_television->ErrorDescription(0);
+    StopButtonClick();
+    ControlStatusCaption(description);
+}
+
+void TForm1::spSkinPanel10Resize() {
+    if (m_trailers && m_trailerBrowserPlaced) m_trailers->UpdatePosition();
+}
+
+// ---- window events ------------------------------------------------------------------
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Only a key delivered to the window itself counts: keys that a focused
+    // control ignored arrive here too, and those must not close the program.
+    // A key goes first to the window's focus widget (even while the window is
+    // not active), so that decides who received it.
+    QWidget* focus = QWidget::keyboardGrabber();
+    if (!focus) focus = focusWidget();
+    if (focus && focus != this) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormKeyDown();
+}
+
+void TForm1::FormKeyDown() {
+    // The key ends the program through the normal close, so the settings and
+    // the user's stations are saved.
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Each save is attempted even when the one before failed; failures are
+    // reported, never silent.
+    try {
+        SaveSettings();
+    } catch (const std::exception& e) {
+        platform::ShowMessage(std::string("The settings could not be saved.\r\n") + e.what(),
+                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    }
+    try {
+        SaveRadioUserData();
+    } catch (const std::exception& e) {
+        platform::ShowMessage(
+            std::string("Your favorites and stations could not be saved.\r\n") + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    }
+    if (spTrayIcon1) spTrayIcon1->hide();
+    if (m_logForm) m_logForm->close();
+    event->accept();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::Show && !Activated)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    return QMainWindow::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Minimised windows go to the tray when there is one to bring them back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        QSystemTrayIcon::isSystemTrayAvailable())
+        QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == RadioListView1->viewport())
+            RadioListView1DblClick();
+        else if (watched == TelevisionSkinListView->viewport())
+            TelevisionSkinListViewDblClick();
+        else if (watched == MovieTrailersListView->viewport())
+            MovieTrailersListViewDblClick();
+    } else if (event->type() == QEvent::Resize) {
+        if (watched == spSkinPanel7)
+            spSkinPanel7Resize();
+        else if (watched == spSkinPanel10)
+            spSkinPanel10Resize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace aerolune

@@ -1,0 +1,192 @@
+// TForm1, the main window: three tabs (Radio, TV, Movie Trailers) with their
+// trees and lists, the bottom panel with Play/Stop, volume and the status
+// list, the menus and the tray icon.
+//
+// Start-up: the main routine constructs the window (hidden), gives it its
+// backends and calls Init(); the first activation applies the tab options.
+// Everything runs on the UI thread; the radio engine's events reach the
+// handlers of RadioUnit through the engine on this thread.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppSeams.h"
+#include "radio/RadioUnit.h"
+
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QFrame;
+
+namespace aerolune {
+
+class TLogForm;
+class TDumpForm;
+class TLeaveFeedbackForm;
+class RollUpPanel;
+
+class TForm1 final : public QMainWindow, public TrayBalloonTarget {
+    Q_OBJECT
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    // Wiring done by the main routine before Init.
+    void SetBackends(Backends backends);
+    void SetLogForm(TLogForm* form) { m_logForm = form; }
+    void SetDumpForm(TDumpForm* form);
+    void SetFeedbackForm(TLeaveFeedbackForm* form) { m_feedbackForm = form; }
+
+    // One-time initialisation (catalogue, status rows, engine, check-in).
+    void Init();
+
+    // Handlers.
+    void FormActivate();
+    void RadioListView1Init();
+    void AudioInit();
+    void InstallRadioHandlers();
+    void showMediaPanels();
+    void spSkinPageControl1Change();
+    void PlayButtonClick();
+    void StopButtonClick();
+    void RadioListView1DblClick();
+    void TelevisionSkinListViewDblClick();
+    void MovieTrailersListViewDblClick();
+    void RadioTreeView1Change(QTreeWidgetItem* node);
+    void RadioListViewPopupMenu1Popup();
+    void AddNewStationButton1Click();
+    void RadioUserStationEdit1Click();
+    void RadioUserStationRemove1Click();
+    void spVolumeSlider1Change();
+    void MainMenuOptionsClick();
+    void CorvantaLabelClick();
+    void spSkinButton1Click();
+    void spSkinPanel7Resize();
+    void OnTimeEvent(QTimer* timer);
+    void spSkinPanel10Resize();
+    void WindowsMediaPlayer1PlayStateChange();
+    void WindowsMediaPlayer1Error();
+    void FormKeyDown();
+
+    void ControlStatusCaption(const std::string& text);
+    void ControlStationCaption(const std::string& text);
+    void ControlSongCaption(const std::string& text);
+
+    // TrayBalloonTarget: an information balloon on the tray icon.
+    void ShowBalloon(const std::string& title, const std::string& text) override;
+
+    // Read-back for the status rows (value column) and the balloons shown.
+    std::string StatusRowText(int row) const;
+    struct Balloon {
+        std::string title, text;
+    };
+    const std::vector<Balloon>& Balloons() const { return m_balloons; }
+    bool IsActivated() const { return Activated; }
+
+    // Controls.
+    QMenuBar* spSkinMainMenuBar1;
+    QAction* MainMenuOptions;
+    QTabWidget* spSkinPageControl1;
+    QWidget* Listen;
+    QWidget* spSkinTabSheet2;
+    QWidget* spSkinTabSheet1;
+    QTreeWidget* RadioTreeView1;
+    QFrame* RadioAddNewStationToolBar1;
+    QPushButton* AddNewStationButton1;
+    QTreeWidget* RadioListView1;
+    QTreeWidget* TelevisionTreeView;
+    RollUpPanel* TelevisionListPanel;
+    QTreeWidget* TelevisionSkinListView;
+    QSplitter* TelevisionSplitter;
+    QFrame* spSkinPanel7;
+    QTreeWidget* MovieTrailersTreeView;
+    RollUpPanel* MovieTrailersListPanel;
+    QTreeWidget* MovieTrailersListView;
+    QSplitter* MovieTrailersSplitter;
+    QFrame* spSkinPanel10;
+    QLabel* QuickTimeNoticeLabel;
+    QLabel* QuickTimeDownloadLabel;
+    QLabel* CorvantaLabel;
+    QPushButton* spSkinButton1;
+    QTreeWidget* ControlListView1;
+    QToolButton* PlayButton;
+    QToolButton* StopButton;
+    QSlider* spVolumeSlider1;
+    QLabel* VolumeStatic;
+    QMenu* RadioListViewPopupMenu1;
+    QAction* RadioPopup1Play;
+    QAction* RadioPopup1AddToFavorites;
+    QAction* RadioPopup1RemoveFromFavorites;
+    QMenu* RadioUserStationsPopupMenu1;
+    QAction* RadioUserStationPlay1;
+    QAction* RadioUserStationEdit1;
+    QAction* RadioAddToFavorites1;
+    QAction* RadioUserStationRemove1;
+    QSystemTrayIcon* spTrayIcon1;
+
+    // Fields other parts use.
+    RadioEngine* Audio = nullptr;
+    TVArr* TelevisionCatalogue = nullptr;
+    TVArr* RadioStationsRef = nullptr;
+    TVArr* RadioStationIdsRef = nullptr;
+    QWidget* RadioSheet = nullptr;
+    QWidget* TelevisionSheet = nullptr;
+    QWidget* MovieTrailersSheet = nullptr;
+    QString RadioCaption, TelevisionCaption, MovieTrailersCaption;
+    bool Activated = false;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* buildRadioTab();
+    QWidget* buildTelevisionTab();
+    QWidget* buildTrailersTab();
+    QWidget* buildBottomPanel();
+    void buildMenus();
+    void buildTray();
+    QMenu* radioListMenu() const;
+
+    Backends m_backends;
+    std::unique_ptr<TelevisionHost> m_television;
+    std::unique_ptr<TrailerHost> m_trailers;
+    std::unique_ptr<TVArr> m_televisionCatalogue;
+    TLogForm* m_logForm = nullptr;
+    TDumpForm* m_dumpForm = nullptr;
+    TLeaveFeedbackForm* m_feedbackForm = nullptr;
+    std::vector<Balloon> m_balloons;
+    std::vector<QPointer<QTimer>> m_resizeTimers;
+    bool m_televisionPlayerPlaced = false;
+    bool m_trailerBrowserPlaced = false;
+};
+
+// Texts the window shows.
+inline constexpr const char* kApplicationTitle = "Aerolune";
+inline constexpr const char* kWelcomeText =
+    "Welcome To Aerolune!\r\nInternet Radio, Music, TV Streams Media Player";
+inline constexpr const char* kChooseText =
+    "Stopped. Please choose station/track from the list above.";
+inline constexpr const char* kVendorSite = "https://aerolune.app/";
+inline constexpr const char* kQuickTimeDownload = "https://aerolune.app/trailers/player.html";
+
+// The process-wide main window (set by the constructor).
+extern TForm1* Form1;
+
+}  // namespace aerolune

@@ -1,0 +1,158 @@
+// The aerolune program: options, configuration and settings, the windows,
+// the main window's initialisation and the message loop.
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Backends.h"
+#include "app/CommandLine.h"
+#include "app/DumpFormUnit.h"
+#include "app/LeaveFeedbackFormUnit.h"
+#include "app/LogFormUnit.h"
+#include "app/StartupClock.h"
+#include "app/TVQtMessageBox.h"
+#include "app/Unit1.h"
+#include "catalogue/BuiltinResources.h"
+#include "core/SettingsKeys.h"
+#include "core/iniUnit.h"
+#include "core/initUnit.h"
+#include "platform/browser/TVWebBrowser.h"
+#include "platform/messagebox/TVMessageBox.h"
+#include "video/PlayerFormUnit.h"
+#include "video/TWBBlockPopupFormUnit.h"
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// A session end or Ctrl+C closes the main window normally, so that the
+// settings and the user's stations are saved.
+void closeOnTerminate(QWidget* window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+        window->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// Reports, on request, how long start-up took until the first frame of the
+// main window was painted.
+class FirstFrameProbe final : public QObject {
+  public:
+    FirstFrameProbe(QWidget* window, qint64 execMark) : m_execMark(execMark) {
+        window->installEventFilter(this);
+    }
+    qint64 execMark() const { return m_execMark; }
+    void setExecMark(qint64 mark) { m_execMark = mark; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            // After the paint has completed.
+            QTimer::singleShot(0, this, [this] {
+                const qint64 now = aerolune::StartupClock().elapsed();
+                std::fprintf(stderr,
+                             "aerolune: first frame %lld ms after start, %lld ms after exec\n",
+                             static_cast<long long>(now), static_cast<long long>(now - m_execMark));
+            });
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+  private:
+    qint64 m_execMark;
+    bool m_done = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace aerolune;
+    StartupClock();
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLine options = ParseCommandLine(args);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "aerolune: %s\n%s", options.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("aerolune %s\n", keys::kVersion);
+        return 0;
+    }
+
+    // The browser engine of the trailer tab is prepared before the application object.
+    platform::PrepareBrowserEngine();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    // The audio and video libraries need C number formatting.
+    std::setlocale(LC_NUMERIC, "C");
+    platform::SetApplicationTitle(kApplicationTitle);
+    QtMessageBoxHandler qtBoxes;
+    if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
+
+    // Unit initialisations: the browser's context-menu hook, the store, the settings.
+    InstallBrowserPopupBlock();
+    InstallBuiltinResources();
+    ConfigOverrides overrides;
+    overrides.development = options.development;
+    overrides.service = options.service;
+    InitConfig(overrides);
+    try {
+        LoadSettings();
+    } catch (const std::exception& e) {
+        platform::ShowMessage(std::string("The settings file could not be written.\r\n") + e.what(),
+                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    }
+
+    // The windows, main window first.
+    TForm1 form1;
+    TPlayerForm playerForm(&form1);
+    TLeaveFeedbackForm feedback;
+    TDumpForm dump;
+    TLogForm log;
+    form1.SetDumpForm(&dump);
+    feedback.setStyleSheet(dump.WindowSkin());
+    form1.SetLogForm(&log);
+    form1.SetFeedbackForm(&feedback);
+    form1.SetBackends(BuildBackends(options));
+    form1.Init();
+
+    // The loop ends when the main window has closed (it closes the log window too).
+    closeOnTerminate(&form1);
+    const bool reportStartup = std::getenv("AEROLUNE_REPORT_STARTUP") != nullptr;
+    std::unique_ptr<FirstFrameProbe> probe;
+    if (reportStartup) probe = std::make_unique<FirstFrameProbe>(&form1, 0);
+    form1.show();
+    QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
+    if (probe) probe->setExecMark(StartupClock().elapsed());
+    const int result = app.exec();
+    RemoveBrowserPopupBlock();
+    return result;
+}

@@ -1,0 +1,171 @@
+#include "app/optionsFormUnit.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/SettingsKeys.h"
+#include "core/TVCommonUnit.h"
+#include "core/initUnit.h"
+
+namespace aerolune {
+
+namespace {
+
+constexpr int kPageRole = Qt::UserRole + 1;
+
+bool isNumber(const std::string& text) {
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
+    return IsDigits(digits);
+}
+
+TVArr& options() {
+    return *Config().GetChild(keys::kOptions);
+}
+
+QWidget* page(QStackedWidget* stack, const char* name, const char* title) {
+    auto* p = new QWidget(stack);
+    p->setObjectName(QString::fromUtf8(name));
+    auto* layout = new QVBoxLayout(p);
+    layout->setContentsMargins(14, 10, 10, 10);
+    layout->setSpacing(10);
+    if (title) {
+        auto* heading = new QLabel(QString::fromUtf8(title), p);
+        heading->setProperty("sectionTitle", true);
+        layout->addWidget(heading);
+    }
+    stack->addWidget(p);
+    return p;
+}
+
+QCheckBox* box(QWidget* pageWidget, const char* name, const char* text) {
+    auto* b = new QCheckBox(QString::fromUtf8(text), pageWidget);
+    b->setObjectName(QString::fromUtf8(name));
+    static_cast<QVBoxLayout*>(pageWidget->layout())->addWidget(b);
+    return b;
+}
+
+}  // namespace
+
+bool OptionFlag(const std::string& text, bool fallback) {
+    const std::string upper = UpperText(text);
+    if (upper == "FALSE") return false;
+    if (upper == "TRUE") return true;
+    if (isNumber(text)) {
+        const std::string_view digits =
+            (text.front() == '-' || text.front() == '+') ? std::string_view(text).substr(1) : text;
+        return digits.find_first_not_of('0') != std::string_view::npos;
+    }
+    return fallback;
+}
+
+TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("OptionsForm"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(516, 317);
+    setModal(true);
+
+    OptionsTreeView = new QTreeWidget(this);
+    OptionsTreeView->setObjectName(QStringLiteral("OptionsTreeView"));
+    OptionsTreeView->setHeaderHidden(true);
+    OptionsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OptionsTreeView->setRootIsDecorated(false);
+    OptionsTreeView->setGeometry(10, 10, 231, 254);
+
+    spSkinPageControl1 = new QStackedWidget(this);
+    spSkinPageControl1->setObjectName(QStringLiteral("spSkinPageControl1"));
+    spSkinPageControl1->setProperty("skinPanel", true);
+    spSkinPageControl1->setGeometry(251, 10, 255, 253);
+    spSkinTabSheet1 = page(spSkinPageControl1, "spSkinTabSheet1", "Interface");
+    optSwitchRadioRadioBox = box(spSkinTabSheet1, keys::kOptSwitchRadio, "Switch Radio Section");
+    optSwitchTvCheckRadioBox = box(spSkinTabSheet1, keys::kOptSwitchTv, "Switch TV Section");
+    optSwitchMovieRadioBox =
+        box(spSkinTabSheet1, keys::kOptSwitchMovie, "Switch Movie Trailers Section");
+    static_cast<QVBoxLayout*>(spSkinTabSheet1->layout())->addStretch();
+    spSkinTabSheet2 = page(spSkinPageControl1, "spSkinTabSheet2", "Notification");
+    optShowSongNameInTrayRadioBox =
+        box(spSkinTabSheet2, keys::kOptShowSongNameInTray, "Show Song Name in System Tray");
+    static_cast<QVBoxLayout*>(spSkinTabSheet2->layout())->addStretch();
+    spSkinTabSheet3 = page(spSkinPageControl1, "spSkinTabSheet3", nullptr);
+    spSkinPageControl1->setCurrentWidget(spSkinTabSheet3);
+
+    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(316, 276, 90, 30);
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(416, 276, 90, 30);
+
+    connect(OkButton, &QPushButton::clicked, this, &TOptionsForm::OkButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TOptionsForm::CancelButtonClick);
+    connect(OptionsTreeView, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* node) { OptionsTreeViewChange(node); });
+    FormCreate();
+}
+
+void TOptionsForm::FormCreate() {
+    auto add = [this](const char* text, QWidget* target) {
+        auto* node = new QTreeWidgetItem(OptionsTreeView);
+        node->setText(0, QString::fromUtf8(text));
+        node->setData(0, kPageRole,
+                      QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(target)));
+    };
+    add("Interface", spSkinTabSheet1);
+    add("Notification", spSkinTabSheet2);
+}
+
+void TOptionsForm::FormShow() {
+    TVArr& o = options();
+    optShowSongNameInTrayRadioBox->setChecked(
+        OptionFlag(o.GetValue(keys::kOptShowSongNameInTray), false));
+    optSwitchRadioRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchRadio), true));
+    optSwitchTvCheckRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchTv), true));
+    optSwitchMovieRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchMovie), true));
+}
+
+void TOptionsForm::OptionsTreeViewChange(QTreeWidgetItem* node) {
+    if (!node) return;
+    auto* target = reinterpret_cast<QWidget*>(node->data(0, kPageRole).value<quintptr>());
+    if (!target) return;
+    target->setVisible(true);
+    spSkinPageControl1->setCurrentWidget(target);
+}
+
+void TOptionsForm::OkButtonClick() {
+    if (!optSwitchRadioRadioBox->isChecked() && !optSwitchTvCheckRadioBox->isChecked() &&
+        !optSwitchMovieRadioBox->isChecked())
+        optSwitchRadioRadioBox->setChecked(true);
+    TVArr& o = options();
+    o.SetValue(keys::kOptShowSongNameInTray, BoolToInt(optShowSongNameInTrayRadioBox->isChecked()));
+    o.SetValue(keys::kOptSwitchRadio, BoolToInt(optSwitchRadioRadioBox->isChecked()));
+    o.SetValue(keys::kOptSwitchTv, BoolToInt(optSwitchTvCheckRadioBox->isChecked()));
+    o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
+    accept();
+}
+
+void TOptionsForm::CancelButtonClick() {
+    reject();
+}
+
+void TOptionsForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TOptionsForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace aerolune

@@ -1,0 +1,49 @@
+// The options dialog: the three sections on or off and the song name in the
+// tray. Created per opening and shown modally. UI thread only.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QCheckBox;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace aerolune {
+
+class TOptionsForm final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TOptionsForm(QWidget* owner);
+
+    void FormCreate();
+    void FormShow();
+    void OptionsTreeViewChange(QTreeWidgetItem* node);
+    void OkButtonClick();
+    void CancelButtonClick();
+
+    QTreeWidget* OptionsTreeView;
+    QStackedWidget* spSkinPageControl1;
+    QWidget* spSkinTabSheet1;
+    QWidget* spSkinTabSheet2;
+    QWidget* spSkinTabSheet3;
+    QCheckBox* optSwitchRadioRadioBox;
+    QCheckBox* optSwitchTvCheckRadioBox;
+    QCheckBox* optSwitchMovieRadioBox;
+    QCheckBox* optShowSongNameInTrayRadioBox;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An option text as a flag: "0" and "False" are off; "1", any other number
+// and "True" are on (letter case ignored). Any other text (a hand-edited
+// settings file) gives the fallback: the section boxes show what the tabs do.
+bool OptionFlag(const std::string& text, bool fallback);
+
+}  // namespace aerolune

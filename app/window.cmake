@@ -1,0 +1,25 @@
+# The application shell: main window, dialogs, skin (aerolune_app) and the
+# aerolune executable, which adds only the main routine.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+set(_app ${CMAKE_CURRENT_LIST_DIR})
+add_library(aerolune_app STATIC
+  ${_app}/AppSeams.h
+  ${_app}/Backends.cpp ${_app}/Backends.h
+  ${_app}/CommandLine.cpp ${_app}/CommandLine.h
+  ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
+  ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
+  ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
+  ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h
+  ${_app}/SkinImages.cpp ${_app}/SkinImages.h
+  ${_app}/StartupClock.cpp ${_app}/StartupClock.h
+  ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
+  ${_app}/Unit1.cpp ${_app}/Unit1.h
+  ${_app}/optionsFormUnit.cpp ${_app}/optionsFormUnit.h
+  ${_app}/aerolune_skin.qrc)
+set_target_properties(aerolune_app PROPERTIES AUTOMOC ON AUTORCC ON)
+target_include_directories(aerolune_app PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(aerolune_app PUBLIC aerolune_radio_ui aerolune_radio_engine aerolune_video aerolune_checkin aerolune_data
+  aerolune_core aerolune_platform Qt6::Widgets aerolune_flags)
+
+add_executable(aerolune ${_app}/main.cpp)
+target_link_libraries(aerolune PRIVATE aerolune_app aerolune_resources aerolune_flags)

@@ -1,0 +1,155 @@
+// The audio layer: opening, decoding and playing internet radio streams.
+//
+// The radio engine reaches sound only through AudioBackend, an interface shaped
+// like the calls it makes: open a URL (blocking until connected or failed),
+// read the channel information and the tag lists, read buffer positions, set
+// stall and metadata syncs, play, ask whether the channel is active, free it,
+// set the output volume and read the last error code. CreateAudioBackend picks
+// the implementation (libmpv); tests give the engine a scripted fake.
+//
+// Threads: every call may be made from any thread. ErrorGetCode is the error
+// of the calling thread's last call. Status and sync callbacks run on the
+// backend's own threads and must not wait for the UI thread; they may call
+// back into the backend (ChannelIsActive and the like) but never StreamFree.
+// StreamFree waits for a running sync callback of that stream to return.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace aerolune::platform {
+
+using StreamHandle = std::uint32_t;  // 0: none
+
+// Channel type codes.
+inline constexpr std::uint32_t kCtypeStream = 0x10000;
+inline constexpr std::uint32_t kCtypeOgg = 0x10002;
+inline constexpr std::uint32_t kCtypeMp1 = 0x10003;
+inline constexpr std::uint32_t kCtypeMp2 = 0x10004;
+inline constexpr std::uint32_t kCtypeMp3 = 0x10005;
+inline constexpr std::uint32_t kCtypeAiff = 0x10006;
+inline constexpr std::uint32_t kCtypeWav = 0x40000;
+inline constexpr std::uint32_t kCtypeWavPcm = 0x50001;
+inline constexpr std::uint32_t kCtypeWavFloat = 0x50003;
+inline constexpr std::uint32_t kCtypeWma = 0x10300;
+inline constexpr std::uint32_t kCtypeWmaMp3 = 0x10301;
+// Types outside the engine's name table (reported as they are).
+inline constexpr std::uint32_t kCtypeFlac = 0x10900;
+inline constexpr std::uint32_t kCtypeAac = 0x10b00;
+inline constexpr std::uint32_t kCtypeOpus = 0x11200;
+
+// Tag list types.
+inline constexpr std::uint32_t kTagHttp = 3;  // HTTP headers: zero-terminated lines
+inline constexpr std::uint32_t kTagIcy = 4;   // ICY headers: zero-terminated lines
+inline constexpr std::uint32_t kTagMeta = 5;  // metadata text: StreamTitle='...';
+inline constexpr std::uint32_t kTagWma = 8;   // WMA header tags: "name : value" lines
+
+// File position modes.
+inline constexpr std::uint32_t kPosDecode = 0;    // decode position, bytes
+inline constexpr std::uint32_t kPosDownload = 1;  // download position, bytes
+inline constexpr std::uint32_t kPosEnd = 2;       // buffer length of an internet stream, bytes
+inline constexpr std::uint32_t kPosWmaBuffer = 1000;  // WMA buffering progress, per cent
+inline constexpr std::uint32_t kPosFailed = 0xFFFFFFFFu;
+
+// Sync types.
+inline constexpr std::uint32_t kSyncMeta = 4;   // new metadata; data: the metadata text
+inline constexpr std::uint32_t kSyncStall = 6;  // stalled or resumed (also: stopped)
+
+// Active states.
+inline constexpr std::uint32_t kActiveStopped = 0;
+inline constexpr std::uint32_t kActivePlaying = 1;
+inline constexpr std::uint32_t kActiveStalled = 2;
+inline constexpr std::uint32_t kActivePaused = 3;
+
+// Error codes (the engine's error table gives their texts).
+inline constexpr int kErrOk = 0;
+inline constexpr int kErrMem = 1;
+inline constexpr int kErrFileOpen = 2;  // refused, not found, bad address
+inline constexpr int kErrDriver = 3;
+inline constexpr int kErrHandle = 5;
+inline constexpr int kErrInit = 8;
+inline constexpr int kErrAlready = 14;
+inline constexpr int kErrIllType = 19;
+inline constexpr int kErrIllParam = 20;
+inline constexpr int kErrDevice = 23;
+inline constexpr int kErrNoNet = 32;
+inline constexpr int kErrNotAvail = 37;
+inline constexpr int kErrTimeout = 40;
+inline constexpr int kErrFileForm = 41;  // not an audio stream
+inline constexpr int kErrCodec = 44;
+inline constexpr int kErrUnknown = -1;
+
+// The version reported by a backend that the engine supports (high word).
+inline constexpr std::uint32_t kSupportedVersionHigh = 0x0203;
+
+struct ChannelInfo {
+    std::uint32_t freq = 0;     // sample rate, Hz
+    std::uint32_t chans = 0;    // channels
+    std::uint32_t flags = 0;
+    std::uint32_t ctype = 0;    // channel type code
+    std::uint32_t origres = 0;  // sample resolution of the source (0: compressed)
+};
+
+// Status callback: (text, length). Length 0 and a text: the server's status
+// text; data (length > 0) is never passed.
+using StatusProc = std::function<void(const char* buffer, std::uint32_t length)>;
+// Sync callback: (sync handle, channel, data). For kSyncMeta data is the
+// metadata text; for kSyncStall it is null.
+using SyncProc = std::function<void(std::uint32_t sync, StreamHandle channel, const char* data)>;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    // The backend version; high word kSupportedVersionHigh when supported.
+    virtual std::uint32_t GetVersion() = 0;
+    // Opens the output (device -1: the default). False and kErrDevice when
+    // no output can be opened.
+    virtual bool Init(int device, std::uint32_t freq, std::uint32_t flags) = 0;
+    virtual bool SetConfig(std::uint32_t option, std::uint32_t value) = 0;
+    // Optional decoders; the libmpv backend has them built in.
+    virtual std::uint32_t PluginLoad(const std::string& file, std::uint32_t flags) = 0;
+
+    // Opens an internet stream, blocking until it is connected and its audio
+    // format is known, or it failed (0 and the error code). The stream starts
+    // paused and buffers.
+    virtual StreamHandle StreamCreateURL(const std::string& url, std::uint32_t offset,
+                                         std::uint32_t flags, StatusProc status) = 0;
+    virtual bool ChannelGetInfo(StreamHandle stream, ChannelInfo& info) = 0;
+    // A tag list or text (see the kTag* types), or nothing when absent.
+    virtual std::optional<std::string> ChannelGetTags(StreamHandle stream, std::uint32_t type) = 0;
+    virtual bool ChannelGetAttributes(StreamHandle stream) = 0;
+    virtual std::uint32_t StreamGetFilePosition(StreamHandle stream, std::uint32_t mode) = 0;
+    virtual std::uint32_t ChannelSetSync(StreamHandle stream, std::uint32_t type,
+                                         std::uint64_t param, SyncProc proc) = 0;
+    virtual bool ChannelPlay(StreamHandle stream, bool restart) = 0;
+    virtual std::uint32_t ChannelIsActive(StreamHandle stream) = 0;
+    virtual bool StreamFree(StreamHandle stream) = 0;
+    // Output volume 0..100 (per cent), for every stream.
+    virtual bool SetVolume(std::uint32_t volume) = 0;
+    virtual int ErrorGetCode() = 0;
+};
+
+// Where the sound goes: the default device, nowhere, or a WAV file.
+struct AudioOutput {
+    enum class Kind { Auto, Null, Pcm };
+    Kind kind = Kind::Auto;
+    std::string file;  // for Pcm
+};
+
+// Parses "auto", "null" or "pcm:FILE"; nothing for any other text.
+std::optional<AudioOutput> ParseAudioOutput(std::string_view text);
+// The output named by $AEROLUNE_AUDIO_OUTPUT, else Auto. An invalid value
+// gives nothing (the caller reports it).
+std::optional<AudioOutput> AudioOutputFromEnvironment();
+
+// The one place that picks the audio implementation: libmpv. Call on the UI
+// thread after the Qt application object exists (it sets LC_NUMERIC to "C",
+// which libmpv needs).
+std::shared_ptr<AudioBackend> CreateAudioBackend(const AudioOutput& output);
+
+}  // namespace aerolune::platform

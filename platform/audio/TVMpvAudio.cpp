@@ -1,0 +1,794 @@
+#include "platform/audio/TVMpvAudio.h"
+
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace aerolune::platform {
+
+namespace {
+
+// Every mpv property and option name the wrapper uses.
+struct MpvNames {
+    static constexpr const char* metadata = "metadata";
+    static constexpr const char* icyTitle = "metadata/by-key/icy-title";
+    static constexpr const char* cacheDuration = "demuxer-cache-duration";
+    static constexpr const char* pausedForCache = "paused-for-cache";
+    static constexpr const char* bufferingState = "cache-buffering-state";
+    static constexpr const char* codecName = "audio-codec-name";
+    static constexpr const char* sampleRate = "audio-params/samplerate";
+    static constexpr const char* channelCount = "audio-params/channel-count";
+    static constexpr const char* sampleFormat = "audio-params/format";
+    static constexpr const char* audioBitrate = "audio-bitrate";
+    static constexpr const char* demuxBitrate = "current-tracks/audio/demux-bitrate";
+    static constexpr const char* fileFormat = "file-format";
+    static constexpr const char* timePos = "time-pos";
+    static constexpr const char* currentAo = "current-ao";
+    static constexpr const char* audioTrack = "current-tracks/audio/id";
+    static constexpr const char* pause = "pause";
+    static constexpr const char* volume = "volume";
+    static constexpr const char* ao = "ao";
+    static constexpr const char* aoPcmFile = "ao-pcm-file";
+    static constexpr const char* aoPcmWaveheader = "ao-pcm-waveheader";
+    static constexpr const char* networkTimeout = "network-timeout";
+    static constexpr const char* tlsCaFile = "tls-ca-file";
+};
+
+enum ObserveId : std::uint64_t {
+    kObserveMetadata = 1,
+    kObserveIcyTitle,
+    kObservePausedForCache,
+    kObserveSampleRate,
+};
+
+thread_local int t_lastError = kErrOk;
+
+// AEROLUNE_AUDIO_TRACE=1 copies libmpv's warnings and errors to stderr.
+bool traceEnabled() {
+    static const bool enabled = [] {
+        const char* v = std::getenv("AEROLUNE_AUDIO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return enabled;
+}
+
+bool setError(int code) {
+    t_lastError = code;
+    return code == kErrOk;
+}
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// The channel type code for what mpv decoded.
+std::uint32_t channelTypeFor(const std::string& codec, const std::string& format,
+                             const std::string& sampleFormat) {
+    const bool asf = format.find("asf") != std::string::npos;
+    if (codec == "mp3" || codec == "mp3float") return asf ? kCtypeWmaMp3 : kCtypeMp3;
+    if (codec == "mp2" || codec == "mp2float") return kCtypeMp2;
+    if (codec == "mp1" || codec == "mp1float") return kCtypeMp1;
+    if (startsWith(codec, "wma")) return kCtypeWma;
+    if (codec == "vorbis" || (codec == "opus" && format == "ogg")) return kCtypeOgg;
+    if (codec == "opus") return kCtypeOpus;
+    if (codec == "aac" || codec == "aac_latm" || codec == "aac_fixed") return kCtypeAac;
+    if (codec == "flac") return kCtypeFlac;
+    if (startsWith(codec, "pcm_")) {
+        if (format.find("aiff") != std::string::npos) return kCtypeAiff;
+        return startsWith(sampleFormat, "float") || startsWith(codec, "pcm_f") ? kCtypeWavFloat
+                                                                               : kCtypeWavPcm;
+    }
+    return 0;  // unknown
+}
+
+std::uint32_t resolutionOf(const std::string& codec) {
+    // Only uncompressed sources have a sample resolution.
+    if (!startsWith(codec, "pcm_")) return 0;
+    for (const char* bits : {"8", "16", "24", "32", "64"})
+        if (codec.find(bits) != std::string::npos) return static_cast<std::uint32_t>(std::atoi(bits));
+    return 0;
+}
+
+class MpvStream {
+public:
+    MpvStream(StreamHandle handle, mpv_handle* mpv) : m_handle(handle), m_mpv(mpv) {}
+    ~MpvStream() { shutdown(); }
+
+    StreamHandle handle() const { return m_handle; }
+
+    void startEvents() { m_events = std::thread([this] { eventLoop(); }); }
+
+    // Waits until the stream is ready to play or failed; the error code.
+    int waitOpened(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(m_mutex);
+        const bool done = m_cv.wait_for(lock, timeout, [this] {
+            return m_failed || m_ended || (m_loaded && m_sampleRate > 0) || m_noAudio;
+        });
+        if (!done) return kErrTimeout;
+        if (m_failed || m_ended) return m_error ? m_error : kErrFileOpen;
+        if (m_noAudio) return kErrFileForm;
+        return kErrOk;
+    }
+
+    // Reads a property under the handle guard; false when freed or unavailable.
+    template <class T>
+    bool get(const char* name, mpv_format format, T& out) {
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return false;
+        return mpv_get_property(m_mpv, name, format, &out) >= 0;
+    }
+    std::string getString(const char* name) {
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return {};
+        char* s = mpv_get_property_string(m_mpv, name);
+        std::string out = s ? s : "";
+        mpv_free(s);
+        return out;
+    }
+    bool setFlag(const char* name, bool value) {
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return false;
+        int flag = value ? 1 : 0;
+        return mpv_set_property(m_mpv, name, MPV_FORMAT_FLAG, &flag) >= 0;
+    }
+    bool setDouble(const char* name, double value) {
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return false;
+        return mpv_set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+    }
+
+    std::uint32_t addSync(std::uint32_t type, SyncProc proc) {
+        std::lock_guard lock(m_mutex);
+        m_syncs.push_back({type, std::move(proc)});
+        return static_cast<std::uint32_t>(m_syncs.size());
+    }
+
+    void markStarted() {
+        std::lock_guard lock(m_mutex);
+        m_started = true;
+    }
+
+    std::uint32_t activeState() {
+        std::lock_guard lock(m_mutex);
+        if (m_ended || m_failed) return kActiveStopped;
+        if (!m_started) return kActivePaused;
+        return m_pausedForCache ? kActiveStalled : kActivePlaying;
+    }
+
+    // Metadata entries (name, value) in mpv's order.
+    std::vector<std::pair<std::string, std::string>> metadata() {
+        std::lock_guard lock(m_mutex);
+        return m_metadata;
+    }
+    std::optional<std::string> icyTitle() {
+        std::lock_guard lock(m_mutex);
+        return m_icyTitle;
+    }
+
+    void shutdown() {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_shutdown) return;
+            m_shutdown = true;
+        }
+        {
+            std::shared_lock guard(m_handleGuard);
+            if (m_mpv) mpv_wakeup(m_mpv);
+        }
+        if (m_events.joinable()) {
+            if (m_events.get_id() == std::this_thread::get_id())
+                m_events.detach();  // freed from its own callback: cannot wait for itself
+            else
+                m_events.join();
+        }
+        std::unique_lock guard(m_handleGuard);
+        if (m_mpv) mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+    }
+
+private:
+    struct Sync {
+        std::uint32_t type;
+        SyncProc proc;
+    };
+
+    bool stopping() {
+        std::lock_guard lock(m_mutex);
+        return m_shutdown;
+    }
+
+    void eventLoop() {
+        for (;;) {
+            if (stopping()) return;
+            mpv_event* event = mpv_wait_event(m_mpv, 1.0);
+            if (event->event_id == MPV_EVENT_SHUTDOWN) return;
+            if (event->event_id == MPV_EVENT_NONE) continue;
+            handleEvent(*event);
+        }
+    }
+
+    void fire(std::uint32_t type, const char* data) {
+        std::vector<SyncProc> procs;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_shutdown) return;
+            for (const Sync& s : m_syncs)
+                if (s.type == type) procs.push_back(s.proc);
+        }
+        std::uint32_t n = 0;
+        for (const SyncProc& p : procs) p(++n, m_handle, data);
+    }
+
+    int classifyFailure(int mpvError) {
+        std::lock_guard lock(m_mutex);
+        bool refused = false, notFound = false, timedOut = false, unknownFormat = false;
+        for (const std::string& line : m_log) {
+            const std::string l = lowerAscii(line);
+            if (l.find("timed out") != std::string::npos || l.find("timeout") != std::string::npos)
+                timedOut = true;
+            if (l.find("refused") != std::string::npos) refused = true;
+            if (l.find("404") != std::string::npos || l.find("not found") != std::string::npos)
+                notFound = true;
+            if (l.find("recognize file format") != std::string::npos) unknownFormat = true;
+        }
+        if (timedOut) return kErrTimeout;
+        if (refused || notFound) return kErrFileOpen;
+        if (unknownFormat || mpvError == MPV_ERROR_UNKNOWN_FORMAT) return kErrFileForm;
+        if (mpvError == MPV_ERROR_AO_INIT_FAILED) return kErrDevice;
+        if (mpvError == MPV_ERROR_NOTHING_TO_PLAY) return kErrFileForm;
+        return kErrFileOpen;
+    }
+
+    void handleEvent(mpv_event& event) {
+        switch (event.event_id) {
+        case MPV_EVENT_LOG_MESSAGE: {
+            auto* msg = static_cast<mpv_event_log_message*>(event.data);
+            if (traceEnabled()) std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
+            std::lock_guard lock(m_mutex);
+            m_log.emplace_back(std::string(msg->prefix) + ": " + msg->text);
+            if (m_log.size() > 40) m_log.pop_front();
+            break;
+        }
+        case MPV_EVENT_FILE_LOADED: {
+            std::int64_t track = 0;
+            const bool hasAudio = get(MpvNames::audioTrack, MPV_FORMAT_INT64, track);
+            std::lock_guard lock(m_mutex);
+            m_loaded = true;
+            if (!hasAudio) m_noAudio = true;
+            m_cv.notify_all();
+            break;
+        }
+        case MPV_EVENT_END_FILE: {
+            auto* end = static_cast<mpv_event_end_file*>(event.data);
+            if (end->reason == MPV_END_FILE_REASON_REDIRECT) break;  // a playlist: next entry
+            const int error = end->reason == MPV_END_FILE_REASON_ERROR ? classifyFailure(end->error)
+                                                                       : kErrOk;
+            bool started;
+            {
+                std::lock_guard lock(m_mutex);
+                m_ended = true;
+                if (!m_loaded || m_sampleRate == 0) m_failed = true;
+                m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
+                started = m_started;
+                m_cv.notify_all();
+            }
+            if (started) fire(kSyncStall, nullptr);  // the channel has stopped
+            break;
+        }
+        case MPV_EVENT_PROPERTY_CHANGE:
+            handleProperty(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void handleProperty(std::uint64_t id, mpv_event_property& prop) {
+        switch (id) {
+        case kObserveMetadata: {
+            std::vector<std::pair<std::string, std::string>> entries;
+            if (prop.format == MPV_FORMAT_NODE) {
+                auto* node = static_cast<mpv_node*>(prop.data);
+                if (node->format == MPV_FORMAT_NODE_MAP) {
+                    for (int i = 0; i < node->u.list->num; ++i) {
+                        const mpv_node& v = node->u.list->values[i];
+                        if (v.format == MPV_FORMAT_STRING)
+                            entries.emplace_back(node->u.list->keys[i], v.u.string);
+                    }
+                }
+            }
+            std::lock_guard lock(m_mutex);
+            m_metadata = std::move(entries);
+            break;
+        }
+        case kObserveIcyTitle: {
+            std::optional<std::string> title;
+            if (prop.format == MPV_FORMAT_STRING) title = *static_cast<char**>(prop.data);
+            bool changed, started;
+            {
+                std::lock_guard lock(m_mutex);
+                changed = title && title != m_icyTitle;
+                m_icyTitle = title;
+                started = m_started;
+            }
+            // Titles before playback are read by the engine from the tag text.
+            if (changed && started) {
+                const std::string text = "StreamTitle='" + *title + "';";
+                fire(kSyncMeta, text.c_str());
+            }
+            break;
+        }
+        case kObservePausedForCache: {
+            const bool paused = prop.format == MPV_FORMAT_FLAG && *static_cast<int*>(prop.data);
+            bool changed, started;
+            {
+                std::lock_guard lock(m_mutex);
+                changed = paused != m_pausedForCache;
+                m_pausedForCache = paused;
+                started = m_started;
+            }
+            if (changed && started) fire(kSyncStall, nullptr);
+            break;
+        }
+        case kObserveSampleRate: {
+            std::int64_t rate = prop.format == MPV_FORMAT_INT64 ? *static_cast<std::int64_t*>(prop.data) : 0;
+            std::lock_guard lock(m_mutex);
+            m_sampleRate = rate;
+            m_cv.notify_all();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    const StreamHandle m_handle;
+    std::shared_mutex m_handleGuard;  // exclusive only while the handle is destroyed
+    mpv_handle* m_mpv;
+    std::thread m_events;
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_shutdown = false;
+    bool m_loaded = false, m_failed = false, m_ended = false, m_noAudio = false;
+    bool m_started = false, m_pausedForCache = false;
+    int m_error = kErrOk;
+    std::int64_t m_sampleRate = 0;
+    std::optional<std::string> m_icyTitle;
+    std::vector<std::pair<std::string, std::string>> m_metadata;
+    std::deque<std::string> m_log;
+    std::vector<Sync> m_syncs;
+};
+
+class MpvAudioBackend final : public AudioBackend {
+public:
+    MpvAudioBackend(AudioOutput output, MpvBackendOptions options)
+        : m_output(std::move(output)), m_options(std::move(options)) {}
+    ~MpvAudioBackend() override {
+        std::map<StreamHandle, std::shared_ptr<MpvStream>> streams;
+        {
+            std::lock_guard lock(m_mutex);
+            streams.swap(m_streams);
+        }
+        for (auto& [h, s] : streams) s->shutdown();
+    }
+
+    std::uint32_t GetVersion() override {
+        setError(kErrOk);
+        // The wrapper speaks the client API it was built against.
+        const unsigned long runtime = mpv_client_api_version();
+        if ((runtime >> 16) != (MPV_CLIENT_API_VERSION >> 16)) return 0;
+        return (kSupportedVersionHigh << 16) | static_cast<std::uint32_t>(runtime & 0xFFFF);
+    }
+
+    bool Init(int device, std::uint32_t, std::uint32_t) override {
+        if (device != -1 && device != 1) return setError(kErrDevice);
+        return setError(probeOutput());
+    }
+
+    bool SetConfig(std::uint32_t option, std::uint32_t value) override {
+        switch (option) {
+        case kConfigNetTimeout:
+            m_netTimeoutMs = std::max<std::uint32_t>(value, 500);
+            return setError(kErrOk);
+        case kConfigNetBuffer:
+            m_bufferMs = std::max<std::uint32_t>(value, 100);
+            return setError(kErrOk);
+        case kConfigNetPrebuf:
+        case 0x10101:
+        case 0x10102:
+            return setError(kErrOk);  // nothing to set: decoding is built in
+        default:
+            return setError(kErrIllType);
+        }
+    }
+
+    std::uint32_t PluginLoad(const std::string&, std::uint32_t) override {
+        setError(kErrOk);
+        return 1;  // every decoder is part of libmpv
+    }
+
+    StreamHandle StreamCreateURL(const std::string& url, std::uint32_t, std::uint32_t,
+                                 StatusProc) override {
+        const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
+        if (url.find("://") == std::string::npos ||
+            !(scheme == "http" || scheme == "https" || scheme == "mms" || scheme == "mmsh" ||
+              scheme == "mmst")) {
+            setError(kErrFileOpen);  // internet streams only
+            return 0;
+        }
+        if (scheme == "mms") {
+            // mms:// means MMS over HTTP first, then over TCP.
+            const std::string rest = url.substr(3);
+            StreamHandle h = openOne("mmsh" + rest);
+            if (h) return h;
+            const int first = t_lastError;
+            h = openOne("mmst" + rest);
+            if (!h && t_lastError == kErrFileOpen) t_lastError = first;
+            return h;
+        }
+        return openOne(url);
+    }
+
+    bool ChannelGetInfo(StreamHandle stream, ChannelInfo& info) override {
+        auto s = find(stream);
+        if (!s) return setError(kErrHandle);
+        std::int64_t rate = 0, chans = 0;
+        if (!s->get(MpvNames::sampleRate, MPV_FORMAT_INT64, rate) || rate <= 0)
+            return setError(kErrNotAvail);
+        s->get(MpvNames::channelCount, MPV_FORMAT_INT64, chans);
+        const std::string codec = s->getString(MpvNames::codecName);
+        info.freq = static_cast<std::uint32_t>(rate);
+        info.chans = static_cast<std::uint32_t>(chans);
+        info.flags = 0;
+        info.ctype = channelTypeFor(codec, s->getString(MpvNames::fileFormat),
+                                    s->getString(MpvNames::sampleFormat));
+        info.origres = resolutionOf(codec);
+        return setError(kErrOk);
+    }
+
+    std::optional<std::string> ChannelGetTags(StreamHandle stream, std::uint32_t type) override {
+        auto s = find(stream);
+        if (!s) {
+            setError(kErrHandle);
+            return std::nullopt;
+        }
+        std::string list;
+        switch (type) {
+        case kTagMeta:
+            if (auto title = s->icyTitle()) {
+                setError(kErrOk);
+                return "StreamTitle='" + *title + "';";
+            }
+            break;
+        case kTagIcy:
+            for (const auto& [name, value] : s->metadata())
+                if (startsWith(lowerAscii(name), "icy-") && lowerAscii(name) != "icy-title")
+                    list += name + ":" + value + '\0';
+            break;
+        case kTagWma:
+            if (s->getString(MpvNames::fileFormat).find("asf") == std::string::npos) break;
+            for (const auto& [name, value] : s->metadata()) {
+                const std::string key = lowerAscii(name);
+                // The names the ASF header uses for these tags.
+                const std::string asfName = key == "artist"  ? "author"
+                                            : key == "genre" ? "WM/Genre"
+                                            : key == "bitrate" ? "Bitrate"
+                                                               : name;
+                list += asfName + " : " + value + '\0';
+            }
+            if (!list.empty()) {
+                const std::int64_t bitrate = [&] {
+                    // The bit rate of the stream header, else the measured one.
+                    std::int64_t b = 0;
+                    if (!s->get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
+                        s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
+                    return b;
+                }();
+                bool hasBitrate = false;
+                for (const auto& [name, value] : s->metadata())
+                    if (lowerAscii(name) == "bitrate") hasBitrate = true;
+                if (!hasBitrate && bitrate > 0) list += "Bitrate : " + std::to_string(bitrate) + '\0';
+            }
+            break;
+        default:
+            // HTTP headers are not exposed by libmpv.
+            break;
+        }
+        if (list.empty()) {
+            setError(kErrNotAvail);
+            return std::nullopt;
+        }
+        list += '\0';
+        setError(kErrOk);
+        return list;
+    }
+
+    bool ChannelGetAttributes(StreamHandle stream) override {
+        return setError(find(stream) ? kErrOk : kErrHandle);
+    }
+
+    std::uint32_t StreamGetFilePosition(StreamHandle stream, std::uint32_t mode) override {
+        auto s = find(stream);
+        if (!s) {
+            setError(kErrHandle);
+            return kPosFailed;
+        }
+        const double target = m_bufferMs.load() / 1000.0;
+        double ahead = 0;
+        s->get(MpvNames::cacheDuration, MPV_FORMAT_DOUBLE, ahead);
+        ahead = std::clamp(ahead, 0.0, target);  // the buffer holds at most its length
+        if (mode == kPosWmaBuffer) {
+            setError(kErrOk);
+            if (s->activeState() == kActiveStalled) {
+                std::int64_t state = 0;
+                s->get(MpvNames::bufferingState, MPV_FORMAT_INT64, state);
+                return static_cast<std::uint32_t>(std::clamp<std::int64_t>(state, 0, 100));
+            }
+            return static_cast<std::uint32_t>(ahead * 100 / target);
+        }
+        const double rate = byteRate(*s);
+        double played = 0;
+        s->get(MpvNames::timePos, MPV_FORMAT_DOUBLE, played);
+        played = std::max(played, 0.0);
+        setError(kErrOk);
+        auto bytes = [](double v) {
+            return static_cast<std::uint32_t>(std::min(v, 4294967294.0));
+        };
+        switch (mode) {
+        case kPosDecode: return bytes(played * rate);
+        case kPosDownload: return bytes(played * rate + ahead * rate);
+        case kPosEnd: return bytes(target * rate);
+        default:
+            setError(kErrIllParam);
+            return kPosFailed;
+        }
+    }
+
+    std::uint32_t ChannelSetSync(StreamHandle stream, std::uint32_t type, std::uint64_t,
+                                 SyncProc proc) override {
+        auto s = find(stream);
+        if (!s) {
+            setError(kErrHandle);
+            return 0;
+        }
+        if (type != kSyncMeta && type != kSyncStall) {
+            setError(kErrIllType);
+            return 0;
+        }
+        setError(kErrOk);
+        return s->addSync(type, std::move(proc));
+    }
+
+    bool ChannelPlay(StreamHandle stream, bool) override {
+        auto s = find(stream);
+        if (!s) return setError(kErrHandle);
+        s->markStarted();
+        return setError(s->setFlag(MpvNames::pause, false) ? kErrOk : kErrHandle);
+    }
+
+    std::uint32_t ChannelIsActive(StreamHandle stream) override {
+        auto s = find(stream);
+        setError(s ? kErrOk : kErrHandle);
+        return s ? s->activeState() : kActiveStopped;
+    }
+
+    bool StreamFree(StreamHandle stream) override {
+        std::shared_ptr<MpvStream> s;
+        {
+            std::lock_guard lock(m_mutex);
+            auto it = m_streams.find(stream);
+            if (it == m_streams.end()) return setError(kErrHandle);
+            s = std::move(it->second);
+            m_streams.erase(it);
+        }
+        s->shutdown();
+        return setError(kErrOk);
+    }
+
+    bool SetVolume(std::uint32_t volume) override {
+        if (volume > 100) return setError(kErrIllParam);
+        m_volume = volume;
+        std::vector<std::shared_ptr<MpvStream>> streams;
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto& [h, s] : m_streams) streams.push_back(s);
+        }
+        for (auto& s : streams) s->setDouble(MpvNames::volume, volume);
+        return setError(kErrOk);
+    }
+
+    int ErrorGetCode() override { return t_lastError; }
+
+private:
+    std::shared_ptr<MpvStream> find(StreamHandle stream) {
+        std::lock_guard lock(m_mutex);
+        auto it = m_streams.find(stream);
+        return it == m_streams.end() ? nullptr : it->second;
+    }
+
+    double byteRate(MpvStream& s) {
+        std::int64_t bitrate = 0;
+        if (s.get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
+            return static_cast<double>(bitrate) / 8;
+        if (s.get(MpvNames::audioBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
+            return static_cast<double>(bitrate) / 8;
+        for (const auto& [name, value] : s.metadata())
+            if (lowerAscii(name) == "icy-br") {
+                const int kbps = std::atoi(value.c_str());
+                if (kbps > 0) return kbps * 125.0;
+            }
+        return 16000;  // 128 kbit/s, the usual radio rate
+    }
+
+    // A new paused mpv handle with the chosen output; nullptr on failure.
+    mpv_handle* newHandle() {
+        mpv_handle* mpv = mpv_create();
+        if (!mpv) return nullptr;
+        const std::string timeout = std::to_string(m_netTimeoutMs.load() / 1000.0);
+        const std::pair<const char*, std::string> options[] = {
+            {"config", "no"},         {"terminal", "no"},       {"ytdl", "no"},
+            {"load-scripts", "no"},   {"video", "no"},          {"sid", "no"},
+            {"pause", "yes"},         {"idle", "yes"},          {"cache", "yes"},
+            {"audio-display", "no"},  {"input-default-bindings", "no"},
+            {"demuxer-max-bytes", "16MiB"}, {"demuxer-max-back-bytes", "1MiB"},
+            {"load-unsafe-playlists", "no"},
+            {"tls-verify", "yes"},  // https peers are checked
+            {MpvNames::networkTimeout, timeout},
+            {"audio-client-name", "aerolune"},
+            {MpvNames::volume, std::to_string(m_volume.load())},
+        };
+        for (const auto& [name, value] : options) mpv_set_option_string(mpv, name, value.c_str());
+        if (!m_options.tlsCaFile.empty())
+            mpv_set_option_string(mpv, MpvNames::tlsCaFile, m_options.tlsCaFile.c_str());
+        switch (m_output.kind) {
+        case AudioOutput::Kind::Null: mpv_set_option_string(mpv, MpvNames::ao, "null"); break;
+        case AudioOutput::Kind::Pcm:
+            mpv_set_option_string(mpv, MpvNames::ao, "pcm");
+            mpv_set_option_string(mpv, MpvNames::aoPcmFile, m_output.file.c_str());
+            mpv_set_option_string(mpv, MpvNames::aoPcmWaveheader, "yes");
+            break;
+        case AudioOutput::Kind::Auto: break;
+        }
+        if (mpv_initialize(mpv) < 0) {
+            mpv_terminate_destroy(mpv);
+            return nullptr;
+        }
+        mpv_request_log_messages(mpv, "warn");
+        mpv_observe_property(mpv, kObserveMetadata, MpvNames::metadata, MPV_FORMAT_NODE);
+        mpv_observe_property(mpv, kObserveIcyTitle, MpvNames::icyTitle, MPV_FORMAT_STRING);
+        mpv_observe_property(mpv, kObservePausedForCache, MpvNames::pausedForCache, MPV_FORMAT_FLAG);
+        mpv_observe_property(mpv, kObserveSampleRate, MpvNames::sampleRate, MPV_FORMAT_INT64);
+        return mpv;
+    }
+
+    StreamHandle openOne(const std::string& url) {
+        mpv_handle* mpv = newHandle();
+        if (!mpv) {
+            setError(kErrInit);
+            return 0;
+        }
+        StreamHandle handle;
+        std::shared_ptr<MpvStream> s;
+        {
+            std::lock_guard lock(m_mutex);
+            handle = ++m_nextHandle;
+            if (handle == 0) handle = ++m_nextHandle;
+            s = std::make_shared<MpvStream>(handle, mpv);
+        }
+        s->startEvents();
+        const char* cmd[] = {"loadfile", url.c_str(), nullptr};
+        if (mpv_command(mpv, cmd) < 0) {
+            setError(kErrFileOpen);
+            return 0;
+        }
+        const auto started = std::chrono::steady_clock::now();
+        int err = s->waitOpened(std::chrono::milliseconds(m_netTimeoutMs.load() + 5000));
+        // libmpv names no reason when the network time-out ends the open.
+        const auto took = std::chrono::steady_clock::now() - started;
+        if (err == kErrFileOpen && took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
+            err = kErrTimeout;
+        if (err != kErrOk) {
+            s->shutdown();
+            setError(err);
+            return 0;
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_streams.emplace(handle, s);
+        }
+        setError(kErrOk);
+        return handle;
+    }
+
+    // Plays a short silent tone through the chosen output to see that it opens.
+    int probeOutput() {
+        if (m_output.kind != AudioOutput::Kind::Auto) return kErrOk;
+        mpv_handle* mpv = newHandle();
+        if (!mpv) return kErrInit;
+        mpv_set_property_string(mpv, MpvNames::volume, "0");
+        mpv_set_property_string(mpv, MpvNames::pause, "no");
+        const char* cmd[] = {"loadfile", "av://lavfi:anullsrc=r=44100:cl=stereo", nullptr};
+        int result = kErrOk;
+        if (mpv_command(mpv, cmd) >= 0) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            bool decided = false;
+            while (!decided && std::chrono::steady_clock::now() < deadline) {
+                mpv_event* e = mpv_wait_event(mpv, 0.2);
+                if (e->event_id == MPV_EVENT_END_FILE) {
+                    auto* end = static_cast<mpv_event_end_file*>(e->data);
+                    if (end->reason == MPV_END_FILE_REASON_ERROR &&
+                        end->error == MPV_ERROR_AO_INIT_FAILED)
+                        result = kErrDevice;
+                    decided = true;
+                }
+                char* ao = mpv_get_property_string(mpv, MpvNames::currentAo);
+                if (ao) decided = true;
+                mpv_free(ao);
+                if (e->event_id == MPV_EVENT_PLAYBACK_RESTART && !decided) {
+                    // Playing without an output means the device failed.
+                    result = kErrDevice;
+                    decided = true;
+                }
+            }
+        }
+        mpv_terminate_destroy(mpv);
+        return result;
+    }
+
+    const AudioOutput m_output;
+    const MpvBackendOptions m_options;
+    std::mutex m_mutex;
+    std::map<StreamHandle, std::shared_ptr<MpvStream>> m_streams;
+    StreamHandle m_nextHandle = 0;
+    std::atomic<std::uint32_t> m_netTimeoutMs{10000};
+    std::atomic<std::uint32_t> m_bufferMs{2000};
+    std::atomic<std::uint32_t> m_volume{100};
+};
+
+}  // namespace
+
+std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,
+                                                    const MpvBackendOptions& options) {
+    return std::make_shared<MpvAudioBackend>(output, options);
+}
+
+std::optional<AudioOutput> ParseAudioOutput(std::string_view text) {
+    if (text == "auto") return AudioOutput{AudioOutput::Kind::Auto, {}};
+    if (text == "null") return AudioOutput{AudioOutput::Kind::Null, {}};
+    if (startsWith(text, "pcm:") && text.size() > 4)
+        return AudioOutput{AudioOutput::Kind::Pcm, std::string(text.substr(4))};
+    return std::nullopt;
+}
+
+std::optional<AudioOutput> AudioOutputFromEnvironment() {
+    const char* env = std::getenv("AEROLUNE_AUDIO_OUTPUT");
+    if (!env || !*env) return AudioOutput{};
+    return ParseAudioOutput(env);
+}
+
+std::shared_ptr<AudioBackend> CreateAudioBackend(const AudioOutput& output) {
+    std::setlocale(LC_NUMERIC, "C");
+    return CreateMpvAudioBackend(output);
+}
+
+}  // namespace aerolune::platform

@@ -1,0 +1,303 @@
+#include "platform/mediaplayer/MpvBackend.h"
+
+#include <mpv/client.h>
+#include <mpv/render_gl.h>
+
+#include <QMetaObject>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QTimer>
+#include <clocale>
+#include <cstring>
+
+namespace aerolune::platform {
+
+namespace {
+
+// How long a failure waits for the log lines that explain it.
+constexpr int kFailureLogWaitMs = 150;
+
+void setOption(mpv_handle* mpv, const char* name, const std::string& value) {
+    mpv_set_option_string(mpv, name, value.c_str());
+}
+
+std::string trimLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// The part of a log line that tells the user why an address failed.
+std::string failureReason(const std::vector<std::string>& log) {
+    for (const std::string& line : log) {
+        const auto http = line.find("HTTP error ");
+        if (http != std::string::npos) return line.substr(http);
+    }
+    static const char* const kKnown[] = {"Connection refused",         "Connection timed out",
+                                         "No route to host",           "Name or service not known",
+                                         "Failed to resolve hostname", "Invalid data found",
+                                         "No such file or directory",  "Permission denied"};
+    for (const char* known : kKnown)
+        for (const std::string& line : log)
+            if (line.find(known) != std::string::npos) return known;
+    return log.empty() ? std::string() : log.back();
+}
+
+}  // namespace
+
+MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_t wid, int volume,
+                       Callbacks callbacks)
+    : m_callbacks(std::move(callbacks)), m_context(std::make_unique<QObject>()) {
+    // libmpv parses numbers with the C locale; Qt may have set another one.
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle* mpv = mpv_create();
+    if (!mpv) return;
+    setOption(mpv, "config", "no");
+    setOption(mpv, "terminal", "no");
+    setOption(mpv, "idle", "yes");
+    setOption(mpv, "ytdl", "no");  // the youtube-dl hook delays every failed open
+    setOption(mpv, "input-default-bindings", "no");
+    setOption(mpv, "input-vo-keyboard", "no");
+    setOption(mpv, "osc", "no");
+    setOption(mpv, "osd-level", "0");
+    setOption(mpv, "hwdec", "no");
+    setOption(mpv, "keep-open", "no");
+    // Not stretched: small pictures keep their size, large ones are fitted.
+    setOption(mpv, "video-unscaled", "downscale-big");
+    setOption(mpv, "vo", vo);
+    if (vo.find("gpu") != std::string::npos) setOption(mpv, "gpu-sw", "yes");
+    if (wid != 0) setOption(mpv, "wid", std::to_string(wid));
+    if (ao.rfind("pcm:", 0) == 0) {  // a WAV file
+        setOption(mpv, "ao", "pcm");
+        setOption(mpv, "ao-pcm-file", ao.substr(4));
+    } else {
+        setOption(mpv, "ao", ao.empty() ? std::string("pulse,alsa,null") : ao);
+    }
+    setOption(mpv, "audio-client-name", "aerolune");
+    setOption(mpv, "volume", std::to_string(volume));
+    setOption(mpv, "network-timeout", "20");
+    if (mpv_initialize(mpv) < 0) {
+        mpv_terminate_destroy(mpv);
+        return;
+    }
+    m_mpv = mpv;
+    mpv_request_log_messages(m_mpv, "warn");
+    mpv_observe_property(m_mpv, 1, mpvprop::kPause, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 2, mpvprop::kCoreIdle, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 3, mpvprop::kPausedForCache, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 4, mpvprop::kCacheBufferingState, MPV_FORMAT_INT64);
+    mpv_set_wakeup_callback(
+        m_mpv,
+        [](void* self) {
+            auto* backend = static_cast<MpvBackend*>(self);
+            // Coalesce: one queued drain serves every wakeup before it runs.
+            if (backend->m_wakePending.exchange(true)) return;
+            QMetaObject::invokeMethod(
+                backend->m_context.get(), [backend] { backend->drain(); }, Qt::QueuedConnection);
+        },
+        this);
+}
+
+MpvBackend::~MpvBackend() {
+    if (!m_mpv) return;
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+    m_mpv = nullptr;
+}
+
+void MpvBackend::load(const std::string& url) {
+    if (!m_mpv) return;
+    m_url = url;
+    ++m_pendingLoads;
+    const char* pause[] = {"set", mpvprop::kPause, "no", nullptr};
+    mpv_command(m_mpv, pause);
+    const char* cmd[] = {"loadfile", url.c_str(), "replace", nullptr};
+    if (mpv_command(m_mpv, cmd) < 0) {
+        --m_pendingLoads;
+        if (m_callbacks.error)
+            m_callbacks.error(MPV_ERROR_INVALID_PARAMETER, "Invalid media address");
+    }
+}
+
+void MpvBackend::resume() {
+    if (!m_mpv) return;
+    const char* cmd[] = {"set", mpvprop::kPause, "no", nullptr};
+    mpv_command(m_mpv, cmd);
+}
+
+void MpvBackend::stop() {
+    if (!m_mpv) return;
+    m_pendingLoads = 0;
+    m_active = false;  // a play() after this opens the address again
+    const char* cmd[] = {"stop", nullptr};
+    mpv_command(m_mpv, cmd);
+}
+
+std::string MpvBackend::property(const char* name) const {
+    if (!m_mpv) return {};
+    char* text = mpv_get_property_string(m_mpv, name);
+    if (!text) return {};
+    std::string result(text);
+    mpv_free(text);
+    return result;
+}
+
+void MpvBackend::drain() {
+    m_wakePending.store(false);
+    // Bounded: events that arrive while draining wake us again.
+    for (int i = 0; i < 1000 && m_mpv; ++i) {
+        mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (!event || event->event_id == MPV_EVENT_NONE) break;
+        handleEvent(*event);
+    }
+}
+
+void MpvBackend::handleEvent(const mpv_event& event) {
+    switch (event.event_id) {
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto* msg = static_cast<const mpv_event_log_message*>(event.data);
+            if ((m_active || m_failure) && m_log.size() < 64)
+                m_log.push_back(std::string(msg->prefix) + ": " + trimLine(msg->text));
+            break;
+        }
+        case MPV_EVENT_START_FILE: {
+            reportFailure();  // a failure still waiting for its log lines goes first
+            const auto* start = static_cast<const mpv_event_start_file*>(event.data);
+            if (m_pendingLoads > 0) --m_pendingLoads;
+            m_currentEntry = start->playlist_entry_id;
+            m_active = true;
+            m_loaded = false;
+            m_log.clear();
+            if (m_callbacks.state) m_callbacks.state(PlayState::Transitioning, "Connecting...");
+            break;
+        }
+        case MPV_EVENT_FILE_LOADED:
+            m_loaded = true;
+            reevaluate();
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+            if (end->playlist_entry_id != m_currentEntry) break;  // a replaced address
+            const bool wasLoaded = m_loaded;
+            m_active = false;
+            m_loaded = false;
+            if (end->reason == MPV_END_FILE_REASON_ERROR) {
+                // The log lines that tell why arrive just after the end event.
+                m_failure = Failure{end->error, wasLoaded};
+                QTimer::singleShot(kFailureLogWaitMs, m_context.get(), [this] { reportFailure(); });
+            } else if (end->reason == MPV_END_FILE_REASON_EOF) {
+                if (m_callbacks.state) m_callbacks.state(PlayState::MediaEnded, "Media ended");
+            } else if (end->reason == MPV_END_FILE_REASON_STOP && m_pendingLoads == 0) {
+                if (m_callbacks.state) m_callbacks.state(PlayState::Stopped, "Stopped");
+            }
+            break;
+        }
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto* prop = static_cast<const mpv_event_property*>(event.data);
+            if (prop->format == MPV_FORMAT_FLAG) {
+                const bool value = *static_cast<int*>(prop->data) != 0;
+                if (std::strcmp(prop->name, mpvprop::kPause) == 0)
+                    m_pause = value;
+                else if (std::strcmp(prop->name, mpvprop::kCoreIdle) == 0)
+                    m_coreIdle = value;
+                else if (std::strcmp(prop->name, mpvprop::kPausedForCache) == 0)
+                    m_pausedForCache = value;
+            } else if (prop->format == MPV_FORMAT_INT64) {
+                m_bufferPercent = *static_cast<std::int64_t*>(prop->data);
+            }
+            reevaluate();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MpvBackend::reevaluate() {
+    if (!m_active || !m_loaded || !m_callbacks.state) return;
+    if (m_pause) {
+        m_callbacks.state(PlayState::Paused, "Paused");
+    } else if (m_pausedForCache || m_coreIdle) {
+        m_callbacks.state(PlayState::Buffering,
+                          "Buffering (" + std::to_string(m_bufferPercent) + "%)");
+    } else {
+        m_callbacks.state(PlayState::Playing, "Playing");
+    }
+}
+
+void MpvBackend::reportFailure() {
+    if (!m_failure) return;
+    const Failure failure = *m_failure;
+    const std::string description = describeFailure(failure.wasPlaying);
+    m_failure.reset();
+    if (m_callbacks.state) m_callbacks.state(PlayState::Stopped, "Stopped");
+    if (m_callbacks.error) m_callbacks.error(failure.code, description);
+}
+
+std::string MpvBackend::describeFailure(bool wasPlaying) const {
+    std::string reason = failureReason(m_log);
+    std::string text = wasPlaying ? "The stream broke off" : "Cannot open the media";
+    if (!reason.empty()) text += ": " + reason;
+    return text;
+}
+
+// ---- render view ----------------------------------------------------------
+
+MpvRenderView::MpvRenderView(MpvBackend* backend, QWidget* parent)
+    : QOpenGLWidget(parent), m_backend(backend), m_context(std::make_unique<QObject>()) {}
+
+MpvRenderView::~MpvRenderView() {
+    release();
+}
+
+void MpvRenderView::release() {
+    if (!m_render) return;
+    makeCurrent();
+    mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
+    mpv_render_context_free(m_render);
+    m_render = nullptr;
+    doneCurrent();
+}
+
+void MpvRenderView::initializeGL() {
+    if (m_render || !m_backend->ok()) return;
+    mpv_opengl_init_params gl{};
+    gl.get_proc_address = [](void*, const char* name) -> void* {
+        QOpenGLContext* ctx = QOpenGLContext::currentContext();
+        return ctx ? reinterpret_cast<void*>(ctx->getProcAddress(name)) : nullptr;
+    };
+    int advanced = 0;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
+        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+        {MPV_RENDER_PARAM_ADVANCED_CONTROL, &advanced},
+        {MPV_RENDER_PARAM_INVALID, nullptr}};
+    if (mpv_render_context_create(&m_render, m_backend->handle(), params) < 0) {
+        m_render = nullptr;
+        return;
+    }
+    mpv_render_context_set_update_callback(
+        m_render,
+        [](void* self) {
+            auto* view = static_cast<MpvRenderView*>(self);
+            QMetaObject::invokeMethod(
+                view->m_context.get(), [view] { view->update(); }, Qt::QueuedConnection);
+        },
+        this);
+    // The GL context may go away before the widget (reparenting, shutdown).
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, m_context.get(), [this] { release(); });
+}
+
+void MpvRenderView::paintGL() {
+    if (!m_render) return;
+    const qreal ratio = devicePixelRatioF();
+    mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()),
+                       static_cast<int>(width() * ratio), static_cast<int>(height() * ratio), 0};
+    int flip = 1;
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+                                 {MPV_RENDER_PARAM_FLIP_Y, &flip},
+                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    mpv_render_context_render(m_render, params);
+}
+
+}  // namespace aerolune::platform

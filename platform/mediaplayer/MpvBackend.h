@@ -1,0 +1,104 @@
+// Internal to the media player control: the libmpv handle, its event pump and
+// the OpenGL view that renders through libmpv's render API.
+//
+// libmpv callbacks (wakeup, render update) come from mpv's threads; they only
+// post a queued call to a context object living on the UI thread. The woken
+// side drains every pending event. Nothing here is called from mpv threads.
+#pragma once
+
+#include <QObject>
+#include <QOpenGLWidget>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/mediaplayer/TVMediaPlayerControl.h"
+
+struct mpv_handle;
+struct mpv_render_context;
+struct mpv_event;
+
+namespace aerolune::platform {
+
+// Property names of the video backend, in one place.
+namespace mpvprop {
+inline constexpr const char* kPause = "pause";
+inline constexpr const char* kCoreIdle = "core-idle";
+inline constexpr const char* kPausedForCache = "paused-for-cache";
+inline constexpr const char* kCacheBufferingState = "cache-buffering-state";
+}  // namespace mpvprop
+
+class MpvBackend {
+  public:
+    struct Callbacks {
+        std::function<void(PlayState, const std::string&)> state;
+        std::function<void(int, const std::string&)> error;
+    };
+
+    // vo: "libmpv" (render API), "xv,x11" with a window id, or "null".
+    // ao: "" (the desktop's output), "null", "pcm:FILE" or an mpv output name.
+    MpvBackend(const std::string& vo, const std::string& ao, std::int64_t wid, int volume,
+               Callbacks callbacks);
+    ~MpvBackend();
+    MpvBackend(const MpvBackend&) = delete;
+    MpvBackend& operator=(const MpvBackend&) = delete;
+
+    bool ok() const { return m_mpv != nullptr; }
+    mpv_handle* handle() const { return m_mpv; }
+
+    void load(const std::string& url);  // replaces the current address and plays
+    void resume();                      // unpauses the loaded address
+    void stop();                        // closes the current address
+    bool hasMedia() const { return m_active || m_pendingLoads > 0; }
+    std::string property(const char* name) const;
+
+  private:
+    void drain();
+    void handleEvent(const mpv_event& event);
+    void reevaluate();
+    std::string describeFailure(bool wasPlaying) const;
+    void reportFailure();
+
+    Callbacks m_callbacks;
+    mpv_handle* m_mpv = nullptr;
+    std::unique_ptr<QObject> m_context;  // UI-thread target of the queued wakeups
+    std::atomic<bool> m_wakePending{false};
+
+    std::string m_url;
+    std::int64_t m_currentEntry = -1;
+    int m_pendingLoads = 0;  // loadfile commands whose start has not been seen
+    bool m_active = false;   // an address is open (started, not yet ended)
+    bool m_loaded = false;   // the current address has been opened
+    bool m_pause = false, m_coreIdle = true, m_pausedForCache = false;
+    std::int64_t m_bufferPercent = 0;
+    std::vector<std::string> m_log;  // warnings and errors of the current address
+    struct Failure {
+        int code;
+        bool wasPlaying;
+    };
+    std::optional<Failure> m_failure;  // reported once its log lines are in
+};
+
+// Render mode: draws the backend's video with the render API.
+class MpvRenderView final : public QOpenGLWidget {
+  public:
+    MpvRenderView(MpvBackend* backend, QWidget* parent);
+    ~MpvRenderView() override;
+    // Frees the render context; must run before the backend is destroyed.
+    void release();
+
+  protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+  private:
+    MpvBackend* m_backend;
+    mpv_render_context* m_render = nullptr;
+    std::unique_ptr<QObject> m_context;
+};
+
+}  // namespace aerolune::platform

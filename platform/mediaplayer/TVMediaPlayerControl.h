@@ -1,0 +1,148 @@
+// The media player control of the TV tab: a widget that plays a stream
+// address with libmpv and shows its video.
+//
+// Threads and event flow: every member is called on the UI thread. libmpv runs
+// its own threads; its wakeup and render-update callbacks only post a queued
+// call to this object, which then drains all pending mpv events on the UI
+// thread and emits PlayStateChange / MediaError from there. Handlers may call
+// back into the control (stop, play) from inside those signals.
+//
+// Ownership: the control owns its mpv handle and its render context. The
+// render context is freed before the handle is destroyed.
+//
+// Video output, chosen once at construction:
+//  - Render: libmpv's render API in a QOpenGLWidget (desktop platforms with
+//    OpenGL, Mesa's software GL under Xvfb included);
+//  - Window: mpv draws into a native child window with its own software
+//    output (xcb without a usable OpenGL);
+//  - Null: no picture (offscreen platform, headless tests); audio and the
+//    play states work as usual.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace aerolune::platform {
+
+// Play states, numbered as the old control numbered them.
+enum class PlayState : int {
+    Undefined = 0,
+    Stopped = 1,
+    Paused = 2,
+    Playing = 3,
+    Buffering = 6,
+    Waiting = 7,
+    MediaEnded = 8,
+    Transitioning = 9,
+    Ready = 10,
+};
+
+struct MediaErrorItem {
+    int errorCode = 0;             // negative mpv error code
+    std::string errorDescription;  // one line for the user
+};
+
+// The errors the control has queued, oldest first. The control never clears
+// it by itself; clearErrorQueue() does.
+class MediaErrorQueue {
+  public:
+    int errorCount() const { return static_cast<int>(m_items.size()); }
+    // Throws std::out_of_range for an index outside 0..errorCount()-1.
+    const MediaErrorItem& Item(int index) const {
+        return m_items.at(static_cast<std::size_t>(index));
+    }
+    void clearErrorQueue() { m_items.clear(); }
+    void push(MediaErrorItem item) { m_items.push_back(std::move(item)); }
+
+  private:
+    std::vector<MediaErrorItem> m_items;
+};
+
+// What the player host (TVMediaPlayer) needs of a control. The widget below
+// is the real one; tests pass fakes.
+class MediaPlayerApi {
+  public:
+    virtual ~MediaPlayerApi() = default;
+    // The control's version, "major.minor.build.revision"; empty when its video
+    // backend could not be initialised.
+    virtual std::string versionInfo() const = 0;
+    virtual std::string URL() const = 0;
+    // Setting the address opens it when autoStart is on; an empty address
+    // closes the current one.
+    virtual void setURL(const std::string& url) = 0;
+    virtual void play() = 0;  // controls.play: starts or resumes the address
+    virtual void stop() = 0;  // controls.stop
+    virtual std::string status() const = 0;
+    virtual const MediaErrorQueue& Error() const = 0;
+};
+
+enum class VideoOutput { Auto, Render, Window, Null };
+
+struct MediaPlayerOptions {
+    VideoOutput video = VideoOutput::Auto;
+    // "" or "auto": the default device; "null"; "pcm:FILE". The environment
+    // variable AEROLUNE_AUDIO_OUTPUT is read when this is empty.
+    std::string audio;
+    bool fullUi = false;  // uiMode "full": play/stop buttons and a status line
+    bool autoStart = true;
+    int volume = 50;
+};
+
+class MpvBackend;
+class MpvRenderView;
+
+class MediaPlayerControl final : public QWidget, public MediaPlayerApi {
+    Q_OBJECT
+  public:
+    explicit MediaPlayerControl(QWidget* parent = nullptr, MediaPlayerOptions options = {});
+    ~MediaPlayerControl() override;
+
+    std::string versionInfo() const override;
+    std::string URL() const override { return m_url; }
+    void setURL(const std::string& url) override;
+    void play() override;
+    void stop() override;
+    std::string status() const override { return m_status; }
+    const MediaErrorQueue& Error() const override { return m_errors; }
+    MediaErrorQueue& errorQueue() { return m_errors; }
+
+    PlayState playState() const { return m_state; }
+    VideoOutput videoOutput() const { return m_output; }
+    // A numeric or text property of the running player (for diagnostics and
+    // tests: "time-pos", "video-params/w", ...); empty when unavailable.
+    std::string property(const char* name) const;
+
+    // In-place repositioning by the host window: the control takes the given
+    // bounds within its parent; the clip rectangle limits the visible part.
+    void SetObjectRects(const QRect& position, const QRect& clip);
+
+  Q_SIGNALS:
+    // OnPlayStateChange: the state changed; status() already holds its text.
+    void PlayStateChange(int newState);
+    // OnError: an error has been queued (see Error()).
+    void MediaError();
+
+  private:
+    void onBackendState(PlayState state, const std::string& statusText);
+    void onBackendError(int code, const std::string& description);
+    void setState(PlayState state, const std::string& statusText);
+    void updateUiLine();
+
+    MediaPlayerOptions m_options;
+    VideoOutput m_output = VideoOutput::Null;
+    std::unique_ptr<MpvBackend> m_backend;
+    MpvRenderView* m_renderView = nullptr;  // child widget in Render mode
+    QWidget* m_videoWindow = nullptr;       // native child in Window mode
+    QLabel* m_uiStatus = nullptr;           // full UI only
+    std::string m_url;
+    std::string m_status;
+    PlayState m_state = PlayState::Undefined;
+    MediaErrorQueue m_errors;
+};
+
+}  // namespace aerolune::platform

@@ -1,0 +1,195 @@
+#include "radio/AddUserStationFormUnit.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/TVCommonUnit.h"
+#include "core/initUnit.h"
+#include "platform/messagebox/TVMessageBox.h"
+#include "platform/qtwidgets/TVQtTree.h"
+#include "radio/RadioUnit.h"
+
+namespace aerolune {
+
+bool EditMode = false;
+TVArr* EditedStation = nullptr;
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setGeometry(x, y, w, 24);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromUtf8(name));
+    e->setGeometry(x, y, w, 24);
+    return e;
+}
+
+QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QString::fromUtf8(name));
+    p->setProperty("skinPanel", true);
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setGeometry(x, y, w, h);
+    return p;
+}
+
+// The memo's lines joined with CR LF, as the station files keep them.
+std::string memoText(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return platform::FromQt(text);
+}
+
+QString memoShown(const std::string& stored) {
+    QString text = platform::ToQt(stored);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+}  // namespace
+
+TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("AddUserStationForm"));
+    setWindowTitle(QStringLiteral("Add / Edit User Station"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(509, 416);
+    setModal(true);
+
+    Label4 = label(this, "Required To Fill :", 14, 6, 300);
+    Label4->setProperty("sectionTitle", true);
+    spSkinPanel1 = panel(this, "spSkinPanel1", 10, 30, 489, 160);
+    spSkinTextLabel1 = new QLabel(
+        QStringLiteral("Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), \n"
+                       "Windows Media Streams ( mms://, http://, .asx, .asf )"),
+        spSkinPanel1);
+    spSkinTextLabel1->setAlignment(Qt::AlignCenter);
+    spSkinTextLabel1->setProperty("hintText", true);
+    spSkinTextLabel1->setGeometry(8, 6, 473, 38);
+    Label1 = label(spSkinPanel1, "Stream URL :", 12, 52, 130);
+    StreamUrlEdit = edit(spSkinPanel1, "StreamUrlEdit", 146, 52, 330);
+    Label2 = label(spSkinPanel1, "Station Name :", 12, 88, 130);
+    StationNameEdit = edit(spSkinPanel1, "StationNameEdit", 146, 88, 330);
+    Label3 = label(spSkinPanel1, "Genre/Description :", 12, 124, 130);
+    GenreDescrEdit = edit(spSkinPanel1, "GenreDescrEdit", 146, 124, 330);
+
+    Label7 = label(this, "Not Required / Comments :", 14, 198, 300);
+    Label7->setProperty("sectionTitle", true);
+    spSkinPanel2 = panel(this, "spSkinPanel2", 10, 222, 489, 144);
+    Label5 = label(spSkinPanel2, "Station URL :", 12, 12, 130);
+    StationUrlEdit = edit(spSkinPanel2, "StationUrlEdit", 146, 12, 330);
+    Label6 = label(spSkinPanel2, "Comments :", 12, 48, 130);
+    CommentsMemo = new QPlainTextEdit(spSkinPanel2);
+    CommentsMemo->setObjectName(QStringLiteral("CommentsMemo"));
+    CommentsMemo->setGeometry(146, 48, 330, 84);
+    CommentsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CommentsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CommentsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    spSkinButtonAdd = new QPushButton(QStringLiteral("Add"), this);
+    spSkinButtonAdd->setObjectName(QStringLiteral("spSkinButtonAdd"));
+    spSkinButtonAdd->setGeometry(266, 376, 130, 30);
+    spSkinButtonAdd->setDefault(true);
+    spSkinButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    spSkinButtonCancel->setObjectName(QStringLiteral("spSkinButtonCancel"));
+    spSkinButtonCancel->setGeometry(404, 376, 95, 30);
+
+    connect(spSkinButtonAdd, &QPushButton::clicked, this,
+            &TAddUserStationForm::spSkinButtonAddClick);
+    connect(spSkinButtonCancel, &QPushButton::clicked, this,
+            &TAddUserStationForm::spSkinButtonCancelClick);
+    StreamUrlEdit->setFocus();
+}
+
+void TAddUserStationForm::EditFillForm(TVArr* station) {
+    if (!station) return;
+    StationNameEdit->setText(platform::ToQt(station->GetValue("station")));
+    GenreDescrEdit->setText(platform::ToQt(station->GetValue("genres")));
+    StreamUrlEdit->setText(platform::ToQt(station->GetValue("url")));
+    StationUrlEdit->setText(platform::ToQt(station->GetValue("stationurl")));
+    CommentsMemo->setPlainText(memoShown(station->GetValue("stationcomments")));
+    spSkinButtonAdd->setText(QStringLiteral("Update Station"));
+    EditMode = true;
+    EditedStation = station;
+}
+
+void TAddUserStationForm::spSkinButtonAddClick() {
+    TVArr fields;
+    fields.SetValue("stationName", platform::FromQt(StationNameEdit->text()));
+    fields.SetValue("stationGenres", platform::FromQt(GenreDescrEdit->text()));
+    fields.SetValue("streamUrl", platform::FromQt(StreamUrlEdit->text()));
+    fields.SetValue("stationUrl", platform::FromQt(StationUrlEdit->text()));
+    fields.SetValue("stationComments", memoText(CommentsMemo));
+    if (EditMode && EditedStation) {
+        fields.SetValue("id", EditedStation->GetValue("id"));
+        UpdateUserStation(fields);
+    } else {
+        AddUserStation(fields);
+    }
+    FillStationList(SelectedRadioNode());
+    accept();
+}
+
+void TAddUserStationForm::spSkinButtonCancelClick() {
+    reject();
+}
+
+void TAddUserStationForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void AddNewStationCommand(QWidget* owner, const std::function<void()>& play) {
+    {
+        TAddUserStationForm form(owner);
+        form.exec();
+    }
+    if (play) play();
+}
+
+void EditUserStationCommand(QWidget* owner) {
+    TVArr* station = SelectedStation();
+    if (!station) return;
+    {
+        TAddUserStationForm form(owner);
+        form.EditFillForm(station);
+        form.exec();
+    }
+    EditMode = false;
+    EditedStation = nullptr;
+}
+
+void RemoveUserStationCommand() {
+    TVArr* station = SelectedStation();
+    if (!station) return;
+    if (platform::ShowMessage(kDeleteQuestion, platform::MsgButtons::OkCancel,
+                              platform::MsgIcon::Warning,
+                              platform::MsgResult::Ok) != platform::MsgResult::Ok)
+        return;
+    const std::string id = std::to_string(DigitsToInt(station->GetValue("id")));
+    const std::string key = "id_" + id;
+    // An edited station shadows its earlier records under the same key; all
+    // of them go, so none can come back.
+    for (int guard = RadioStations->ChildCount(); guard > 0 && RadioStations->GetChild(key);
+         --guard)
+        (void)RadioStations->DeleteChild(key);
+    if (TVArr* added = RadioStationIds->GetChild(AddedStationsName)) added->DeleteValue(id);
+    if (TVArr* fav = RadioStationIds->GetChild(FavoritesName); fav && fav->HasValue(id))
+        fav->DeleteValue(id);
+    FillStationList(SelectedRadioNode());
+    UpdateAddedStationsCaption();
+}
+
+}  // namespace aerolune

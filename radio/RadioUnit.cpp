@@ -1,0 +1,365 @@
+#include "radio/RadioUnit.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/SettingsKeys.h"
+#include "core/TVCommonUnit.h"
+#include "core/TVKeys.h"
+#include "core/initUnit.h"
+#include "data/TVDataUnit.h"
+#include "data/TVTransferUnit.h"
+#include "data/TVTreeUnit.h"
+#include "platform/qtwidgets/TVQtTree.h"
+#include "radio/TVRadioStatus.h"
+
+namespace aerolune {
+
+QTreeWidget* RadioTreeView1 = nullptr;
+QTreeWidget* RadioListView1 = nullptr;
+CaptionSetter StatusCaption;
+CaptionSetter StationCaption;
+CaptionSetter SongCaption;
+TrayBalloonTarget* TrayIcon = nullptr;
+
+TVArr* RadioStations = nullptr;
+TVArr* RadioStationIds = nullptr;
+std::vector<TVArr*> ShownStations;
+int UserStationCounter = 0;
+TVArr* CurrentStreamInfo = nullptr;
+
+namespace {
+
+// The catalogue records live for the whole run; the raw references above
+// point into these.
+std::unique_ptr<TVArr> g_stations;
+std::unique_ptr<TVArr> g_stationIds;
+std::unique_ptr<TVArr> g_streamInfo;
+
+std::string idKey(int id) {
+    return "id_" + std::to_string(id);
+}
+
+std::string userFile(const char* name) {
+    return Config().GetValue(keys::kPathData) + name;
+}
+
+TVDataMng userDataManager() {
+    TVDataMng manager;
+    manager.Key = Config().GetValue(keys::kKeyCode);
+    return manager;
+}
+
+TVArr* favorites() {
+    return RadioStationIds ? RadioStationIds->GetChild(FavoritesName) : nullptr;
+}
+TVArr* addedStations() {
+    return RadioStationIds ? RadioStationIds->GetChild(AddedStationsName) : nullptr;
+}
+
+QTreeWidgetItem* nodeAt(int absolute) {
+    if (!RadioTreeView1) return nullptr;
+    int index = 0;
+    for (QTreeWidgetItemIterator it(RadioTreeView1); *it; ++it, ++index)
+        if (index == absolute) return *it;
+    return nullptr;
+}
+
+void setNodeCaption(int absolute, int count, const std::string& name) {
+    if (QTreeWidgetItem* node = nodeAt(absolute))
+        node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(platform::ToQt(name)));
+}
+
+// The station record of a dialog's field record, values in file order.
+std::unique_ptr<TVArr> stationFromFields(TVArr& fields, const std::string& id) {
+    auto station = std::make_unique<TVArr>();
+    station->SetValue("id", id);
+    station->SetValue("station", fields.GetValue("stationName"));
+    station->SetValue("genres", fields.GetValue("stationGenres"));
+    station->SetValue("url", fields.GetValue("streamUrl"));
+    station->SetValue("stationurl", fields.GetValue("stationUrl"));
+    station->SetValue("stationcomments", fields.GetValue("stationComments"));
+    station->SetValue("bitrate", "");
+    return station;
+}
+
+// A station record is values only; a copy keeps their keys and order.
+std::unique_ptr<TVArr> copyValues(const TVArr& source) {
+    auto copy = std::make_unique<TVArr>();
+    for (int v = 0; v < source.ValueCount(); ++v)
+        copy->SetValue(source.KeyAt(v), source.ValueAt(v));
+    return copy;
+}
+
+void show(const CaptionSetter& setter, const std::string& text) {
+    if (setter) setter(text);
+}
+
+}  // namespace
+
+// ---- catalogue -------------------------------------------------------------
+
+void BuildRadioCatalogue() {
+    // Everything is built aside and published at the end: a damaged resource
+    // leaves no half catalogue behind (whose save at close would overwrite
+    // the user's files with empty lists).
+    RadioStations = nullptr;
+    RadioStationIds = nullptr;
+    ShownStations.clear();
+    UserStationCounter = 0;
+
+    TVDataMng plain;
+    auto genres = plain.LoadFromResource("RADIO_GETGENRES");
+    TVTransfer transfer;
+    transfer.LoadResource("RADIO_GETALLSTATIONS");
+    transfer.Inflate();
+    transfer.Unscramble(kResourceKey);
+    auto stations = plain.LoadFromText(transfer.Data);
+    auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
+
+    if (RadioTreeView1) {
+        RadioTreeView1->clear();
+        platform::QtTreeControl control(RadioTreeView1);
+        TVTreeView builder;
+        builder.SetTreeView(&control);
+        builder.AddRootNode(FavoritesName);
+        builder.AddRootNode(AddedStationsName);
+        for (int g = 0; g < genres->ChildCount(); ++g) {
+            TVArr* group = genres->ChildAt(g);
+            TVTreeNode node = builder.AddRootNode(group->Name());
+            for (int v = 0; v < group->ValueCount(); ++v) node.AddChildNode(group->ValueAt(v));
+        }
+    }
+
+    TVDataMng user = userDataManager();
+    stationIds->SetChild(FavoritesName, std::make_unique<TVArr>());
+    stationIds->SetChild(FavoritesName, user.LoadFromFile(userFile(keys::kFavoritesFile)));
+
+    stationIds->SetChild(AddedStationsName, std::make_unique<TVArr>());
+    TVArr* added = stationIds->GetChild(AddedStationsName);
+    auto saved = user.LoadFromFile(userFile(keys::kUserStationsFile));
+    std::vector<std::unique_ptr<TVArr>> withoutId;
+    int counter = 0;
+    for (int c = 0; c < saved->ChildCount(); ++c) {
+        auto station = copyValues(*saved->ChildAt(c));
+        const std::string idText = station->GetValue("id");
+        if (!IsDigits(idText)) {
+            withoutId.push_back(std::move(station));
+            continue;
+        }
+        const int n = DigitsToInt(idText);
+        // The highest id seen, so that a hand-reordered file can never make a
+        // new station reuse an id that is still taken.
+        counter = std::max(counter, n + 1);
+        stations->SetChild(idKey(n), std::move(station));
+        added->AddValue(std::to_string(n));
+    }
+    // A record without a usable id (a hand-edited file) is kept under a new id
+    // rather than dropped, so the next save does not lose it.
+    for (auto& station : withoutId) {
+        const int n = ++counter;
+        station->SetValue("id", std::to_string(n));
+        stations->SetChild(idKey(n), std::move(station));
+        added->AddValue(std::to_string(n));
+    }
+
+    g_stations = std::move(stations);
+    g_stationIds = std::move(stationIds);
+    RadioStations = g_stations.get();
+    RadioStationIds = g_stationIds.get();
+    UserStationCounter = counter;
+    UpdateFavoritesCaption();
+    UpdateAddedStationsCaption();
+}
+
+void FillStationList(QTreeWidgetItem* node) {
+    if (RadioListView1) RadioListView1->clear();
+    ShownStations.clear();
+    if (!node || !RadioStationIds || !RadioStations) return;
+
+    const int position = platform::AbsoluteIndex(node);
+    TVArr* ids = nullptr;
+    if (position == 0)
+        ids = favorites();
+    else if (position == 1)
+        ids = addedStations();
+    else
+        ids = RadioStationIds->GetChild(platform::FromQt(node->text(0)));
+    if (!ids) return;
+
+    std::vector<std::string> missingFavorites;
+    for (int i = 0; i < ids->ValueCount(); ++i) {
+        const int n = DigitsToInt(ids->ValueAt(i));
+        if (TVArr* station = RadioStations->GetChild(idKey(n)))
+            ShownStations.push_back(station);
+        else if (position == 0)
+            missingFavorites.push_back(std::to_string(n));
+    }
+    for (const std::string& id : missingFavorites) ids->DeleteValue(id);
+
+    if (RadioListView1) {
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(static_cast<qsizetype>(ShownStations.size()));
+        for (TVArr* station : ShownStations) {
+            auto* row = new QTreeWidgetItem;
+            row->setText(0, platform::ToQt(station->GetValue("station")));
+            row->setText(1, platform::ToQt(station->GetValue("genres")));
+            platform::SetRowRecord(row, station);
+            rows.append(row);
+        }
+        RadioListView1->addTopLevelItems(rows);
+    }
+    UpdateFavoritesCaption();
+}
+
+void UpdateFavoritesCaption() {
+    TVArr* list = favorites();
+    setNodeCaption(0, list ? list->ValueCount() : 0, FavoritesName);
+}
+
+void UpdateAddedStationsCaption() {
+    TVArr* list = addedStations();
+    setNodeCaption(1, list ? list->ValueCount() : 0, AddedStationsName);
+}
+
+TVArr* SelectedStation() {
+    if (!RadioListView1) return nullptr;
+    const auto selected = RadioListView1->selectedItems();
+    return selected.isEmpty() ? nullptr : platform::RowRecord(selected.first());
+}
+
+QTreeWidgetItem* SelectedRadioNode() {
+    if (!RadioTreeView1) return nullptr;
+    const auto selected = RadioTreeView1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void AddToFavorites() {
+    TVArr* station = SelectedStation();
+    TVArr* list = favorites();
+    if (!station || !list) return;
+    const std::string id = station->GetValue("id");
+    if (list->HasValue(id)) {
+        ShowText(kAlreadyInFavorites);
+        return;
+    }
+    list->AddValue(id);
+    UpdateFavoritesCaption();
+}
+
+void RemoveFromFavorites() {
+    if (!RadioListView1) return;
+    const auto selected = RadioListView1->selectedItems();
+    if (selected.isEmpty() || !platform::RowRecord(selected.first())) return;
+    TVArr* list = favorites();
+    if (!list) return;
+    const int row = RadioListView1->indexOfTopLevelItem(selected.first());
+    // The listing shows the favorites in list order; a row past the list's
+    // end (only if the two ever disagree) is left alone rather than failing.
+    if (row >= 0 && row < list->ValueCount()) list->DeleteValueAt(row);
+    FillStationList(SelectedRadioNode());
+    UpdateFavoritesCaption();
+}
+
+void AddUserStation(TVArr& fields) {
+    const int n = ++UserStationCounter;
+    RadioStations->SetChild(idKey(n), stationFromFields(fields, std::to_string(n)));
+    addedStations()->AddValue(std::to_string(n));
+    UpdateAddedStationsCaption();
+}
+
+void UpdateUserStation(TVArr& fields) {
+    const std::string id = fields.GetValue("id");
+    RadioStations->SetChild(idKey(DigitsToInt(id)), stationFromFields(fields, id));
+}
+
+void SaveRadioUserData() {
+    if (!RadioStationIds || !RadioStations) return;
+    TVDataMng manager = userDataManager();
+    std::exception_ptr firstError;
+    // Each file is tried even when the other one fails, so a full disk or a
+    // read-only file loses as little as possible; the first error is raised.
+    try {
+        TVArr* list = favorites();
+        TVArr empty;
+        manager.SaveToFile(userFile(keys::kFavoritesFile), list ? *list : empty);
+    } catch (...) {
+        firstError = std::current_exception();
+    }
+    try {
+        // The file record holds copies: the catalogue keeps its records.
+        TVArr record;
+        TVArr* added = addedStations();
+        for (int i = 0; added && i < added->ValueCount(); ++i) {
+            const int n = DigitsToInt(added->ValueAt(i));
+            TVArr* station = RadioStations->GetChild(idKey(n));
+            if (!station) continue;
+            record.SetChild(idKey(n), copyValues(*station));
+        }
+        manager.SaveToFile(userFile(keys::kUserStationsFile), record);
+    } catch (...) {
+        if (!firstError) firstError = std::current_exception();
+    }
+    if (firstError) std::rethrow_exception(firstError);
+}
+
+void ResetRadioUnitForTests() {
+    RadioTreeView1 = nullptr;
+    RadioListView1 = nullptr;
+    StatusCaption = nullptr;
+    StationCaption = nullptr;
+    SongCaption = nullptr;
+    TrayIcon = nullptr;
+    ShownStations.clear();
+    RadioStations = nullptr;
+    RadioStationIds = nullptr;
+    g_stations.reset();
+    g_stationIds.reset();
+    g_streamInfo.reset();
+    CurrentStreamInfo = nullptr;
+    UserStationCounter = 0;
+}
+
+// ---- status presentation ---------------------------------------------------
+
+void RadioStreamInfo(std::unique_ptr<TVArr> record) {
+    g_streamInfo = std::move(record);
+    CurrentStreamInfo = g_streamInfo.get();
+}
+
+void RadioBuffering(TVArr* record) {
+    show(StatusCaption, RadioBufferingText(record));
+}
+
+void RadioWaiting(TVArr*) {
+    show(StatusCaption, kStatusWaiting);
+}
+
+void RadioPlaying(TVArr*) {
+    show(StationCaption, RadioStationText(CurrentStreamInfo));
+    show(StatusCaption, kStatusPlaying);
+}
+
+void RadioStopped(TVArr*) {
+    show(StatusCaption, kStatusStopped);
+}
+
+void RadioConnecting(TVArr*) {
+    show(StatusCaption, kStatusConnecting);
+}
+
+void RadioError(TVArr* record) {
+    show(StatusCaption, RadioErrorText(record));
+}
+
+void RadioTitle(TVArr* record) {
+    if (!record) return;
+    const std::string title = RadioSongText(record);
+    TVArr* options = Config().GetChild(keys::kOptions);
+    const std::string option = options ? options->GetValue(keys::kOptShowSongNameInTray) : "";
+    if (IsDigits(option) && DigitsToInt(option) == 1 && TrayIcon)
+        TrayIcon->ShowBalloon(kSongBalloonTitle, title);
+    show(SongCaption, title);
+}
+
+}  // namespace aerolune

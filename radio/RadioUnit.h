@@ -1,0 +1,99 @@
+// The radio tab's model and its status presentation.
+//
+// Catalogue half: builds the genre tree and the station records from the
+// embedded resources and the two user data files, lists the stations of a
+// tree node, keeps the favorites and the user's own stations and writes both
+// user files at close.
+//
+// Status half: the eight engine event handlers. The engine delivers its
+// events on the UI thread (through the main window), so every function here
+// runs on the UI thread only. The references below are process-wide; the main
+// window sets them once at start-up before any of these functions runs.
+#pragma once
+
+#include <QString>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TVArrUnit.h"
+
+namespace aerolune {
+
+// ---- references set by the main window at start-up ----------------------
+
+// The radio tree and the station list.
+extern QTreeWidget* RadioTreeView1;
+extern QTreeWidget* RadioListView1;
+
+// Caption setters of the main window's status list.
+using CaptionSetter = std::function<void(const std::string&)>;
+extern CaptionSetter StatusCaption;
+extern CaptionSetter StationCaption;
+extern CaptionSetter SongCaption;
+
+// Target of the song balloon: the main window's tray icon.
+class TrayBalloonTarget {
+  public:
+    virtual ~TrayBalloonTarget() = default;
+    // Shows an information balloon (title and text are program texts).
+    virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
+};
+extern TrayBalloonTarget* TrayIcon;
+
+// ---- catalogue records ----------------------------------------------------
+
+extern TVArr* RadioStations;               // every station under "id_<id>"
+extern TVArr* RadioStationIds;             // genre name -> id list; Favorites; Added Stations
+extern std::vector<TVArr*> ShownStations;  // the records listed right now (not owned)
+extern int UserStationCounter;             // last user station id handed out
+
+// The record of the stream now or last playing (from the Info event).
+extern TVArr* CurrentStreamInfo;
+
+// ---- catalogue -------------------------------------------------------------
+
+// Builds the tree and every record (once at start). Throws when a resource
+// is missing or damaged; the user files never make it fail.
+void BuildRadioCatalogue();
+// Lists the stations of a tree node (nullptr: the list is only cleared).
+void FillStationList(QTreeWidgetItem* node);
+void UpdateFavoritesCaption();
+void UpdateAddedStationsCaption();
+// Commands on the list's selected row.
+void AddToFavorites();
+void RemoveFromFavorites();
+// The dialog's field record: stationName, stationGenres, streamUrl,
+// stationUrl, stationComments (and id for an update).
+void AddUserStation(TVArr& fields);
+void UpdateUserStation(TVArr& fields);
+// Writes both user files; throws the write error of the first file that
+// could not be written (after trying the second).
+void SaveRadioUserData();
+
+// The record a list row carries (nullptr for none).
+TVArr* SelectedStation();
+// The tree's selected node, or nullptr.
+QTreeWidgetItem* SelectedRadioNode();
+
+// Forgets every catalogue record and reference (tests build several
+// catalogues in one process).
+void ResetRadioUnitForTests();
+
+// ---- status presentation (engine events 10 to 17) --------------------------
+
+void RadioStreamInfo(std::unique_ptr<TVArr> record);  // 10: keeps the record
+void RadioBuffering(TVArr* record);                   // 11
+void RadioWaiting(TVArr* record);                     // 12
+void RadioPlaying(TVArr* record);                     // 13
+void RadioStopped(TVArr* record);                     // 14
+void RadioConnecting(TVArr* record);                  // 15
+void RadioError(TVArr* record);                       // 16
+void RadioTitle(TVArr* record);                       // 17
+
+// Texts of the status presentation.
+inline constexpr const char* kAlreadyInFavorites = " Radio Station Already In Favorites!";
+
+}  // namespace aerolune

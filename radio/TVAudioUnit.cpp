@@ -1,0 +1,620 @@
+#include "radio/TVAudioUnit.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <pcre2.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/TVCommonUnit.h"
+#include "data/TVTransferUnit.h"
+#include "platform/messagebox/TVMessageBox.h"
+
+namespace aerolune {
+
+namespace {
+
+std::atomic<TVAudio*> g_engine{nullptr};
+
+struct ErrorRow {
+    int code;
+    const char* text;
+};
+constexpr ErrorRow kErrorRows[] = {
+    {0, "BASS_OK"},
+    {1, "BASS_ERROR_MEM"},
+    {2, "Couldn't open"},
+    {3, "BASS_ERROR_DRIVER"},
+    {4, "BASS_ERROR_BUFLOST"},
+    {5, "BASS_ERROR_HANDLE"},
+    {6, "BASS_ERROR_FORMAT"},
+    {7, "BASS_ERROR_POSITION"},
+    {8, "BASS_ERROR_INIT"},
+    {9, "BASS_ERROR_START"},
+    {14, "BASS_ERROR_ALREADY"},
+    {16, "BASS_ERROR_NOPAUSE"},
+    {18, "BASS_ERROR_NOCHAN"},
+    {19, "BASS_ERROR_ILLTYPE"},
+    {20, "BASS_ERROR_ILLPARAM"},
+    {21, "BASS_ERROR_NO3D"},
+    {22, "BASS_ERROR_NOEAX"},
+    {23, "BASS_ERROR_DEVICE"},
+    {24, "BASS_ERROR_NOPLAY"},
+    {25, "BASS_ERROR_FREQ"},
+    {27, "BASS_ERROR_NOTFILE"},
+    {29, "BASS_ERROR_NOHW"},
+    {31, "BASS_ERROR_EMPTY"},
+    {32, "BASS_ERROR_NONET"},
+    {33, "BASS_ERROR_CREATE"},
+    {34, "BASS_ERROR_NOFX"},
+    {35, "BASS_ERROR_PLAYING"},
+    {37, "Requested Data Is Not Available"},
+    {38, "BASS_ERROR_DECODE"},
+    {39, "BASS_ERROR_DX"},
+    {40, "Connection Timeout"},
+    {41, "Unsupported File Format"},
+    {42, "BASS_ERROR_SPEAKER"},
+    {43, "BASS_ERROR_VERSION"},
+    {44, "BASS_ERROR_CODEC"},
+    {-1, "Coudn't open"},
+    {1001, "Windows Media (9 or above) is not installed"},
+};
+
+struct TypeRow {
+    std::uint32_t type;
+    const char* name;
+};
+constexpr TypeRow kTypeRows[] = {
+    {1, "BASS_CTYPE_SAMPLE"},
+    {2, "BASS_CTYPE_RECORD"},
+    {0x10000, "BASS_CTYPE_STREAM"},
+    {0x10002, "BASS_CTYPE_STREAM_OGG"},
+    {0x10003, "BASS_CTYPE_STREAM_MP1"},
+    {0x10004, "BASS_CTYPE_STREAM_MP2"},
+    {0x10005, "BASS_CTYPE_STREAM_MP3"},
+    {0x10006, "BASS_CTYPE_STREAM_AIFF"},
+    {0x40000, "BASS_CTYPE_STREAM_WAV"},
+    {0x50001, "BASS_CTYPE_STREAM_WAV_PCM"},
+    {0x50003, "BASS_CTYPE_STREAM_WAV_FLOAT"},
+    {0x20000, "BASS_CTYPE_MUSIC_MOD"},
+    {0x20001, "BASS_CTYPE_MUSIC_MTM"},
+    {0x20002, "BASS_CTYPE_MUSIC_S3M"},
+    {0x20003, "BASS_CTYPE_MUSIC_XM"},
+    {0x20004, "BASS_CTYPE_MUSIC_IT"},
+    {0x100, "BASS_CTYPE_MUSIC_MO3"},
+    {0x10300, "BASS_CTYPE_STREAM_WMA"},
+    {0x10301, "BASS_CTYPE_STREAM_WMA_MP3"},
+};
+
+constexpr std::uint32_t kPrebufferDoneAt = 76;  // per cent
+constexpr std::uint32_t kStreamStatusFlag = 0x800000;
+
+std::string cdata(const std::string& text) { return "<![CDATA[" + text + "]]>"; }
+
+}  // namespace
+
+TVAudio* Engine() { return g_engine.load(); }
+void SetEngine(TVAudio* engine) { g_engine.store(engine); }
+
+// One PlayUrl: its number and whether its worker has ended.
+struct TVAudio::Link {
+    std::uint64_t id = 0;
+    std::atomic<bool> finished{false};
+};
+
+TVAudio::TVAudio(std::shared_ptr<platform::AudioBackend> backend) : m_bass(std::move(backend)) {
+    if (!m_bass) {
+        auto output = platform::AudioOutputFromEnvironment();
+        m_bass = platform::CreateAudioBackend(output.value_or(platform::AudioOutput{}));
+    }
+    OnFatal = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+}
+
+TVAudio::~TVAudio() {
+    if (Engine() == this) SetEngine(nullptr);
+    if (m_timer) delete m_timer.data();
+    Stop();
+    // Workers of abandoned connections end on their own; wait for them, letting
+    // any event they are sending reach (and be dropped by) this thread.
+    const bool uiThread = Window && Window->IsWindowThread();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        reapWorkers();
+        {
+            std::lock_guard lock(m_lock);
+            if (m_threads.empty()) break;
+        }
+        if (std::chrono::steady_clock::now() > deadline) break;
+        if (uiThread) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(m_lock);
+    for (auto& [c, t] : m_threads) t.detach();  // stuck in the audio layer's open
+}
+
+void TVAudio::Initialize() {
+    // Tables first, with their indexes built before any other thread reads them.
+    m_errorTexts = std::make_unique<TVArr>();
+    for (const ErrorRow& r : kErrorRows) m_errorTexts->SetValue(r.code, r.text);
+    m_channelTypeNames = std::make_unique<TVArr>();
+    for (const TypeRow& r : kTypeRows) m_channelTypeNames->SetValue(r.type, r.name);
+    m_formatNames = std::make_unique<TVArr>();
+    m_formatNames->SetValue(platform::kCtypeWma, "Windows Media Audio");
+    m_formatNames->SetValue(platform::kCtypeMp3, "MP3");
+    m_errorTexts->BuildIndexes();
+    m_channelTypeNames->BuildIndexes();
+    m_formatNames->BuildIndexes();
+    {
+        std::lock_guard lock(m_lock);
+        m_stream = 0;
+        m_worker.reset();
+    }
+    BassInit();
+    if (Window && !m_timer) {
+        m_timer = new QTimer(Window);
+        m_timer->setInterval(500);
+        QObject::connect(m_timer.data(), &QTimer::timeout, m_timer.data(), [this] { BufferTimer(); });
+        m_timer->start();
+    }
+}
+
+void TVAudio::BassInit() {
+    if ((m_bass->GetVersion() >> 16) != platform::kSupportedVersionHigh) {
+        platform::ShowMessage("An incorrect version of BASS.DLL was loaded", platform::MsgButtons::Ok,
+                              platform::MsgIcon::Error);
+        if (OnFatal) OnFatal();
+        return;
+    }
+    if (!m_bass->Init(-1, 44100, 0)) {
+        ShowBassError("Can't initialize device");
+        if (OnFatal) OnFatal();
+        return;
+    }
+    m_bass->SetConfig(15, 0);
+    m_bass->PluginLoad("basswma.dll", 0);
+    m_bass->SetConfig(0x10102, 1);
+    m_bass->SetConfig(0x10101, 0);
+    AddLog("TVAudio_BassInit", "Ok: BassInit");
+}
+
+void TVAudio::ShowBassError(const std::string& text) {
+    platform::ShowMessage(text + "\r\n(error code: " + std::to_string(m_bass->ErrorGetCode()) + ")");
+}
+
+std::string TVAudio::ErrorText(int code) const {
+    return m_errorTexts ? m_errorTexts->GetValue(code) : std::string();
+}
+std::string TVAudio::ChannelTypeName(std::uint32_t type) const {
+    return m_channelTypeNames ? m_channelTypeNames->GetValue(type) : std::string();
+}
+std::string TVAudio::FormatName(std::uint32_t type) const {
+    std::string name = m_formatNames ? m_formatNames->GetValue(type) : std::string();
+    return name.empty() ? ChannelTypeName(type) : name;
+}
+
+bool TVAudio::IsWma() const {
+    std::lock_guard lock(m_lock);
+    return m_isWma;
+}
+bool TVAudio::IsMp3() const {
+    std::lock_guard lock(m_lock);
+    return m_isMp3;
+}
+platform::StreamHandle TVAudio::Stream() const {
+    std::lock_guard lock(m_lock);
+    return m_stream;
+}
+std::uint64_t TVAudio::Connection() const {
+    std::lock_guard lock(m_lock);
+    return m_connection;
+}
+
+void TVAudio::AddLog(const std::string& label, const std::string& text) {
+    auto entry = std::make_unique<TVArr>();
+    entry->SetValue(label, text);
+    std::lock_guard lock(m_logLock);
+    m_log.push_back(std::move(entry));
+    while (m_log.size() > kLogCapacity) m_log.pop_front();
+}
+
+std::unique_ptr<TVArr> TVAudio::Log() const {
+    auto out = std::make_unique<TVArr>();
+    std::lock_guard lock(m_logLock);
+    for (const auto& entry : m_log) {
+        auto copy = std::make_unique<TVArr>();
+        for (int i = 0; i < entry->ValueCount(); ++i) copy->SetValue(entry->KeyAt(i), entry->ValueAt(i));
+        out->AddChild(std::move(copy));
+    }
+    return out;
+}
+
+void TVAudio::logCall(const std::string& label) {
+    const int code = m_bass->ErrorGetCode();
+    AddLog(label, std::to_string(code) + " (" + ErrorText(code) + ")");
+}
+
+bool TVAudio::isCurrent(std::uint64_t connection) const {
+    std::lock_guard lock(m_lock);
+    return connection != 0 && connection == m_connection;
+}
+
+void TVAudio::Stop() {
+    platform::StreamHandle stream;
+    {
+        std::lock_guard lock(m_lock);
+        stream = m_stream;
+        m_stream = 0;
+        m_isWma = m_isMp3 = false;
+        m_connection = 0;
+        m_worker.reset();
+    }
+    if (stream) m_bass->StreamFree(stream);
+}
+
+void TVAudio::reapWorkers() {
+    std::vector<std::thread> done;
+    {
+        std::lock_guard lock(m_lock);
+        for (auto it = m_threads.begin(); it != m_threads.end();) {
+            if (it->first->finished.load()) {
+                done.push_back(std::move(it->second));
+                it = m_threads.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (std::thread& t : done) t.join();
+}
+
+void TVAudio::PlayUrl(const std::string& url) {
+    std::string copy = url;
+    Stop();
+    reapWorkers();
+    auto connection = std::make_shared<Link>();
+    std::lock_guard lock(m_lock);
+    connection->id = ++m_lastConnection;
+    m_connection = connection->id;
+    m_worker = connection;
+    m_threads.emplace_back(connection, std::thread([this, connection, copy = std::move(copy)] {
+                               BassOpenURL(connection, copy);
+                               connection->finished.store(true);
+                           }));
+}
+
+bool TVAudio::send(const std::shared_ptr<Link>& c, unsigned code,
+                   std::unique_ptr<TVArr> record) {
+    if (!isCurrent(c->id)) return false;
+    if (!Window) return true;
+    platform::TVMessage message;
+    message.Msg = platform::WM_TVAUDIO;
+    message.WParam = code;
+    message.Tag = c->id;
+    message.LParam = record.get();
+    if (code == kEventInfo) message.OwnedRecord = std::move(record);  // passes to the receiver
+    Window->SendMessage(message);
+    return true;
+}
+
+void TVAudio::post(std::uint64_t connection, unsigned code, std::unique_ptr<TVArr> record) {
+    if (!Window || !isCurrent(connection)) return;
+    platform::TVMessage message;
+    message.Msg = platform::WM_TVAUDIO;
+    message.WParam = code;
+    message.Tag = connection;
+    message.OwnedRecord = std::move(record);
+    Window->PostMessage(std::move(message));
+}
+
+void TVAudio::DispatchEvent(platform::TVMessage& message) {
+    if (message.Msg != platform::WM_TVAUDIO) return;
+    const auto code = message.WParam;
+    if (code < kEventInfo || code > kEventTitle) return;
+    // An event of an abandoned connection is not shown.
+    if (message.Tag != 0 && !isCurrent(message.Tag)) return;
+    TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
+    switch (code) {
+    case kEventInfo:
+        if (OnInfo) {
+            std::unique_ptr<TVArr> owned = std::move(message.OwnedRecord);
+            if (!owned && record) {
+                // A record that the sender keeps: hand over a copy.
+                owned = std::make_unique<TVArr>();
+                for (int i = 0; i < record->ValueCount(); ++i)
+                    owned->SetValue(record->KeyAt(i), record->ValueAt(i));
+            }
+            message.LParam = nullptr;
+            OnInfo(std::move(owned));
+        }
+        break;
+    case kEventBuffering: if (OnBuffering) OnBuffering(record); break;
+    case kEventWaiting: if (OnWaiting) OnWaiting(nullptr); break;
+    case kEventPlaying: if (OnPlaying) OnPlaying(nullptr); break;
+    case kEventStopped: if (OnStopped) OnStopped(nullptr); break;
+    case kEventConnecting: if (OnConnecting) OnConnecting(nullptr); break;
+    case kEventFailed: if (OnFailed) OnFailed(record); break;
+    case kEventTitle: if (OnTitle) OnTitle(record); break;
+    default: break;
+    }
+}
+
+void TVAudio::SetVolume(int volume) {
+    m_bass->SetVolume(static_cast<std::uint32_t>(std::clamp(volume, 0, 100)));
+}
+
+void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
+    {
+        std::lock_guard lock(m_lock);
+        if (c->id != m_connection) return;
+        m_isWma = m_isMp3 = false;
+    }
+    auto info = std::make_unique<TVArr>();
+    if (!send(c, kEventConnecting, nullptr)) return;
+
+    const platform::StreamHandle handle = m_bass->StreamCreateURL(
+        url, 0, kStreamStatusFlag,
+        [this](const char* buffer, std::uint32_t length) { TVAudioBassStatusProc(buffer, length); });
+    const int createError = m_bass->ErrorGetCode();
+    AddLog("BASS_StreamCreateURL",
+           "(" + std::to_string(createError) + ")" + " : " + ErrorText(createError));
+    {
+        std::lock_guard lock(m_lock);
+        if (c->id != m_connection) {
+            if (handle) m_bass->StreamFree(handle);  // ours alone: nobody else knows it
+            return;
+        }
+        m_stream = handle;
+    }
+    if (handle == 0) {
+        auto record = std::make_unique<TVArr>();
+        record->SetValue("error", ErrorText(createError));
+        send(c, kEventFailed, std::move(record));
+        return;
+    }
+
+    platform::ChannelInfo ci;
+    const bool haveInfo = m_bass->ChannelGetInfo(handle, ci);
+    logCall("BASS_ChannelGetInfo");
+    bool isWma = false, isMp3 = false;
+    if (haveInfo) {
+        auto entry = std::make_unique<TVArr>();
+        entry->SetValue("freq", std::to_string(ci.freq));
+        entry->SetValue("chans", std::to_string(ci.chans));
+        entry->SetValue("origres", std::to_string(ci.origres));
+        entry->SetValue("ctype", ChannelTypeName(ci.ctype) + "(" + std::to_string(ci.ctype) + ")");
+        {
+            std::lock_guard lock(m_logLock);
+            m_log.push_back(std::move(entry));
+            while (m_log.size() > kLogCapacity) m_log.pop_front();
+        }
+        isWma = ci.ctype == platform::kCtypeWma;
+        isMp3 = ci.ctype == platform::kCtypeMp3;
+        {
+            std::lock_guard lock(m_lock);
+            if (c->id != m_connection) return;
+            m_isWma = isWma;
+            m_isMp3 = isMp3;
+        }
+        info->SetValue("frequency", std::to_string(ci.freq / 1000));
+        info->SetValue("format", FormatName(ci.ctype));
+    }
+    if (isWma && !send(c, kEventPlaying, nullptr)) return;
+
+    m_bass->ChannelGetTags(handle, platform::kTagMeta);
+    logCall("BASS_ChannelGetTags_BASS_TAG_META");
+
+    const auto wma = m_bass->ChannelGetTags(handle, platform::kTagWma);
+    logCall("BASS_ChannelGetTags_BASS_TAG_WMA");
+    if (wma) {
+        TVArr tags;
+        ReadTags(*wma, " : ", tags, "BASS_TAG_WMA");
+        info->SetValue("bitrate", std::to_string(DigitsToInt(tags.GetValue("Bitrate")) / 1000));
+        for (const auto& [key, tag] : {std::pair{"station", "title"}, std::pair{"author", "author"},
+                                       std::pair{"genre", "WM/Genre"}}) {
+            const std::string value = tags.GetValue(tag);
+            if (!value.empty()) info->SetValue(key, value);
+        }
+    }
+
+    const auto http = m_bass->ChannelGetTags(handle, platform::kTagHttp);
+    logCall("BASS_ChannelGetTags_BASS_TAG_HTTP");
+    if (http) {
+        TVArr ignored;  // the lines go to the trail only
+        ReadTags(*http, "", ignored, "BASS_TAG_HTTP");
+    }
+
+    const auto icy = m_bass->ChannelGetTags(handle, platform::kTagIcy);
+    logCall("BASS_ChannelGetTags_BASS_TAG_ICY");
+    if (icy) {
+        TVArr tags;
+        ReadTags(*icy, ":", tags, "BASS_TAG_ICY");
+        const std::string br = tags.GetValue("icy-br");
+        if (IsDigits(br) && DigitsToInt(br) > 0) info->SetValue("bitrate", std::to_string(DigitsToInt(br)));
+        for (const auto& [key, tag] : {std::pair{"station_url", "icy-url"},
+                                       std::pair{"genre", "icy-genre"}, std::pair{"station", "icy-name"}}) {
+            const std::string value = tags.GetValue(tag);
+            if (!value.empty()) info->SetValue(key, value);
+        }
+    }
+
+    m_bass->ChannelGetAttributes(handle);
+    logCall("BASS_ChannelGetAttributes");
+
+    if (OnInfo) {
+        if (!send(c, kEventInfo, std::move(info))) return;
+    } else {
+        info.reset();
+        if (!isCurrent(c->id)) return;
+    }
+
+    if (isMp3) {
+        for (;;) {
+            if (!isCurrent(c->id)) return;
+            const std::uint32_t length = m_bass->StreamGetFilePosition(handle, platform::kPosEnd);
+            if (length == platform::kPosFailed) {
+                AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
+                break;
+            }
+            if (length == 0) {
+                // Nothing to measure against yet: look again.
+                std::this_thread::sleep_for(PollInterval);
+                continue;
+            }
+            const std::uint32_t download = m_bass->StreamGetFilePosition(handle, platform::kPosDownload);
+            const std::uint32_t decode = m_bass->StreamGetFilePosition(handle, platform::kPosDecode);
+            if (download == platform::kPosFailed || decode == platform::kPosFailed) {
+                AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
+                break;
+            }
+            const std::uint64_t ahead = download > decode ? download - decode : 0;
+            const auto fill = static_cast<std::uint32_t>(ahead * 100 / length);
+            auto record = std::make_unique<TVArr>();
+            record->SetValue("position", std::to_string(fill));
+            if (!send(c, kEventBuffering, std::move(record))) return;
+            std::this_thread::sleep_for(PollInterval);
+            if (fill >= kPrebufferDoneAt) break;
+        }
+        AddLog("TVAudioUnit_BassOpenURL", "Buffering Progress Ends");
+        if (!send(c, kEventPlaying, nullptr)) return;
+    }
+
+    ReadStreamTitle(c, m_bass->ChannelGetTags(handle, platform::kTagMeta));
+
+    const std::uint64_t id = c->id;
+    m_bass->ChannelSetSync(handle, platform::kSyncStall, 0,
+                           [this, id](std::uint32_t, platform::StreamHandle, const char*) {
+                               StallSyncProc(id);
+                           });
+    m_bass->ChannelSetSync(handle, platform::kSyncMeta, 0,
+                           [this, id](std::uint32_t, platform::StreamHandle, const char* data) {
+                               MetaSyncProc(id, data);
+                           });
+    std::lock_guard lock(m_lock);
+    // Started under the lock: Stop either ran before (no playback) or frees it after.
+    if (c->id != m_connection) return;
+    m_bass->ChannelPlay(handle, false);
+    m_worker.reset();
+}
+
+void TVAudio::ReadTags(std::string_view list, std::string_view separator, TVArr& record,
+                       const std::string& logLabel) {
+    std::size_t i = 0;
+    while (i < list.size()) {
+        const std::size_t end = list.find('\0', i);
+        const std::string_view line = list.substr(i, end == std::string_view::npos ? list.npos : end - i);
+        const std::size_t p = line.find(separator);
+        if (!separator.empty() && p != std::string_view::npos)
+            record.SetValue(std::string(line.substr(0, p)), std::string(line.substr(p + separator.size())));
+        AddLog(logLabel, cdata(std::string(line)));
+        if (end == std::string_view::npos) break;
+        i = end + 1;
+        if (i >= list.size() || list[i] == '\0') break;
+    }
+}
+
+std::optional<std::string> TVAudio::StreamTitleOf(std::string_view text) {
+    const std::size_t p = TextPos(text, "StreamTitle=");
+    if (p == 0) return std::nullopt;
+    const std::size_t q = TextPos(text, ";");
+    const long long length = static_cast<long long>(q) - static_cast<long long>(p) - 14;
+    if (length <= 0) return std::string();
+    return SubText(text, static_cast<long long>(p) + 12, length);
+}
+
+void TVAudio::ReadStreamTitle(const std::shared_ptr<Link>& c,
+                              const std::optional<std::string>& text) {
+    if (!text) return;
+    const auto title = StreamTitleOf(*text);
+    if (!title) return;
+    auto record = std::make_unique<TVArr>();
+    record->SetValue("title", *title);
+    send(c, kEventTitle, std::move(record));
+}
+
+void TVAudio::MetaSyncProc(std::uint64_t connection, const char* data) {
+    if (!data) return;
+    const auto title = StreamTitleOf(data);
+    if (!title) return;
+    auto record = std::make_unique<TVArr>();
+    record->SetValue("title", *title);
+    post(connection, kEventTitle, std::move(record));
+}
+
+void TVAudio::StallSyncProc(std::uint64_t connection) {
+    platform::StreamHandle stream;
+    {
+        std::lock_guard lock(m_lock);
+        if (connection != m_connection) return;
+        stream = m_stream;
+    }
+    switch (m_bass->ChannelIsActive(stream)) {
+    case platform::kActiveStalled: post(connection, kEventWaiting, nullptr); break;
+    case platform::kActivePlaying: post(connection, kEventPlaying, nullptr); break;
+    case platform::kActiveStopped: post(connection, kEventStopped, nullptr); break;
+    default: break;
+    }
+}
+
+void TVAudio::TVAudioBassStatusProc(const char* buffer, std::uint32_t length) {
+    if (buffer && length == 0) AddLog("TVAudioUnit_TVAudioBassStatusProc", "<![CDATA[" + std::string(buffer) + "]]");
+}
+
+void TVAudio::BufferTimer() {
+    platform::StreamHandle stream;
+    std::uint64_t connection;
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_isWma) return;
+        stream = m_stream;
+        connection = m_connection;
+    }
+    if (!OnBuffering || !Window) return;
+    const std::uint32_t position = m_bass->StreamGetFilePosition(stream, platform::kPosWmaBuffer);
+    auto record = std::make_unique<TVArr>();
+    record->SetValue("position", std::to_string(position));
+    platform::TVMessage message;
+    message.Msg = platform::WM_TVAUDIO;
+    message.WParam = kEventBuffering;
+    message.Tag = connection;
+    message.LParam = record.get();
+    Window->SendMessage(message);  // the timer runs on the window's thread: direct
+}
+
+std::string TVAudio::FindPlaylistUrl(std::string_view body) {
+    // The leftmost address and the rest of its line. Case-sensitive; "." also
+    // crosses line ends, "$" stops before CR, LF or CR LF.
+    static const char* kPattern = "(*ANYCRLF)((https?|mms)://.*?)$";
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    pcre2_code* re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kPattern), PCRE2_ZERO_TERMINATED,
+                                   PCRE2_MULTILINE | PCRE2_DOTALL, &errorCode, &errorOffset, nullptr);
+    if (!re) return {};
+    pcre2_match_data* md = pcre2_match_data_create_from_pattern(re, nullptr);
+    std::string out;
+    if (pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(body.data()), body.size(), 0, 0, md, nullptr) >= 2) {
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+        out.assign(body.substr(ov[2], ov[3] - ov[2]));
+    }
+    pcre2_match_data_free(md);
+    pcre2_code_free(re);
+    return out;
+}
+
+void TVAudio::PlayPlaylistUrl(const std::string& url) {
+    std::string body;
+    try {
+        TVTransfer transfer;
+        body = transfer.Get(url);
+    } catch (const std::exception&) {
+        body.clear();  // a failed fetch plays nothing
+    }
+    const std::string address = FindPlaylistUrl(body);
+    if (!address.empty()) PlayUrl(address);
+}
+
+}  // namespace aerolune

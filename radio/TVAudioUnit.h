@@ -1,0 +1,178 @@
+// TVAudio: the radio stream engine.
+//
+// Threads and flow. Every operation below is called on the UI thread. PlayUrl
+// starts one worker thread per connection; the worker opens the stream through
+// the audio layer (blocking), reads the channel type and the station tags,
+// waits for an MP3 pre-buffer, starts playback and ends. The audio layer's own
+// threads then report stalls, resumes and new titles through the sync
+// callbacks. Nothing here touches a control: every change is an event (code
+// 10..17) sent as WM_TVAUDIO to Window, whose receiver hands it back to
+// DispatchEvent on the UI thread, which runs the handler slot of that code.
+//   - The worker sends (waits until the handler has run).
+//   - The sync callbacks post (never wait), so Stop on the UI thread cannot
+//     deadlock with a callback that the audio layer is running meanwhile.
+//   - Every event carries its connection number; DispatchEvent drops an event
+//     whose connection is no longer current, so after Stop or a newer PlayUrl
+//     an earlier connection is never shown.
+// The engine lock guards the stream, the flags, the worker and the current
+// connection; nothing waits for the UI thread while holding it.
+//
+// Ownership: the engine owns its audio layer reference, tables and trail; the
+// window and its timer belong to the caller's UI. One engine per process,
+// published through Engine(); it lives until the process ends (its destructor,
+// for tests and tools, abandons the connection and waits for workers).
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/TVArrUnit.h"
+#include "platform/audio/TVAudioBackend.h"
+#include "platform/winmsg/TVWindowMessages.h"
+
+namespace aerolune {
+
+// Event codes (WPARAM of WM_TVAUDIO).
+enum TVAudioEvent : unsigned {
+    kEventInfo = 10,
+    kEventBuffering = 11,
+    kEventWaiting = 12,
+    kEventPlaying = 13,
+    kEventStopped = 14,
+    kEventConnecting = 15,
+    kEventFailed = 16,
+    kEventTitle = 17,
+};
+
+class TVAudio {
+public:
+    // A handler slot: takes the event record (nullptr for codes 12..15). The
+    // record belongs to the sender; copy what you keep.
+    using Handler = std::function<void(TVArr* record)>;
+    // The Info slot takes ownership of the stream information record.
+    using InfoHandler = std::function<void(std::unique_ptr<TVArr> record)>;
+
+    // Uses the given audio layer; nullptr picks the default (libmpv with the
+    // output of $AEROLUNE_AUDIO_OUTPUT).
+    explicit TVAudio(std::shared_ptr<platform::AudioBackend> backend = nullptr);
+    ~TVAudio();
+    TVAudio(const TVAudio&) = delete;
+    TVAudio& operator=(const TVAudio&) = delete;
+
+    // The main window: receives every event. Set before Initialize.
+    platform::TVMessageWindow* Window = nullptr;
+
+    // Filled once before the first connection, only read afterwards.
+    InfoHandler OnInfo;
+    Handler OnBuffering, OnWaiting, OnPlaying, OnStopped, OnConnecting, OnFailed, OnTitle;
+
+    // Called when the audio layer cannot be used (wrong version, no device),
+    // after the message box. Default: end the process with exit code 0.
+    std::function<void()> OnFatal;
+
+    // Builds the tables, opens the audio layer (see OnFatal) and starts the
+    // 500 ms buffer timer (owned by Window). Requires Window.
+    void Initialize();
+    // Stops whatever plays and starts a new connection; returns at once.
+    void PlayUrl(const std::string& url);
+    // Fetches a playlist (blocking), plays its first http://, https:// or
+    // mms:// address; does nothing when there is none or the fetch fails.
+    void PlayPlaylistUrl(const std::string& url);
+    // Releases the stream and abandons the connection; sends no event.
+    void Stop();
+    // Output volume 0..100.
+    void SetVolume(int volume);
+    // Runs the slot of a WM_TVAUDIO event of the current connection; ignores
+    // every other message. The window's receiver calls it for every message.
+    void DispatchEvent(platform::TVMessage& message);
+
+    // The text of an error code ("" for a code not in the table).
+    std::string ErrorText(int code) const;
+    // The BASS_CTYPE_ name of a channel type ("" when unknown) and the format
+    // shown for it.
+    std::string ChannelTypeName(std::uint32_t type) const;
+    std::string FormatName(std::uint32_t type) const;
+
+    // State, for the UI and tests (taken under the engine lock).
+    bool IsWma() const;
+    bool IsMp3() const;
+    platform::StreamHandle Stream() const;
+    std::uint64_t Connection() const;
+
+    // The diagnostic trail: the newest entries (at most kLogCapacity), oldest
+    // first, as a record with one child per entry. Any thread.
+    static constexpr std::size_t kLogCapacity = 512;
+    std::unique_ptr<TVArr> Log() const;
+    void AddLog(const std::string& label, const std::string& text);
+
+    // Title of a metadata text ("StreamTitle='...';"): nothing when the text
+    // holds no "StreamTitle="; else the text after "StreamTitle='" up to one
+    // character before the first ";" of the text (empty when there is none).
+    static std::optional<std::string> StreamTitleOf(std::string_view text);
+    // Reads a tag list (zero-terminated lines ended by an empty one) into
+    // record: each line split at the first separator (an empty separator: no
+    // pairs); the trail gets one entry per line under logLabel. Bytes after the list's end are not read.
+    void ReadTags(std::string_view list, std::string_view separator, TVArr& record,
+                  const std::string& logLabel);
+    // The first http://, https:// or mms:// address of a playlist and the rest
+    // of its line; "" when there is none.
+    static std::string FindPlaylistUrl(std::string_view body);
+
+    // The pre-buffer wait polls this often (tests may shorten it).
+    std::chrono::milliseconds PollInterval{100};
+
+private:
+    struct Link;
+
+    void BassInit();
+    void ShowBassError(const std::string& text);
+    void BassOpenURL(std::shared_ptr<Link> connection, std::string url);
+    void BufferTimer();
+    void StallSyncProc(std::uint64_t connection);
+    void MetaSyncProc(std::uint64_t connection, const char* data);
+    void TVAudioBassStatusProc(const char* buffer, std::uint32_t length);
+    void ReadStreamTitle(const std::shared_ptr<Link>& c, const std::optional<std::string>& text);
+
+    bool isCurrent(std::uint64_t connection) const;
+    // Sends an event of the connection and waits for its handler; false (and
+    // nothing sent) when the connection is no longer current.
+    bool send(const std::shared_ptr<Link>& c, unsigned code, std::unique_ptr<TVArr> record);
+    void post(std::uint64_t connection, unsigned code, std::unique_ptr<TVArr> record);
+    void logCall(const std::string& label);
+    void reapWorkers();
+
+    std::shared_ptr<platform::AudioBackend> m_bass;
+    std::unique_ptr<TVArr> m_errorTexts, m_channelTypeNames, m_formatNames;
+
+    mutable std::mutex m_lock;  // the engine lock
+    platform::StreamHandle m_stream = 0;
+    bool m_isWma = false, m_isMp3 = false;
+    std::uint64_t m_connection = 0;  // the current connection, 0: none
+    std::uint64_t m_lastConnection = 0;
+    std::shared_ptr<Link> m_worker;
+    std::vector<std::pair<std::shared_ptr<Link>, std::thread>> m_threads;
+
+    mutable std::mutex m_logLock;
+    std::deque<std::unique_ptr<TVArr>> m_log;
+
+    QPointer<QTimer> m_timer;
+};
+
+// The process-wide engine (set by whoever creates it; nullptr before).
+TVAudio* Engine();
+void SetEngine(TVAudio* engine);
+
+}  // namespace aerolune

@@ -1,0 +1,78 @@
+// What the radio's status list shows: the texts of the Status, Station and
+// Song rows for each engine event. Presentation logic only (no widgets, no
+// Qt), shared by the main window and the terminal radio.
+//
+// Use either the text functions directly, or TVRadioStatus, which keeps the
+// last stream information record and writes the rows through a TVRadioView
+// that the caller implements (the main window: its caption setters and tray).
+// UI thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/TVArrUnit.h"
+
+namespace aerolune {
+
+class TVAudio;
+
+// Status row texts.
+inline constexpr const char* kStatusConnecting = "connecting...";
+inline constexpr const char* kStatusPlaying = "playing";
+inline constexpr const char* kStatusWaiting = "waiting..";
+inline constexpr const char* kStatusStopped = "stopped";
+// The title of the song balloon.
+inline constexpr const char* kSongBalloonTitle = "Aerolune Playing Now:";
+
+// "buffering... 37%" for the record's "position" (nullptr: "buffering... %").
+std::string RadioBufferingText(TVArr* record);
+// The record's "error" text, unchanged (may be empty; nullptr gives "").
+std::string RadioErrorText(TVArr* record);
+// The Station row for a stream information record: "44 kHz, Radio One",
+// "44 kHz" without a station, the station alone without a frequency above 0,
+// "" for nullptr.
+std::string RadioStationText(TVArr* streamInfo);
+// The Song row: the record's "title" (may be empty).
+std::string RadioSongText(TVArr* record);
+
+// Where the rows are written.
+class TVRadioView {
+public:
+    virtual ~TVRadioView() = default;
+    virtual void ControlStatusCaption(const std::string& text) = 0;
+    virtual void ControlStationCaption(const std::string& text) = 0;
+    virtual void ControlSongCaption(const std::string& text) = 0;
+    // A new song (only when the tray option is on); default: nothing.
+    virtual void ShowSongBalloon(const std::string& /*title*/, const std::string& /*text*/) {}
+};
+
+// The eight event handlers, writing to a view.
+class TVRadioStatus {
+public:
+    explicit TVRadioStatus(TVRadioView& view) : m_view(view) {}
+
+    // Fills the engine's eight handler slots with this object's handlers.
+    void Install(TVAudio& audio);
+
+    void RadioStreamInfo(std::unique_ptr<TVArr> record);
+    void RadioBuffering(TVArr* record);
+    void RadioWaiting();
+    void RadioPlaying();
+    void RadioStopped();
+    void RadioConnecting();
+    void RadioError(TVArr* record);
+    // showBalloon: the tray option ("optShowSongNameInTrayRadioBox" is 1).
+    void RadioTitle(TVArr* record, bool showBalloon);
+
+    // The last stream information record (kept across Stop), or nullptr.
+    TVArr* CurrentStreamInfo() const { return m_info.get(); }
+    // Whether Install's title handler shows the balloon (default true).
+    bool ShowSongInTray = true;
+
+private:
+    TVRadioView& m_view;
+    std::unique_ptr<TVArr> m_info;
+};
+
+}  // namespace aerolune

@@ -1,0 +1,137 @@
+// A user's evening with the real stream engine against a loopback ICY
+// server: add an own station, double-click it, hear it, watch the status
+// rows and the song balloons, make it a favorite, close and start again.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include "../radio/IcyServer.h"
+#include "AppTestSupport.h"
+#include "app/Backends.h"
+#include "radio/AddUserStationFormUnit.h"
+
+namespace aerolune::test {
+namespace {
+
+// Processes events until the condition holds (bounded; generous for CI).
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class JourneyTest : public AppTest {
+  protected:
+    // Starts the program with the real engine on the given output.
+    void startWithEngine(const std::string& output) {
+        form.reset();
+        ResetRadioUnitForTests();
+        ResetConfigForTests();
+        ConfigOverrides overrides;
+        overrides.development = true;
+        overrides.exeFolder = folder();
+        InitConfig(overrides);
+        LoadSettings();
+        form = std::make_unique<TForm1>();
+        Backends backends;
+        backends.radio = MakeRadioEngine(output);
+        form->SetBackends(std::move(backends));
+        form->SetLogForm(&log);
+        form->Init();
+        form->show();
+        form->FormActivate();
+    }
+
+    void doubleClickRow(int row) {
+        QTreeWidgetItem* item = form->RadioListView1->topLevelItem(row);
+        const QRect rect = form->RadioListView1->visualItemRect(item);
+        QTest::mouseClick(form->RadioListView1->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(form->RadioListView1->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+};
+
+TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
+    IcyServer server;
+    startWithEngine("null");
+    selectNodeAt(1);
+    WhenModalOpens([&server](QWidget* w) {
+        auto* d = qobject_cast<TAddUserStationForm*>(w);
+        ASSERT_NE(d, nullptr);
+        d->StreamUrlEdit->setText(QString::fromStdString(server.url("/stream")));
+        d->StationNameEdit->setText(QStringLiteral("Loopback One"));
+        d->GenreDescrEdit->setText(QStringLiteral("Test Tones"));
+        d->spSkinButtonAdd->click();
+    });
+    QTest::mouseClick(form->AddNewStationButton1, Qt::LeftButton);
+    ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 1);
+
+    const size_t balloonsBefore = form->Balloons().size();
+    doubleClickRow(0);
+    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "playing"; }))
+        << "status: " << form->StatusRowText(0);
+    EXPECT_EQ(form->StatusRowText(1), "44 kHz, Radio One");
+    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(2) == "Artist Two - Song Two"; }))
+        << "song: " << form->StatusRowText(2);
+    // One balloon per new title.
+    std::vector<std::string> titles;
+    for (size_t i = balloonsBefore; i < form->Balloons().size(); ++i) {
+        EXPECT_EQ(form->Balloons()[i].title, "Aerolune Playing Now:");
+        titles.push_back(form->Balloons()[i].text);
+    }
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Artist One - Song One");
+    EXPECT_EQ(titles[1], "Artist Two - Song Two");
+
+    selectRow(form->RadioListView1, 0);
+    AddToFavorites();
+    form->StopButtonClick();
+    EXPECT_EQ(form->StatusRowText(0), "Stopped");
+    closeProgram();
+
+    startWithEngine("null");
+    EXPECT_EQ(nodeText(0), "(1) Favorites");
+    EXPECT_EQ(nodeText(1), "(1) Added Stations");
+    selectNodeAt(0);
+    ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(form->RadioListView1->topLevelItem(0)->text(0), "Loopback One");
+}
+
+TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
+    IcyServer server;
+    const std::string wav = folder() + "out.wav";
+    startWithEngine("pcm:" + wav);
+    TVArr fields;
+    fields.SetValue("stationName", "Listed");
+    fields.SetValue("streamUrl", server.url("/list.pls"));
+    AddUserStation(fields);
+    selectNodeAt(1);
+    doubleClickRow(0);
+    // The playlist's stream plays: the file output fills with sound.
+    EXPECT_TRUE(waitFor([&] { return QFileInfo(QString::fromStdString(wav)).size() > 200000; }))
+        << "wav bytes: " << QFileInfo(QString::fromStdString(wav)).size()
+        << ", status: " << form->StatusRowText(0);
+    form->StopButtonClick();
+    const std::string bytes = readFile(wav);
+    ASSERT_GT(bytes.size(), 200000u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    // Not silence: some samples well away from zero after the header.
+    int loud = 0;
+    for (size_t i = 44; i + 1 < bytes.size() && i < 200000; i += 2) {
+        const auto sample = static_cast<int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        if (sample > 3000 || sample < -3000) ++loud;
+    }
+    EXPECT_GT(loud, 1000);
+    EXPECT_EQ(log.Memo1->toPlainText().toStdString(), "Listed\n" + server.url("/list.pls"));
+}
+
+}  // namespace
+}  // namespace aerolune::test

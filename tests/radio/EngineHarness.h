@@ -1,0 +1,98 @@
+// Drives a TVAudio on the test thread's event loop and records the events the
+// main window would receive, as texts: "Connecting", "Buffering 37",
+// "Info station=Radio One;frequency=44", "Playing", "Title Artist - Song", ...
+#pragma once
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/winmsg/TVWindowMessages.h"
+#include "radio/TVAudioUnit.h"
+
+namespace aerolune::test {
+
+// Runs the event loop until pred holds or the time is up; pred's last value.
+inline bool waitUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Runs the event loop for a while.
+inline void pump(std::chrono::milliseconds span) {
+    waitUntil([] { return false; }, span);
+}
+
+inline std::string describe(TVArr* r) {
+    std::string out;
+    if (!r) return out;
+    for (int i = 0; i < r->ValueCount(); ++i)
+        out += (out.empty() ? "" : ";") + r->KeyAt(i) + "=" + r->ValueAt(i);
+    return out;
+}
+
+class EngineHarness : public platform::TVMessageReceiver {
+public:
+    explicit EngineHarness(std::shared_ptr<platform::AudioBackend> backend, bool withInfo = true)
+        : window(this), audio(std::make_unique<TVAudio>(std::move(backend))) {
+        audio->Window = &window;
+        if (withInfo)
+            audio->OnInfo = [this](std::unique_ptr<TVArr> r) { add("Info " + describe(r.get())); };
+        audio->OnBuffering = [this](TVArr* r) { add("Buffering " + r->GetValue("position")); };
+        audio->OnWaiting = [this](TVArr*) { add("Waiting"); };
+        audio->OnPlaying = [this](TVArr*) { add("Playing"); };
+        audio->OnStopped = [this](TVArr*) { add("Stopped"); };
+        audio->OnConnecting = [this](TVArr*) { add("Connecting"); };
+        audio->OnFailed = [this](TVArr* r) { add("Failed " + r->GetValue("error")); };
+        audio->OnTitle = [this](TVArr* r) { add("Title " + r->GetValue("title")); };
+        audio->OnFatal = [this] { fatal = true; };
+    }
+    ~EngineHarness() override { audio.reset(); }
+
+    void WindowProc(platform::TVMessage& message) override {
+        // Events must be handled on this (the UI) thread.
+        if (!window.IsWindowThread()) wrongThread = true;
+        audio->DispatchEvent(message);
+    }
+
+    bool waitFor(const std::string& event, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        return waitUntil([&] { return has(event); }, limit);
+    }
+    bool has(const std::string& event) const {
+        for (const auto& e : events)
+            if (e == event) return true;
+        return false;
+    }
+    int count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : events)
+            if (e.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    std::string joined() const {
+        std::string out;
+        for (const auto& e : events) out += (out.empty() ? "" : " | ") + e;
+        return out;
+    }
+
+    platform::TVMessageWindow window;
+    std::unique_ptr<TVAudio> audio;
+    std::vector<std::string> events;
+    bool wrongThread = false;
+    bool fatal = false;
+
+private:
+    void add(const std::string& e) { events.push_back(e); }
+};
+
+}  // namespace aerolune::test

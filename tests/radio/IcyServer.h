@@ -1,0 +1,210 @@
+// A loopback stream server for the radio tests: serves MP3 frames as an ICY
+// stream (icy-metaint with changing StreamTitle blocks, icy-name/genre/br/url
+// headers) paced at the stream's bit rate after a short burst, a WMA file,
+// playlists, an HTML page, a stream that stalls and resumes, and 404s.
+// Fixtures are made with ffmpeg at first use into a temporary folder.
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace aerolune::test {
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Fixture folder with tone.mp3 (440 Hz, 128 kbit/s, 44.1 kHz stereo, raw
+// frames), tone.wma (wmav2 with title/author/genre tags) and a self-signed
+// certificate for 127.0.0.1 (cert.pem, key.pem).
+inline const std::filesystem::path& fixtureDir() {
+    static const std::filesystem::path dir = [] {
+        // Made once per build tree; test processes that run side by side each
+        // make their own copy and the first to finish moves it into place.
+        const std::filesystem::path final = std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
+        if (std::filesystem::exists(final / "done")) return final;
+        const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) / ("radio-fixtures-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        const std::string q = "'" + d.string() + "/";
+        const std::string mp3 =
+            "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
+            "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " + q + "tone.mp3'";
+        const std::string wma =
+            "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
+            "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some Author' "
+            "-metadata genre='Chillout' " + q + "tone.wma'";
+        const std::string cert =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 -keyout " + q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
+        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 || std::system(cert.c_str()) != 0) {
+            std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n", d.c_str());
+            return d;
+        }
+        std::ofstream(d / "done") << "ok\n";
+        std::error_code ec;
+        std::filesystem::rename(d, final, ec);
+        if (ec) std::filesystem::remove_all(d, ec);  // another process was first
+        return final;
+    }();
+    return dir;
+}
+
+class IcyServer {
+public:
+    struct Options {
+        int metaint = 8192;
+        std::vector<std::string> titles{"Artist One - Song One", "Artist Two - Song Two"};
+        double secondsPerTitle = 2.0;  // of stream time
+        double burstSeconds = 1.0;     // sent at once on connect
+        double stallAfter = 0;         // seconds of stream time; 0: never
+        double stallFor = 0;           // seconds without data
+        std::string name = "Radio One";
+        bool tls = false;  // https with the fixture certificate
+    };
+
+    IcyServer() : IcyServer(Options()) {}
+    explicit IcyServer(Options o) : m_o(std::move(o)) {
+        if (m_o.tls)
+            m_server = std::make_unique<httplib::SSLServer>((fixtureDir() / "cert.pem").c_str(),
+                                                            (fixtureDir() / "key.pem").c_str());
+        else
+            m_server = std::make_unique<httplib::Server>();
+        m_mp3 = readFile(fixtureDir() / "tone.mp3");
+        m_wma = readFile(fixtureDir() / "tone.wma");
+        m_server->Get("/stream", [this](const httplib::Request&, httplib::Response& res) { stream(res); });
+        m_server->Get("/tone.wma", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(m_wma, "audio/x-ms-wma");
+        });
+        m_server->Get("/plain.mp3", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(m_mp3, "audio/mpeg");
+        });
+        m_server->Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
+            std::string page = "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";
+            for (int i = 0; i < 200; ++i) page += "<p>This is a web page, not audio.</p>\n";
+            res.set_content(page + "</body></html>", "text/html");
+        });
+        m_server->Get("/list.m3u", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content("#EXTM3U\r\n#EXTINF:-1,Radio One\r\n" + url("/stream") + "\r\n" +
+                                url("/other") + "\r\n",
+                            "audio/x-mpegurl");
+        });
+        m_server->Get("/list.pls", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content("[playlist]\nNumberOfEntries=2\nFile1=" + url("/stream") +
+                                "\nTitle1=Radio One\nFile2=" + url("/other") + "\nVersion=2\n",
+                            "audio/x-scpls");
+        });
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        for (int i = 0; i < 500 && !m_server->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~IcyServer() {
+        m_stopping = true;
+        m_server->stop();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    int port() const { return m_port; }
+    std::string url(const std::string& path) const {
+        return (m_o.tls ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(m_port) + path;
+    }
+    int connections() const { return m_connections.load(); }
+
+    // The metadata block for a title: length byte, then the text padded to 16.
+    static std::string metaBlock(const std::string& title) {
+        std::string text = "StreamTitle='" + title + "';";
+        const std::size_t blocks = (text.size() + 15) / 16;
+        text.resize(blocks * 16, '\0');
+        return std::string(1, static_cast<char>(blocks)) + text;
+    }
+
+private:
+    static constexpr double kByteRate = 16000;  // 128 kbit/s
+
+    void stream(httplib::Response& res) {
+        ++m_connections;
+        res.set_header("icy-name", m_o.name);
+        res.set_header("icy-genre", "Test Tones");
+        res.set_header("icy-br", "128");
+        res.set_header("icy-url", "http://127.0.0.1/radio-one");
+        res.set_header("icy-metaint", std::to_string(m_o.metaint));
+        auto state = std::make_shared<StreamState>();
+        state->start = std::chrono::steady_clock::now();
+        res.set_content_provider(
+            "audio/mpeg", [this, state](std::size_t, httplib::DataSink& sink) {
+                return feed(*state, sink);
+            });
+    }
+
+    struct StreamState {
+        std::chrono::steady_clock::time_point start;
+        std::size_t audioSent = 0;  // audio bytes so far
+        std::size_t sinceMeta = 0;
+        std::string lastTitle = "\x01";
+        double stalled = 0;          // seconds spent stalled
+    };
+
+    bool feed(StreamState& s, httplib::DataSink& sink) {
+        if (m_stopping || m_mp3.empty()) return false;
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
+        const double streamTime = s.audioSent / kByteRate;
+        if (m_o.stallAfter > 0 && streamTime >= m_o.stallAfter && s.stalled < m_o.stallFor) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            s.stalled += 0.1;
+            return sink.is_writable();
+        }
+        // Keep at most the burst ahead of real time.
+        if (streamTime > elapsed - s.stalled + m_o.burstSeconds) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return sink.is_writable();
+        }
+        std::string out;
+        std::size_t want = 1600;  // 0.1 s
+        while (want > 0) {
+            const std::size_t chunk = std::min(want, static_cast<std::size_t>(m_o.metaint) - s.sinceMeta);
+            const std::size_t at = s.audioSent % m_mp3.size();
+            const std::size_t n = std::min(chunk, m_mp3.size() - at);
+            out.append(m_mp3, at, n);
+            s.audioSent += n;
+            s.sinceMeta += n;
+            want -= n;
+            if (s.sinceMeta == static_cast<std::size_t>(m_o.metaint)) {
+                s.sinceMeta = 0;
+                const std::size_t index =
+                    static_cast<std::size_t>(s.audioSent / kByteRate / m_o.secondsPerTitle);
+                const std::string title = m_o.titles.empty() ? "" : m_o.titles[index % m_o.titles.size()];
+                if (title != s.lastTitle) {
+                    out += metaBlock(title);
+                    s.lastTitle = title;
+                } else {
+                    out += '\0';
+                }
+            }
+        }
+        return sink.write(out.data(), out.size());
+    }
+
+    Options m_o;
+    std::string m_mp3, m_wma;
+    std::unique_ptr<httplib::Server> m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_connections{0};
+};
+
+}  // namespace aerolune::test

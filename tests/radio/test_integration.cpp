@@ -1,0 +1,310 @@
+// The engine on the real libmpv audio layer against a loopback stream server:
+// the events the main window receives, in order, for ICY MP3 streams, WMA,
+// playlists, stalls and failures; the decoded sound; the terminal radio.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+
+#include "EngineHarness.h"
+#include "IcyServer.h"
+#include "platform/audio/TVMpvAudio.h"
+
+using namespace aerolune;
+using namespace aerolune::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::shared_ptr<platform::AudioBackend> nullOutput() {
+    return platform::CreateAudioBackend({platform::AudioOutput::Kind::Null, {}});
+}
+
+struct LiveEngine : EngineHarness {
+    explicit LiveEngine(std::shared_ptr<platform::AudioBackend> backend = nullOutput())
+        : EngineHarness(std::move(backend)) {
+        audio->Initialize();
+    }
+    // The events without the Buffering ones, which depend on timing.
+    std::string milestones() const {
+        std::string out;
+        for (const auto& e : events)
+            if (e.rfind("Buffering", 0) != 0) out += (out.empty() ? "" : " | ") + e;
+        return out;
+    }
+};
+
+TEST(RadioLive, IcyStreamEventsInOrder) {
+    IcyServer server;
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Title Artist Two - Song Two", 30s)) << e.joined();
+    EXPECT_EQ(e.milestones(),
+              "Connecting | Info frequency=44;format=MP3;bitrate=128;station_url=http://127.0.0.1/radio-one;"
+              "genre=Test Tones;station=Radio One | Playing | Title Artist One - Song One | "
+              "Title Artist Two - Song Two");
+    // Buffering progress lies between Info and Playing and ends at 76 or more.
+    int lastFill = -1;
+    bool sawBuffering = false;
+    for (std::size_t i = 0; i < e.events.size() && e.events[i] != "Playing"; ++i) {
+        if (e.events[i].rfind("Buffering ", 0) == 0) {
+            sawBuffering = true;
+            lastFill = std::stoi(e.events[i].substr(10));
+        }
+    }
+    EXPECT_TRUE(sawBuffering) << e.joined();
+    EXPECT_GE(lastFill, 76);
+    EXPECT_LE(lastFill, 100);
+    EXPECT_FALSE(e.wrongThread);
+}
+
+TEST(RadioLive, WmaStreamReportsPlayingThenItsTags) {
+    IcyServer server;
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/tone.wma"));
+    ASSERT_TRUE(waitUntil([&] { return e.count("Buffering") >= 2; }, 30s)) << e.joined();
+    ASSERT_GE(e.events.size(), 3u);
+    EXPECT_EQ(e.events[0], "Connecting");
+    EXPECT_EQ(e.events[1], "Playing");
+    EXPECT_EQ(e.events[2],
+              "Info frequency=44;format=Windows Media Audio;bitrate=64;station=WMA Station;author=Some Author;"
+              "genre=Chillout");
+    EXPECT_TRUE(e.audio->IsWma());
+    e.audio->Stop();
+    const int seen = e.count("Buffering");
+    pump(1200ms);
+    EXPECT_EQ(e.count("Buffering"), seen);
+}
+
+TEST(RadioLive, PlaylistsLeadToTheStream) {
+    for (const char* list : {"/list.m3u", "/list.pls"}) {
+        IcyServer server;
+        LiveEngine e;
+        e.audio->PlayPlaylistUrl(server.url(list));
+        EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << "case: " << list << " " << e.joined();
+        EXPECT_EQ(server.connections(), 1) << "case: " << list;
+    }
+}
+
+TEST(RadioLive, StallAndResume) {
+    IcyServer::Options o;
+    o.burstSeconds = 0.5;
+    o.stallAfter = 3;
+    o.stallFor = 4;
+    IcyServer server(o);
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Waiting", 30s)) << e.joined();
+    ASSERT_TRUE(waitUntil([&] {
+        return e.events.back() == "Playing" && e.count("Playing") >= 2;
+    }, 30s)) << e.joined();
+}
+
+TEST(RadioLive, HttpsStreamsAreVerified) {
+    IcyServer::Options o;
+    o.tls = true;
+    IcyServer server(o);
+    {
+        // Trusted certificate: plays as over http.
+        LiveEngine e(platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Null, {}},
+                                                     {(fixtureDir() / "cert.pem").string()}));
+        e.audio->PlayUrl(server.url("/stream"));
+        EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << e.joined();
+        EXPECT_TRUE(e.has("Playing"));
+    }
+    {
+        // A certificate nobody vouches for is refused.
+        LiveEngine e;
+        e.audio->PlayUrl(server.url("/stream"));
+        ASSERT_TRUE(waitUntil([&] { return e.count("Failed") == 1; }, 30s)) << e.joined();
+        EXPECT_EQ(e.joined(), "Connecting | Failed Couldn't open");
+    }
+}
+
+TEST(RadioLive, OpenFailures) {
+    IcyServer server;
+    // A port that refuses (bound, never listening) and one that accepts but
+    // never answers (listening, never accepting).
+    const int refusing = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    auto bindLoopback = [](int fd) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        return ntohs(a.sin_port);
+    };
+    const int refusedPort = bindLoopback(refusing);
+    const int silentPort = bindLoopback(silent);
+    ::listen(silent, 4);
+    struct {
+        const char* name;
+        std::string url;
+        const char* event;
+    } cases[] = {
+        {"refused", "http://127.0.0.1:" + std::to_string(refusedPort) + "/stream", "Failed Couldn't open"},
+        {"404", server.url("/nothing-here"), "Failed Couldn't open"},
+        {"html page", server.url("/page.html"), "Failed Unsupported File Format"},
+        {"not an internet address", "/etc/hostname", "Failed Couldn't open"},
+        {"mms, over http then tcp", "mms://127.0.0.1:" + std::to_string(refusedPort) + "/live", "Failed Couldn't open"},
+        {"no answer", "http://127.0.0.1:" + std::to_string(silentPort) + "/stream", "Failed Connection Timeout"},
+    };
+    auto backend = nullOutput();
+    backend->SetConfig(platform::kConfigNetTimeout, 1500);
+    LiveEngine e(backend);
+    for (const auto& c : cases) {
+        e.events.clear();
+        e.audio->PlayUrl(c.url);
+        ASSERT_TRUE(waitUntil([&] { return e.count("Failed") == 1; }, 30s)) << "case: " << c.name << " " << e.joined();
+        pump(50ms);
+        EXPECT_EQ(e.joined(), std::string("Connecting | ") + c.event) << "case: " << c.name;
+    }
+    ::close(refusing);
+    ::close(silent);
+}
+
+// Power of one frequency in the samples (Goertzel).
+double power(const std::vector<float>& x, double freq, double rate) {
+    const double w = 2 * M_PI * freq / rate, k = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (float v : x) {
+        const double s = v + k * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+TEST(RadioLive, DecodedSoundIsTheTone) {
+    const auto wav = std::filesystem::temp_directory_path() / ("aerolune-radio-" + std::to_string(::getpid()) + ".wav");
+    {
+        IcyServer server;
+        LiveEngine e(platform::CreateAudioBackend({platform::AudioOutput::Kind::Pcm, wav.string()}));
+        e.audio->PlayUrl(server.url("/stream"));
+        ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+        pump(2s);
+        e.audio->Stop();
+    }
+    const std::string bytes = readFile(wav);
+    std::filesystem::remove(wav);
+    ASSERT_GT(bytes.size(), 44u + 44100u);
+    // mpv writes a WAV header; find the data chunk.
+    const std::size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos);
+    std::uint16_t format = 0, channels = 0, bits = 0;
+    std::uint32_t rate = 0;
+    std::memcpy(&format, bytes.data() + 20, 2);
+    std::memcpy(&channels, bytes.data() + 22, 2);
+    std::memcpy(&rate, bytes.data() + 24, 4);
+    std::memcpy(&bits, bytes.data() + 34, 2);
+    ASSERT_GT(channels, 0);
+    std::vector<float> left;
+    const std::size_t frame = channels * bits / 8;
+    for (std::size_t at = data + 8; at + frame <= bytes.size() && left.size() < 32768; at += frame) {
+        if (bits == 16) {
+            std::int16_t v;
+            std::memcpy(&v, bytes.data() + at, 2);
+            left.push_back(v / 32768.0f);
+        } else if (bits == 32 && format == 3) {
+            float v;
+            std::memcpy(&v, bytes.data() + at, 4);
+            left.push_back(v);
+        } else if (bits == 32) {
+            std::int32_t v;
+            std::memcpy(&v, bytes.data() + at, 4);
+            left.push_back(static_cast<float>(v / 2147483648.0));
+        }
+    }
+    ASSERT_GT(left.size(), 8192u) << "format " << format << " bits " << bits;
+    const double tone = power(left, 440, rate);
+    for (double other : {220.0, 330.0, 550.0, 880.0, 1000.0})
+        EXPECT_GT(tone, 100 * power(left, other, rate)) << "at " << other << " Hz";
+}
+
+// Runs the terminal radio; its output and exit status. interruptAfter > 0
+// sends SIGINT after that long.
+struct ToolRun {
+    std::string out;
+    int status = -1;
+};
+ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds interruptAfter = 0ms) {
+    int pipeFds[2];
+    EXPECT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipeFds[1], 1);
+        ::close(pipeFds[0]);
+        std::vector<char*> argv{const_cast<char*>(AEROLUNE_RADIO_TOOL)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(AEROLUNE_RADIO_TOOL, argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::thread interrupter;
+    if (interruptAfter > 0ms)
+        interrupter = std::thread([&] {
+            std::this_thread::sleep_for(interruptAfter);
+            ::kill(pid, SIGINT);
+        });
+    ToolRun run;
+    std::array<char, 4096> buf;
+    for (ssize_t n; (n = ::read(pipeFds[0], buf.data(), buf.size())) > 0;) run.out.append(buf.data(), n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (interrupter.joinable()) interrupter.join();
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
+    IcyServer server;
+    const ToolRun run = runTool({server.url("/stream"), "--seconds", "5", "--audio-output", "null"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* line : {"Status: connecting...\n", "Status: buffering... ", "Station: 44 kHz, Radio One\n",
+                             "Status: playing\n", "Song: Artist One - Song One\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_LT(run.out.find("Status: connecting..."), run.out.find("Station: 44 kHz"));
+    EXPECT_LT(run.out.find("Station: 44 kHz"), run.out.find("Status: playing"));
+}
+
+TEST(TerminalRadio, InterruptEndsCleanly) {
+    IcyServer server;
+    const ToolRun run = runTool({server.url("/stream"), "--audio-output", "null"}, 3s);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Status: playing"), std::string::npos) << run.out;
+}
+
+TEST(TerminalRadio, FailuresExitNonZero) {
+    IcyServer server;
+    struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    } cases[] = {
+        {"404", {server.url("/missing"), "--audio-output", "null"}, 1, "Status: Couldn't open\n"},
+        {"empty playlist", {server.url("/missing.pls"), "--audio-output", "null"}, 1, ""},
+        {"bad output", {server.url("/stream"), "--audio-output", "speakers"}, 2, ""},
+        {"no catalogue yet or unknown id", {"--station", "999999", "--audio-output", "null"}, 2, ""},
+        {"no arguments", {}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, c.status) << "case: " << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << "case: " << c.name << "\n" << run.out;
+    }
+}
+
+}  // namespace

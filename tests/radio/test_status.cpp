@@ -1,0 +1,78 @@
+// The status texts and the handlers that write the three rows.
+#include <gtest/gtest.h>
+
+#include "radio/TVRadioStatus.h"
+
+using namespace aerolune;
+
+namespace {
+
+std::unique_ptr<TVArr> record(std::initializer_list<std::pair<const char*, const char*>> values) {
+    auto r = std::make_unique<TVArr>();
+    for (const auto& [k, v] : values) r->SetValue(k, v);
+    return r;
+}
+
+TEST(RadioStatusText, Station) {
+    struct {
+        const char* name;
+        std::unique_ptr<TVArr> info;
+        const char* text;
+    } cases[] = {
+        {"frequency and station", record({{"frequency", "44"}, {"station", "Radio One"}}), "44 kHz, Radio One"},
+        {"frequency only", record({{"frequency", "44"}}), "44 kHz"},
+        {"station only", record({{"station", "Radio One"}}), "Radio One"},
+        {"frequency 0", record({{"frequency", "0"}, {"station", "Radio One"}}), "Radio One"},
+        {"frequency not digits", record({{"frequency", " 44"}}), ""},
+        {"later station wins", record({{"frequency", "22"}, {"station", "A"}, {"station", "B"}}), "22 kHz, B"},
+        {"no record", nullptr, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RadioStationText(c.info.get()), c.text) << "case: " << c.name;
+}
+
+TEST(RadioStatusText, BufferingErrorSong) {
+    auto buffering = record({{"position", "37"}});
+    EXPECT_EQ(RadioBufferingText(buffering.get()), "buffering... 37%");
+    auto error = record({{"error", "Connection Timeout"}});
+    EXPECT_EQ(RadioErrorText(error.get()), "Connection Timeout");
+    auto noError = record({{"error", ""}});
+    EXPECT_EQ(RadioErrorText(noError.get()), "");
+    auto song = record({{"title", "Artist - Song"}});
+    EXPECT_EQ(RadioSongText(song.get()), "Artist - Song");
+}
+
+struct RecordingView : TVRadioView {
+    std::vector<std::string> writes;
+    void ControlStatusCaption(const std::string& t) override { writes.push_back("Status " + t); }
+    void ControlStationCaption(const std::string& t) override { writes.push_back("Station " + t); }
+    void ControlSongCaption(const std::string& t) override { writes.push_back("Song " + t); }
+    void ShowSongBalloon(const std::string& title, const std::string& text) override {
+        writes.push_back("Balloon " + title + " " + text);
+    }
+};
+
+TEST(RadioStatusHandlers, PlayingUsesTheLastStreamInfo) {
+    RecordingView view;
+    TVRadioStatus status(view);
+    status.RadioPlaying();  // before any stream information: empty Station row
+    status.RadioStreamInfo(record({{"frequency", "44"}, {"station", "Radio One"}}));
+    status.RadioPlaying();
+    status.RadioPlaying();  // the record is kept
+    const std::vector<std::string> expected = {"Station ", "Status playing", "Station 44 kHz, Radio One",
+                                               "Status playing", "Station 44 kHz, Radio One", "Status playing"};
+    EXPECT_EQ(view.writes, expected);
+}
+
+TEST(RadioStatusHandlers, Title) {
+    RecordingView view;
+    TVRadioStatus status(view);
+    status.RadioTitle(nullptr, true);  // no record: nothing
+    auto song = record({{"title", "Artist - Song"}});
+    status.RadioTitle(song.get(), false);
+    auto empty = record({{"title", ""}});
+    status.RadioTitle(empty.get(), true);
+    const std::vector<std::string> expected = {"Song Artist - Song", "Balloon Aerolune Playing Now: ", "Song "};
+    EXPECT_EQ(view.writes, expected);
+}
+
+}  // namespace

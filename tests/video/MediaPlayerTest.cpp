@@ -1,0 +1,272 @@
+// The TV player: the version check of the host, and the real control on
+// libmpv (vo=null, ao=null) against a loopback server.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/mediaplayer/TVMediaPlayerControl.h"
+#include "tests/video/VideoTestSupport.h"
+#include "video/PlayerFormUnit.h"
+#include "video/TVMediaPlayerUnit.h"
+#include "video/VideoTabsUnit.h"
+
+#include <QTreeWidget>
+#include "platform/qtwidgets/TVQtTree.h"
+
+namespace aerolune {
+namespace {
+
+using platform::MediaPlayerControl;
+using platform::MediaPlayerOptions;
+using platform::PlayState;
+using platform::VideoOutput;
+
+// A control that only records what the host asks of it.
+class FakeControl final : public platform::MediaPlayerApi {
+  public:
+    std::string version;
+    std::vector<std::string> calls;
+    std::string url;
+    platform::MediaErrorQueue errors;
+
+    std::string versionInfo() const override { return version; }
+    std::string URL() const override { return url; }
+    void setURL(const std::string& u) override {
+        url = u;
+        calls.push_back("URL=" + u);
+    }
+    void play() override { calls.push_back("play"); }
+    void stop() override { calls.push_back("stop"); }
+    std::string status() const override { return {}; }
+    const platform::MediaErrorQueue& Error() const override { return errors; }
+};
+
+TEST(TVMediaPlayer, VersionDecidesUsable) {
+    struct {
+        const char* name;
+        const char* version;
+        int major;
+        bool usable;
+    } cases[] = {
+        {"nine", "9.0.0.4503", 9, true},          {"ten", "10.00.00.3646", 10, true},
+        {"eight", "8.0.0.4487", 8, false},        {"no dot", "11", 0, false},
+        {"leading dot", ".9.0", 0, false},        {"leading letter", "v9.0", 0, false},
+        {"empty (backend failed)", "", 0, false}, {"huge field", "99999999999.1", 0, false},
+    };
+    for (const auto& c : cases) {
+        FakeControl control;
+        control.version = c.version;
+        TVMediaPlayer player;
+        player.Attach(&control);
+        EXPECT_EQ(player.MajorVersion, c.major) << "case: " << c.name;
+        EXPECT_EQ(player.Usable, c.usable) << "case: " << c.name;
+        player.Url = "http://127.0.0.1:1/x.m3u8";
+        player.Play();
+        player.Stop();
+        const std::vector<std::string> expected =
+            c.usable ? std::vector<std::string>{"URL=http://127.0.0.1:1/x.m3u8", "play", "stop"}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(control.calls, expected) << "case: " << c.name;
+    }
+}
+
+TEST(TVMediaPlayer, EmptyUrlClearsTheAddressAndPlays) {
+    FakeControl control;
+    control.version = "12.0.2.1";
+    TVMediaPlayer player;
+    player.Attach(&control);
+    control.url = "http://old";
+    player.Play();
+    EXPECT_EQ(control.url, "");
+    EXPECT_EQ(control.calls, (std::vector<std::string>{"URL=", "play"}));
+}
+
+class MediaPlayerControlTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_media = test::MediaFolder();
+        ASSERT_FALSE(s_media.empty()) << "ffmpeg could not make the fixtures";
+    }
+    void SetUp() override {
+        ASSERT_FALSE(s_media.empty());
+        m_server = std::make_unique<test::MediaServer>(s_media + "/small");
+        MediaPlayerOptions options;
+        options.video = VideoOutput::Null;
+        options.audio = "null";
+        m_control = std::make_unique<MediaPlayerControl>(nullptr, options);
+        QObject::connect(m_control.get(), &MediaPlayerControl::PlayStateChange,
+                         [this](int) { m_statuses.push_back(m_control->status()); });
+    }
+    double timePos() const {
+        const std::string text = m_control->property("time-pos");
+        return text.empty() ? -1.0 : std::atof(text.c_str());
+    }
+    bool sawStatus(const std::string& status) const {
+        for (const auto& s : m_statuses)
+            if (s == status) return true;
+        return false;
+    }
+
+    static inline std::string s_media;
+    std::unique_ptr<test::MediaServer> m_server;
+    std::unique_ptr<MediaPlayerControl> m_control;
+    std::vector<std::string> m_statuses;
+};
+
+TEST_F(MediaPlayerControlTest, VersionIsUsableByTheHost) {
+    TVMediaPlayer player;
+    player.Attach(m_control.get());
+    EXPECT_GE(player.MajorVersion, 9) << m_control->versionInfo();
+    EXPECT_TRUE(player.Usable);
+}
+
+TEST_F(MediaPlayerControlTest, StreamsPlayAndStop) {
+    struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"HLS", "/hls/index.m3u8"}, {"MP4", "/clip.mp4"}, {"TS", "/clip.ts"}, {"ASF", "/clip.asf"}};
+    TVMediaPlayer player;
+    player.Attach(m_control.get());
+    for (const auto& c : cases) {
+        m_statuses.clear();
+        player.Url = m_server->url(c.path);
+        player.Play();
+        EXPECT_TRUE(
+            test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000))
+            << "case: " << c.name << " status " << m_control->status();
+        EXPECT_TRUE(test::WaitFor([&] { return timePos() > 0.5; }, 20000))
+            << "case: " << c.name << " time-pos " << timePos();
+        EXPECT_TRUE(sawStatus("Connecting...")) << "case: " << c.name;
+        EXPECT_EQ(m_control->status(), "Playing") << "case: " << c.name;
+        player.Stop();
+        EXPECT_TRUE(
+            test::WaitFor([&] { return m_control->playState() == PlayState::Stopped; }, 10000))
+            << "case: " << c.name;
+        EXPECT_EQ(m_control->status(), "Stopped") << "case: " << c.name;
+        EXPECT_EQ(m_control->Error().errorCount(), 0) << "case: " << c.name;
+    }
+}
+
+TEST_F(MediaPlayerControlTest, ShortClipEndsWithMediaEnded) {
+    m_control->setURL(m_server->url("/clip.mp4"));
+    m_control->play();
+    ASSERT_TRUE(
+        test::WaitFor([&] { return m_control->playState() == PlayState::MediaEnded; }, 30000))
+        << m_control->status();
+    EXPECT_EQ(m_control->status(), "Media ended");
+    // Play again after the end opens the address anew.
+    m_control->play();
+    EXPECT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000));
+}
+
+TEST_F(MediaPlayerControlTest, FailuresQueueErrorsWithTheirReason) {
+    QSignalSpy errors(m_control.get(), &MediaPlayerControl::MediaError);
+    struct {
+        const char* name;
+        std::string url;
+        const char* reason;
+    } cases[] = {
+        {"404", m_server->url("/missing.m3u8"), "404"},
+        {"refused", "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/live.m3u8",
+         "refused"},
+    };
+    int expected = 0;
+    for (const auto& c : cases) {
+        m_control->setURL(c.url);
+        m_control->play();
+        ++expected;
+        ASSERT_TRUE(test::WaitFor([&] { return errors.count() == expected; }, 20000))
+            << "case: " << c.name;
+        ASSERT_EQ(m_control->Error().errorCount(), expected) << "case: " << c.name;
+        const std::string newest = m_control->Error().Item(expected - 1).errorDescription;
+        EXPECT_NE(newest.find(c.reason), std::string::npos) << "case: " << c.name << ": " << newest;
+        EXPECT_EQ(m_control->status(), "Stopped") << "case: " << c.name;
+        EXPECT_NE(m_control->playState(), PlayState::Playing) << "case: " << c.name;
+    }
+    // The queue keeps the oldest entry first; nothing clears it but the caller.
+    EXPECT_NE(m_control->Error().Item(0).errorDescription.find("404"), std::string::npos);
+    // Stopping an already failed player raises no further state change.
+    const auto before = m_statuses.size();
+    m_control->stop();
+    test::WaitFor([] { return false; }, 300);
+    EXPECT_EQ(m_statuses.size(), before);
+}
+
+TEST_F(MediaPlayerControlTest, SoundGoesToTheChosenOutput) {
+    const std::string wav =
+        QDir::temp().filePath("aerolune-video-%1.wav").arg(getpid()).toStdString();
+    MediaPlayerOptions options;
+    options.video = VideoOutput::Null;
+    options.audio = "pcm:" + wav;
+    {
+        MediaPlayerControl control(nullptr, options);
+        control.setURL(m_server->url("/clip.mp4"));
+        control.play();
+        ASSERT_TRUE(
+            test::WaitFor([&] { return control.playState() == PlayState::MediaEnded; }, 30000))
+            << control.status();
+    }
+    QFile file(QString::fromStdString(wav));
+    EXPECT_GT(file.size(), 44 + 44100) << "a WAV header and at least a second of sound";
+    file.remove();
+}
+
+TEST_F(MediaPlayerControlTest, ReplacingTheAddressReportsNoStopInBetween) {
+    m_control->setURL(m_server->url("/hls/index.m3u8"));
+    m_control->play();
+    ASSERT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000));
+    m_statuses.clear();
+    m_control->setURL(m_server->url("/clip.ts"));
+    m_control->play();
+    ASSERT_TRUE(test::WaitFor([&] { return sawStatus("Playing"); }, 20000));
+    EXPECT_FALSE(sawStatus("Stopped"));
+    EXPECT_TRUE(sawStatus("Connecting..."));
+}
+
+TEST_F(MediaPlayerControlTest, ChannelChosenFromTheTvListPlays) {
+    test::InstallTestResources(
+        {{kTvGenresResource, test::PackResource(test::ValueList({"Local"}))},
+         {kTvStationsResource,
+          test::PackResource(test::SectionText({{"0",
+                                                 {{"station", "Test card"},
+                                                  {"descr", "Pattern and tone"},
+                                                  {"url", m_server->url("/hls/index.m3u8")},
+                                                  {"genre", "Local"}},
+                                                 {}}}))}});
+    TVArr catalogue;
+    QTreeWidget tree, list;
+    QWidget window;
+    platform::MediaPlayerOptions options;
+    options.video = VideoOutput::Null;
+    options.audio = "null";
+    TelevisionTab tab(&catalogue, &tree, &list, &window, options);
+    ASSERT_TRUE(tab.Usable());
+    tab.TelevisionInit();
+    tab.TelevisionTreeViewChange(tree.topLevelItem(0));
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    tab.SetUrl(platform::RowRecord(list.topLevelItem(0))->GetValue("url"));
+    tab.Play();
+    EXPECT_TRUE(test::WaitFor([&] { return tab.PlayerWidget()->status() == "Playing"; }, 20000))
+        << tab.PlayerWidget()->status();
+    tab.Stop();
+    EXPECT_TRUE(test::WaitFor([&] { return tab.PlayerWidget()->status() == "Stopped"; }, 10000));
+}
+
+TEST(PlayerForm, BuildsItsPlayerOnlyWhenShown) {
+    TPlayerForm form;
+    EXPECT_EQ(form.windowTitle(), "PlayerForm");
+    EXPECT_EQ(form.WindowsMediaPlayer1, nullptr);
+    form.show();
+    ASSERT_NE(form.WindowsMediaPlayer1, nullptr);
+    EXPECT_FALSE(form.WindowsMediaPlayer1->versionInfo().empty());
+}
+
+}  // namespace
+}  // namespace aerolune

@@ -1,0 +1,185 @@
+#include "tests/video/VideoTestSupport.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+#include "core/TVKeys.h"
+#include "data/TVTransferUnit.h"
+#include "platform/resources/TVResources.h"
+
+namespace fs = std::filesystem;
+
+namespace aerolune::test {
+
+namespace {
+
+bool runFfmpeg(const std::string& args, const fs::path& out) {
+    const std::string command =
+        "ffmpeg -hide_banner -loglevel error -nostdin -y " + args + " '" + out.string() + "'";
+    return std::system(command.c_str()) == 0 && fs::exists(out);
+}
+
+// Makes the files in a scratch folder and renames it into place, so that test
+// processes running side by side never see half a fixture.
+bool makeFolder(const fs::path& target, const std::function<bool(const fs::path&)>& make) {
+    if (fs::exists(target / "done")) return true;
+    // One process makes them; the others wait for it instead of repeating the work.
+    const int lock = ::open((target.string() + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+    if (lock >= 0) ::flock(lock, LOCK_EX);
+    struct Unlock {
+        int fd;
+        ~Unlock() {
+            if (fd >= 0) ::close(fd);
+        }
+    } unlock{lock};
+    if (fs::exists(target / "done")) return true;
+    const fs::path scratch = target.string() + ".tmp" + std::to_string(getpid());
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    if (!make(scratch)) {
+        fs::remove_all(scratch);
+        return false;
+    }
+    std::FILE* done = std::fopen((scratch / "done").c_str(), "w");
+    if (done) std::fclose(done);
+    std::error_code ec;
+    fs::rename(scratch, target, ec);
+    if (ec) fs::remove_all(scratch);  // another process was first
+    return fs::exists(target / "done");
+}
+
+const char* const kSource =
+    "-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=44100 "
+    "-t 4 ";
+
+}  // namespace
+
+std::string MediaFolder(bool withHd) {
+    const fs::path base = fs::path(AEROLUNE_BUILD_DIR) / "tests" / "video-media";
+    fs::create_directories(base);
+    const bool small = makeFolder(base / "small", [](const fs::path& dir) {
+        const std::string h264 =
+            std::string(kSource) +
+            "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 64k ";
+        fs::create_directories(dir / "hls");
+        return runFfmpeg(h264 + "-movflags +faststart", dir / "clip.mp4") &&
+               runFfmpeg(std::string(kSource) + "-c:v libvpx -b:v 300k -c:a libopus",
+                         dir / "clip.webm") &&
+               runFfmpeg(h264 + "-f mpegts", dir / "clip.ts") &&
+               runFfmpeg(std::string(kSource) + "-c:v wmv2 -c:a wmav2", dir / "clip.asf") &&
+               runFfmpeg(h264 + "-f hls -hls_time 1 -hls_list_size 0", dir / "hls" / "index.m3u8");
+    });
+    if (!small) return {};
+    if (withHd) {
+        const bool hd = makeFolder(base / "hd", [](const fs::path& dir) {
+            const std::string source =
+                "-f lavfi -i testsrc2=size=1280x720:rate=30 -f lavfi -i "
+                "sine=frequency=330:sample_rate=48000 -t 30 -c:v libx264 -preset veryfast "
+                "-pix_fmt yuv420p -b:v 2500k -c:a aac -b:a 128k ";
+            fs::create_directories(dir / "hls");
+            return runFfmpeg(source + "-movflags +faststart", dir / "hd.mp4") &&
+                   runFfmpeg(source + "-f hls -hls_time 2 -hls_list_size 0",
+                             dir / "hls" / "index.m3u8");
+        });
+        if (!hd) return {};
+    }
+    return base.string();
+}
+
+MediaServer::MediaServer(const std::string& folder)
+    : m_server(std::make_unique<httplib::Server>()) {
+    m_server->set_mount_point("/", folder);
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    for (int i = 0; i < 1000 && !m_server->is_running(); ++i) ::usleep(2000);
+}
+
+MediaServer::~MediaServer() {
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+std::string MediaServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+int RefusedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    int port = 1;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    ::close(fd);  // never listened on: connections are refused
+    return port;
+}
+
+bool WaitFor(const std::function<bool()>& pred, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+std::string PackResource(const std::string& sectionedText) {
+    return DeflateBytes(XorScramble(sectionedText, kResourceKey));
+}
+
+void InstallTestResources(const std::vector<std::pair<std::string, std::string>>& resources) {
+    // Kept for the life of the process: the table is not copied.
+    static std::deque<std::string> names, bytes;
+    static std::deque<std::vector<platform::ResourceEntry>> tables;
+    std::vector<platform::ResourceEntry> table;
+    for (const auto& [name, data] : resources) {
+        names.push_back(name);
+        bytes.push_back(data);
+        table.push_back({names.back().c_str(),
+                         reinterpret_cast<const unsigned char*>(bytes.back().data()),
+                         bytes.back().size()});
+    }
+    tables.push_back(std::move(table));
+    platform::InstallResources(tables.back().data(), tables.back().size());
+}
+
+std::string ValueList(const std::vector<std::string>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += std::to_string(i) + "\r\n" + values[i] + "\r\n";
+    return text;
+}
+
+namespace {
+void appendSection(std::string& text, const Section& section) {
+    text += "___begin_" + section.name + "\r\n";
+    for (const auto& [key, value] : section.values) text += key + "\r\n" + value + "\r\n";
+    for (const Section& child : section.children) appendSection(text, child);
+    text += "___end\r\n";
+}
+}  // namespace
+
+std::string SectionText(const std::vector<Section>& sections) {
+    std::string text;
+    for (const Section& section : sections) appendSection(text, section);
+    return text;
+}
+
+}  // namespace aerolune::test

@@ -1,0 +1,268 @@
+// aerolune-radio: the radio engine and its status texts in a terminal.
+//
+//   aerolune-radio URL | --station ID | --list [GENRE]
+//                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
+//
+// --timestamps prefixes each line with the time since the stream was asked
+// for ("[+812 ms] Status: playing"), for measuring start-up.
+// Prints a line whenever a row of the status list changes ("Status: ...",
+// "Station: ...", "Song: ..."). Exit status: 0 after --seconds, Ctrl-C or the
+// end of the stream; 1 when the stream could not be opened; 2 for bad usage or
+// a missing catalogue.
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "catalogue/BuiltinResources.h"
+#include "core/TVCodepage.h"
+#include "core/TVCommonUnit.h"
+#include "core/TVKeys.h"
+#include "data/TVDataUnit.h"
+#include "data/TVTransferUnit.h"
+#include "platform/audio/TVAudioBackend.h"
+#include "platform/resources/TVResources.h"
+#include "platform/winmsg/TVWindowMessages.h"
+#include "radio/TVAudioUnit.h"
+#include "radio/TVRadioStatus.h"
+
+using namespace aerolune;
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void onSignal(int) { g_interrupted.store(true); }
+
+constexpr const char* kUsage =
+    "usage: aerolune-radio URL | --station ID | --list [GENRE]\n"
+    "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n";
+
+struct Options {
+    std::string url;
+    std::string station;
+    bool list = false;
+    std::string genre;
+    int seconds = 0;
+    std::optional<std::string> audioOutput;
+    bool timestamps = false;
+};
+
+// Set when the stream is asked for; --timestamps prints the time since.
+std::optional<std::chrono::steady_clock::time_point> g_playStart;
+
+// A catalogue resource as a record; throws with a readable message.
+std::unique_ptr<TVArr> loadResource(const char* name, bool packed) {
+    TVTransfer transfer;
+    try {
+        transfer.LoadResource(name);
+    } catch (const platform::ResourceNotFoundError&) {
+        throw std::runtime_error(std::string("the built-in radio catalogue is missing (resource ") +
+                                 name + " not found)");
+    }
+    if (packed) {
+        transfer.Inflate();
+        transfer.Unscramble(kResourceKey);
+    }
+    return TVDataMng().LoadFromText(transfer.Data);
+}
+
+std::string show(const std::string& text) { return DisplayText(text); }
+
+int listCatalogue(const Options& o) {
+    if (o.genre.empty()) {
+        auto genres = loadResource("RADIO_GETGENRES", false);
+        for (int i = 0; i < genres->ChildCount(); ++i) {
+            TVArr* group = genres->ChildAt(i);
+            std::cout << show(group->Name()) << '\n';
+            for (int j = 0; j < group->ValueCount(); ++j) std::cout << "  " << show(group->ValueAt(j)) << '\n';
+        }
+        return 0;
+    }
+    auto ids = loadResource("RADIO_GETALLSTATIONSIDS", false);
+    TVArr* genre = ids->GetChild(StoredText(o.genre));
+    if (!genre) {
+        std::cerr << "aerolune-radio: no genre \"" << o.genre << "\" in the catalogue\n";
+        return 2;
+    }
+    auto stations = loadResource("RADIO_GETALLSTATIONS", true);
+    for (int i = 0; i < genre->ValueCount(); ++i) {
+        const std::string id = genre->ValueAt(i);
+        TVArr* station = stations->GetChild("id_" + id);
+        if (!station) continue;
+        std::cout << id << '\t' << show(station->GetValue("station")) << '\t'
+                  << show(station->GetValue("genres")) << '\n';
+    }
+    return 0;
+}
+
+std::string stationUrl(const std::string& id) {
+    auto stations = loadResource("RADIO_GETALLSTATIONS", true);
+    TVArr* station = stations->GetChild("id_" + id);
+    if (!station) throw std::runtime_error("no station with id " + id + " in the catalogue");
+    return station->GetValue("url");
+}
+
+// Prints the status rows as they change and ends the run on failure or end.
+class TerminalView final : public TVRadioView, public platform::TVMessageReceiver {
+public:
+    TVAudio* audio = nullptr;
+    int exitCode = 0;
+
+    void ControlStatusCaption(const std::string& text) override {
+        if (text != m_status) print("Status", m_status = text);
+    }
+    void ControlStationCaption(const std::string& text) override {
+        if (text != m_station) print("Station", m_station = text);
+    }
+    void ControlSongCaption(const std::string& text) override {
+        if (text != m_song) print("Song", m_song = text);
+    }
+    void WindowProc(platform::TVMessage& message) override {
+        if (audio) audio->DispatchEvent(message);
+    }
+
+private:
+    static void print(const char* row, const std::string& value) {
+        if (g_playStart) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - *g_playStart);
+            std::printf("[+%lld ms] ", static_cast<long long>(ms.count()));
+        }
+        std::printf("%s: %s\n", row, show(value).c_str());
+        std::fflush(stdout);
+    }
+    std::string m_status, m_station, m_song;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (a == "--station") {
+            auto v = next();
+            if (!v || !IsDigits(*v)) return std::nullopt;
+            o.station = *v;
+        } else if (a == "--list") {
+            o.list = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') o.genre = argv[++i];
+        } else if (a == "--seconds") {
+            auto v = next();
+            if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
+            o.seconds = DigitsToInt(*v);
+        } else if (a == "--timestamps") {
+            o.timestamps = true;
+        } else if (a == "--audio-output") {
+            auto v = next();
+            if (!v) return std::nullopt;
+            o.audioOutput = *v;
+        } else if (!a.empty() && a[0] != '-' && o.url.empty()) {
+            o.url = a;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const int sources = !o.url.empty() + !o.station.empty() + o.list;
+    if (sources != 1) return std::nullopt;
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    InstallBuiltinResources();
+    std::string url = options->url;
+    try {
+        if (options->list) return listCatalogue(*options);
+        if (!options->station.empty()) url = stationUrl(options->station);
+    } catch (const std::exception& e) {
+        std::cerr << "aerolune-radio: " << e.what() << '\n';
+        return 2;
+    }
+
+    std::optional<platform::AudioOutput> output =
+        options->audioOutput ? platform::ParseAudioOutput(*options->audioOutput)
+                             : platform::AudioOutputFromEnvironment();
+    if (!output) {
+        std::cerr << "aerolune-radio: the audio output must be auto, null or pcm:FILE\n";
+        return 2;
+    }
+
+    TerminalView view;
+    platform::TVMessageWindow window(&view);
+    auto audio = std::make_unique<TVAudio>(platform::CreateAudioBackend(*output));
+    audio->OnFatal = [] {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    };
+    audio->Window = &window;
+    view.audio = audio.get();
+    SetEngine(audio.get());
+    TVRadioStatus status(view);
+    status.ShowSongInTray = false;
+    status.Install(*audio);
+    audio->Initialize();
+
+    // Failure and end of stream end the run.
+    audio->OnFailed = [&](TVArr* record) {
+        status.RadioError(record);
+        view.exitCode = 1;
+        app.exit(1);
+    };
+    audio->OnStopped = [&](TVArr*) {
+        status.RadioStopped();
+        app.exit(0);
+    };
+
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    QTimer signalPoll;
+    QObject::connect(&signalPoll, &QTimer::timeout, &app, [&] {
+        if (g_interrupted.load()) app.exit(0);
+    });
+    signalPoll.start(50);
+    if (options->seconds > 0) QTimer::singleShot(options->seconds * 1000, &app, [&] { app.exit(0); });
+
+    if (options->timestamps) g_playStart = std::chrono::steady_clock::now();
+    // Playlists are fetched and searched for their first stream address.
+    if (url.find("m3u") != std::string::npos || url.find("pls") != std::string::npos) {
+        audio->PlayPlaylistUrl(url);
+        if (audio->Connection() == 0) {
+            std::cerr << "aerolune-radio: no stream address found in the playlist " << url << '\n';
+            return 1;
+        }
+    } else {
+        audio->PlayUrl(url);
+    }
+
+    int code = app.exec();
+    if (view.exitCode) code = view.exitCode;
+    audio->Stop();
+    SetEngine(nullptr);
+    audio.reset();
+    return code;
+}

@@ -1,0 +1,102 @@
+#include "video/MovieTrailersUnit.h"
+
+#include <QTreeWidget>
+
+#include "core/TVCommonUnit.h"
+#include "data/TVTreeUnit.h"
+#include "platform/qtwidgets/TVQtTree.h"
+#include "video/TelevisionUnit.h"
+
+namespace aerolune {
+
+TVMovieTrailers::TVMovieTrailers(QTreeWidget* treeView, QTreeWidget* listView,
+                                 platform::WebBrowserControl* browser)
+    : MovieTrailersTreeView(treeView),
+      MovieTrailersListView(listView),
+      MovieTrailersWebBrowser1(browser) {}
+
+std::string TVMovieTrailers::TrailerNodeText(TVArr& trailer) {
+    return trailer.GetValue("title") + " (" + SubText(trailer.GetValue("rdate"), 0, 4) + ")";
+}
+
+void TVMovieTrailers::MovieTrailersInit() {
+    if (MovieTrailersLoaded) return;
+    if (!MovieTrailersPage) {
+        MovieTrailersPage = std::make_unique<TVQT>();
+        MovieTrailersPage->SetBrowser(MovieTrailersWebBrowser1);
+        MovieTrailersPage->Prepare();
+        MovieTrailersPage->OnPluginStatus = [this] { TrailerStatusChanged(); };
+    }
+    auto catalogue = std::make_unique<TVArr>();
+    std::unique_ptr<TVArr> menu = LoadPackedResource(kTrailerMenuResource);
+    std::unique_ptr<TVArr> list = LoadPackedResource(kTrailerListResource);
+
+    std::map<const TVArr*, std::vector<TVArr*>> trailers;
+    std::vector<TVArr*> skipped;
+    for (int i = 0; i < menu->ValueCount(); ++i)
+        catalogue->SetChild(menu->GetValue(i), std::make_unique<TVArr>());
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        TVArr* record = list->GetChild(i);
+        if (!record) continue;
+        TVArr* category = catalogue->GetChild(record->GetValue("a"));
+        TVArr* urls = record->GetChild("urls");
+        // Without a listed category the trailer has no place in the tree; without
+        // clips it has nothing to play.
+        if (!category || !urls || urls->ChildCount() == 0) {
+            skipped.push_back(record);
+            continue;
+        }
+        trailers[category].push_back(record);
+    }
+
+    MovieTrailersTreeView->hide();
+    platform::QtTreeControl control(MovieTrailersTreeView);
+    TVTreeView builder;
+    builder.SetTreeView(&control);
+    for (int c = 0; c < menu->ValueCount(); ++c) {
+        const std::string name = menu->GetValue(c);
+        TVTreeNode node = builder.AddRootNode(name);
+        SetNodeName(static_cast<QTreeWidgetItem*>(node.Node), name);
+        auto it = trailers.find(catalogue->GetChild(name));
+        if (it == trailers.end()) continue;
+        for (TVArr* record : it->second) {
+            TVTreeNode child = node.AddChildNode(TrailerNodeText(*record));
+            platform::SetRowRecord(static_cast<QTreeWidgetItem*>(child.Node), record);
+        }
+    }
+    MovieTrailersCatalogue = std::move(catalogue);
+    MovieTrailersMenu = std::move(menu);
+    MovieTrailersList = std::move(list);
+    m_trailers = std::move(trailers);
+    m_skipped = std::move(skipped);
+    MovieTrailersLoaded = true;
+    MovieTrailersTreeView->show();
+}
+
+std::vector<TVArr*> TVMovieTrailers::CategoryTrailers(const std::string& category) {
+    if (!MovieTrailersCatalogue) return {};
+    auto it = m_trailers.find(MovieTrailersCatalogue->GetChild(category));
+    return it == m_trailers.end() ? std::vector<TVArr*>{} : it->second;
+}
+
+void TVMovieTrailers::MovieTrailersFillList(QTreeWidgetItem* node) {
+    TVArr* trailer = platform::RowRecord(node);
+    if (!trailer) return;  // a category node
+    TVArr* urls = trailer->GetChild("urls");
+    MovieTrailersListView->clear();
+    if (!urls) return;
+    for (int j = 0; j < urls->ChildCount(); ++j) {
+        TVArr* clip = urls->GetChild(j);
+        if (!clip) continue;
+        auto* row = new QTreeWidgetItem(MovieTrailersListView);
+        row->setText(0, platform::ToQt(trailer->GetValue("title") + " Trailer (" +
+                                       clip->GetValue("res") + ")"));
+        platform::SetRowRecord(row, clip);
+    }
+}
+
+void TVMovieTrailers::TrailerStatusChanged() {
+    if (StatusCaption && MovieTrailersPage) StatusCaption(MovieTrailersPage->PluginStatus);
+}
+
+}  // namespace aerolune
