@@ -17,14 +17,13 @@ function(aerolune_add_test)
     AEROLUNE_BUILD_DIR="${PROJECT_BINARY_DIR}")
   # CMake 3.25's test discovery splits list values of properties, so each
   # property carries one item: one environment variable (Qt's platform comes
-  # from the test mains and scripts/test) and one label.
-  list(LENGTH T_LABELS nlabels)
-  if(nlabels GREATER 1)
-    message(FATAL_ERROR "aerolune_add_test(${T_NAME}): give at most one label")
-  endif()
+  # from the test mains and scripts/test) and one label, the given labels
+  # joined with "," (ctest -L matches a regular expression, so -L radio still
+  # selects "radio,integration").
   set(props ENVIRONMENT "AEROLUNE_NONINTERACTIVE=1")
   if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
+    list(JOIN T_LABELS "," label)
+    list(APPEND props LABELS "${label}")
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
