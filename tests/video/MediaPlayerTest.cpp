@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,10 @@ TEST_F(MediaPlayerControlTest, StreamsPlayAndStop) {
         EXPECT_TRUE(test::WaitFor([&] { return timePos() > 0.5; }, 20000))
             << "case: " << c.name << " time-pos " << timePos();
         EXPECT_TRUE(sawStatus("Connecting...")) << "case: " << c.name;
+        for (const std::string& status : m_statuses)
+            EXPECT_TRUE(status == "Connecting..." || status == "Playing" || status == "Stopped" ||
+                        std::regex_match(status, std::regex(R"(Buffering \(\d{1,3}%\))")))
+                << "case: " << c.name << " unexpected status " << status;
         EXPECT_EQ(m_control->status(), "Playing") << "case: " << c.name;
         player.Stop();
         EXPECT_TRUE(
