@@ -362,13 +362,15 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     const int createError = m_bass->ErrorGetCode();
     AddLog("BASS_StreamCreateURL",
            "(" + std::to_string(createError) + ")" + " : " + ErrorText(createError));
+    bool current;
     {
         std::lock_guard lock(m_lock);
-        if (c->id != m_connection) {
-            if (handle) m_bass->StreamFree(handle);  // ours alone: nobody else knows it
-            return;
-        }
-        m_stream = handle;
+        current = c->id == m_connection;
+        if (current) m_stream = handle;
+    }
+    if (!current) {
+        if (handle) m_bass->StreamFree(handle);  // ours alone: nobody else knows it
+        return;
     }
     if (handle == 0) {
         auto record = std::make_unique<TVArr>();

@@ -36,7 +36,9 @@ std::string RadioStationText(TVArr* streamInfo);
 // The Song row: the record's "title" (may be empty).
 std::string RadioSongText(TVArr* record);
 
-// Where the rows are written.
+// Where the rows are written. The Status row is written only when its text
+// differs from the one shown (the buffering events come every 100 ms); that
+// comparison is the view's, as it owns the row.
 class TVRadioView {
 public:
     virtual ~TVRadioView() = default;

@@ -8,7 +8,8 @@ Starts the loopback ICY server of the radio tests, then, one after the other:
   - RUNS short starts of each: for aerolune-radio the time from PlayUrl to the
     Playing event (its --timestamps output), for mpv the time to its first
     audio (the "AO:" line of --msg-time, counted from mpv's start), and for
-    both the wall time from process start to that point.
+    both the wall time from process start to that point;
+  - how long after the audio reaches a title change each shows the new title.
 Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time.
 
 usage: bench/radio/compare.py [--build build] [--seconds 60] [--runs 5]
@@ -48,6 +49,41 @@ def timed(cmd, seconds):
         p.wait()
         user, system, peak = report.read().split()[-3:]
         return float(user) + float(system), int(peak), "".join(out)
+
+
+def title_delays(cmd, start_pattern, title_pattern, changes=2, limit=15.0):
+    """Seconds between the audio reaching each title change and the title
+    being shown, for the server's schedule: a new title every 2 s of stream
+    time, sent at the next metadata block (every 8192 bytes at 16000 B/s)."""
+    p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                         errors="replace")
+    started, delays, seen = None, [], 0
+    deadline = time.monotonic() + limit
+    try:
+        for line in p.stdout:
+            m = re.search(start_pattern, line)
+            if m and started is None:
+                started = float(m.group(1)) / (1000 if "ms]" in line else 1)
+            m = re.search(title_pattern, line)
+            if m:
+                seen += 1
+                if seen > 1 and started is not None:  # the first is the title already on air at the start
+                    k = seen - 1
+                    at = -(-(k * 32000) // 8192) * 8192 / 16000
+                    shown = float(m.group(1)) / (1000 if "ms]" in line else 1)
+                    delays.append(shown - started - at)
+                if seen > changes:
+                    break
+            if time.monotonic() > deadline:
+                break
+    finally:
+        p.send_signal(signal.SIGINT)
+        try:
+            p.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+    return delays
 
 
 def first_line(cmd, pattern, limit=20.0):
@@ -109,11 +145,20 @@ def main():
                 mpv_wall.append(r[0])
                 mpv_audio.append(float(r[1].group(1)))
 
+        ours_delay = title_delays(ours + ["--timestamps"], r"^\[\+(\d+) ms\] Status: playing",
+                                  r"^\[\+(\d+) ms\] Song: ")
+        mpv_delay = title_delays(theirs + ["--msg-time"], r"^\[\s*([\d.]+)\] AO: ",
+                                 r"^\[\s*([\d.]+)\]\s+icy-title: ")
+
         def med(xs):
             return f"{1000 * statistics.median(xs):6.0f} ms" if xs else "   n/a"
         print(f"start-up, median of {args.runs}:")
         print(f"  aerolune-radio PlayUrl -> Playing      {med(ours_play)}   (process start -> line {med(ours_wall)})")
         print(f"  mpv            start -> first audio    {med(mpv_audio)}   (process start -> line {med(mpv_wall)})")
+        fmt = lambda xs: ", ".join(f"{1000 * x:+.0f} ms" for x in xs) or "n/a"
+        print("title shown after the audio reached it:")
+        print(f"  aerolune-radio {fmt(ours_delay)}")
+        print(f"  mpv            {fmt(mpv_delay)}")
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=10)
