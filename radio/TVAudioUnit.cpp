@@ -119,6 +119,7 @@ TVAudio::~TVAudio() {
     if (Engine() == this) SetEngine(nullptr);
     if (m_timer) delete m_timer.data();
     Stop();
+    m_bass->CancelOpens();  // a worker still connecting gives up now
     // Workers of abandoned connections end on their own; wait for them, letting
     // any event they are sending reach (and be dropped by) this thread.
     const bool uiThread = Window && Window->IsWindowThread();

@@ -132,6 +132,9 @@ public:
     // Output volume 0..100 (per cent), for every stream.
     virtual bool SetVolume(std::uint32_t volume) = 0;
     virtual int ErrorGetCode() = 0;
+    // Shutting down: every StreamCreateURL in progress or started later fails
+    // at once (kErrFileOpen) instead of waiting for the network.
+    virtual void CancelOpens() = 0;
 };
 
 // Where the sound goes: the default device, nowhere, or a WAV file.
