@@ -281,9 +281,31 @@ TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
 
 TEST(TerminalRadio, InterruptEndsCleanly) {
     IcyServer server;
-    const ToolRun run = runTool({server.url("/stream"), "--audio-output", "null"}, 3s);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Status: playing"), std::string::npos) << run.out;
+    // A port that accepts connections and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
+    ::listen(silent, 4);
+    struct {
+        const char* name;
+        std::string url;
+        const char* last;  // the last line before the interrupt
+    } cases[] = {
+        {"while playing", server.url("/stream"), "Status: playing"},
+        // Does not wait for the network time-out (which would print it).
+        {"while connecting", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/", "Status: connecting..."},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool({c.url, "--audio-output", "null"}, 3s);
+        EXPECT_EQ(run.status, 0) << "case: " << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.last), std::string::npos) << "case: " << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find("Timeout"), std::string::npos) << "case: " << c.name << "\n" << run.out;
+    }
+    ::close(silent);
 }
 
 TEST(TerminalRadio, FailuresExitNonZero) {
