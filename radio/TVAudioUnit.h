@@ -154,7 +154,7 @@ private:
     void logCall(const std::string& label);
     void reapWorkers();
 
-    std::shared_ptr<platform::AudioBackend> m_bass;
+    std::shared_ptr<platform::AudioBackend> m_audio;
     std::unique_ptr<TVArr> m_errorTexts, m_channelTypeNames, m_formatNames;
 
     mutable std::mutex m_lock;  // the engine lock

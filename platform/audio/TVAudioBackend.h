@@ -65,6 +65,11 @@ inline constexpr std::uint32_t kActivePlaying = 1;
 inline constexpr std::uint32_t kActiveStalled = 2;
 inline constexpr std::uint32_t kActivePaused = 3;
 
+// Configuration options (SetConfig).
+inline constexpr std::uint32_t kConfigNetTimeout = 11;  // ms until a connection is given up
+inline constexpr std::uint32_t kConfigNetBuffer = 12;   // ms of audio an internet stream's buffer holds
+inline constexpr std::uint32_t kConfigNetPrebuf = 15;   // per cent pre-buffered before playing
+
 // Error codes (the engine's error table gives their texts).
 inline constexpr int kErrOk = 0;
 inline constexpr int kErrMem = 1;
