@@ -84,6 +84,30 @@ TEST(RadioLive, WmaStreamReportsPlayingThenItsTags) {
     EXPECT_EQ(e.count("Buffering"), seen);
 }
 
+TEST(RadioLive, ChannelTypesOfOtherFormats) {
+    IcyServer server;
+    struct {
+        const char* path;
+        const char* info;
+        bool mp3;
+    } cases[] = {
+        // A plain MP3 file: pre-buffered, no station tags.
+        {"/plain.mp3", "Info frequency=44;format=MP3", true},
+        {"/tone.ogg", "Info frequency=44;format=BASS_CTYPE_STREAM_OGG", false},
+        // AAC has no name in the table: an empty format.
+        {"/tone.aac", "Info frequency=48;format=", false},
+    };
+    LiveEngine e;
+    for (const auto& c : cases) {
+        e.events.clear();
+        e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(waitUntil([&] { return e.count("Info") == 1 && (!c.mp3 || e.has("Playing")); }, 30s))
+            << "case: " << c.path << " " << e.joined();
+        EXPECT_EQ(e.events[1], c.info) << "case: " << c.path;
+        EXPECT_EQ(e.audio->IsMp3(), c.mp3) << "case: " << c.path;
+    }
+}
+
 TEST(RadioLive, PlaylistsLeadToTheStream) {
     for (const char* list : {"/list.m3u", "/list.pls"}) {
         IcyServer server;
