@@ -36,7 +36,15 @@ inline const std::filesystem::path& fixtureDir() {
         // Made once per build tree; test processes that run side by side each
         // make their own copy and the first to finish moves it into place.
         const std::filesystem::path final = std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
-        if (std::filesystem::exists(final / "done")) return final;
+        const char* files[] = {"tone.mp3", "tone.wma", "tone.ogg", "tone.aac", "cert.pem", "key.pem"};
+        auto complete = [&](const std::filesystem::path& folder) {
+            for (const char* f : files)
+                if (!std::filesystem::exists(folder / f)) return false;
+            return true;
+        };
+        if (complete(final)) return final;
+        std::error_code ignored;
+        std::filesystem::remove_all(final, ignored);  // from an older set of fixtures
         const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) / ("radio-fixtures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         const std::string q = "'" + d.string() + "/";
@@ -60,7 +68,6 @@ inline const std::filesystem::path& fixtureDir() {
             std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n", d.c_str());
             return d;
         }
-        std::ofstream(d / "done") << "ok\n";
         std::error_code ec;
         std::filesystem::rename(d, final, ec);
         if (ec) std::filesystem::remove_all(d, ec);  // another process was first
