@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     view.audio = audio.get();
     SetEngine(audio.get());
     TVRadioStatus status(view);
-    status.ShowSongInTray = false;
+    status.ShowSongInTray = nullptr;  // no tray here
     status.Install(*audio);
     audio->Initialize();
 
