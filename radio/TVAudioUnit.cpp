@@ -104,10 +104,10 @@ struct TVAudio::Link {
     std::atomic<bool> finished{false};
 };
 
-TVAudio::TVAudio(std::shared_ptr<platform::AudioBackend> backend) : m_bass(std::move(backend)) {
-    if (!m_bass) {
+TVAudio::TVAudio(std::shared_ptr<platform::AudioBackend> backend) : m_audio(std::move(backend)) {
+    if (!m_audio) {
         auto output = platform::AudioOutputFromEnvironment();
-        m_bass = platform::CreateAudioBackend(output.value_or(platform::AudioOutput{}));
+        m_audio = platform::CreateAudioBackend(output.value_or(platform::AudioOutput{}));
     }
     OnFatal = [] {
         std::fflush(nullptr);
@@ -119,6 +119,7 @@ TVAudio::~TVAudio() {
     if (Engine() == this) SetEngine(nullptr);
     if (m_timer) delete m_timer.data();
     Stop();
+    m_audio->CancelOpens();  // a worker still connecting gives up now
     // Workers of abandoned connections end on their own; wait for them, letting
     // any event they are sending reach (and be dropped by) this thread.
     const bool uiThread = Window && Window->IsWindowThread();
@@ -164,26 +165,28 @@ void TVAudio::Initialize() {
 }
 
 void TVAudio::BassInit() {
-    if ((m_bass->GetVersion() >> 16) != platform::kSupportedVersionHigh) {
+    if ((m_audio->GetVersion() >> 16) != platform::kSupportedVersionHigh) {
         platform::ShowMessage("An incorrect version of BASS.DLL was loaded", platform::MsgButtons::Ok,
                               platform::MsgIcon::Error);
         if (OnFatal) OnFatal();
         return;
     }
-    if (!m_bass->Init(-1, 44100, 0)) {
+    if (!m_audio->Init(-1, 44100, 0)) {
         ShowBassError("Can't initialize device");
         if (OnFatal) OnFatal();
         return;
     }
-    m_bass->SetConfig(15, 0);
-    m_bass->PluginLoad("basswma.dll", 0);
-    m_bass->SetConfig(0x10102, 1);
-    m_bass->SetConfig(0x10101, 0);
+    // No pre-buffering inside the audio layer (the worker waits itself), then
+    // the WMA decoder and its two options.
+    m_audio->SetConfig(platform::kConfigNetPrebuf, 0);
+    m_audio->PluginLoad("basswma.dll", 0);
+    m_audio->SetConfig(0x10102, 1);
+    m_audio->SetConfig(0x10101, 0);
     AddLog("TVAudio_BassInit", "Ok: BassInit");
 }
 
 void TVAudio::ShowBassError(const std::string& text) {
-    platform::ShowMessage(text + "\r\n(error code: " + std::to_string(m_bass->ErrorGetCode()) + ")");
+    platform::ShowMessage(text + "\r\n(error code: " + std::to_string(m_audio->ErrorGetCode()) + ")");
 }
 
 std::string TVAudio::ErrorText(int code) const {
@@ -234,7 +237,7 @@ std::unique_ptr<TVArr> TVAudio::Log() const {
 }
 
 void TVAudio::logCall(const std::string& label) {
-    const int code = m_bass->ErrorGetCode();
+    const int code = m_audio->ErrorGetCode();
     AddLog(label, std::to_string(code) + " (" + ErrorText(code) + ")");
 }
 
@@ -253,7 +256,7 @@ void TVAudio::Stop() {
         m_connection = 0;
         m_worker.reset();
     }
-    if (stream) m_bass->StreamFree(stream);
+    if (stream) m_audio->StreamFree(stream);
 }
 
 void TVAudio::reapWorkers() {
@@ -344,7 +347,7 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
 }
 
 void TVAudio::SetVolume(int volume) {
-    m_bass->SetVolume(static_cast<std::uint32_t>(std::clamp(volume, 0, 100)));
+    m_audio->SetVolume(static_cast<std::uint32_t>(std::clamp(volume, 0, 100)));
 }
 
 void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
@@ -356,19 +359,21 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     auto info = std::make_unique<TVArr>();
     if (!send(c, kEventConnecting, nullptr)) return;
 
-    const platform::StreamHandle handle = m_bass->StreamCreateURL(
+    const platform::StreamHandle handle = m_audio->StreamCreateURL(
         url, 0, kStreamStatusFlag,
         [this](const char* buffer, std::uint32_t length) { TVAudioBassStatusProc(buffer, length); });
-    const int createError = m_bass->ErrorGetCode();
+    const int createError = m_audio->ErrorGetCode();
     AddLog("BASS_StreamCreateURL",
            "(" + std::to_string(createError) + ")" + " : " + ErrorText(createError));
+    bool current;
     {
         std::lock_guard lock(m_lock);
-        if (c->id != m_connection) {
-            if (handle) m_bass->StreamFree(handle);  // ours alone: nobody else knows it
-            return;
-        }
-        m_stream = handle;
+        current = c->id == m_connection;
+        if (current) m_stream = handle;
+    }
+    if (!current) {
+        if (handle) m_audio->StreamFree(handle);  // ours alone: nobody else knows it
+        return;
     }
     if (handle == 0) {
         auto record = std::make_unique<TVArr>();
@@ -378,7 +383,7 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     }
 
     platform::ChannelInfo ci;
-    const bool haveInfo = m_bass->ChannelGetInfo(handle, ci);
+    const bool haveInfo = m_audio->ChannelGetInfo(handle, ci);
     logCall("BASS_ChannelGetInfo");
     bool isWma = false, isMp3 = false;
     if (haveInfo) {
@@ -405,10 +410,10 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     }
     if (isWma && !send(c, kEventPlaying, nullptr)) return;
 
-    m_bass->ChannelGetTags(handle, platform::kTagMeta);
+    m_audio->ChannelGetTags(handle, platform::kTagMeta);
     logCall("BASS_ChannelGetTags_BASS_TAG_META");
 
-    const auto wma = m_bass->ChannelGetTags(handle, platform::kTagWma);
+    const auto wma = m_audio->ChannelGetTags(handle, platform::kTagWma);
     logCall("BASS_ChannelGetTags_BASS_TAG_WMA");
     if (wma) {
         TVArr tags;
@@ -421,14 +426,14 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         }
     }
 
-    const auto http = m_bass->ChannelGetTags(handle, platform::kTagHttp);
+    const auto http = m_audio->ChannelGetTags(handle, platform::kTagHttp);
     logCall("BASS_ChannelGetTags_BASS_TAG_HTTP");
     if (http) {
         TVArr ignored;  // the lines go to the trail only
         ReadTags(*http, "", ignored, "BASS_TAG_HTTP");
     }
 
-    const auto icy = m_bass->ChannelGetTags(handle, platform::kTagIcy);
+    const auto icy = m_audio->ChannelGetTags(handle, platform::kTagIcy);
     logCall("BASS_ChannelGetTags_BASS_TAG_ICY");
     if (icy) {
         TVArr tags;
@@ -442,7 +447,7 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         }
     }
 
-    m_bass->ChannelGetAttributes(handle);
+    m_audio->ChannelGetAttributes(handle);
     logCall("BASS_ChannelGetAttributes");
 
     if (OnInfo) {
@@ -455,7 +460,7 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     if (isMp3) {
         for (;;) {
             if (!isCurrent(c->id)) return;
-            const std::uint32_t length = m_bass->StreamGetFilePosition(handle, platform::kPosEnd);
+            const std::uint32_t length = m_audio->StreamGetFilePosition(handle, platform::kPosEnd);
             if (length == platform::kPosFailed) {
                 AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
                 break;
@@ -465,8 +470,8 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
                 std::this_thread::sleep_for(PollInterval);
                 continue;
             }
-            const std::uint32_t download = m_bass->StreamGetFilePosition(handle, platform::kPosDownload);
-            const std::uint32_t decode = m_bass->StreamGetFilePosition(handle, platform::kPosDecode);
+            const std::uint32_t download = m_audio->StreamGetFilePosition(handle, platform::kPosDownload);
+            const std::uint32_t decode = m_audio->StreamGetFilePosition(handle, platform::kPosDecode);
             if (download == platform::kPosFailed || decode == platform::kPosFailed) {
                 AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
                 break;
@@ -483,21 +488,21 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         if (!send(c, kEventPlaying, nullptr)) return;
     }
 
-    ReadStreamTitle(c, m_bass->ChannelGetTags(handle, platform::kTagMeta));
+    ReadStreamTitle(c, m_audio->ChannelGetTags(handle, platform::kTagMeta));
 
     const std::uint64_t id = c->id;
-    m_bass->ChannelSetSync(handle, platform::kSyncStall, 0,
+    m_audio->ChannelSetSync(handle, platform::kSyncStall, 0,
                            [this, id](std::uint32_t, platform::StreamHandle, const char*) {
                                StallSyncProc(id);
                            });
-    m_bass->ChannelSetSync(handle, platform::kSyncMeta, 0,
+    m_audio->ChannelSetSync(handle, platform::kSyncMeta, 0,
                            [this, id](std::uint32_t, platform::StreamHandle, const char* data) {
                                MetaSyncProc(id, data);
                            });
     std::lock_guard lock(m_lock);
     // Started under the lock: Stop either ran before (no playback) or frees it after.
     if (c->id != m_connection) return;
-    m_bass->ChannelPlay(handle, false);
+    m_audio->ChannelPlay(handle, false);
     m_worker.reset();
 }
 
@@ -552,7 +557,7 @@ void TVAudio::StallSyncProc(std::uint64_t connection) {
         if (connection != m_connection) return;
         stream = m_stream;
     }
-    switch (m_bass->ChannelIsActive(stream)) {
+    switch (m_audio->ChannelIsActive(stream)) {
     case platform::kActiveStalled: post(connection, kEventWaiting, nullptr); break;
     case platform::kActivePlaying: post(connection, kEventPlaying, nullptr); break;
     case platform::kActiveStopped: post(connection, kEventStopped, nullptr); break;
@@ -574,7 +579,7 @@ void TVAudio::BufferTimer() {
         connection = m_connection;
     }
     if (!OnBuffering || !Window) return;
-    const std::uint32_t position = m_bass->StreamGetFilePosition(stream, platform::kPosWmaBuffer);
+    const std::uint32_t position = m_audio->StreamGetFilePosition(stream, platform::kPosWmaBuffer);
     auto record = std::make_unique<TVArr>();
     record->SetValue("position", std::to_string(position));
     platform::TVMessage message;

@@ -17,6 +17,11 @@
 // The engine lock guards the stream, the flags, the worker and the current
 // connection; nothing waits for the UI thread while holding it.
 //
+// Wiring (the main window, on the UI thread):
+//   platform::TVMessageWindow window(receiver);  // receiver->WindowProc(m):
+//   audio.Window = &window;                      //   own processing, then
+//   fill the eight slots; audio.Initialize();    //   audio.DispatchEvent(m)
+//
 // Ownership: the engine owns its audio layer reference, tables and trail; the
 // window and its timer belong to the caller's UI. One engine per process,
 // published through Engine(); it lives until the process ends (its destructor,
@@ -124,7 +129,8 @@ public:
     static std::optional<std::string> StreamTitleOf(std::string_view text);
     // Reads a tag list (zero-terminated lines ended by an empty one) into
     // record: each line split at the first separator (an empty separator: no
-    // pairs); the trail gets one entry per line under logLabel. Bytes after the list's end are not read.
+    // pairs); the trail gets one entry per line under logLabel. Bytes after
+    // the list's end are not read.
     void ReadTags(std::string_view list, std::string_view separator, TVArr& record,
                   const std::string& logLabel);
     // The first http://, https:// or mms:// address of a playlist and the rest
@@ -154,7 +160,7 @@ private:
     void logCall(const std::string& label);
     void reapWorkers();
 
-    std::shared_ptr<platform::AudioBackend> m_bass;
+    std::shared_ptr<platform::AudioBackend> m_audio;
     std::unique_ptr<TVArr> m_errorTexts, m_channelTypeNames, m_formatNames;
 
     mutable std::mutex m_lock;  // the engine lock

@@ -1,6 +1,8 @@
 #include "radio/TVRadioStatus.h"
 
+#include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
+#include "core/initUnit.h"
 #include "radio/TVAudioUnit.h"
 
 namespace aerolune {
@@ -21,6 +23,11 @@ std::string RadioStationText(TVArr* info) {
     return text + station;
 }
 
+bool SongBalloonOptionOn() {
+    TVArr* options = Config().GetChild(keys::kOptions);
+    return options && DigitsToInt(options->GetValue(keys::kOptShowSongNameInTray)) == 1;
+}
+
 std::string RadioSongText(TVArr* record) { return record ? record->GetValue("title") : std::string(); }
 
 void TVRadioStatus::Install(TVAudio& audio) {
@@ -31,7 +38,7 @@ void TVRadioStatus::Install(TVAudio& audio) {
     audio.OnStopped = [this](TVArr*) { RadioStopped(); };
     audio.OnConnecting = [this](TVArr*) { RadioConnecting(); };
     audio.OnFailed = [this](TVArr* r) { RadioError(r); };
-    audio.OnTitle = [this](TVArr* r) { RadioTitle(r, ShowSongInTray); };
+    audio.OnTitle = [this](TVArr* r) { RadioTitle(r, r && ShowSongInTray && ShowSongInTray()); };
 }
 
 void TVRadioStatus::RadioStreamInfo(std::unique_ptr<TVArr> record) { m_info = std::move(record); }

@@ -8,6 +8,7 @@
 // UI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,13 @@ std::string RadioStationText(TVArr* streamInfo);
 // The Song row: the record's "title" (may be empty).
 std::string RadioSongText(TVArr* record);
 
-// Where the rows are written.
+// True when the option "optShowSongNameInTrayRadioBox" of the configuration
+// store's "options" is the number 1.
+bool SongBalloonOptionOn();
+
+// Where the rows are written. The Status row is written only when its text
+// differs from the one shown (the buffering events come every 100 ms); that
+// comparison is the view's, as it owns the row.
 class TVRadioView {
 public:
     virtual ~TVRadioView() = default;
@@ -67,8 +74,9 @@ public:
 
     // The last stream information record (kept across Stop), or nullptr.
     TVArr* CurrentStreamInfo() const { return m_info.get(); }
-    // Whether Install's title handler shows the balloon (default true).
-    bool ShowSongInTray = true;
+    // Asked on every title by Install's title handler: whether to show the
+    // balloon. Default: the tray option of the configuration store.
+    std::function<bool()> ShowSongInTray = SongBalloonOptionOn;
 
 private:
     TVRadioView& m_view;

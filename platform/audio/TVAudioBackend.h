@@ -65,6 +65,11 @@ inline constexpr std::uint32_t kActivePlaying = 1;
 inline constexpr std::uint32_t kActiveStalled = 2;
 inline constexpr std::uint32_t kActivePaused = 3;
 
+// Configuration options (SetConfig).
+inline constexpr std::uint32_t kConfigNetTimeout = 11;  // ms until a connection is given up
+inline constexpr std::uint32_t kConfigNetBuffer = 12;   // ms of audio an internet stream's buffer holds
+inline constexpr std::uint32_t kConfigNetPrebuf = 15;   // per cent pre-buffered before playing
+
 // Error codes (the engine's error table gives their texts).
 inline constexpr int kErrOk = 0;
 inline constexpr int kErrMem = 1;
@@ -132,6 +137,9 @@ public:
     // Output volume 0..100 (per cent), for every stream.
     virtual bool SetVolume(std::uint32_t volume) = 0;
     virtual int ErrorGetCode() = 0;
+    // Shutting down: every StreamCreateURL in progress or started later fails
+    // at once (kErrFileOpen) instead of waiting for the network.
+    virtual void CancelOpens() = 0;
 };
 
 // Where the sound goes: the default device, nowhere, or a WAV file.

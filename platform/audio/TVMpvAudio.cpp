@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <thread>
 #include <utility>
@@ -121,9 +122,10 @@ public:
     int waitOpened(std::chrono::milliseconds timeout) {
         std::unique_lock lock(m_mutex);
         const bool done = m_cv.wait_for(lock, timeout, [this] {
-            return m_failed || m_ended || (m_loaded && m_sampleRate > 0) || m_noAudio;
+            return m_cancelled || m_failed || m_ended || (m_loaded && m_sampleRate > 0) || m_noAudio;
         });
         if (!done) return kErrTimeout;
+        if (m_cancelled) return kErrFileOpen;
         if (m_failed || m_ended) return m_error ? m_error : kErrFileOpen;
         if (m_noAudio) return kErrFileForm;
         return kErrOk;
@@ -160,6 +162,13 @@ public:
         std::lock_guard lock(m_mutex);
         m_syncs.push_back({type, std::move(proc)});
         return static_cast<std::uint32_t>(m_syncs.size());
+    }
+
+    // Ends a waitOpened in progress (the stream is given up).
+    void cancel() {
+        std::lock_guard lock(m_mutex);
+        m_cancelled = true;
+        m_cv.notify_all();
     }
 
     void markStarted() {
@@ -369,6 +378,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_shutdown = false;
+    bool m_cancelled = false;
     bool m_loaded = false, m_failed = false, m_ended = false, m_noAudio = false;
     bool m_started = false, m_pausedForCache = false;
     int m_error = kErrOk;
@@ -619,6 +629,12 @@ public:
 
     int ErrorGetCode() override { return t_lastError; }
 
+    void CancelOpens() override {
+        std::lock_guard lock(m_mutex);
+        m_cancelOpens = true;
+        for (const auto& s : m_opening) s->cancel();
+    }
+
 private:
     std::shared_ptr<MpvStream> find(StreamHandle stream) {
         std::lock_guard lock(m_mutex);
@@ -696,6 +712,19 @@ private:
             s = std::make_shared<MpvStream>(handle, mpv);
         }
         s->startEvents();
+        {
+            std::lock_guard lock(m_mutex);
+            m_opening.insert(s);
+            if (m_cancelOpens) s->cancel();
+        }
+        struct Done {
+            MpvAudioBackend& self;
+            std::shared_ptr<MpvStream> stream;
+            ~Done() {
+                std::lock_guard lock(self.m_mutex);
+                self.m_opening.erase(stream);
+            }
+        } done{*this, s};
         const char* cmd[] = {"loadfile", url.c_str(), nullptr};
         if (mpv_command(mpv, cmd) < 0) {
             setError(kErrFileOpen);
@@ -759,6 +788,8 @@ private:
     const MpvBackendOptions m_options;
     std::mutex m_mutex;
     std::map<StreamHandle, std::shared_ptr<MpvStream>> m_streams;
+    std::set<std::shared_ptr<MpvStream>> m_opening;  // in StreamCreateURL
+    bool m_cancelOpens = false;
     StreamHandle m_nextHandle = 0;
     std::atomic<std::uint32_t> m_netTimeoutMs{10000};
     std::atomic<std::uint32_t> m_bufferMs{2000};

@@ -16,11 +16,6 @@
 
 namespace aerolune::platform {
 
-// Configuration options understood by MpvAudioBackend::SetConfig.
-inline constexpr std::uint32_t kConfigNetTimeout = 11;  // ms until a connection is given up
-inline constexpr std::uint32_t kConfigNetBuffer = 12;   // ms of audio the pre-buffer aims at
-inline constexpr std::uint32_t kConfigNetPrebuf = 15;   // accepted; the engine does the wait
-
 struct MpvBackendOptions {
     // https streams are verified against the system's certificate authorities,
     // plus this PEM file when given.

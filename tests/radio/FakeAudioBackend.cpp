@@ -68,8 +68,14 @@ platform::StreamHandle FakeAudioBackend::StreamCreateURL(const std::string& url,
     record("StreamCreateURL " + url);
     std::unique_lock lock(m_mutex);
     StreamScript script = m_scripts.count(url) ? m_scripts[url] : StreamScript{};
-    if (script.gated)
-        m_cv.wait_for(lock, std::chrono::seconds(30), [&] { return m_released[url]; });
+    if (script.gated) {
+        m_cv.wait_for(lock, std::chrono::seconds(30), [&] { return m_released[url] || m_cancelled; });
+        if (m_cancelled) {
+            m_calls.push_back("StreamCreateURL cancelled " + url);
+            setError(platform::kErrFileOpen);
+            return 0;
+        }
+    }
     if (script.openError) {
         setError(script.openError);
         return 0;
@@ -173,6 +179,12 @@ bool FakeAudioBackend::StreamFree(platform::StreamHandle stream) {
     if (!m_cv.wait_for(lock, std::chrono::seconds(5), [&] { return m_callbacksRunning == 0; }))
         m_freeTimedOut = true;
     return setError(m_streams.erase(stream) ? 0 : platform::kErrHandle);
+}
+
+void FakeAudioBackend::CancelOpens() {
+    std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+    m_cv.notify_all();
 }
 
 bool FakeAudioBackend::SetVolume(std::uint32_t volume) {

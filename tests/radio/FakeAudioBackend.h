@@ -71,6 +71,7 @@ public:
     bool StreamFree(platform::StreamHandle stream) override;
     bool SetVolume(std::uint32_t volume) override;
     int ErrorGetCode() override;
+    void CancelOpens() override;
 
 private:
     struct Stream {
@@ -96,6 +97,7 @@ private:
     bool m_slowIsActive = false;
     bool m_inIsActive = false;
     bool m_freeTimedOut = false;
+    bool m_cancelled = false;
     std::thread m_held;
 };
 

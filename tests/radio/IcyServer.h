@@ -28,14 +28,23 @@ inline std::string readFile(const std::filesystem::path& p) {
 }
 
 // Fixture folder with tone.mp3 (440 Hz, 128 kbit/s, 44.1 kHz stereo, raw
-// frames), tone.wma (wmav2 with title/author/genre tags) and a self-signed
+// frames), tone.wma (wmav2 with title/author/genre tags), tone.ogg (Vorbis),
+// tone.aac (ADTS, 48 kHz) and a self-signed
 // certificate for 127.0.0.1 (cert.pem, key.pem).
 inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
         // Made once per build tree; test processes that run side by side each
         // make their own copy and the first to finish moves it into place.
         const std::filesystem::path final = std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
-        if (std::filesystem::exists(final / "done")) return final;
+        const char* files[] = {"tone.mp3", "tone.wma", "tone.ogg", "tone.aac", "cert.pem", "key.pem"};
+        auto complete = [&](const std::filesystem::path& folder) {
+            for (const char* f : files)
+                if (!std::filesystem::exists(folder / f)) return false;
+            return true;
+        };
+        if (complete(final)) return final;
+        std::error_code ignored;
+        std::filesystem::remove_all(final, ignored);  // from an older set of fixtures
         const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) / ("radio-fixtures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         const std::string q = "'" + d.string() + "/";
@@ -46,14 +55,19 @@ inline const std::filesystem::path& fixtureDir() {
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some Author' "
             "-metadata genre='Chillout' " + q + "tone.wma'";
+        const std::string others =
+            "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=4:sample_rate=44100 "
+            "-ac 2 -c:a libvorbis " + q + "tone.ogg' && "
+            "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=4:sample_rate=48000 "
+            "-ac 2 -c:a aac -b:a 96k -f adts " + q + "tone.aac'";
         const std::string cert =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=127.0.0.1 "
             "-addext subjectAltName=IP:127.0.0.1 -keyout " + q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
-        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 || std::system(cert.c_str()) != 0) {
+        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 || std::system(others.c_str()) != 0 ||
+            std::system(cert.c_str()) != 0) {
             std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n", d.c_str());
             return d;
         }
-        std::ofstream(d / "done") << "ok\n";
         std::error_code ec;
         std::filesystem::rename(d, final, ec);
         if (ec) std::filesystem::remove_all(d, ec);  // another process was first
@@ -91,6 +105,12 @@ public:
         m_server->Get("/plain.mp3", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_mp3, "audio/mpeg");
         });
+        for (const char* name : {"tone.ogg", "tone.aac"}) {
+            const std::string bytes = readFile(fixtureDir() / name);
+            m_server->Get(std::string("/") + name, [bytes](const httplib::Request&, httplib::Response& res) {
+                res.set_content(bytes, "application/octet-stream");
+            });
+        }
         m_server->Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
             std::string page = "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";
             for (int i = 0; i < 200; ++i) page += "<p>This is a web page, not audio.</p>\n";

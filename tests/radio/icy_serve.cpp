@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         if (a == "--stall-after") o.stallAfter = std::atof(argv[i + 1]);
         if (a == "--stall-for") o.stallFor = std::atof(argv[i + 1]);
         if (a == "--title-seconds") o.secondsPerTitle = std::atof(argv[i + 1]);
+        if (a == "--burst") o.burstSeconds = std::atof(argv[i + 1]);
     }
     aerolune::test::IcyServer server(o);
     std::printf("%s\n", server.url("/stream").c_str());

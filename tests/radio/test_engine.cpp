@@ -251,6 +251,20 @@ TEST_F(EngineTest, NewerPlayUrlSilencesAConnectingOne) {
     EXPECT_EQ(h.audio->Stream(), bass->HandleOf("http://new/"));
 }
 
+TEST(EngineShutdown, DestroyingTheEngineCancelsAPendingOpen) {
+    auto bass = std::make_shared<FakeAudioBackend>();
+    StreamScript slow;
+    slow.gated = true;
+    bass->Script("http://slow/", slow);
+    {
+        EngineHarness h{bass};
+        h.audio->Initialize();
+        h.audio->PlayUrl("http://slow/");
+        ASSERT_TRUE(h.waitFor("Connecting"));
+    }  // the engine goes while its worker waits in the open
+    EXPECT_TRUE(bass->Called("StreamCreateURL cancelled http://slow/"));
+}
+
 TEST_F(EngineTest, StopDuringPrebufferNeverStartsPlayback) {
     StreamScript s;
     s.polls = {{1000, 100, 0}};  // never full

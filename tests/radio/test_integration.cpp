@@ -84,6 +84,30 @@ TEST(RadioLive, WmaStreamReportsPlayingThenItsTags) {
     EXPECT_EQ(e.count("Buffering"), seen);
 }
 
+TEST(RadioLive, ChannelTypesOfOtherFormats) {
+    IcyServer server;
+    struct {
+        const char* path;
+        const char* info;
+        bool mp3;
+    } cases[] = {
+        // A plain MP3 file: pre-buffered, no station tags.
+        {"/plain.mp3", "Info frequency=44;format=MP3", true},
+        {"/tone.ogg", "Info frequency=44;format=BASS_CTYPE_STREAM_OGG", false},
+        // AAC has no name in the table: an empty format.
+        {"/tone.aac", "Info frequency=48;format=", false},
+    };
+    LiveEngine e;
+    for (const auto& c : cases) {
+        e.events.clear();
+        e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(waitUntil([&] { return e.count("Info") == 1 && (!c.mp3 || e.has("Playing")); }, 30s))
+            << "case: " << c.path << " " << e.joined();
+        EXPECT_EQ(e.events[1], c.info) << "case: " << c.path;
+        EXPECT_EQ(e.audio->IsMp3(), c.mp3) << "case: " << c.path;
+    }
+}
+
 TEST(RadioLive, PlaylistsLeadToTheStream) {
     for (const char* list : {"/list.m3u", "/list.pls"}) {
         IcyServer server;
@@ -281,9 +305,31 @@ TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
 
 TEST(TerminalRadio, InterruptEndsCleanly) {
     IcyServer server;
-    const ToolRun run = runTool({server.url("/stream"), "--audio-output", "null"}, 3s);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Status: playing"), std::string::npos) << run.out;
+    // A port that accepts connections and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
+    ::listen(silent, 4);
+    struct {
+        const char* name;
+        std::string url;
+        const char* last;  // the last line before the interrupt
+    } cases[] = {
+        {"while playing", server.url("/stream"), "Status: playing"},
+        // Does not wait for the network time-out (which would print it).
+        {"while connecting", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/", "Status: connecting..."},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool({c.url, "--audio-output", "null"}, 3s);
+        EXPECT_EQ(run.status, 0) << "case: " << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.last), std::string::npos) << "case: " << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find("Timeout"), std::string::npos) << "case: " << c.name << "\n" << run.out;
+    }
+    ::close(silent);
 }
 
 TEST(TerminalRadio, FailuresExitNonZero) {

@@ -1,6 +1,14 @@
 // The status texts and the handlers that write the three rows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "FakeAudioBackend.h"
+#include "core/SettingsKeys.h"
+#include "core/initUnit.h"
+#include "radio/TVAudioUnit.h"
 #include "radio/TVRadioStatus.h"
 
 using namespace aerolune;
@@ -73,6 +81,44 @@ TEST(RadioStatusHandlers, Title) {
     status.RadioTitle(empty.get(), true);
     const std::vector<std::string> expected = {"Song Artist - Song", "Balloon Aerolune Playing Now: ", "Song "};
     EXPECT_EQ(view.writes, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RadioStatusHandlers, BalloonFollowsTheTrayOption) {
+    const auto folder = std::filesystem::temp_directory_path() / ("aerolune-status-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ResetConfigForTests();
+    ConfigOverrides overrides;
+    overrides.exeFolder = folder.string() + "/";
+    InitConfig(overrides);
+    struct {
+        const char* name;
+        const char* value;  // nullptr: no "options" record
+        bool balloon;
+    } cases[] = {{"on", "1", true}, {"off", "0", false}, {"the number 1", "01", true},
+                 {"empty", "", false}, {"no options", nullptr, false}};
+    for (const auto& c : cases) {
+        auto old = Config().DeleteChild(keys::kOptions);
+        if (c.value) {
+            auto options = std::make_unique<TVArr>();
+            options->SetValue(keys::kOptShowSongNameInTray, c.value);
+            Config().SetChild(keys::kOptions, std::move(options));
+        }
+        RecordingView view;
+        TVRadioStatus status(view);
+        TVAudio audio(std::make_shared<test::FakeAudioBackend>());
+        status.Install(audio);
+        TVArr title;
+        title.SetValue("title", "Song");
+        audio.OnTitle(&title);
+        const bool shown = !view.writes.empty() && view.writes.front().rfind("Balloon", 0) == 0;
+        EXPECT_EQ(shown, c.balloon) << "case: " << c.name;
+    }
+    ResetConfigForTests();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -25,14 +25,11 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
-#include "core/TVKeys.h"
-#include "data/TVDataUnit.h"
-#include "data/TVTransferUnit.h"
 #include "platform/audio/TVAudioBackend.h"
-#include "platform/resources/TVResources.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/TVAudioUnit.h"
 #include "radio/TVRadioStatus.h"
+#include "tools/radio/RadioCatalogueLookup.h"
 
 using namespace aerolune;
 
@@ -59,56 +56,19 @@ struct Options {
 // Set when the stream is asked for; --timestamps prints the time since.
 std::optional<std::chrono::steady_clock::time_point> g_playStart;
 
-// A catalogue resource as a record; throws with a readable message.
-std::unique_ptr<TVArr> loadResource(const char* name, bool packed) {
-    TVTransfer transfer;
-    try {
-        transfer.LoadResource(name);
-    } catch (const platform::ResourceNotFoundError&) {
-        throw std::runtime_error(std::string("the built-in radio catalogue is missing (resource ") +
-                                 name + " not found)");
-    }
-    if (packed) {
-        transfer.Inflate();
-        transfer.Unscramble(kResourceKey);
-    }
-    return TVDataMng().LoadFromText(transfer.Data);
-}
-
 std::string show(const std::string& text) { return DisplayText(text); }
 
 int listCatalogue(const Options& o) {
     if (o.genre.empty()) {
-        auto genres = loadResource("RADIO_GETGENRES", false);
-        for (int i = 0; i < genres->ChildCount(); ++i) {
-            TVArr* group = genres->ChildAt(i);
-            std::cout << show(group->Name()) << '\n';
-            for (int j = 0; j < group->ValueCount(); ++j) std::cout << "  " << show(group->ValueAt(j)) << '\n';
+        for (const GenreGroup& g : CatalogueGenres()) {
+            std::cout << show(g.name) << '\n';
+            for (const std::string& sub : g.genres) std::cout << "  " << show(sub) << '\n';
         }
         return 0;
     }
-    auto ids = loadResource("RADIO_GETALLSTATIONSIDS", false);
-    TVArr* genre = ids->GetChild(StoredText(o.genre));
-    if (!genre) {
-        std::cerr << "aerolune-radio: no genre \"" << o.genre << "\" in the catalogue\n";
-        return 2;
-    }
-    auto stations = loadResource("RADIO_GETALLSTATIONS", true);
-    for (int i = 0; i < genre->ValueCount(); ++i) {
-        const std::string id = genre->ValueAt(i);
-        TVArr* station = stations->GetChild("id_" + id);
-        if (!station) continue;
-        std::cout << id << '\t' << show(station->GetValue("station")) << '\t'
-                  << show(station->GetValue("genres")) << '\n';
-    }
+    for (const StationRow& s : CatalogueGenreStations(StoredText(o.genre)))
+        std::cout << s.id << '\t' << show(s.station) << '\t' << show(s.genres) << '\n';
     return 0;
-}
-
-std::string stationUrl(const std::string& id) {
-    auto stations = loadResource("RADIO_GETALLSTATIONS", true);
-    TVArr* station = stations->GetChild("id_" + id);
-    if (!station) throw std::runtime_error("no station with id " + id + " in the catalogue");
-    return station->GetValue("url");
 }
 
 // Prints the status rows as they change and ends the run on failure or end.
@@ -195,7 +155,7 @@ int main(int argc, char** argv) {
     std::string url = options->url;
     try {
         if (options->list) return listCatalogue(*options);
-        if (!options->station.empty()) url = stationUrl(options->station);
+        if (!options->station.empty()) url = CatalogueStationUrl(options->station);
     } catch (const std::exception& e) {
         std::cerr << "aerolune-radio: " << e.what() << '\n';
         return 2;
@@ -220,7 +180,7 @@ int main(int argc, char** argv) {
     view.audio = audio.get();
     SetEngine(audio.get());
     TVRadioStatus status(view);
-    status.ShowSongInTray = false;
+    status.ShowSongInTray = nullptr;  // no tray here
     status.Install(*audio);
     audio->Initialize();
 
