@@ -1,5 +1,7 @@
 #include "platform/browser/TVWebBrowser.h"
 
+#include "platform/qtwidgets/TVObjectRects.h"
+
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -196,12 +198,7 @@ void WebBrowserControl::Evaluate(const std::string& expression, PropertyCallback
 }
 
 void WebBrowserControl::SetObjectRects(const QRect& position, const QRect& clip) {
-    setGeometry(position);
-    const QRect visible = QRect(QPoint(0, 0), position.size()).intersected(clip);
-    if (visible.size() == position.size())
-        clearMask();
-    else
-        setMask(QRegion(visible));
+    ApplyObjectRects(this, position, clip);
 }
 
 void WebBrowserControl::enqueue(Operation op) {

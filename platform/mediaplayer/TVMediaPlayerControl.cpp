@@ -1,5 +1,7 @@
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
 
+#include "platform/qtwidgets/TVObjectRects.h"
+
 #include <mpv/client.h>
 
 #include <QGuiApplication>
@@ -148,12 +150,7 @@ std::string MediaPlayerControl::property(const char* name) const {
 }
 
 void MediaPlayerControl::SetObjectRects(const QRect& position, const QRect& clip) {
-    setGeometry(position);
-    const QRect visible = QRect(QPoint(0, 0), position.size()).intersected(clip);
-    if (visible.size() == position.size())
-        clearMask();
-    else
-        setMask(QRegion(visible));
+    ApplyObjectRects(this, position, clip);
 }
 
 void MediaPlayerControl::onBackendState(PlayState state, const std::string& statusText) {
