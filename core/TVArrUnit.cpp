@@ -174,13 +174,32 @@ TVArr* TVArr::ChildAt(int index) const {
     return m_children[static_cast<size_t>(index)].second.get();
 }
 
+TVArr::~TVArr() {
+    // Children are taken over into one work list, in order, so that each
+    // record dies with no children left and no destructor recurses.
+    std::vector<std::unique_ptr<TVArr>> pending;
+    for (auto& c : m_children) pending.push_back(std::move(c.second));
+    m_children.clear();
+    for (size_t i = 0; i < pending.size(); ++i) {
+        for (auto& c : pending[i]->m_children) pending.push_back(std::move(c.second));
+        pending[i]->m_children.clear();
+        pending[i].reset();
+    }
+}
+
 void TVArr::BuildIndexes() {
-    if (!m_keyIndex && m_entries.size() > kLinearLimit) buildIndex(m_entries, m_keyIndex, kEntryKey);
-    if (!m_valueIndex && m_entries.size() > kLinearLimit)
-        buildIndex(m_entries, m_valueIndex, kEntryValue);
-    if (!m_childIndex && m_children.size() > kLinearLimit)
-        buildIndex(m_children, m_childIndex, kChildKey);
-    for (auto& c : m_children) c.second->BuildIndexes();
+    std::vector<TVArr*> todo{this};
+    while (!todo.empty()) {
+        TVArr* a = todo.back();
+        todo.pop_back();
+        if (!a->m_keyIndex && a->m_entries.size() > kLinearLimit)
+            buildIndex(a->m_entries, a->m_keyIndex, kEntryKey);
+        if (!a->m_valueIndex && a->m_entries.size() > kLinearLimit)
+            buildIndex(a->m_entries, a->m_valueIndex, kEntryValue);
+        if (!a->m_childIndex && a->m_children.size() > kLinearLimit)
+            buildIndex(a->m_children, a->m_childIndex, kChildKey);
+        for (auto& c : a->m_children) todo.push_back(c.second.get());
+    }
 }
 
 }  // namespace aerolune

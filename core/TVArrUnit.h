@@ -58,7 +58,9 @@ std::string UpperText(std::string_view s);
 class TVArr {
 public:
     TVArr() = default;
-    ~TVArr() = default;
+    // Destroys the children iteratively: a tree of any depth (read from a
+    // damaged file) must not exhaust the stack.
+    ~TVArr();
     TVArr(const TVArr&) = delete;
     TVArr& operator=(const TVArr&) = delete;
 
