@@ -7,8 +7,9 @@ namespace aerolune {
 
 namespace {
 
-// Records nested deeper than this are read as unknown tokens: outside input
-// must not be able to exhaust the stack.
+// Records and keys nested deeper than this are not descended into (their
+// tokens are read as items of the enclosing level): outside input must not be
+// able to exhaust the stack.
 constexpr int kMaxDepth = 256;
 
 void appendToken(std::string& out, char kind, size_t n) {
@@ -80,6 +81,7 @@ public:
             } else if (t == 'k') {
                 std::string entryKey(take(static_cast<size_t>(n)));
                 take(1);
+                if (depth >= kMaxDepth) continue;
                 (void)readItems(target, 1, entryKey, depth + 1);
             } else if (t == 's') {
                 std::string_view value = take(static_cast<size_t>(n));
