@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace aerolune::platform {
 
@@ -33,10 +34,23 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+// The temporary file beside the target: "<name>.tmp-XXXXXX", with the name
+// shortened when the whole would exceed the longest file name a folder takes.
+std::string tempTemplate(const std::string& path) {
+    constexpr std::string_view kSuffix = ".tmp-XXXXXX";
+    constexpr size_t kNameMax = 255;
+    const auto slash = path.rfind('/');
+    const size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t maxBase = kNameMax - kSuffix.size();
+    std::string t = path.size() - baseStart > maxBase ? path.substr(0, baseStart + maxBase) : path;
+    t += kSuffix;
+    return t;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
-    std::string tmpl = path + ".tmp-XXXXXX";
+    std::string tmpl = tempTemplate(path);
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) throw FileWriteError(path, std::strerror(errno));
     // Keep the permissions of the file being replaced; new files get the
