@@ -24,8 +24,10 @@ public:
     explicit LineCursor(std::string_view text) : m_text(text) {}
     std::optional<std::string_view> next() {
         if (m_pos >= m_text.size()) return std::nullopt;
-        size_t end = m_text.find_first_of("\r\n", m_pos);
-        if (end == std::string_view::npos) end = m_text.size();
+        // A plain scan: find_first_of searches its set for every byte.
+        size_t end = m_pos;
+        const size_t size = m_text.size();
+        while (end < size && m_text[end] != '\r' && m_text[end] != '\n') ++end;
         std::string_view line = m_text.substr(m_pos, end - m_pos);
         m_pos = end;
         if (m_pos < m_text.size()) {

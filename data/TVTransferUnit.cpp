@@ -208,20 +208,35 @@ std::string DeflateBytes(std::string_view plain) {
                   Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("compression failed");
     out.resize(size);
+    out.shrink_to_fit();  // the bound is far above the packed size of text
     return out;
 }
 
 void TVTransfer::Inflate() { Data = InflateBytes(Data); }
 
+namespace {
+
+// XOR in place with the key repeated from byte 0 (no division per byte).
+void xorInPlace(std::string& s, std::string_view key) {
+    if (key.empty()) return;
+    const size_t n = s.size(), k = key.size();
+    char* p = s.data();
+    for (size_t start = 0; start < n; start += k) {
+        const size_t len = n - start < k ? n - start : k;
+        for (size_t j = 0; j < len; ++j) p[start + j] = static_cast<char>(p[start + j] ^ key[j]);
+    }
+}
+
+}  // namespace
+
 std::string XorScramble(std::string_view text, std::string_view key) {
     std::string out(text);
-    if (key.empty()) return out;
-    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key[i % key.size()]);
+    xorInPlace(out, key);
     return out;
 }
 
 std::string TVTransfer::Unscramble(std::string_view key) {
-    Data = XorScramble(Data, key);
+    xorInPlace(Data, key);
     return Data;
 }
 
