@@ -100,27 +100,39 @@ public:
     void BuildIndexes();
 
 private:
-    // A value entry "key=value". The key is the text before the first "=";
-    // for a given key that holds "=", what GetValue returns (the rest of the
-    // entry) differs from the value text and is kept separately.
+    // A value entry, kept as its one text "key=value" (one allocation at
+    // most). The key is the text before the first "=", GetValue's answer all
+    // after it; the value text given to SetValue starts at valueStart (they
+    // differ only for a key that holds "=").
     struct ValueEntry {
-        std::string key;
-        std::string value;                        // the value text
-        std::unique_ptr<std::string> entryValue;  // set only when it differs from value
-        const std::string& lookupValue() const { return entryValue ? *entryValue : value; }
+        std::string text;
+        std::uint32_t keyEnd = 0;
+        std::uint32_t valueStart = 0;
+        std::string_view key() const { return std::string_view(text).substr(0, keyEnd); }
+        std::string_view lookupValue() const { return std::string_view(text).substr(keyEnd + 1); }
+        std::string_view value() const { return std::string_view(text).substr(valueStart); }
     };
-    // Upper-cased text -> highest index holding it; absent until first needed.
-    using Index = std::unique_ptr<std::unordered_map<std::string, int>>;
+    // Upper-cased text -> highest index holding it.
+    using Index = std::unordered_map<std::string, int>;
+    // The lazily built indexes, allocated only for containers that need one.
+    struct Indexes {
+        std::unique_ptr<Index> keys, values, children;
+    };
 
     void checkValueIndex(int index) const;
+    std::unique_ptr<Index>& index(std::unique_ptr<Index> Indexes::*which);
     template <class Seq, class Get>
-    static void buildIndex(const Seq& seq, Index& index, Get get);
+    static void buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get);
     template <class Seq, class Get>
-    static int findLast(const Seq& seq, Index& index, std::string_view text, Get get);
+    int findLast(const Seq& seq, std::unique_ptr<Index> Indexes::*which, std::string_view text,
+                 Get get);
+    void noteAppended(std::unique_ptr<Index> Indexes::*which, std::string_view text, int at);
+    void dropIndex(std::unique_ptr<Index> Indexes::*which);
 
     std::vector<ValueEntry> m_entries;
-    std::vector<std::pair<std::string, std::unique_ptr<TVArr>>> m_children;
-    Index m_keyIndex, m_valueIndex, m_childIndex;
+    // Children in order; a child's key is its Name (kept equal while held).
+    std::vector<std::unique_ptr<TVArr>> m_children;
+    std::unique_ptr<Indexes> m_indexes;
     int m_nextKey = 0;
     int m_entryCount = 0;
     std::string m_name;
