@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -106,16 +107,26 @@ TEST_F(AtomicWrite, FailedWritesLeaveTheOldFileIntact) {
             c.undo(m_dir);
             continue;
         }
-        bool threw = false;
+        // The error is looked at only after the limits are undone: with no
+        // file handle left even the sanitizers' own checks fail.
+        std::exception_ptr error;
         try {
             WriteFileAtomically(c.file, std::string(100000, 'x'));
-        } catch (const FileWriteError& e) {
-            threw = true;
-            EXPECT_EQ(e.path(), c.file) << "case: " << c.name;
-            EXPECT_STRNE(e.what(), "") << "case: " << c.name;
+        } catch (...) {
+            error = std::current_exception();
         }
         c.undo(m_dir);
-        EXPECT_TRUE(threw) << "case: " << c.name;
+        EXPECT_TRUE(error) << "case: " << c.name;
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const FileWriteError& e) {
+                EXPECT_EQ(e.path(), c.file) << "case: " << c.name;
+                EXPECT_STRNE(e.what(), "") << "case: " << c.name;
+            } catch (...) {
+                ADD_FAILURE() << "case: " << c.name << " raised something else";
+            }
+        }
         EXPECT_EQ(ReadWholeFile(c.file), old) << "case: " << c.name;
         EXPECT_EQ(entries(), before) << "case: " << c.name << " left a temporary file";
     }
