@@ -90,6 +90,8 @@ TEST(Deserialize, Cases) {
         {"bytes after the record", "a:1;k:1;x;s:1;1;rest", "x\r\n1\r\n"},
         {"nested", "a:1;k:4;info;a:2;k:1;x;s:1;1;k:1;y;s:0;;",
          "___begin_info\r\nx\r\n1\r\ny\r\n\r\n___end_\r\n"},
+        {"bare record inside a record takes the rest of the entries",
+         "a:2;a:1;k:1;x;s:1;1;k:1;y;s:1;2;", "___begin_\r\nx\r\n1\r\ny\r\n2\r\n___end_\r\n"},
         {"repeated key stored twice", "a:2;k:1;x;s:1;1;k:1;x;s:1;2;", "x\r\n1\r\nx\r\n2\r\n"},
         {"value without a record", "k:1;x;s:1;1;", "<none>"},
         {"short value takes what is left", "a:1;k:1;v;s:9;ab", "v\r\nab\r\n"},
