@@ -142,6 +142,9 @@ TEST_F(AtomicWrite, LongestFileNameCanBeWritten) {
 
 TEST_F(AtomicWrite, FolderHelpers) {
     EXPECT_EQ(ReadWholeFile(m_dir + "missing"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(m_dir), std::nullopt);  // a folder is no file
+    WriteFileAtomically(m_dir + "empty", "");
+    EXPECT_EQ(ReadWholeFile(m_dir + "empty"), "");
     EXPECT_TRUE(FolderExists(m_dir));
     EXPECT_FALSE(FileExists(m_dir));
     EXPECT_TRUE(CreateFolder(m_dir + "sub"));
