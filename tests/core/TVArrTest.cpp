@@ -180,6 +180,9 @@ TEST(TVArr, IndexedLookupsFollowTheSameRules) {
     EXPECT_EQ(a.GetChild("c3"), a.ChildAt(3));
     a.BuildIndexes();
     EXPECT_EQ(a.GetChild("c9"), a.ChildAt(18));
+    a.SetChild("C9", std::make_unique<TVArr>());  // appended while the index is built
+    EXPECT_EQ(a.GetChild("c9"), a.ChildAt(a.ChildCount() - 1));
+    EXPECT_EQ(a.ChildAt(a.ChildCount() - 1)->Name(), "C9");
 }
 
 TEST(TVArr, DestroyingARecordDestroysItsChildrenButNotDeletedOnes) {
