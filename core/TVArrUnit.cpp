@@ -64,21 +64,60 @@ constexpr auto kChildKey = [](const auto& c) -> std::string_view { return c->Nam
 
 }  // namespace
 
-std::unique_ptr<TVArr::Index>& TVArr::index(std::unique_ptr<Index> Indexes::*which) {
+std::unique_ptr<TVArr::Index>& TVArr::index(IndexSlot which) {
     if (!m_indexes) m_indexes = std::make_unique<Indexes>();
     return (*m_indexes).*which;
 }
 
+namespace {
+
+// Hash of the upper-cased text (FNV-1a, then a final mix for the low bits
+// that pick the slot).
+std::uint64_t hashUpper(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= kUpper[static_cast<unsigned char>(c)];
+        h *= 1099511628211ull;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+// Puts sequence index i into the table; an equal text already there gives
+// way (i is always the newest index holding it).
+template <class Table, class Seq, class Get>
+void insertSlot(Table& t, const Seq& seq, Get get, std::int32_t i) {
+    const std::string_view text = get(seq[static_cast<size_t>(i)]);
+    const size_t mask = t.slots.size() - 1;
+    for (size_t h = hashUpper(text) & mask;; h = (h + 1) & mask) {
+        const std::int32_t at = t.slots[h];
+        if (at < 0) {
+            t.slots[h] = i;
+            ++t.used;
+            return;
+        }
+        if (sameText(get(seq[static_cast<size_t>(at)]), text)) {
+            t.slots[h] = i;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 template <class Seq, class Get>
 void TVArr::buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get) {
     index = std::make_unique<Index>();
-    index->reserve(seq.size());
-    for (size_t i = 0; i < seq.size(); ++i) (*index)[UpperText(get(seq[i]))] = static_cast<int>(i);
+    size_t size = 16;
+    while (size < seq.size() * 2) size *= 2;  // at most half full
+    index->slots.assign(size, -1);
+    for (size_t i = 0; i < seq.size(); ++i) insertSlot(*index, seq, get, static_cast<std::int32_t>(i));
 }
 
 template <class Seq, class Get>
-int TVArr::findLast(const Seq& seq, std::unique_ptr<Index> Indexes::*which, std::string_view text,
-                    Get get) {
+int TVArr::findLast(const Seq& seq, IndexSlot which, std::string_view text, Get get) {
     const bool built = m_indexes && (*m_indexes).*which;
     if (!built && seq.size() <= kLinearLimit) {
         for (size_t i = seq.size(); i-- > 0;)
@@ -87,21 +126,31 @@ int TVArr::findLast(const Seq& seq, std::unique_ptr<Index> Indexes::*which, std:
     }
     auto& idx = index(which);
     if (!idx) buildIndex(seq, idx, get);
-    auto it = idx->find(UpperText(text));
-    return it == idx->end() ? -1 : it->second;
+    const size_t mask = idx->slots.size() - 1;
+    for (size_t h = hashUpper(text) & mask;; h = (h + 1) & mask) {
+        const std::int32_t at = idx->slots[h];
+        if (at < 0) return -1;
+        if (sameText(get(seq[static_cast<size_t>(at)]), text)) return at;
+    }
 }
 
-// Appending only adds a new last match: a built index stays valid.
-void TVArr::noteAppended(std::unique_ptr<Index> Indexes::*which, std::string_view text, int at) {
-    if (m_indexes && (*m_indexes).*which) (*((*m_indexes).*which))[UpperText(text)] = at;
+// Appending only adds a new last match: a built index stays valid once the
+// new last entry of the sequence is put in.
+template <class Seq, class Get>
+void TVArr::noteAppended(const Seq& seq, IndexSlot which, Get get) {
+    if (!m_indexes || !((*m_indexes).*which)) return;
+    auto& idx = (*m_indexes).*which;
+    if ((idx->used + 1) * 2 > idx->slots.size())
+        buildIndex(seq, idx, get);
+    else
+        insertSlot(*idx, seq, get, static_cast<std::int32_t>(seq.size() - 1));
 }
 
-void TVArr::dropIndex(std::unique_ptr<Index> Indexes::*which) {
+void TVArr::dropIndex(IndexSlot which) {
     if (m_indexes) ((*m_indexes).*which).reset();
 }
 
 void TVArr::SetValue(const TVText& key, const TVText& value) {
-    const int at = ValueCount();
     const std::string& k = key.str();
     const std::string& v = value.str();
     ValueEntry entry;
@@ -112,10 +161,12 @@ void TVArr::SetValue(const TVText& key, const TVText& value) {
     const auto eq = k.find('=');
     entry.keyEnd = static_cast<std::uint32_t>(eq == std::string::npos ? k.size() : eq);
     entry.valueStart = static_cast<std::uint32_t>(k.size() + 1);
+    // Records usually hold a few values: start with room for four.
+    if (m_entries.empty()) m_entries.reserve(4);
     m_entries.push_back(std::move(entry));
     ++m_entryCount;
-    noteAppended(&Indexes::keys, m_entries.back().key(), at);
-    noteAppended(&Indexes::values, m_entries.back().value(), at);
+    noteAppended(m_entries, &Indexes::keys, kEntryKey);
+    noteAppended(m_entries, &Indexes::values, kEntryValue);
 }
 
 std::string TVArr::GetValue(const TVText& key) {
@@ -162,10 +213,9 @@ std::string TVArr::KeyAt(int index) const {
 void TVArr::SetChild(const TVText& key, std::unique_ptr<TVArr> child) {
     if (!child) child = std::make_unique<TVArr>();
     child->m_name = key.str();
-    const int at = ChildCount();
     m_children.push_back(std::move(child));
     ++m_entryCount;
-    noteAppended(&Indexes::children, m_children.back()->m_name, at);
+    noteAppended(m_children, &Indexes::children, kChildKey);
 }
 
 TVArr* TVArr::GetChild(const TVText& key) {

@@ -112,22 +112,28 @@ private:
         std::string_view lookupValue() const { return std::string_view(text).substr(keyEnd + 1); }
         std::string_view value() const { return std::string_view(text).substr(valueStart); }
     };
-    // Upper-cased text -> highest index holding it.
-    using Index = std::unordered_map<std::string, int>;
+    // An open-addressing table of sequence indexes, hashed on the upper-cased
+    // text; the texts stay in the sequence, so the table costs 4 bytes a slot.
+    // For each distinct text it holds the highest index that has it.
+    struct Index {
+        std::vector<std::int32_t> slots;  // -1 = empty; the size is a power of two
+        std::size_t used = 0;
+    };
     // The lazily built indexes, allocated only for containers that need one.
     struct Indexes {
         std::unique_ptr<Index> keys, values, children;
     };
+    using IndexSlot = std::unique_ptr<Index> Indexes::*;
 
     void checkValueIndex(int index) const;
-    std::unique_ptr<Index>& index(std::unique_ptr<Index> Indexes::*which);
+    std::unique_ptr<Index>& index(IndexSlot which);
     template <class Seq, class Get>
     static void buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get);
     template <class Seq, class Get>
-    int findLast(const Seq& seq, std::unique_ptr<Index> Indexes::*which, std::string_view text,
-                 Get get);
-    void noteAppended(std::unique_ptr<Index> Indexes::*which, std::string_view text, int at);
-    void dropIndex(std::unique_ptr<Index> Indexes::*which);
+    int findLast(const Seq& seq, IndexSlot which, std::string_view text, Get get);
+    template <class Seq, class Get>
+    void noteAppended(const Seq& seq, IndexSlot which, Get get);
+    void dropIndex(IndexSlot which);
 
     std::vector<ValueEntry> m_entries;
     // Children in order; a child's key is its Name (kept equal while held).

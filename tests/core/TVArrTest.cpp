@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/TVArrUnit.h"
 
@@ -212,4 +214,67 @@ TEST(TVArr, VeryDeepTreeIsDestroyedWithoutExhaustingTheStack) {
     root->BuildIndexes();
     root.reset();
     SUCCEED();
+}
+
+// Random stores, lookups and deletions against a plain model of the lookup
+// rule (last match, letter case ignored), across the linear and indexed sizes.
+TEST(TVArr, MatchesAPlainModelOverRandomOperations) {
+    std::mt19937 rng(20261220);
+    const char* words[] = {"id", "ID", "Url", "uRL", "genre", "\xCF\xE5\xF1\xED\xFF",
+                           "\xEF\xE5\xF1\xED\xFF", "a=b", "", "x"};
+    auto upper = [](const std::string& t) { return aerolune::UpperText(t); };
+    for (int round = 0; round < 40; ++round) {
+        TVArr a;
+        std::vector<std::pair<std::string, std::string>> model;  // key part, value text
+        std::vector<std::string> childNames;
+        const int ops = 1 + static_cast<int>(rng() % 200);
+        for (int op = 0; op < ops; ++op) {
+            const std::string w = words[rng() % 10] + std::to_string(rng() % 3);
+            const std::string v = words[rng() % 10];
+            switch (rng() % 6) {
+                case 0:
+                case 1:
+                    a.SetValue(w, v);
+                    model.emplace_back(w.substr(0, w.find('=')), v);
+                    break;
+                case 2: {
+                    std::string want;
+                    for (auto it = model.rbegin(); it != model.rend(); ++it)
+                        if (upper(it->first) == upper(w) && w.find('=') == std::string::npos) {
+                            want = it->second;
+                            break;
+                        }
+                    ASSERT_EQ(a.GetValue(w), want) << "round " << round << " op " << op << " key " << w;
+                    break;
+                }
+                case 3: {
+                    int last = -1;
+                    for (size_t i = 0; i < model.size(); ++i)
+                        if (upper(model[i].second) == upper(v)) last = static_cast<int>(i);
+                    ASSERT_EQ(a.HasValue(v), last >= 0) << "round " << round << " op " << op;
+                    a.DeleteValue(v);
+                    if (last >= 0) model.erase(model.begin() + last);
+                    break;
+                }
+                case 4:
+                    a.SetChild(w, std::make_unique<TVArr>());
+                    childNames.push_back(w);
+                    break;
+                case 5: {
+                    int last = -1;
+                    for (size_t i = 0; i < childNames.size(); ++i)
+                        if (upper(childNames[i]) == upper(w)) last = static_cast<int>(i);
+                    TVArr* got = a.GetChild(w);
+                    ASSERT_EQ(got, last < 0 ? nullptr : a.ChildAt(last)) << "round " << round << " op " << op;
+                    if (rng() % 2 && last >= 0) {
+                        (void)a.DeleteChild(w);
+                        childNames.erase(childNames.begin() + last);
+                    }
+                    break;
+                }
+            }
+            ASSERT_EQ(a.ValueCount(), static_cast<int>(model.size()));
+            ASSERT_EQ(a.ChildCount(), static_cast<int>(childNames.size()));
+        }
+    }
 }
