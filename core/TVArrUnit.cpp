@@ -150,16 +150,16 @@ void TVArr::dropIndex(IndexSlot which) {
     if (m_indexes) ((*m_indexes).*which).reset();
 }
 
-void TVArr::SetValue(const TVText& key, const TVText& value) {
-    const std::string& k = key.str();
-    const std::string& v = value.str();
+void TVArr::SetValue(const TVText& key, const TVText& value) { SetValueText(key.str(), value.str()); }
+
+void TVArr::SetValueText(std::string_view k, std::string_view v) {
     ValueEntry entry;
     entry.text.reserve(k.size() + 1 + v.size());
     entry.text += k;
     entry.text += '=';
     entry.text += v;
     const auto eq = k.find('=');
-    entry.keyEnd = static_cast<std::uint32_t>(eq == std::string::npos ? k.size() : eq);
+    entry.keyEnd = static_cast<std::uint32_t>(eq == std::string_view::npos ? k.size() : eq);
     entry.valueStart = static_cast<std::uint32_t>(k.size() + 1);
     // Records usually hold a few values: start with room for four.
     if (m_entries.empty()) m_entries.reserve(4);

@@ -66,6 +66,9 @@ public:
 
     // Values.
     void SetValue(const TVText& key, const TVText& value);
+    // SetValue for texts already at hand, without the conversions (readers
+    // that fill large records use it).
+    void SetValueText(std::string_view key, std::string_view value);
     std::string GetValue(const TVText& key);
     void AddValue(const TVText& value);
     bool HasValue(const TVText& value);

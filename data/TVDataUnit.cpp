@@ -21,13 +21,15 @@ constexpr std::string_view kBreak = "<!~br]!>";
 // final line break gives no further empty line.
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view text) : m_text(text) {}
+    explicit LineCursor(std::string_view text)
+        : m_text(text), m_nextCr(find('\r', 0)), m_nextLf(find('\n', 0)) {}
     std::optional<std::string_view> next() {
         if (m_pos >= m_text.size()) return std::nullopt;
-        // A plain scan: find_first_of searches its set for every byte.
-        size_t end = m_pos;
-        const size_t size = m_text.size();
-        while (end < size && m_text[end] != '\r' && m_text[end] != '\n') ++end;
+        // The next CR and the next LF are each looked for with memchr and kept
+        // until passed, so every byte is searched at most once per character.
+        if (m_nextCr < m_pos) m_nextCr = find('\r', m_pos);
+        if (m_nextLf < m_pos) m_nextLf = find('\n', m_pos);
+        const size_t end = m_nextCr < m_nextLf ? m_nextCr : m_nextLf;
         std::string_view line = m_text.substr(m_pos, end - m_pos);
         m_pos = end;
         if (m_pos < m_text.size()) {
@@ -40,8 +42,15 @@ public:
     }
 
 private:
+    // Position of the next c at or after from; the text's size when none.
+    size_t find(char c, size_t from) const {
+        const size_t at = m_text.find(c, from);
+        return at == std::string_view::npos ? m_text.size() : at;
+    }
+
     std::string_view m_text;
     size_t m_pos = 0;
+    size_t m_nextCr, m_nextLf;
 };
 
 bool equalsBreakNoCase(std::string_view s) {
@@ -147,7 +156,11 @@ std::unique_ptr<TVArr> TVDataMng::parse(std::string_view text) {
             if (open.size() > 1) open.pop_back();
             line = following;
         } else {
-            open.back()->SetValue(*line, UnescapeLineBreaks(*following));
+            if (following->find('<') == std::string_view::npos) {
+                open.back()->SetValueText(*line, *following);
+            } else {
+                open.back()->SetValueText(*line, UnescapeLineBreaks(*following));
+            }
             line = lines.next();
         }
     }

@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include "platform/resources/TVResources.h"
@@ -216,15 +218,27 @@ void TVTransfer::Inflate() { Data = InflateBytes(Data); }
 
 namespace {
 
-// XOR in place with the key repeated from byte 0 (no division per byte).
+// XOR in place with the key repeated from byte 0: a block of eight key
+// repetitions (a whole number of 8-byte words) at a time, then the tail.
 void xorInPlace(std::string& s, std::string_view key) {
     if (key.empty()) return;
     const size_t n = s.size(), k = key.size();
+    std::string block;
+    block.reserve(8 * k);
+    for (int i = 0; i < 8; ++i) block += key;
+    const size_t blockSize = block.size();
     char* p = s.data();
-    for (size_t start = 0; start < n; start += k) {
-        const size_t len = n - start < k ? n - start : k;
-        for (size_t j = 0; j < len; ++j) p[start + j] = static_cast<char>(p[start + j] ^ key[j]);
+    size_t pos = 0;
+    for (; n - pos >= blockSize; pos += blockSize) {
+        for (size_t w = 0; w < blockSize; w += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p + pos + w, 8);
+            std::memcpy(&b, block.data() + w, 8);
+            a ^= b;
+            std::memcpy(p + pos + w, &a, 8);
+        }
     }
+    for (; pos < n; ++pos) p[pos] = static_cast<char>(p[pos] ^ key[pos % k]);
 }
 
 }  // namespace

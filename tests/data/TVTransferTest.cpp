@@ -100,6 +100,21 @@ TEST(Unscramble, RepeatingKeyTwiceRestores) {
     EXPECT_EQ(t.Unscramble(kResourceKey), text);
 }
 
+TEST(XorScramble, MatchesTheByteByByteRule) {
+    for (size_t keyLength : {1u, 3u, 16u, 31u}) {
+        const std::string key = noise(keyLength + 7).substr(7);
+        for (size_t length : {size_t{0}, size_t{1}, size_t{7}, 8 * keyLength - 1, 8 * keyLength,
+                              8 * keyLength + 1, size_t{1000}}) {
+            const std::string text = noise(length);
+            std::string want = text;
+            for (size_t i = 0; i < want.size(); ++i)
+                want[i] = static_cast<char>(want[i] ^ key[i % key.size()]);
+            EXPECT_EQ(XorScramble(text, key), want) << "key " << keyLength << ", text " << length;
+        }
+    }
+    EXPECT_EQ(XorScramble("abc", ""), "abc");
+}
+
 TEST(LoadResource, PackedResourceDecodesInTheProgramsOrder) {
     const std::string plain = "___begin_id_1\r\nid\r\n1\r\n___end_\r\n";
     static std::string packed;
