@@ -100,20 +100,35 @@ std::string TVDataMng::XorText(std::string_view text, std::string_view key) {
 
 namespace {
 
+// Children (each as a section) first, then the values. Iterative: a tree read
+// from a damaged file may be nested arbitrarily deep.
 void writeRecord(std::string& out, TVArr& record) {
-    for (int i = 0; i < record.ChildCount(); ++i) {
-        TVArr* child = record.ChildAt(i);
-        out += kBegin;
-        out += child->Name();
-        out += "\r\n";
-        writeRecord(out, *child);
-        out += "___end_\r\n";
-    }
-    for (int i = 0; i < record.ValueCount(); ++i) {
-        out += record.KeyAt(i);
-        out += "\r\n";
-        out += TVDataMng::EscapeLineBreaks(record.ValueAt(i));
-        out += "\r\n";
+    auto writeValues = [&out](TVArr& r) {
+        for (int i = 0; i < r.ValueCount(); ++i) {
+            out += r.KeyAt(i);
+            out += "\r\n";
+            out += TVDataMng::EscapeLineBreaks(r.ValueAt(i));
+            out += "\r\n";
+        }
+    };
+    struct Frame {
+        TVArr* record;
+        int next;
+    };
+    std::vector<Frame> open{{&record, 0}};
+    while (!open.empty()) {
+        Frame& top = open.back();
+        if (top.next < top.record->ChildCount()) {
+            TVArr* child = top.record->ChildAt(top.next++);
+            out += kBegin;
+            out += child->Name();
+            out += "\r\n";
+            open.push_back({child, 0});
+            continue;
+        }
+        writeValues(*top.record);
+        open.pop_back();
+        if (!open.empty()) out += "___end_\r\n";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "data/TVSerializeUnit.h"
 
+#include <vector>
+
 #include "core/TVCommonUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
 
@@ -19,17 +21,12 @@ void appendToken(std::string& out, char kind, size_t n) {
     out += ';';
 }
 
-void serializeInto(std::string& out, TVArr& record) {
+// The record's header, and its values when it has no children; true when it
+// has children (they follow, each as a key token and a record).
+bool writeHead(std::string& out, TVArr& record) {
     if (record.ChildCount() > 0) {
         appendToken(out, 'a', static_cast<size_t>(record.ChildCount()));
-        for (int i = 0; i < record.ChildCount(); ++i) {
-            TVArr* child = record.ChildAt(i);
-            appendToken(out, 'k', child->Name().size());
-            out += child->Name();
-            out += ';';
-            serializeInto(out, *child);
-        }
-        return;
+        return true;
     }
     appendToken(out, 'a', static_cast<size_t>(record.ValueCount()));
     for (int i = 0; i < record.ValueCount(); ++i) {
@@ -41,6 +38,29 @@ void serializeInto(std::string& out, TVArr& record) {
         appendToken(out, 's', value.size());
         out += value;
         out += ';';
+    }
+    return false;
+}
+
+// Iterative, as records handed in may be nested arbitrarily deep.
+void serializeInto(std::string& out, TVArr& record) {
+    struct Frame {
+        TVArr* record;
+        int next;
+    };
+    std::vector<Frame> open;
+    if (writeHead(out, record)) open.push_back({&record, 0});
+    while (!open.empty()) {
+        Frame& top = open.back();
+        if (top.next >= top.record->ChildCount()) {
+            open.pop_back();
+            continue;
+        }
+        TVArr* child = top.record->ChildAt(top.next++);
+        appendToken(out, 'k', child->Name().size());
+        out += child->Name();
+        out += ';';
+        if (writeHead(out, *child)) open.push_back({child, 0});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/TVCommonUnit.h"
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
+#include "data/TVSerializeUnit.h"
 #include "platform/files/TVFiles.h"
 #include "platform/resources/TVResources.h"
 
@@ -121,6 +122,22 @@ TEST(SectionedText, WritingPutsChildrenFirstAndEscapesOnlyCrLf) {
     EXPECT_EQ(outline(*mng.LoadFromText(text)), "[c]\n  x=1\nv=a\r\nb\n");
     EXPECT_EQ(TVDataMng::EscapeLineBreaks("\r\r\n\n"), "\r<!~br]!>\n");
     EXPECT_EQ(TVDataMng::UnescapeLineBreaks("<!~br]!<!~Br]!>"), "<!~br]!\r\n");
+}
+
+TEST(SectionedText, VeryDeepSectionsAreReadAndWrittenWithoutExhaustingTheStack) {
+    constexpr int kDepth = 300000;
+    std::string text;
+    for (int i = 0; i < kDepth; ++i) text += "___begin_s\r\n";
+    text += "k\r\nv\r\n";
+    TVDataMng mng;
+    auto r = mng.LoadFromText(text);
+    const std::string written = mng.RecordToText(*r);
+    std::string want = text;
+    for (int i = 0; i < kDepth; ++i) want += "___end_\r\n";
+    EXPECT_EQ(written, want);
+    const std::string tokens = TVSerialize().Serialize(*r);
+    EXPECT_TRUE(tokens.starts_with("a:1;k:1;s;a:1;k:1;s;"));
+    EXPECT_TRUE(tokens.ends_with("a:1;k:1;k;s:1;v;"));
 }
 
 TEST(SectionedText, XorText) {
