@@ -58,53 +58,120 @@ TVListIndexError::TVListIndexError(long long index)
 
 namespace {
 
-constexpr auto kEntryKey = [](const auto& e) -> const std::string& { return e.key; };
-constexpr auto kEntryValue = [](const auto& e) -> const std::string& { return e.value; };
-constexpr auto kChildKey = [](const auto& c) -> const std::string& { return c.first; };
+constexpr auto kEntryKey = [](const auto& e) { return e.key(); };
+constexpr auto kEntryValue = [](const auto& e) { return e.value(); };
+constexpr auto kChildKey = [](const auto& c) -> std::string_view { return c->Name(); };
+
+}  // namespace
+
+std::unique_ptr<TVArr::Index>& TVArr::index(IndexSlot which) {
+    if (!m_indexes) m_indexes = std::make_unique<Indexes>();
+    return (*m_indexes).*which;
+}
+
+namespace {
+
+// Hash of the upper-cased text (FNV-1a, then a final mix for the low bits
+// that pick the slot).
+std::uint64_t hashUpper(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= kUpper[static_cast<unsigned char>(c)];
+        h *= 1099511628211ull;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+// Puts sequence index i into the table; an equal text already there gives
+// way (i is always the newest index holding it).
+template <class Table, class Seq, class Get>
+void insertSlot(Table& t, const Seq& seq, Get get, std::int32_t i) {
+    const std::string_view text = get(seq[static_cast<size_t>(i)]);
+    const size_t mask = t.slots.size() - 1;
+    for (size_t h = hashUpper(text) & mask;; h = (h + 1) & mask) {
+        const std::int32_t at = t.slots[h];
+        if (at < 0) {
+            t.slots[h] = i;
+            ++t.used;
+            return;
+        }
+        if (sameText(get(seq[static_cast<size_t>(at)]), text)) {
+            t.slots[h] = i;
+            return;
+        }
+    }
+}
 
 }  // namespace
 
 template <class Seq, class Get>
-void TVArr::buildIndex(const Seq& seq, Index& index, Get get) {
-    index = std::make_unique<std::unordered_map<std::string, int>>();
-    index->reserve(seq.size());
-    for (size_t i = 0; i < seq.size(); ++i) (*index)[UpperText(get(seq[i]))] = static_cast<int>(i);
+void TVArr::buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get) {
+    index = std::make_unique<Index>();
+    size_t size = 16;
+    while (size < seq.size() * 2) size *= 2;  // at most half full
+    index->slots.assign(size, -1);
+    for (size_t i = 0; i < seq.size(); ++i) insertSlot(*index, seq, get, static_cast<std::int32_t>(i));
 }
 
 template <class Seq, class Get>
-int TVArr::findLast(const Seq& seq, Index& index, std::string_view text, Get get) {
-    if (!index && seq.size() <= kLinearLimit) {
+int TVArr::findLast(const Seq& seq, IndexSlot which, std::string_view text, Get get) {
+    const bool built = m_indexes && (*m_indexes).*which;
+    if (!built && seq.size() <= kLinearLimit) {
         for (size_t i = seq.size(); i-- > 0;)
             if (sameText(get(seq[i]), text)) return static_cast<int>(i);
         return -1;
     }
-    if (!index) buildIndex(seq, index, get);
-    auto it = index->find(UpperText(text));
-    return it == index->end() ? -1 : it->second;
+    auto& idx = index(which);
+    if (!idx) buildIndex(seq, idx, get);
+    const size_t mask = idx->slots.size() - 1;
+    for (size_t h = hashUpper(text) & mask;; h = (h + 1) & mask) {
+        const std::int32_t at = idx->slots[h];
+        if (at < 0) return -1;
+        if (sameText(get(seq[static_cast<size_t>(at)]), text)) return at;
+    }
 }
 
-void TVArr::SetValue(const TVText& key, const TVText& value) {
-    const int index = ValueCount();
+// Appending only adds a new last match: a built index stays valid once the
+// new last entry of the sequence is put in.
+template <class Seq, class Get>
+void TVArr::noteAppended(const Seq& seq, IndexSlot which, Get get) {
+    if (!m_indexes || !((*m_indexes).*which)) return;
+    auto& idx = (*m_indexes).*which;
+    if ((idx->used + 1) * 2 > idx->slots.size())
+        buildIndex(seq, idx, get);
+    else
+        insertSlot(*idx, seq, get, static_cast<std::int32_t>(seq.size() - 1));
+}
+
+void TVArr::dropIndex(IndexSlot which) {
+    if (m_indexes) ((*m_indexes).*which).reset();
+}
+
+void TVArr::SetValue(const TVText& key, const TVText& value) { SetValueText(key.str(), value.str()); }
+
+void TVArr::SetValueText(std::string_view k, std::string_view v) {
     ValueEntry entry;
-    const std::string& k = key.str();
-    auto eq = k.find('=');
-    if (eq == std::string::npos) {
-        entry.key = k;
-    } else {
-        entry.key = k.substr(0, eq);
-        entry.entryValue = std::make_unique<std::string>(k.substr(eq + 1) + "=" + value.str());
-    }
-    entry.value = value.str();
+    entry.text.reserve(k.size() + 1 + v.size());
+    entry.text += k;
+    entry.text += '=';
+    entry.text += v;
+    const auto eq = k.find('=');
+    entry.keyEnd = static_cast<std::uint32_t>(eq == std::string_view::npos ? k.size() : eq);
+    entry.valueStart = static_cast<std::uint32_t>(k.size() + 1);
+    // Records usually hold a few values: start with room for four.
+    if (m_entries.empty()) m_entries.reserve(4);
     m_entries.push_back(std::move(entry));
     ++m_entryCount;
-    // Appending only adds a new last match: a built index stays valid.
-    if (m_keyIndex) (*m_keyIndex)[UpperText(m_entries.back().key)] = index;
-    if (m_valueIndex) (*m_valueIndex)[UpperText(m_entries.back().value)] = index;
+    noteAppended(m_entries, &Indexes::keys, kEntryKey);
+    noteAppended(m_entries, &Indexes::values, kEntryValue);
 }
 
 std::string TVArr::GetValue(const TVText& key) {
-    const int i = findLast(m_entries, m_keyIndex, key.str(), kEntryKey);
-    return i < 0 ? std::string() : m_entries[static_cast<size_t>(i)].lookupValue();
+    const int i = findLast(m_entries, &Indexes::keys, key.str(), kEntryKey);
+    return i < 0 ? std::string() : std::string(m_entries[static_cast<size_t>(i)].lookupValue());
 }
 
 void TVArr::AddValue(const TVText& value) {
@@ -113,11 +180,11 @@ void TVArr::AddValue(const TVText& value) {
 }
 
 bool TVArr::HasValue(const TVText& value) {
-    return findLast(m_entries, m_valueIndex, value.str(), kEntryValue) >= 0;
+    return findLast(m_entries, &Indexes::values, value.str(), kEntryValue) >= 0;
 }
 
 void TVArr::DeleteValue(const TVText& value) {
-    const int i = findLast(m_entries, m_valueIndex, value.str(), kEntryValue);
+    const int i = findLast(m_entries, &Indexes::values, value.str(), kEntryValue);
     if (i >= 0) DeleteValueAt(i);
 }
 
@@ -129,58 +196,78 @@ void TVArr::DeleteValueAt(int index) {
     checkValueIndex(index);
     m_entries.erase(m_entries.begin() + index);
     --m_entryCount;
-    m_keyIndex.reset();
-    m_valueIndex.reset();
+    dropIndex(&Indexes::keys);
+    dropIndex(&Indexes::values);
 }
 
 std::string TVArr::ValueAt(int index) const {
     checkValueIndex(index);
-    return m_entries[static_cast<size_t>(index)].value;
+    return std::string(m_entries[static_cast<size_t>(index)].value());
 }
 
 std::string TVArr::KeyAt(int index) const {
     checkValueIndex(index);
-    return m_entries[static_cast<size_t>(index)].key;
+    return std::string(m_entries[static_cast<size_t>(index)].key());
 }
 
 void TVArr::SetChild(const TVText& key, std::unique_ptr<TVArr> child) {
     if (!child) child = std::make_unique<TVArr>();
     child->m_name = key.str();
-    const int index = ChildCount();
-    m_children.emplace_back(key.str(), std::move(child));
+    m_children.push_back(std::move(child));
     ++m_entryCount;
-    if (m_childIndex) (*m_childIndex)[UpperText(m_children.back().first)] = index;
+    noteAppended(m_children, &Indexes::children, kChildKey);
 }
 
 TVArr* TVArr::GetChild(const TVText& key) {
-    const int i = findLast(m_children, m_childIndex, key.str(), kChildKey);
-    return i < 0 ? nullptr : m_children[static_cast<size_t>(i)].second.get();
+    const int i = findLast(m_children, &Indexes::children, key.str(), kChildKey);
+    return i < 0 ? nullptr : m_children[static_cast<size_t>(i)].get();
 }
 
 void TVArr::AddChild(std::unique_ptr<TVArr> child) { SetChild(ChildCount(), std::move(child)); }
 
 std::unique_ptr<TVArr> TVArr::DeleteChild(const TVText& key) {
-    const int i = findLast(m_children, m_childIndex, key.str(), kChildKey);
+    const int i = findLast(m_children, &Indexes::children, key.str(), kChildKey);
     if (i < 0) return nullptr;
-    auto child = std::move(m_children[static_cast<size_t>(i)].second);
+    auto child = std::move(m_children[static_cast<size_t>(i)]);
     m_children.erase(m_children.begin() + i);
     --m_entryCount;
-    m_childIndex.reset();
+    dropIndex(&Indexes::children);
     return child;
 }
 
 TVArr* TVArr::ChildAt(int index) const {
     if (index < 0 || index >= ChildCount()) throw TVListIndexError(index);
-    return m_children[static_cast<size_t>(index)].second.get();
+    return m_children[static_cast<size_t>(index)].get();
+}
+
+TVArr::~TVArr() {
+    // Children are taken over into one work list, in order, so that each
+    // record dies with no children left and no destructor recurses.
+    std::vector<std::unique_ptr<TVArr>> pending = std::move(m_children);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        for (auto& c : pending[i]->m_children) pending.push_back(std::move(c));
+        pending[i]->m_children.clear();
+        pending[i].reset();
+    }
 }
 
 void TVArr::BuildIndexes() {
-    if (!m_keyIndex && m_entries.size() > kLinearLimit) buildIndex(m_entries, m_keyIndex, kEntryKey);
-    if (!m_valueIndex && m_entries.size() > kLinearLimit)
-        buildIndex(m_entries, m_valueIndex, kEntryValue);
-    if (!m_childIndex && m_children.size() > kLinearLimit)
-        buildIndex(m_children, m_childIndex, kChildKey);
-    for (auto& c : m_children) c.second->BuildIndexes();
+    std::vector<TVArr*> todo{this};
+    while (!todo.empty()) {
+        TVArr* a = todo.back();
+        todo.pop_back();
+        if (a->m_entries.size() > kLinearLimit) {
+            auto& keys = a->index(&Indexes::keys);
+            if (!keys) buildIndex(a->m_entries, keys, kEntryKey);
+            auto& values = a->index(&Indexes::values);
+            if (!values) buildIndex(a->m_entries, values, kEntryValue);
+        }
+        if (a->m_children.size() > kLinearLimit) {
+            auto& children = a->index(&Indexes::children);
+            if (!children) buildIndex(a->m_children, children, kChildKey);
+        }
+        for (auto& c : a->m_children) todo.push_back(c.get());
+    }
 }
 
 }  // namespace aerolune

@@ -58,12 +58,17 @@ std::string UpperText(std::string_view s);
 class TVArr {
 public:
     TVArr() = default;
-    ~TVArr() = default;
+    // Destroys the children iteratively: a tree of any depth (read from a
+    // damaged file) must not exhaust the stack.
+    ~TVArr();
     TVArr(const TVArr&) = delete;
     TVArr& operator=(const TVArr&) = delete;
 
     // Values.
     void SetValue(const TVText& key, const TVText& value);
+    // SetValue for texts already at hand, without the conversions (readers
+    // that fill large records use it).
+    void SetValueText(std::string_view key, std::string_view value);
     std::string GetValue(const TVText& key);
     void AddValue(const TVText& value);
     bool HasValue(const TVText& value);
@@ -98,27 +103,45 @@ public:
     void BuildIndexes();
 
 private:
-    // A value entry "key=value". The key is the text before the first "=";
-    // for a given key that holds "=", what GetValue returns (the rest of the
-    // entry) differs from the value text and is kept separately.
+    // A value entry, kept as its one text "key=value" (one allocation at
+    // most). The key is the text before the first "=", GetValue's answer all
+    // after it; the value text given to SetValue starts at valueStart (they
+    // differ only for a key that holds "=").
     struct ValueEntry {
-        std::string key;
-        std::string value;                        // the value text
-        std::unique_ptr<std::string> entryValue;  // set only when it differs from value
-        const std::string& lookupValue() const { return entryValue ? *entryValue : value; }
+        std::string text;
+        std::uint32_t keyEnd = 0;
+        std::uint32_t valueStart = 0;
+        std::string_view key() const { return std::string_view(text).substr(0, keyEnd); }
+        std::string_view lookupValue() const { return std::string_view(text).substr(keyEnd + 1); }
+        std::string_view value() const { return std::string_view(text).substr(valueStart); }
     };
-    // Upper-cased text -> highest index holding it; absent until first needed.
-    using Index = std::unique_ptr<std::unordered_map<std::string, int>>;
+    // An open-addressing table of sequence indexes, hashed on the upper-cased
+    // text; the texts stay in the sequence, so the table costs 4 bytes a slot.
+    // For each distinct text it holds the highest index that has it.
+    struct Index {
+        std::vector<std::int32_t> slots;  // -1 = empty; the size is a power of two
+        std::size_t used = 0;
+    };
+    // The lazily built indexes, allocated only for containers that need one.
+    struct Indexes {
+        std::unique_ptr<Index> keys, values, children;
+    };
+    using IndexSlot = std::unique_ptr<Index> Indexes::*;
 
     void checkValueIndex(int index) const;
+    std::unique_ptr<Index>& index(IndexSlot which);
     template <class Seq, class Get>
-    static void buildIndex(const Seq& seq, Index& index, Get get);
+    static void buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get);
     template <class Seq, class Get>
-    static int findLast(const Seq& seq, Index& index, std::string_view text, Get get);
+    int findLast(const Seq& seq, IndexSlot which, std::string_view text, Get get);
+    template <class Seq, class Get>
+    void noteAppended(const Seq& seq, IndexSlot which, Get get);
+    void dropIndex(IndexSlot which);
 
     std::vector<ValueEntry> m_entries;
-    std::vector<std::pair<std::string, std::unique_ptr<TVArr>>> m_children;
-    Index m_keyIndex, m_valueIndex, m_childIndex;
+    // Children in order; a child's key is its Name (kept equal while held).
+    std::vector<std::unique_ptr<TVArr>> m_children;
+    std::unique_ptr<Indexes> m_indexes;
     int m_nextKey = 0;
     int m_entryCount = 0;
     std::string m_name;

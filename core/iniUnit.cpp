@@ -13,8 +13,8 @@ TVIni& Ini() { return g_ini; }
 
 void LoadSettings() {
     using namespace keys;
+    TVArr& store = Config();  // builds the store first: it chooses the settings folder
     g_ini.OpenFile(ConfigSettingsFolder() + kIniFileName);
-    TVArr& store = Config();
     if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {
         store.SetValue(kIsFirstTime, 1);
         g_ini.WriteText(kIniSection, kIniFirstTime, "0");

@@ -21,11 +21,15 @@ constexpr std::string_view kBreak = "<!~br]!>";
 // final line break gives no further empty line.
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view text) : m_text(text) {}
+    explicit LineCursor(std::string_view text)
+        : m_text(text), m_nextCr(find('\r', 0)), m_nextLf(find('\n', 0)) {}
     std::optional<std::string_view> next() {
         if (m_pos >= m_text.size()) return std::nullopt;
-        size_t end = m_text.find_first_of("\r\n", m_pos);
-        if (end == std::string_view::npos) end = m_text.size();
+        // The next CR and the next LF are each looked for with memchr and kept
+        // until passed, so every byte is searched at most once per character.
+        if (m_nextCr < m_pos) m_nextCr = find('\r', m_pos);
+        if (m_nextLf < m_pos) m_nextLf = find('\n', m_pos);
+        const size_t end = m_nextCr < m_nextLf ? m_nextCr : m_nextLf;
         std::string_view line = m_text.substr(m_pos, end - m_pos);
         m_pos = end;
         if (m_pos < m_text.size()) {
@@ -38,8 +42,15 @@ public:
     }
 
 private:
+    // Position of the next c at or after from; the text's size when none.
+    size_t find(char c, size_t from) const {
+        const size_t at = m_text.find(c, from);
+        return at == std::string_view::npos ? m_text.size() : at;
+    }
+
     std::string_view m_text;
     size_t m_pos = 0;
+    size_t m_nextCr, m_nextLf;
 };
 
 bool equalsBreakNoCase(std::string_view s) {
@@ -89,20 +100,35 @@ std::string TVDataMng::XorText(std::string_view text, std::string_view key) {
 
 namespace {
 
+// Children (each as a section) first, then the values. Iterative: a tree read
+// from a damaged file may be nested arbitrarily deep.
 void writeRecord(std::string& out, TVArr& record) {
-    for (int i = 0; i < record.ChildCount(); ++i) {
-        TVArr* child = record.ChildAt(i);
-        out += kBegin;
-        out += child->Name();
-        out += "\r\n";
-        writeRecord(out, *child);
-        out += "___end_\r\n";
-    }
-    for (int i = 0; i < record.ValueCount(); ++i) {
-        out += record.KeyAt(i);
-        out += "\r\n";
-        out += TVDataMng::EscapeLineBreaks(record.ValueAt(i));
-        out += "\r\n";
+    auto writeValues = [&out](TVArr& r) {
+        for (int i = 0; i < r.ValueCount(); ++i) {
+            out += r.KeyAt(i);
+            out += "\r\n";
+            out += TVDataMng::EscapeLineBreaks(r.ValueAt(i));
+            out += "\r\n";
+        }
+    };
+    struct Frame {
+        TVArr* record;
+        int next;
+    };
+    std::vector<Frame> open{{&record, 0}};
+    while (!open.empty()) {
+        Frame& top = open.back();
+        if (top.next < top.record->ChildCount()) {
+            TVArr* child = top.record->ChildAt(top.next++);
+            out += kBegin;
+            out += child->Name();
+            out += "\r\n";
+            open.push_back({child, 0});
+            continue;
+        }
+        writeValues(*top.record);
+        open.pop_back();
+        if (!open.empty()) out += "___end_\r\n";
     }
 }
 
@@ -145,7 +171,11 @@ std::unique_ptr<TVArr> TVDataMng::parse(std::string_view text) {
             if (open.size() > 1) open.pop_back();
             line = following;
         } else {
-            open.back()->SetValue(*line, UnescapeLineBreaks(*following));
+            if (following->find('<') == std::string_view::npos) {
+                open.back()->SetValueText(*line, *following);
+            } else {
+                open.back()->SetValueText(*line, UnescapeLineBreaks(*following));
+            }
             line = lines.next();
         }
     }

@@ -1,5 +1,7 @@
 #include "data/TVSerializeUnit.h"
 
+#include <vector>
+
 #include "core/TVCommonUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
 
@@ -7,8 +9,9 @@ namespace aerolune {
 
 namespace {
 
-// Records nested deeper than this are read as unknown tokens: outside input
-// must not be able to exhaust the stack.
+// Records and keys nested deeper than this are not descended into (their
+// tokens are read as items of the enclosing level): outside input must not be
+// able to exhaust the stack.
 constexpr int kMaxDepth = 256;
 
 void appendToken(std::string& out, char kind, size_t n) {
@@ -18,17 +21,12 @@ void appendToken(std::string& out, char kind, size_t n) {
     out += ';';
 }
 
-void serializeInto(std::string& out, TVArr& record) {
+// The record's header, and its values when it has no children; true when it
+// has children (they follow, each as a key token and a record).
+bool writeHead(std::string& out, TVArr& record) {
     if (record.ChildCount() > 0) {
         appendToken(out, 'a', static_cast<size_t>(record.ChildCount()));
-        for (int i = 0; i < record.ChildCount(); ++i) {
-            TVArr* child = record.ChildAt(i);
-            appendToken(out, 'k', child->Name().size());
-            out += child->Name();
-            out += ';';
-            serializeInto(out, *child);
-        }
-        return;
+        return true;
     }
     appendToken(out, 'a', static_cast<size_t>(record.ValueCount()));
     for (int i = 0; i < record.ValueCount(); ++i) {
@@ -40,6 +38,29 @@ void serializeInto(std::string& out, TVArr& record) {
         appendToken(out, 's', value.size());
         out += value;
         out += ';';
+    }
+    return false;
+}
+
+// Iterative, as records handed in may be nested arbitrarily deep.
+void serializeInto(std::string& out, TVArr& record) {
+    struct Frame {
+        TVArr* record;
+        int next;
+    };
+    std::vector<Frame> open;
+    if (writeHead(out, record)) open.push_back({&record, 0});
+    while (!open.empty()) {
+        Frame& top = open.back();
+        if (top.next >= top.record->ChildCount()) {
+            open.pop_back();
+            continue;
+        }
+        TVArr* child = top.record->ChildAt(top.next++);
+        appendToken(out, 'k', child->Name().size());
+        out += child->Name();
+        out += ';';
+        if (writeHead(out, *child)) open.push_back({child, 0});
     }
 }
 
@@ -80,6 +101,7 @@ public:
             } else if (t == 'k') {
                 std::string entryKey(take(static_cast<size_t>(n)));
                 take(1);
+                if (depth >= kMaxDepth) continue;
                 (void)readItems(target, 1, entryKey, depth + 1);
             } else if (t == 's') {
                 std::string_view value = take(static_cast<size_t>(n));

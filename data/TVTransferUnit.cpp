@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include "platform/resources/TVResources.h"
@@ -208,20 +210,47 @@ std::string DeflateBytes(std::string_view plain) {
                   Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("compression failed");
     out.resize(size);
+    out.shrink_to_fit();  // the bound is far above the packed size of text
     return out;
 }
 
 void TVTransfer::Inflate() { Data = InflateBytes(Data); }
 
+namespace {
+
+// XOR in place with the key repeated from byte 0: a block of eight key
+// repetitions (a whole number of 8-byte words) at a time, then the tail.
+void xorInPlace(std::string& s, std::string_view key) {
+    if (key.empty()) return;
+    const size_t n = s.size(), k = key.size();
+    std::string block;
+    block.reserve(8 * k);
+    for (int i = 0; i < 8; ++i) block += key;
+    const size_t blockSize = block.size();
+    char* p = s.data();
+    size_t pos = 0;
+    for (; n - pos >= blockSize; pos += blockSize) {
+        for (size_t w = 0; w < blockSize; w += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p + pos + w, 8);
+            std::memcpy(&b, block.data() + w, 8);
+            a ^= b;
+            std::memcpy(p + pos + w, &a, 8);
+        }
+    }
+    for (; pos < n; ++pos) p[pos] = static_cast<char>(p[pos] ^ key[pos % k]);
+}
+
+}  // namespace
+
 std::string XorScramble(std::string_view text, std::string_view key) {
     std::string out(text);
-    if (key.empty()) return out;
-    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key[i % key.size()]);
+    xorInPlace(out, key);
     return out;
 }
 
 std::string TVTransfer::Unscramble(std::string_view key) {
-    Data = XorScramble(Data, key);
+    xorInPlace(Data, key);
     return Data;
 }
 

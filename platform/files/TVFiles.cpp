@@ -6,8 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 namespace aerolune::platform {
 
@@ -33,10 +32,23 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+// The temporary file beside the target: "<name>.tmp-XXXXXX", with the name
+// shortened when the whole would exceed the longest file name a folder takes.
+std::string tempTemplate(const std::string& path) {
+    constexpr std::string_view kSuffix = ".tmp-XXXXXX";
+    constexpr size_t kNameMax = 255;
+    const auto slash = path.rfind('/');
+    const size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t maxBase = kNameMax - kSuffix.size();
+    std::string t = path.size() - baseStart > maxBase ? path.substr(0, baseStart + maxBase) : path;
+    t += kSuffix;
+    return t;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
-    std::string tmpl = path + ".tmp-XXXXXX";
+    std::string tmpl = tempTemplate(path);
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) throw FileWriteError(path, std::strerror(errno));
     // Keep the permissions of the file being replaced; new files get the
@@ -74,12 +86,29 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(ss).str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    // A folder opens but is no file: nothing, rather than an empty text.
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool FolderExists(const std::string& path) {

@@ -25,7 +25,7 @@ private:
 // Throws FileWriteError; the old file is then untouched.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 
-// All bytes of the file, or nothing when it cannot be opened or read.
+// All bytes of the file, or nothing when it cannot be opened or read (or is a folder).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 bool FolderExists(const std::string& path);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/TVCommonUnit.h"
+#include "core/initUnit.h"
+#include "core/iniUnit.h"
+#include "platform/files/TVFiles.h"
+
+using namespace aerolune;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder in a temporary directory, with the store built for it.
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/aerolune-settings-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_exe = std::string(tmpl) + "/";
+        m_ini = m_exe + "aerolune.ini";
+        ResetConfigForTests();
+        ConfigOverrides o;
+        o.exeFolder = m_exe;
+        InitConfig(o);
+    }
+    void TearDown() override {
+        ResetConfigForTests();
+        std::error_code ec;
+        fs::remove_all(m_exe, ec);
+    }
+    std::string file() const { return platform::ReadWholeFile(m_ini).value_or("<none>"); }
+    TVArr& options() { return *Config().GetChild("options"); }
+    std::string m_exe, m_ini;
+};
+
+}  // namespace
+
+TEST_F(Settings, FirstRunThenFirstClose) {
+    LoadSettings();
+    EXPECT_EQ(file(), "[aerolune]\r\nfirsttime=0\r\n");
+    EXPECT_EQ(Config().GetValue("isFirstTime"), "1");
+    EXPECT_EQ(Config().GetValue("volume"), "50");
+    for (const char* k : {"optShowSongNameInTrayRadioBox", "optSwitchRadioRadioBox",
+                          "optSwitchTvCheckRadioBox", "optSwitchMovieRadioBox"})
+        EXPECT_EQ(options().GetValue(k), "1") << k;
+
+    SaveSettings();
+    EXPECT_EQ(file(),
+              "[aerolune]\r\nfirsttime=0\r\nvolume=50\r\noptShowSongNameInTrayRadioBox=1\r\n"
+              "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
+}
+
+TEST_F(Settings, FirstTimeMarker) {
+    struct {
+        const char* name;
+        const char* content;
+        const char* isFirstTime;
+    } cases[] = {
+        {"second run", "[aerolune]\r\nfirsttime=0\r\n", ""},
+        {"marker 1", "[aerolune]\r\nfirsttime=1\r\n", "1"},
+        {"empty marker", "[aerolune]\r\nfirsttime=\r\n", "1"},
+        {"marker in another section", "[other]\r\nfirsttime=0\r\n", "1"},
+    };
+    for (const auto& c : cases) {
+        WriteTextFile(m_ini, c.content);
+        LoadSettings();
+        EXPECT_EQ(Config().GetValue("isFirstTime"), c.isFirstTime) << "case: " << c.name;
+        EXPECT_EQ(Ini().ReadText("aerolune", "firsttime", "absent"), "0") << "case: " << c.name;
+        if (std::string(c.isFirstTime).empty()) {
+            EXPECT_EQ(file(), c.content) << "case: " << c.name << " (a second run writes nothing)";
+        }
+    }
+}
+
+TEST_F(Settings, KeysKeepTheirPlaceAndNewKeysGoToTheEndOfTheSection) {
+    WriteTextFile(m_ini,
+                  "; hand-written\r\n[aerolune]\r\noptSwitchTvCheckRadioBox=0\r\nfirsttime=0\r\n"
+                  "\r\n[other]\r\nvolume=99\r\n");
+    LoadSettings();
+    EXPECT_EQ(Config().GetValue("volume"), "50");  // missing in our section: the default
+    EXPECT_EQ(options().GetValue("optSwitchTvCheckRadioBox"), "0");
+    Config().SetValue("volume", 30);
+    Config().SetValue("volume", 35);  // only the latest is saved
+    options().SetValue("optSwitchRadioRadioBox", "0");
+    SaveSettings();
+    EXPECT_EQ(file(),
+              "; hand-written\r\n[aerolune]\r\noptSwitchTvCheckRadioBox=0\r\nfirsttime=0\r\n"
+              "volume=35\r\noptShowSongNameInTrayRadioBox=1\r\noptSwitchRadioRadioBox=0\r\n"
+              "optSwitchMovieRadioBox=1\r\n\r\n[other]\r\nvolume=99\r\n");
+}
+
+TEST_F(Settings, HandEditedValuesAreTakenAsTheyAreAndCutAt2047Characters) {
+    const std::string longValue(3000, '7');
+    WriteTextFile(m_ini, "[AEROLUNE]\r\nFirstTime=0\r\nvolume=" + longValue +
+                             "\r\noptSwitchMovieRadioBox=2\r\n");
+    LoadSettings();
+    EXPECT_EQ(Config().GetValue("isFirstTime"), "");
+    EXPECT_EQ(Config().GetValue("volume"), longValue.substr(0, 2047));
+    EXPECT_EQ(options().GetValue("optSwitchMovieRadioBox"), "2");
+}
+
+TEST_F(Settings, RefusedWritesRaiseUnableToWrite) {
+    // A folder in place of the settings file refuses every write, even for root.
+    fs::create_directory(m_ini);
+    try {
+        LoadSettings();
+        FAIL() << "first-run marker write did not fail";
+    } catch (const TVIniWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + m_ini);
+    }
+
+    fs::remove(m_ini);
+    WriteTextFile(m_ini, "[aerolune]\r\nfirsttime=0\r\nvolume=20\r\n");
+    LoadSettings();
+    fs::remove(m_ini);
+    fs::create_directory(m_ini);
+    EXPECT_THROW(SaveSettings(), TVIniWriteError);
+    fs::remove(m_ini);
+    // The store is unchanged by a failed save: a later save writes the values.
+    SaveSettings();
+    EXPECT_NE(file().find("volume=20\r\n"), std::string::npos);
+}
