@@ -26,9 +26,24 @@ struct Progress {
     bool timedOut = false;
 };
 
+struct BodySink {
+    std::string* body = nullptr;
+    size_t limit = 0;  // 0: no limit
+    bool full = false;
+};
+
+// Keeps at most the sink's limit; reaching it ends the transfer (curl sees a
+// short write), which perform() reports as success with what was kept.
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t n = size * count;
+    if (sink->limit && sink->body->size() + n >= sink->limit) {
+        sink->body->append(data, sink->limit - sink->body->size());
+        sink->full = true;
+        return 0;
+    }
+    sink->body->append(data, n);
+    return n;
 }
 
 // Gives up when no byte has arrived for the read time-out (connecting included).
@@ -87,7 +102,8 @@ bool TVTransfer::perform(const std::string& url, const std::string* postBody, st
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+    BodySink sink{&body, m_maxBodyBytes, false};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progress);
@@ -103,7 +119,7 @@ bool TVTransfer::perform(const std::string& url, const std::string* postBody, st
     CURLcode rc = curl_easy_perform(c);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
-    if (rc == CURLE_OK) return true;
+    if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && sink.full)) return true;
     if (progress.timedOut)
         error = "Read timed out";
     else

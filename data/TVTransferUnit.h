@@ -42,6 +42,10 @@ public:
 
     void SetReadTimeout(int milliseconds) { m_readTimeoutMs = milliseconds; }
     int ReadTimeout() const { return m_readTimeoutMs; }
+    // Keep at most this many bytes of a reply body (0, the default: all). A
+    // reply that reaches the limit ends there and counts as received: callers
+    // that expect a small document (a playlist) are not held by an endless one.
+    void SetMaxBodyBytes(size_t bytes) { m_maxBodyBytes = bytes; }
 
     // Data := the bytes of the embedded resource; throws ResourceNotFoundError.
     std::string LoadResource(std::string_view name);
@@ -69,6 +73,7 @@ private:
 
     void* m_curl = nullptr;
     int m_readTimeoutMs = kTransferReadTimeoutMs;
+    size_t m_maxBodyBytes = 0;
 };
 
 // Repeating-key XOR over the whole text (its own inverse). An empty key

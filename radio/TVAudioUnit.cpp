@@ -610,10 +610,17 @@ std::string TVAudio::FindPlaylistUrl(std::string_view body) {
     return out;
 }
 
+namespace {
+constexpr size_t kMaxPlaylistBytes = 256 * 1024;
+}
+
 void TVAudio::PlayPlaylistUrl(const std::string& url) {
     std::string body;
     try {
         TVTransfer transfer;
+        // A playlist is a few lines; an address that turns out to be the
+        // stream itself must not keep the window waiting for ever.
+        transfer.SetMaxBodyBytes(kMaxPlaylistBytes);
         body = transfer.Get(url);
     } catch (const std::exception&) {
         body.clear();  // a failed fetch plays nothing

@@ -36,6 +36,14 @@ protected:
             remember(req);
             res.set_content("#EXTM3U\r\nhttp://127.0.0.1/stream\r\n", "audio/x-mpegurl");
         });
+        // An endless body, like an audio stream fetched as a playlist.
+        m_server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("audio/mpeg", [this](size_t, httplib::DataSink& sink) {
+                const std::string chunk(4096, 'x');
+                std::lock_guard lock(m_mutex);
+                return !m_released && sink.write(chunk.data(), chunk.size());
+            });
+        });
         m_server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
@@ -173,4 +181,12 @@ TEST_F(HttpServer, ReadTimeOutGivesUp) {
     EXPECT_EQ(error, "Read timed out");
     EXPECT_EQ(t.Data, "kept");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+}
+
+TEST_F(HttpServer, BodyLimitEndsAnEndlessReplyWithWhatWasKept) {
+    TVTransfer t;
+    t.SetMaxBodyBytes(10000);
+    EXPECT_EQ(t.Get(url("/endless")), std::string(10000, 'x'));
+    // A reply under the limit arrives whole.
+    EXPECT_EQ(t.Get(url("/list.m3u")), "#EXTM3U\r\nhttp://127.0.0.1/stream\r\n");
 }
