@@ -33,7 +33,8 @@ void BM_TVArrStoreThenLookup(benchmark::State& state) {
     }
     for (auto _ : state) {
         TVArr a;
-        for (int i = 0; i < kEntries; ++i) a.SetValue(keys[static_cast<size_t>(i)], values[static_cast<size_t>(i)]);
+        for (int i = 0; i < kEntries; ++i)
+            a.SetValue(keys[static_cast<size_t>(i)], values[static_cast<size_t>(i)]);
         size_t found = 0;
         for (int i = 0; i < kEntries; ++i) found += a.GetValue(keys[static_cast<size_t>(i)]).size();
         benchmark::DoNotOptimize(found);

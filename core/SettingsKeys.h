@@ -19,8 +19,8 @@ inline constexpr const char* kOptShowSongNameInTray = "optShowSongNameInTrayRadi
 inline constexpr const char* kOptSwitchRadio = "optSwitchRadioRadioBox";
 inline constexpr const char* kOptSwitchTv = "optSwitchTvCheckRadioBox";
 inline constexpr const char* kOptSwitchMovie = "optSwitchMovieRadioBox";
-inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitchRadio,
-                                              kOptSwitchTv, kOptSwitchMovie};
+inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitchRadio, kOptSwitchTv,
+                                              kOptSwitchMovie};
 inline constexpr const char* kOptionDefault = "1";
 
 // Settings file.

@@ -15,7 +15,8 @@ constexpr std::array<unsigned char, 256> makeUpperTable() {
     for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<unsigned char>(i);
     for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(c - 32);
     // CP1251 Cyrillic: а..я (E0..FF) -> А..Я (C0..DF), plus the letters outside that run.
-    for (int c = 0xE0; c <= 0xFF; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(c - 32);
+    for (int c = 0xE0; c <= 0xFF; ++c)
+        t[static_cast<size_t>(c)] = static_cast<unsigned char>(c - 32);
     t[0xB8] = 0xA8;  // ё
     t[0xBA] = 0xAA;  // є
     t[0xBF] = 0xAF;  // ї
@@ -113,7 +114,8 @@ void TVArr::buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get) {
     size_t size = 16;
     while (size < seq.size() * 2) size *= 2;  // at most half full
     index->slots.assign(size, -1);
-    for (size_t i = 0; i < seq.size(); ++i) insertSlot(*index, seq, get, static_cast<std::int32_t>(i));
+    for (size_t i = 0; i < seq.size(); ++i)
+        insertSlot(*index, seq, get, static_cast<std::int32_t>(i));
 }
 
 template <class Seq, class Get>
@@ -150,7 +152,9 @@ void TVArr::dropIndex(IndexSlot which) {
     if (m_indexes) ((*m_indexes).*which).reset();
 }
 
-void TVArr::SetValue(const TVText& key, const TVText& value) { SetValueText(key.str(), value.str()); }
+void TVArr::SetValue(const TVText& key, const TVText& value) {
+    SetValueText(key.str(), value.str());
+}
 
 void TVArr::SetValueText(std::string_view k, std::string_view v) {
     ValueEntry entry;
@@ -223,7 +227,9 @@ TVArr* TVArr::GetChild(const TVText& key) {
     return i < 0 ? nullptr : m_children[static_cast<size_t>(i)].get();
 }
 
-void TVArr::AddChild(std::unique_ptr<TVArr> child) { SetChild(ChildCount(), std::move(child)); }
+void TVArr::AddChild(std::unique_ptr<TVArr> child) {
+    SetChild(ChildCount(), std::move(child));
+}
 
 std::unique_ptr<TVArr> TVArr::DeleteChild(const TVText& key) {
     const int i = findLast(m_children, &Indexes::children, key.str(), kChildKey);

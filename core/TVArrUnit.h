@@ -26,29 +26,29 @@ namespace aerolune {
 
 // A key or value at the interface: text, an integer or a Boolean, as text.
 class TVText {
-public:
+  public:
     TVText(const char* s) : m_text(s ? s : "") {}
     TVText(std::string s) : m_text(std::move(s)) {}
     TVText(std::string_view s) : m_text(s) {}
     TVText(bool b) : m_text(b ? "True" : "False") {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    TVText(T v) : m_text(std::to_string(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) TVText(T v)
+        : m_text(std::to_string(v)) {}
 
     const std::string& str() const& { return m_text; }
     std::string&& str() && { return std::move(m_text); }
 
-private:
+  private:
     std::string m_text;
 };
 
 // Raised by the index operations for an index outside 0..count-1.
 class TVListIndexError : public std::out_of_range {
-public:
+  public:
     explicit TVListIndexError(long long index);
     long long index() const { return m_index; }
 
-private:
+  private:
     long long m_index;
 };
 
@@ -56,7 +56,7 @@ private:
 std::string UpperText(std::string_view s);
 
 class TVArr {
-public:
+  public:
     TVArr() = default;
     // Destroys the children iteratively: a tree of any depth (read from a
     // damaged file) must not exhaust the stack.
@@ -102,7 +102,7 @@ public:
     // container (for containers read from several threads).
     void BuildIndexes();
 
-private:
+  private:
     // A value entry, kept as its one text "key=value" (one allocation at
     // most). The key is the text before the first "=", GetValue's answer all
     // after it; the value text given to SetValue starts at valueStart (they

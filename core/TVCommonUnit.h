@@ -13,7 +13,7 @@ namespace aerolune {
 
 // A file could not be created: "Cannot create file "<name>". <reason>".
 class TVFileCreateError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -25,7 +25,9 @@ void WriteTextFile(const std::string& fileName, const std::string& content);
 // thread. Always true.
 bool ShowText(const std::string& text);
 
-inline int BoolToInt(bool flag) { return flag ? 1 : 0; }
+inline int BoolToInt(bool flag) {
+    return flag ? 1 : 0;
+}
 
 // True when the text is non-empty and all of "0".."9".
 bool IsDigits(std::string_view text);
@@ -47,7 +49,7 @@ std::string LeftText(std::string_view text, std::uint16_t count);
 
 // The program's folder and folder helpers.
 class TVCommon {
-public:
+  public:
     // Folder of the running program file, with its trailing "/".
     std::string ExeFolder() const;
 };

@@ -9,13 +9,13 @@ namespace aerolune {
 
 // A write the system refused: "Unable to write to <path>".
 class TVIniWriteError : public std::runtime_error {
-public:
+  public:
     explicit TVIniWriteError(const std::string& path)
         : std::runtime_error("Unable to write to " + path) {}
 };
 
 class TVIni {
-public:
+  public:
     void OpenFile(const std::string& fileName) { m_fileName = fileName; }
     const std::string& FileName() const { return m_fileName; }
     // The value (at most 2047 characters) or the default when absent.
@@ -25,7 +25,7 @@ public:
     void WriteText(const std::string& section, const std::string& key,
                    const std::string& value) const;
 
-private:
+  private:
     std::string m_fileName;
 };
 

@@ -9,7 +9,9 @@ namespace {
 TVIni g_ini;
 }
 
-TVIni& Ini() { return g_ini; }
+TVIni& Ini() {
+    return g_ini;
+}
 
 void LoadSettings() {
     using namespace keys;

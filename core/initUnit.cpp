@@ -60,7 +60,9 @@ TVArr& Config() {
     return *g_store;
 }
 
-const std::string& ConfigSettingsFolder() { return g_settingsFolder; }
+const std::string& ConfigSettingsFolder() {
+    return g_settingsFolder;
+}
 
 void ResetConfigForTests() {
     g_store.reset();

@@ -19,8 +19,8 @@ extern std::string AddedStationsName;
 
 // Choices made on the command line for this run only.
 struct ConfigOverrides {
-    bool development = false;          // isserver false: no check-in, log window shown
-    std::optional<std::string> service;  // base address of the web service
+    bool development = false;              // isserver false: no check-in, log window shown
+    std::optional<std::string> service;    // base address of the web service
     std::optional<std::string> exeFolder;  // for tests: the program's folder
 };
 

@@ -20,7 +20,7 @@ constexpr std::string_view kBreak = "<!~br]!>";
 // Walks the lines of a text: a line ends at CR LF, a lone CR or a lone LF; a
 // final line break gives no further empty line.
 class LineCursor {
-public:
+  public:
     explicit LineCursor(std::string_view text)
         : m_text(text), m_nextCr(find('\r', 0)), m_nextLf(find('\n', 0)) {}
     std::optional<std::string_view> next() {
@@ -41,7 +41,7 @@ public:
         return line;
     }
 
-private:
+  private:
     // Position of the next c at or after from; the text's size when none.
     size_t find(char c, size_t from) const {
         const size_t at = m_text.find(c, from);
@@ -201,6 +201,8 @@ std::unique_ptr<TVArr> TVDataMng::LoadFromResource(std::string_view name) {
     return parse(platform::FindResourceData(name));
 }
 
-std::unique_ptr<TVArr> TVDataMng::LoadFromText(std::string_view text) { return parse(text); }
+std::unique_ptr<TVArr> TVDataMng::LoadFromText(std::string_view text) {
+    return parse(text);
+}
 
 }  // namespace aerolune

@@ -19,7 +19,7 @@
 namespace aerolune {
 
 class TVDataMng {
-public:
+  public:
     std::string Key;
 
     std::string RecordToText(TVArr& record);
@@ -38,7 +38,7 @@ public:
     static std::string UnescapeLineBreaks(std::string_view text);
     static std::string XorText(std::string_view text, std::string_view key);
 
-private:
+  private:
     std::unique_ptr<TVArr> parse(std::string_view text);
 };
 

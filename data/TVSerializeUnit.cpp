@@ -65,13 +65,12 @@ void serializeInto(std::string& out, TVArr& record) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : m_s(text) {}
 
     // ReadItems: reads `count` items (at least one) into target. Returns the
     // record this call created when target was none (the caller owns it).
-    std::unique_ptr<TVArr> readItems(TVArr* target, int count, const std::string& key,
-                                     int depth) {
+    std::unique_ptr<TVArr> readItems(TVArr* target, int count, const std::string& key, int depth) {
         std::unique_ptr<TVArr> created;
         if (count == 0) count = 1;
         for (int pass = 0; pass < count; ++pass) {
@@ -112,7 +111,7 @@ public:
         return created;
     }
 
-private:
+  private:
     // The next n bytes (what is left when fewer), removed from the text.
     std::string_view take(size_t n) {
         std::string_view part = m_s.substr(0, n);

@@ -16,7 +16,7 @@
 namespace aerolune {
 
 class TVSerialize {
-public:
+  public:
     // The record as tokens for kind "a"; the empty text for any other kind.
     std::string Serialize(TVArr& record, std::string_view kind = "a");
     // A new record, or nullptr when the text holds no non-empty record.

@@ -230,7 +230,9 @@ std::string DeflateBytes(std::string_view plain) {
     return out;
 }
 
-void TVTransfer::Inflate() { Data = InflateBytes(Data); }
+void TVTransfer::Inflate() {
+    Data = InflateBytes(Data);
+}
 
 namespace {
 

@@ -17,13 +17,13 @@ namespace aerolune {
 
 // Get failed (connection, time-out, HTTP status).
 class TVTransferError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Inflate met bytes that are not a zlib stream.
 class TVInflateError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -32,7 +32,7 @@ inline constexpr const char* kTransferUserAgent =
 inline constexpr int kTransferReadTimeoutMs = 7000;
 
 class TVTransfer {
-public:
+  public:
     TVTransfer();
     ~TVTransfer();
     TVTransfer(const TVTransfer&) = delete;
@@ -67,7 +67,7 @@ public:
     // The form body of the fields: values encoded, lines joined with "&".
     static std::string EncodeForm(const std::vector<std::string>& fields);
 
-private:
+  private:
     bool perform(const std::string& url, const std::string* postBody, std::string& body,
                  std::string& error);
 

@@ -11,7 +11,7 @@ namespace aerolune {
 
 // What the builder needs of a tree control.
 class TreeControl {
-public:
+  public:
     using Item = void*;  // the control's own node item; nullptr is "no parent"
     virtual ~TreeControl() = default;
     // Appends a node with the text after the last child of parent (after the
@@ -22,7 +22,7 @@ public:
 class TVTreeView;
 
 class TVTreeNode {
-public:
+  public:
     TVTreeView* Owner = nullptr;
     TreeControl::Item Node = nullptr;
 
@@ -30,7 +30,7 @@ public:
 };
 
 class TVTreeView {
-public:
+  public:
     TreeControl* TreeView = nullptr;
 
     void SetTreeView(TreeControl* control) { TreeView = control; }

@@ -91,12 +91,18 @@ constexpr TypeRow kTypeRows[] = {
 constexpr std::uint32_t kPrebufferDoneAt = 76;  // per cent
 constexpr std::uint32_t kStreamStatusFlag = 0x800000;
 
-std::string cdata(const std::string& text) { return "<![CDATA[" + text + "]]>"; }
+std::string cdata(const std::string& text) {
+    return "<![CDATA[" + text + "]]>";
+}
 
 }  // namespace
 
-TVAudio* Engine() { return g_engine.load(); }
-void SetEngine(TVAudio* engine) { g_engine.store(engine); }
+TVAudio* Engine() {
+    return g_engine.load();
+}
+void SetEngine(TVAudio* engine) {
+    g_engine.store(engine);
+}
 
 // One PlayUrl: its number and whether its worker has ended.
 struct TVAudio::Link {
@@ -159,15 +165,16 @@ void TVAudio::Initialize() {
     if (Window && !m_timer) {
         m_timer = new QTimer(Window);
         m_timer->setInterval(500);
-        QObject::connect(m_timer.data(), &QTimer::timeout, m_timer.data(), [this] { BufferTimer(); });
+        QObject::connect(m_timer.data(), &QTimer::timeout, m_timer.data(),
+                         [this] { BufferTimer(); });
         m_timer->start();
     }
 }
 
 void TVAudio::BassInit() {
     if ((m_audio->GetVersion() >> 16) != platform::kSupportedVersionHigh) {
-        platform::ShowMessage("An incorrect version of BASS.DLL was loaded", platform::MsgButtons::Ok,
-                              platform::MsgIcon::Error);
+        platform::ShowMessage("An incorrect version of BASS.DLL was loaded",
+                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
         if (OnFatal) OnFatal();
         return;
     }
@@ -186,7 +193,8 @@ void TVAudio::BassInit() {
 }
 
 void TVAudio::ShowBassError(const std::string& text) {
-    platform::ShowMessage(text + "\r\n(error code: " + std::to_string(m_audio->ErrorGetCode()) + ")");
+    platform::ShowMessage(text + "\r\n(error code: " + std::to_string(m_audio->ErrorGetCode()) +
+                          ")");
 }
 
 std::string TVAudio::ErrorText(int code) const {
@@ -230,7 +238,8 @@ std::unique_ptr<TVArr> TVAudio::Log() const {
     std::lock_guard lock(m_logLock);
     for (const auto& entry : m_log) {
         auto copy = std::make_unique<TVArr>();
-        for (int i = 0; i < entry->ValueCount(); ++i) copy->SetValue(entry->KeyAt(i), entry->ValueAt(i));
+        for (int i = 0; i < entry->ValueCount(); ++i)
+            copy->SetValue(entry->KeyAt(i), entry->ValueAt(i));
         out->AddChild(std::move(copy));
     }
     return out;
@@ -290,8 +299,7 @@ void TVAudio::PlayUrl(const std::string& url) {
                            }));
 }
 
-bool TVAudio::send(const std::shared_ptr<Link>& c, unsigned code,
-                   std::unique_ptr<TVArr> record) {
+bool TVAudio::send(const std::shared_ptr<Link>& c, unsigned code, std::unique_ptr<TVArr> record) {
     if (!isCurrent(c->id)) return false;
     if (!Window) return true;
     platform::TVMessage message;
@@ -322,27 +330,42 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
     switch (code) {
-    case kEventInfo:
-        if (OnInfo) {
-            std::unique_ptr<TVArr> owned = std::move(message.OwnedRecord);
-            if (!owned && record) {
-                // A record that the sender keeps: hand over a copy.
-                owned = std::make_unique<TVArr>();
-                for (int i = 0; i < record->ValueCount(); ++i)
-                    owned->SetValue(record->KeyAt(i), record->ValueAt(i));
+        case kEventInfo:
+            if (OnInfo) {
+                std::unique_ptr<TVArr> owned = std::move(message.OwnedRecord);
+                if (!owned && record) {
+                    // A record that the sender keeps: hand over a copy.
+                    owned = std::make_unique<TVArr>();
+                    for (int i = 0; i < record->ValueCount(); ++i)
+                        owned->SetValue(record->KeyAt(i), record->ValueAt(i));
+                }
+                message.LParam = nullptr;
+                OnInfo(std::move(owned));
             }
-            message.LParam = nullptr;
-            OnInfo(std::move(owned));
-        }
-        break;
-    case kEventBuffering: if (OnBuffering) OnBuffering(record); break;
-    case kEventWaiting: if (OnWaiting) OnWaiting(nullptr); break;
-    case kEventPlaying: if (OnPlaying) OnPlaying(nullptr); break;
-    case kEventStopped: if (OnStopped) OnStopped(nullptr); break;
-    case kEventConnecting: if (OnConnecting) OnConnecting(nullptr); break;
-    case kEventFailed: if (OnFailed) OnFailed(record); break;
-    case kEventTitle: if (OnTitle) OnTitle(record); break;
-    default: break;
+            break;
+        case kEventBuffering:
+            if (OnBuffering) OnBuffering(record);
+            break;
+        case kEventWaiting:
+            if (OnWaiting) OnWaiting(nullptr);
+            break;
+        case kEventPlaying:
+            if (OnPlaying) OnPlaying(nullptr);
+            break;
+        case kEventStopped:
+            if (OnStopped) OnStopped(nullptr);
+            break;
+        case kEventConnecting:
+            if (OnConnecting) OnConnecting(nullptr);
+            break;
+        case kEventFailed:
+            if (OnFailed) OnFailed(record);
+            break;
+        case kEventTitle:
+            if (OnTitle) OnTitle(record);
+            break;
+        default:
+            break;
     }
 }
 
@@ -360,8 +383,9 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     if (!send(c, kEventConnecting, nullptr)) return;
 
     const platform::StreamHandle handle = m_audio->StreamCreateURL(
-        url, 0, kStreamStatusFlag,
-        [this](const char* buffer, std::uint32_t length) { TVAudioBassStatusProc(buffer, length); });
+        url, 0, kStreamStatusFlag, [this](const char* buffer, std::uint32_t length) {
+            TVAudioBassStatusProc(buffer, length);
+        });
     const int createError = m_audio->ErrorGetCode();
     AddLog("BASS_StreamCreateURL",
            "(" + std::to_string(createError) + ")" + " : " + ErrorText(createError));
@@ -439,9 +463,11 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         TVArr tags;
         ReadTags(*icy, ":", tags, "BASS_TAG_ICY");
         const std::string br = tags.GetValue("icy-br");
-        if (IsDigits(br) && DigitsToInt(br) > 0) info->SetValue("bitrate", std::to_string(DigitsToInt(br)));
-        for (const auto& [key, tag] : {std::pair{"station_url", "icy-url"},
-                                       std::pair{"genre", "icy-genre"}, std::pair{"station", "icy-name"}}) {
+        if (IsDigits(br) && DigitsToInt(br) > 0)
+            info->SetValue("bitrate", std::to_string(DigitsToInt(br)));
+        for (const auto& [key, tag] :
+             {std::pair{"station_url", "icy-url"}, std::pair{"genre", "icy-genre"},
+              std::pair{"station", "icy-name"}}) {
             const std::string value = tags.GetValue(tag);
             if (!value.empty()) info->SetValue(key, value);
         }
@@ -470,8 +496,10 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
                 std::this_thread::sleep_for(PollInterval);
                 continue;
             }
-            const std::uint32_t download = m_audio->StreamGetFilePosition(handle, platform::kPosDownload);
-            const std::uint32_t decode = m_audio->StreamGetFilePosition(handle, platform::kPosDecode);
+            const std::uint32_t download =
+                m_audio->StreamGetFilePosition(handle, platform::kPosDownload);
+            const std::uint32_t decode =
+                m_audio->StreamGetFilePosition(handle, platform::kPosDecode);
             if (download == platform::kPosFailed || decode == platform::kPosFailed) {
                 AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
                 break;
@@ -491,14 +519,13 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     ReadStreamTitle(c, m_audio->ChannelGetTags(handle, platform::kTagMeta));
 
     const std::uint64_t id = c->id;
-    m_audio->ChannelSetSync(handle, platform::kSyncStall, 0,
-                           [this, id](std::uint32_t, platform::StreamHandle, const char*) {
-                               StallSyncProc(id);
-                           });
+    m_audio->ChannelSetSync(
+        handle, platform::kSyncStall, 0,
+        [this, id](std::uint32_t, platform::StreamHandle, const char*) { StallSyncProc(id); });
     m_audio->ChannelSetSync(handle, platform::kSyncMeta, 0,
-                           [this, id](std::uint32_t, platform::StreamHandle, const char* data) {
-                               MetaSyncProc(id, data);
-                           });
+                            [this, id](std::uint32_t, platform::StreamHandle, const char* data) {
+                                MetaSyncProc(id, data);
+                            });
     std::lock_guard lock(m_lock);
     // Started under the lock: Stop either ran before (no playback) or frees it after.
     if (c->id != m_connection) return;
@@ -511,10 +538,12 @@ void TVAudio::ReadTags(std::string_view list, std::string_view separator, TVArr&
     std::size_t i = 0;
     while (i < list.size()) {
         const std::size_t end = list.find('\0', i);
-        const std::string_view line = list.substr(i, end == std::string_view::npos ? list.npos : end - i);
+        const std::string_view line =
+            list.substr(i, end == std::string_view::npos ? list.npos : end - i);
         const std::size_t p = line.find(separator);
         if (!separator.empty() && p != std::string_view::npos)
-            record.SetValue(std::string(line.substr(0, p)), std::string(line.substr(p + separator.size())));
+            record.SetValue(std::string(line.substr(0, p)),
+                            std::string(line.substr(p + separator.size())));
         AddLog(logLabel, cdata(std::string(line)));
         if (end == std::string_view::npos) break;
         i = end + 1;
@@ -558,15 +587,23 @@ void TVAudio::StallSyncProc(std::uint64_t connection) {
         stream = m_stream;
     }
     switch (m_audio->ChannelIsActive(stream)) {
-    case platform::kActiveStalled: post(connection, kEventWaiting, nullptr); break;
-    case platform::kActivePlaying: post(connection, kEventPlaying, nullptr); break;
-    case platform::kActiveStopped: post(connection, kEventStopped, nullptr); break;
-    default: break;
+        case platform::kActiveStalled:
+            post(connection, kEventWaiting, nullptr);
+            break;
+        case platform::kActivePlaying:
+            post(connection, kEventPlaying, nullptr);
+            break;
+        case platform::kActiveStopped:
+            post(connection, kEventStopped, nullptr);
+            break;
+        default:
+            break;
     }
 }
 
 void TVAudio::TVAudioBassStatusProc(const char* buffer, std::uint32_t length) {
-    if (buffer && length == 0) AddLog("TVAudioUnit_TVAudioBassStatusProc", "<![CDATA[" + std::string(buffer) + "]]");
+    if (buffer && length == 0)
+        AddLog("TVAudioUnit_TVAudioBassStatusProc", "<![CDATA[" + std::string(buffer) + "]]");
 }
 
 void TVAudio::BufferTimer() {
@@ -596,12 +633,14 @@ std::string TVAudio::FindPlaylistUrl(std::string_view body) {
     static const char* kPattern = "(*ANYCRLF)((https?|mms)://.*?)$";
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code* re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kPattern), PCRE2_ZERO_TERMINATED,
-                                   PCRE2_MULTILINE | PCRE2_DOTALL, &errorCode, &errorOffset, nullptr);
+    pcre2_code* re =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kPattern), PCRE2_ZERO_TERMINATED,
+                      PCRE2_MULTILINE | PCRE2_DOTALL, &errorCode, &errorOffset, nullptr);
     if (!re) return {};
     pcre2_match_data* md = pcre2_match_data_create_from_pattern(re, nullptr);
     std::string out;
-    if (pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(body.data()), body.size(), 0, 0, md, nullptr) >= 2) {
+    if (pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(body.data()), body.size(), 0, 0, md,
+                    nullptr) >= 2) {
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
         out.assign(body.substr(ov[2], ov[3] - ov[2]));
     }

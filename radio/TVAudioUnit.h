@@ -63,7 +63,7 @@ enum TVAudioEvent : unsigned {
 };
 
 class TVAudio {
-public:
+  public:
     // A handler slot: takes the event record (nullptr for codes 12..15). The
     // record belongs to the sender; copy what you keep.
     using Handler = std::function<void(TVArr* record)>;
@@ -140,7 +140,7 @@ public:
     // The pre-buffer wait polls this often (tests may shorten it).
     std::chrono::milliseconds PollInterval{100};
 
-private:
+  private:
     struct Link;
 
     void BassInit();

@@ -11,7 +11,9 @@ std::string RadioBufferingText(TVArr* record) {
     return "buffering... " + (record ? record->GetValue("position") : std::string()) + "%";
 }
 
-std::string RadioErrorText(TVArr* record) { return record ? record->GetValue("error") : std::string(); }
+std::string RadioErrorText(TVArr* record) {
+    return record ? record->GetValue("error") : std::string();
+}
 
 std::string RadioStationText(TVArr* info) {
     std::string text;
@@ -28,7 +30,9 @@ bool SongBalloonOptionOn() {
     return options && DigitsToInt(options->GetValue(keys::kOptShowSongNameInTray)) == 1;
 }
 
-std::string RadioSongText(TVArr* record) { return record ? record->GetValue("title") : std::string(); }
+std::string RadioSongText(TVArr* record) {
+    return record ? record->GetValue("title") : std::string();
+}
 
 void TVRadioStatus::Install(TVAudio& audio) {
     audio.OnInfo = [this](std::unique_ptr<TVArr> r) { RadioStreamInfo(std::move(r)); };
@@ -41,12 +45,24 @@ void TVRadioStatus::Install(TVAudio& audio) {
     audio.OnTitle = [this](TVArr* r) { RadioTitle(r, r && ShowSongInTray && ShowSongInTray()); };
 }
 
-void TVRadioStatus::RadioStreamInfo(std::unique_ptr<TVArr> record) { m_info = std::move(record); }
-void TVRadioStatus::RadioBuffering(TVArr* record) { m_view.ControlStatusCaption(RadioBufferingText(record)); }
-void TVRadioStatus::RadioWaiting() { m_view.ControlStatusCaption(kStatusWaiting); }
-void TVRadioStatus::RadioStopped() { m_view.ControlStatusCaption(kStatusStopped); }
-void TVRadioStatus::RadioConnecting() { m_view.ControlStatusCaption(kStatusConnecting); }
-void TVRadioStatus::RadioError(TVArr* record) { m_view.ControlStatusCaption(RadioErrorText(record)); }
+void TVRadioStatus::RadioStreamInfo(std::unique_ptr<TVArr> record) {
+    m_info = std::move(record);
+}
+void TVRadioStatus::RadioBuffering(TVArr* record) {
+    m_view.ControlStatusCaption(RadioBufferingText(record));
+}
+void TVRadioStatus::RadioWaiting() {
+    m_view.ControlStatusCaption(kStatusWaiting);
+}
+void TVRadioStatus::RadioStopped() {
+    m_view.ControlStatusCaption(kStatusStopped);
+}
+void TVRadioStatus::RadioConnecting() {
+    m_view.ControlStatusCaption(kStatusConnecting);
+}
+void TVRadioStatus::RadioError(TVArr* record) {
+    m_view.ControlStatusCaption(RadioErrorText(record));
+}
 
 void TVRadioStatus::RadioPlaying() {
     m_view.ControlStationCaption(RadioStationText(m_info.get()));

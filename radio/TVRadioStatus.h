@@ -45,7 +45,7 @@ bool SongBalloonOptionOn();
 // differs from the one shown (the buffering events come every 100 ms); that
 // comparison is the view's, as it owns the row.
 class TVRadioView {
-public:
+  public:
     virtual ~TVRadioView() = default;
     virtual void ControlStatusCaption(const std::string& text) = 0;
     virtual void ControlStationCaption(const std::string& text) = 0;
@@ -56,7 +56,7 @@ public:
 
 // The eight event handlers, writing to a view.
 class TVRadioStatus {
-public:
+  public:
     explicit TVRadioStatus(TVRadioView& view) : m_view(view) {}
 
     // Fills the engine's eight handler slots with this object's handlers.
@@ -78,7 +78,7 @@ public:
     // balloon. Default: the tray option of the configuration store.
     std::function<bool()> ShowSongInTray = SongBalloonOptionOn;
 
-private:
+  private:
     TVRadioView& m_view;
     std::unique_ptr<TVArr> m_info;
 };

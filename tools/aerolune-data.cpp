@@ -46,7 +46,9 @@ std::string readInput(const std::vector<std::string>& args, size_t at) {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
-void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+void writeOut(const std::string& s) {
+    std::fwrite(s.data(), 1, s.size(), stdout);
+}
 
 bool isPlainResource(const std::string& name) {
     return name == "RADIO_GETGENRES" || name == "RADIO_GETALLSTATIONSIDS";

@@ -49,9 +49,9 @@ inline constexpr std::uint32_t kTagMeta = 5;  // metadata text: StreamTitle='...
 inline constexpr std::uint32_t kTagWma = 8;   // WMA header tags: "name : value" lines
 
 // File position modes.
-inline constexpr std::uint32_t kPosDecode = 0;    // decode position, bytes
-inline constexpr std::uint32_t kPosDownload = 1;  // download position, bytes
-inline constexpr std::uint32_t kPosEnd = 2;       // buffer length of an internet stream, bytes
+inline constexpr std::uint32_t kPosDecode = 0;        // decode position, bytes
+inline constexpr std::uint32_t kPosDownload = 1;      // download position, bytes
+inline constexpr std::uint32_t kPosEnd = 2;           // buffer length of an internet stream, bytes
 inline constexpr std::uint32_t kPosWmaBuffer = 1000;  // WMA buffering progress, per cent
 inline constexpr std::uint32_t kPosFailed = 0xFFFFFFFFu;
 
@@ -67,8 +67,9 @@ inline constexpr std::uint32_t kActivePaused = 3;
 
 // Configuration options (SetConfig).
 inline constexpr std::uint32_t kConfigNetTimeout = 11;  // ms until a connection is given up
-inline constexpr std::uint32_t kConfigNetBuffer = 12;   // ms of audio an internet stream's buffer holds
-inline constexpr std::uint32_t kConfigNetPrebuf = 15;   // per cent pre-buffered before playing
+inline constexpr std::uint32_t kConfigNetBuffer =
+    12;  // ms of audio an internet stream's buffer holds
+inline constexpr std::uint32_t kConfigNetPrebuf = 15;  // per cent pre-buffered before playing
 
 // Error codes (the engine's error table gives their texts).
 inline constexpr int kErrOk = 0;
@@ -92,8 +93,8 @@ inline constexpr int kErrUnknown = -1;
 inline constexpr std::uint32_t kSupportedVersionHigh = 0x0203;
 
 struct ChannelInfo {
-    std::uint32_t freq = 0;     // sample rate, Hz
-    std::uint32_t chans = 0;    // channels
+    std::uint32_t freq = 0;   // sample rate, Hz
+    std::uint32_t chans = 0;  // channels
     std::uint32_t flags = 0;
     std::uint32_t ctype = 0;    // channel type code
     std::uint32_t origres = 0;  // sample resolution of the source (0: compressed)
@@ -107,7 +108,7 @@ using StatusProc = std::function<void(const char* buffer, std::uint32_t length)>
 using SyncProc = std::function<void(std::uint32_t sync, StreamHandle channel, const char* data)>;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     // The backend version; high word kSupportedVersionHigh when supported.

@@ -105,24 +105,28 @@ std::uint32_t resolutionOf(const std::string& codec) {
     // Only uncompressed sources have a sample resolution.
     if (!startsWith(codec, "pcm_")) return 0;
     for (const char* bits : {"8", "16", "24", "32", "64"})
-        if (codec.find(bits) != std::string::npos) return static_cast<std::uint32_t>(std::atoi(bits));
+        if (codec.find(bits) != std::string::npos)
+            return static_cast<std::uint32_t>(std::atoi(bits));
     return 0;
 }
 
 class MpvStream {
-public:
+  public:
     MpvStream(StreamHandle handle, mpv_handle* mpv) : m_handle(handle), m_mpv(mpv) {}
     ~MpvStream() { shutdown(); }
 
     StreamHandle handle() const { return m_handle; }
 
-    void startEvents() { m_events = std::thread([this] { eventLoop(); }); }
+    void startEvents() {
+        m_events = std::thread([this] { eventLoop(); });
+    }
 
     // Waits until the stream is ready to play or failed; the error code.
     int waitOpened(std::chrono::milliseconds timeout) {
         std::unique_lock lock(m_mutex);
         const bool done = m_cv.wait_for(lock, timeout, [this] {
-            return m_cancelled || m_failed || m_ended || (m_loaded && m_sampleRate > 0) || m_noAudio;
+            return m_cancelled || m_failed || m_ended || (m_loaded && m_sampleRate > 0) ||
+                   m_noAudio;
         });
         if (!done) return kErrTimeout;
         if (m_cancelled) return kErrFileOpen;
@@ -214,7 +218,7 @@ public:
         m_mpv = nullptr;
     }
 
-private:
+  private:
     struct Sync {
         std::uint32_t type;
         SyncProc proc;
@@ -269,104 +273,106 @@ private:
 
     void handleEvent(mpv_event& event) {
         switch (event.event_id) {
-        case MPV_EVENT_LOG_MESSAGE: {
-            auto* msg = static_cast<mpv_event_log_message*>(event.data);
-            if (traceEnabled()) std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
-            std::lock_guard lock(m_mutex);
-            m_log.emplace_back(std::string(msg->prefix) + ": " + msg->text);
-            if (m_log.size() > 40) m_log.pop_front();
-            break;
-        }
-        case MPV_EVENT_FILE_LOADED: {
-            std::int64_t track = 0;
-            const bool hasAudio = get(MpvNames::audioTrack, MPV_FORMAT_INT64, track);
-            std::lock_guard lock(m_mutex);
-            m_loaded = true;
-            if (!hasAudio) m_noAudio = true;
-            m_cv.notify_all();
-            break;
-        }
-        case MPV_EVENT_END_FILE: {
-            auto* end = static_cast<mpv_event_end_file*>(event.data);
-            if (end->reason == MPV_END_FILE_REASON_REDIRECT) break;  // a playlist: next entry
-            const int error = end->reason == MPV_END_FILE_REASON_ERROR ? classifyFailure(end->error)
-                                                                       : kErrOk;
-            bool started;
-            {
+            case MPV_EVENT_LOG_MESSAGE: {
+                auto* msg = static_cast<mpv_event_log_message*>(event.data);
+                if (traceEnabled())
+                    std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
                 std::lock_guard lock(m_mutex);
-                m_ended = true;
-                if (!m_loaded || m_sampleRate == 0) m_failed = true;
-                m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
-                started = m_started;
-                m_cv.notify_all();
+                m_log.emplace_back(std::string(msg->prefix) + ": " + msg->text);
+                if (m_log.size() > 40) m_log.pop_front();
+                break;
             }
-            if (started) fire(kSyncStall, nullptr);  // the channel has stopped
-            break;
-        }
-        case MPV_EVENT_PROPERTY_CHANGE:
-            handleProperty(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
-            break;
-        default:
-            break;
+            case MPV_EVENT_FILE_LOADED: {
+                std::int64_t track = 0;
+                const bool hasAudio = get(MpvNames::audioTrack, MPV_FORMAT_INT64, track);
+                std::lock_guard lock(m_mutex);
+                m_loaded = true;
+                if (!hasAudio) m_noAudio = true;
+                m_cv.notify_all();
+                break;
+            }
+            case MPV_EVENT_END_FILE: {
+                auto* end = static_cast<mpv_event_end_file*>(event.data);
+                if (end->reason == MPV_END_FILE_REASON_REDIRECT) break;  // a playlist: next entry
+                const int error =
+                    end->reason == MPV_END_FILE_REASON_ERROR ? classifyFailure(end->error) : kErrOk;
+                bool started;
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_ended = true;
+                    if (!m_loaded || m_sampleRate == 0) m_failed = true;
+                    m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
+                    started = m_started;
+                    m_cv.notify_all();
+                }
+                if (started) fire(kSyncStall, nullptr);  // the channel has stopped
+                break;
+            }
+            case MPV_EVENT_PROPERTY_CHANGE:
+                handleProperty(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+                break;
+            default:
+                break;
         }
     }
 
     void handleProperty(std::uint64_t id, mpv_event_property& prop) {
         switch (id) {
-        case kObserveMetadata: {
-            std::vector<std::pair<std::string, std::string>> entries;
-            if (prop.format == MPV_FORMAT_NODE) {
-                auto* node = static_cast<mpv_node*>(prop.data);
-                if (node->format == MPV_FORMAT_NODE_MAP) {
-                    for (int i = 0; i < node->u.list->num; ++i) {
-                        const mpv_node& v = node->u.list->values[i];
-                        if (v.format == MPV_FORMAT_STRING)
-                            entries.emplace_back(node->u.list->keys[i], v.u.string);
+            case kObserveMetadata: {
+                std::vector<std::pair<std::string, std::string>> entries;
+                if (prop.format == MPV_FORMAT_NODE) {
+                    auto* node = static_cast<mpv_node*>(prop.data);
+                    if (node->format == MPV_FORMAT_NODE_MAP) {
+                        for (int i = 0; i < node->u.list->num; ++i) {
+                            const mpv_node& v = node->u.list->values[i];
+                            if (v.format == MPV_FORMAT_STRING)
+                                entries.emplace_back(node->u.list->keys[i], v.u.string);
+                        }
                     }
                 }
-            }
-            std::lock_guard lock(m_mutex);
-            m_metadata = std::move(entries);
-            break;
-        }
-        case kObserveIcyTitle: {
-            std::optional<std::string> title;
-            if (prop.format == MPV_FORMAT_STRING) title = *static_cast<char**>(prop.data);
-            bool changed, started;
-            {
                 std::lock_guard lock(m_mutex);
-                changed = title && title != m_icyTitle;
-                m_icyTitle = title;
-                started = m_started;
+                m_metadata = std::move(entries);
+                break;
             }
-            // Titles before playback are read by the engine from the tag text.
-            if (changed && started) {
-                const std::string text = "StreamTitle='" + *title + "';";
-                fire(kSyncMeta, text.c_str());
+            case kObserveIcyTitle: {
+                std::optional<std::string> title;
+                if (prop.format == MPV_FORMAT_STRING) title = *static_cast<char**>(prop.data);
+                bool changed, started;
+                {
+                    std::lock_guard lock(m_mutex);
+                    changed = title && title != m_icyTitle;
+                    m_icyTitle = title;
+                    started = m_started;
+                }
+                // Titles before playback are read by the engine from the tag text.
+                if (changed && started) {
+                    const std::string text = "StreamTitle='" + *title + "';";
+                    fire(kSyncMeta, text.c_str());
+                }
+                break;
             }
-            break;
-        }
-        case kObservePausedForCache: {
-            const bool paused = prop.format == MPV_FORMAT_FLAG && *static_cast<int*>(prop.data);
-            bool changed, started;
-            {
+            case kObservePausedForCache: {
+                const bool paused = prop.format == MPV_FORMAT_FLAG && *static_cast<int*>(prop.data);
+                bool changed, started;
+                {
+                    std::lock_guard lock(m_mutex);
+                    changed = paused != m_pausedForCache;
+                    m_pausedForCache = paused;
+                    started = m_started;
+                }
+                if (changed && started) fire(kSyncStall, nullptr);
+                break;
+            }
+            case kObserveSampleRate: {
+                std::int64_t rate =
+                    prop.format == MPV_FORMAT_INT64 ? *static_cast<std::int64_t*>(prop.data) : 0;
                 std::lock_guard lock(m_mutex);
-                changed = paused != m_pausedForCache;
-                m_pausedForCache = paused;
-                started = m_started;
+                m_sampleRate = rate;
+                m_cv.notify_all();
+                break;
             }
-            if (changed && started) fire(kSyncStall, nullptr);
-            break;
-        }
-        case kObserveSampleRate: {
-            std::int64_t rate = prop.format == MPV_FORMAT_INT64 ? *static_cast<std::int64_t*>(prop.data) : 0;
-            std::lock_guard lock(m_mutex);
-            m_sampleRate = rate;
-            m_cv.notify_all();
-            break;
-        }
-        default:
-            break;
+            default:
+                break;
         }
     }
 
@@ -390,7 +396,7 @@ private:
 };
 
 class MpvAudioBackend final : public AudioBackend {
-public:
+  public:
     MpvAudioBackend(AudioOutput output, MpvBackendOptions options)
         : m_output(std::move(output)), m_options(std::move(options)) {}
     ~MpvAudioBackend() override {
@@ -417,18 +423,18 @@ public:
 
     bool SetConfig(std::uint32_t option, std::uint32_t value) override {
         switch (option) {
-        case kConfigNetTimeout:
-            m_netTimeoutMs = std::max<std::uint32_t>(value, 500);
-            return setError(kErrOk);
-        case kConfigNetBuffer:
-            m_bufferMs = std::max<std::uint32_t>(value, 100);
-            return setError(kErrOk);
-        case kConfigNetPrebuf:
-        case 0x10101:
-        case 0x10102:
-            return setError(kErrOk);  // nothing to set: decoding is built in
-        default:
-            return setError(kErrIllType);
+            case kConfigNetTimeout:
+                m_netTimeoutMs = std::max<std::uint32_t>(value, 500);
+                return setError(kErrOk);
+            case kConfigNetBuffer:
+                m_bufferMs = std::max<std::uint32_t>(value, 100);
+                return setError(kErrOk);
+            case kConfigNetPrebuf:
+            case 0x10101:
+            case 0x10102:
+                return setError(kErrOk);  // nothing to set: decoding is built in
+            default:
+                return setError(kErrIllType);
         }
     }
 
@@ -484,45 +490,46 @@ public:
         }
         std::string list;
         switch (type) {
-        case kTagMeta:
-            if (auto title = s->icyTitle()) {
-                setError(kErrOk);
-                return "StreamTitle='" + *title + "';";
-            }
-            break;
-        case kTagIcy:
-            for (const auto& [name, value] : s->metadata())
-                if (startsWith(lowerAscii(name), "icy-") && lowerAscii(name) != "icy-title")
-                    list += name + ":" + value + '\0';
-            break;
-        case kTagWma:
-            if (s->getString(MpvNames::fileFormat).find("asf") == std::string::npos) break;
-            for (const auto& [name, value] : s->metadata()) {
-                const std::string key = lowerAscii(name);
-                // The names the ASF header uses for these tags.
-                const std::string asfName = key == "artist"  ? "author"
-                                            : key == "genre" ? "WM/Genre"
-                                            : key == "bitrate" ? "Bitrate"
-                                                               : name;
-                list += asfName + " : " + value + '\0';
-            }
-            if (!list.empty()) {
-                const std::int64_t bitrate = [&] {
-                    // The bit rate of the stream header, else the measured one.
-                    std::int64_t b = 0;
-                    if (!s->get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
-                        s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
-                    return b;
-                }();
-                bool hasBitrate = false;
+            case kTagMeta:
+                if (auto title = s->icyTitle()) {
+                    setError(kErrOk);
+                    return "StreamTitle='" + *title + "';";
+                }
+                break;
+            case kTagIcy:
                 for (const auto& [name, value] : s->metadata())
-                    if (lowerAscii(name) == "bitrate") hasBitrate = true;
-                if (!hasBitrate && bitrate > 0) list += "Bitrate : " + std::to_string(bitrate) + '\0';
-            }
-            break;
-        default:
-            // HTTP headers are not exposed by libmpv.
-            break;
+                    if (startsWith(lowerAscii(name), "icy-") && lowerAscii(name) != "icy-title")
+                        list += name + ":" + value + '\0';
+                break;
+            case kTagWma:
+                if (s->getString(MpvNames::fileFormat).find("asf") == std::string::npos) break;
+                for (const auto& [name, value] : s->metadata()) {
+                    const std::string key = lowerAscii(name);
+                    // The names the ASF header uses for these tags.
+                    const std::string asfName = key == "artist"    ? "author"
+                                                : key == "genre"   ? "WM/Genre"
+                                                : key == "bitrate" ? "Bitrate"
+                                                                   : name;
+                    list += asfName + " : " + value + '\0';
+                }
+                if (!list.empty()) {
+                    const std::int64_t bitrate = [&] {
+                        // The bit rate of the stream header, else the measured one.
+                        std::int64_t b = 0;
+                        if (!s->get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
+                            s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
+                        return b;
+                    }();
+                    bool hasBitrate = false;
+                    for (const auto& [name, value] : s->metadata())
+                        if (lowerAscii(name) == "bitrate") hasBitrate = true;
+                    if (!hasBitrate && bitrate > 0)
+                        list += "Bitrate : " + std::to_string(bitrate) + '\0';
+                }
+                break;
+            default:
+                // HTTP headers are not exposed by libmpv.
+                break;
         }
         if (list.empty()) {
             setError(kErrNotAvail);
@@ -561,16 +568,17 @@ public:
         s->get(MpvNames::timePos, MPV_FORMAT_DOUBLE, played);
         played = std::max(played, 0.0);
         setError(kErrOk);
-        auto bytes = [](double v) {
-            return static_cast<std::uint32_t>(std::min(v, 4294967294.0));
-        };
+        auto bytes = [](double v) { return static_cast<std::uint32_t>(std::min(v, 4294967294.0)); };
         switch (mode) {
-        case kPosDecode: return bytes(played * rate);
-        case kPosDownload: return bytes(played * rate + ahead * rate);
-        case kPosEnd: return bytes(target * rate);
-        default:
-            setError(kErrIllParam);
-            return kPosFailed;
+            case kPosDecode:
+                return bytes(played * rate);
+            case kPosDownload:
+                return bytes(played * rate + ahead * rate);
+            case kPosEnd:
+                return bytes(target * rate);
+            default:
+                setError(kErrIllParam);
+                return kPosFailed;
         }
     }
 
@@ -635,7 +643,7 @@ public:
         for (const auto& s : m_opening) s->cancel();
     }
 
-private:
+  private:
     std::shared_ptr<MpvStream> find(StreamHandle stream) {
         std::lock_guard lock(m_mutex);
         auto it = m_streams.find(stream);
@@ -662,11 +670,19 @@ private:
         if (!mpv) return nullptr;
         const std::string timeout = std::to_string(m_netTimeoutMs.load() / 1000.0);
         const std::pair<const char*, std::string> options[] = {
-            {"config", "no"},         {"terminal", "no"},       {"ytdl", "no"},
-            {"load-scripts", "no"},   {"video", "no"},          {"sid", "no"},
-            {"pause", "yes"},         {"idle", "yes"},          {"cache", "yes"},
-            {"audio-display", "no"},  {"input-default-bindings", "no"},
-            {"demuxer-max-bytes", "16MiB"}, {"demuxer-max-back-bytes", "1MiB"},
+            {"config", "no"},
+            {"terminal", "no"},
+            {"ytdl", "no"},
+            {"load-scripts", "no"},
+            {"video", "no"},
+            {"sid", "no"},
+            {"pause", "yes"},
+            {"idle", "yes"},
+            {"cache", "yes"},
+            {"audio-display", "no"},
+            {"input-default-bindings", "no"},
+            {"demuxer-max-bytes", "16MiB"},
+            {"demuxer-max-back-bytes", "1MiB"},
             {"load-unsafe-playlists", "no"},
             {"tls-verify", "yes"},  // https peers are checked
             {MpvNames::networkTimeout, timeout},
@@ -677,13 +693,16 @@ private:
         if (!m_options.tlsCaFile.empty())
             mpv_set_option_string(mpv, MpvNames::tlsCaFile, m_options.tlsCaFile.c_str());
         switch (m_output.kind) {
-        case AudioOutput::Kind::Null: mpv_set_option_string(mpv, MpvNames::ao, "null"); break;
-        case AudioOutput::Kind::Pcm:
-            mpv_set_option_string(mpv, MpvNames::ao, "pcm");
-            mpv_set_option_string(mpv, MpvNames::aoPcmFile, m_output.file.c_str());
-            mpv_set_option_string(mpv, MpvNames::aoPcmWaveheader, "yes");
-            break;
-        case AudioOutput::Kind::Auto: break;
+            case AudioOutput::Kind::Null:
+                mpv_set_option_string(mpv, MpvNames::ao, "null");
+                break;
+            case AudioOutput::Kind::Pcm:
+                mpv_set_option_string(mpv, MpvNames::ao, "pcm");
+                mpv_set_option_string(mpv, MpvNames::aoPcmFile, m_output.file.c_str());
+                mpv_set_option_string(mpv, MpvNames::aoPcmWaveheader, "yes");
+                break;
+            case AudioOutput::Kind::Auto:
+                break;
         }
         if (mpv_initialize(mpv) < 0) {
             mpv_terminate_destroy(mpv);
@@ -692,7 +711,8 @@ private:
         mpv_request_log_messages(mpv, "warn");
         mpv_observe_property(mpv, kObserveMetadata, MpvNames::metadata, MPV_FORMAT_NODE);
         mpv_observe_property(mpv, kObserveIcyTitle, MpvNames::icyTitle, MPV_FORMAT_STRING);
-        mpv_observe_property(mpv, kObservePausedForCache, MpvNames::pausedForCache, MPV_FORMAT_FLAG);
+        mpv_observe_property(mpv, kObservePausedForCache, MpvNames::pausedForCache,
+                             MPV_FORMAT_FLAG);
         mpv_observe_property(mpv, kObserveSampleRate, MpvNames::sampleRate, MPV_FORMAT_INT64);
         return mpv;
     }
@@ -734,7 +754,8 @@ private:
         int err = s->waitOpened(std::chrono::milliseconds(m_netTimeoutMs.load() + 5000));
         // libmpv names no reason when the network time-out ends the open.
         const auto took = std::chrono::steady_clock::now() - started;
-        if (err == kErrFileOpen && took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
+        if (err == kErrFileOpen &&
+            took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
             err = kErrTimeout;
         if (err != kErrOk) {
             s->shutdown();

@@ -10,12 +10,12 @@ namespace aerolune::platform {
 
 // A file could not be created or written. what() is the system's reason.
 class FileWriteError : public std::runtime_error {
-public:
+  public:
     FileWriteError(std::string path, const std::string& reason)
         : std::runtime_error(reason), m_path(std::move(path)) {}
     const std::string& path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -16,13 +16,21 @@ MsgResult StderrMessageBoxHandler::show(const MessageBoxRequest& request) {
     return request.defaultAnswer;
 }
 
-void SetMessageBoxHandler(MessageBoxHandler* handler) { g_handler = handler; }
+void SetMessageBoxHandler(MessageBoxHandler* handler) {
+    g_handler = handler;
+}
 
-MessageBoxHandler* CurrentMessageBoxHandler() { return g_handler ? g_handler : &g_stderrHandler; }
+MessageBoxHandler* CurrentMessageBoxHandler() {
+    return g_handler ? g_handler : &g_stderrHandler;
+}
 
-void SetApplicationTitle(const std::string& title) { g_title = title; }
+void SetApplicationTitle(const std::string& title) {
+    g_title = title;
+}
 
-const std::string& ApplicationTitle() { return g_title; }
+const std::string& ApplicationTitle() {
+    return g_title;
+}
 
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon,
                       MsgResult defaultAnswer) {

@@ -23,7 +23,7 @@ struct MessageBoxRequest {
 };
 
 class MessageBoxHandler {
-public:
+  public:
     virtual ~MessageBoxHandler() = default;
     virtual MsgResult show(const MessageBoxRequest& request) = 0;
 };
@@ -41,7 +41,7 @@ MsgResult ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::
 
 // The stderr handler: prints "title: text" and returns the default answer.
 class StderrMessageBoxHandler final : public MessageBoxHandler {
-public:
+  public:
     MsgResult show(const MessageBoxRequest& request) override;
 };
 

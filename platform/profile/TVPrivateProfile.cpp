@@ -60,9 +60,9 @@ bool keyOfLine(std::string_view line, std::string_view& key, std::string_view& v
 }
 
 struct Located {
-    long sectionLine = -1;   // index of the [section] line
-    long lastContent = -1;   // last key line of the section (or the header)
-    long keyLine = -1;       // line of the key
+    long sectionLine = -1;  // index of the [section] line
+    long lastContent = -1;  // last key line of the section (or the header)
+    long keyLine = -1;      // line of the key
 };
 
 Located locate(const std::vector<std::string>& lines, const std::string& section,
@@ -89,8 +89,8 @@ Located locate(const std::vector<std::string>& lines, const std::string& section
 
 }  // namespace
 
-std::string ProfileRead(const std::string& text, const std::string& section,
-                        const std::string& key, const std::string& fallback) {
+std::string ProfileRead(const std::string& text, const std::string& section, const std::string& key,
+                        const std::string& fallback) {
     auto lines = splitLines(text);
     Located loc = locate(lines, section, key);
     std::string result = fallback;

@@ -24,8 +24,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& value, const std::string& file);
 
 // The same two operations on INI text in memory (the file functions use them).
-std::string ProfileRead(const std::string& text, const std::string& section,
-                        const std::string& key, const std::string& fallback);
+std::string ProfileRead(const std::string& text, const std::string& section, const std::string& key,
+                        const std::string& fallback);
 std::string ProfileWrite(const std::string& text, const std::string& section,
                          const std::string& key, const std::string& value);
 

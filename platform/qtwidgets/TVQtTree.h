@@ -19,13 +19,17 @@ namespace aerolune::platform {
 inline constexpr int kRecordRole = Qt::UserRole + 1;
 
 // A program text (UTF-8 or CP1251) as a QString for display.
-inline QString ToQt(const std::string& text) { return QString::fromStdString(DisplayText(text)); }
+inline QString ToQt(const std::string& text) {
+    return QString::fromStdString(DisplayText(text));
+}
 // Typed text back to a program text (CP1251 where it fits).
-inline std::string FromQt(const QString& text) { return StoredText(text.toStdString()); }
+inline std::string FromQt(const QString& text) {
+    return StoredText(text.toStdString());
+}
 
 // TreeControl over a QTreeWidget: nodes are appended in call order.
 class QtTreeControl final : public TreeControl {
-public:
+  public:
     explicit QtTreeControl(QTreeWidget* tree) : m_tree(tree) {}
     Item AddChildItem(Item parent, const std::string& text) override {
         auto* item = parent ? new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent))
@@ -34,7 +38,7 @@ public:
         return item;
     }
 
-private:
+  private:
     QTreeWidget* m_tree;
 };
 

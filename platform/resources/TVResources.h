@@ -23,7 +23,7 @@ struct ResourceEntry {
 
 // The platform's resource-not-found error.
 class ResourceNotFoundError : public std::runtime_error {
-public:
+  public:
     explicit ResourceNotFoundError(const std::string& name)
         : std::runtime_error("Resource " + name + " not found") {}
 };

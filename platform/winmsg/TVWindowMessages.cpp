@@ -8,9 +8,13 @@ namespace aerolune::platform {
 TVMessageWindow::TVMessageWindow(TVMessageReceiver* receiver, QObject* parent)
     : QObject(parent), m_receiver(receiver) {}
 
-TVMessageWindow::~TVMessageWindow() { Close(); }
+TVMessageWindow::~TVMessageWindow() {
+    Close();
+}
 
-void TVMessageWindow::SetReceiver(TVMessageReceiver* receiver) { m_receiver.store(receiver); }
+void TVMessageWindow::SetReceiver(TVMessageReceiver* receiver) {
+    m_receiver.store(receiver);
+}
 
 void TVMessageWindow::Close() {
     std::lock_guard lock(m_mutex);
@@ -30,7 +34,9 @@ bool TVMessageWindow::event(QEvent* e) {
     return QObject::event(e);
 }
 
-bool TVMessageWindow::IsWindowThread() const { return QThread::currentThread() == thread(); }
+bool TVMessageWindow::IsWindowThread() const {
+    return QThread::currentThread() == thread();
+}
 
 void TVMessageWindow::deliver(TVMessage& message) {
     if (m_closed.load()) return;
@@ -42,7 +48,8 @@ void TVMessageWindow::enqueue(Pending pending) {
     if (!m_drainScheduled) {
         m_drainScheduled = true;
         // Only schedules the drain on the window thread; never waits for it.
-        QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { drain(); }, Qt::QueuedConnection);
     }
 }
 

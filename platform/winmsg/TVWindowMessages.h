@@ -36,7 +36,7 @@ inline constexpr unsigned WM_TVAUDIO = WM_USER + 101;  // 1125
 struct TVMessage {
     unsigned Msg = 0;
     std::uintptr_t WParam = 0;
-    TVArr* LParam = nullptr;            // the record, or nullptr (0)
+    TVArr* LParam = nullptr;             // the record, or nullptr (0)
     std::unique_ptr<TVArr> OwnedRecord;  // set when the record travels with the message
     std::uint64_t Tag = 0;               // the sender's identity (0: none)
     bool Posted = false;                 // true for PostMessage, false for SendMessage
@@ -44,14 +44,14 @@ struct TVMessage {
 
 // The receiving side: the main window (or the terminal radio) implements it.
 class TVMessageReceiver {
-public:
+  public:
     virtual ~TVMessageReceiver() = default;
     // Runs on the UI thread for every message; may take message.OwnedRecord.
     virtual void WindowProc(TVMessage& message) = 0;
 };
 
 class TVMessageWindow final : public QObject {
-public:
+  public:
     // Create on the UI thread. The receiver is not owned and must outlive the
     // window or be cleared with SetReceiver(nullptr) first.
     explicit TVMessageWindow(TVMessageReceiver* receiver = nullptr, QObject* parent = nullptr);
@@ -74,10 +74,10 @@ public:
     // True on the thread that owns the window (the UI thread).
     bool IsWindowThread() const;
 
-protected:
+  protected:
     bool event(QEvent* e) override;
 
-private:
+  private:
     // A message waiting for the window thread: a sent one (its sender waits
     // for done) or a posted one (owned here).
     struct Pending {

@@ -21,7 +21,7 @@ namespace {
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
         if (value)
@@ -36,13 +36,13 @@ public:
             ::unsetenv(m_name);
     }
 
-private:
+  private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
 
 class ConfigStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-config-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -95,7 +95,11 @@ TEST_F(ConfigStore, ServiceAddressChoice) {
     } cases[] = {
         {"released", false, {}, {}, keys::kReleasedScriptPath},
         {"development", true, {}, {}, keys::kDevelopmentScriptPath},
-        {"environment", false, {}, "http://127.0.0.1:9/aerolune/e/", "http://127.0.0.1:9/aerolune/e/"},
+        {"environment",
+         false,
+         {},
+         "http://127.0.0.1:9/aerolune/e/",
+         "http://127.0.0.1:9/aerolune/e/"},
         {"option beats environment", true, "http://127.0.0.1:7/aerolune/e", "http://127.0.0.1:9/x/",
          "http://127.0.0.1:7/aerolune/e/"},
     };
@@ -106,7 +110,8 @@ TEST_F(ConfigStore, ServiceAddressChoice) {
         o.service = c.option;
         auto store = BuildConfigStore(o);
         EXPECT_EQ(store->GetValue("scriptPath"), c.want) << "case: " << c.name;
-        EXPECT_EQ(store->GetValue("isserver"), c.development ? "False" : "True") << "case: " << c.name;
+        EXPECT_EQ(store->GetValue("isserver"), c.development ? "False" : "True")
+            << "case: " << c.name;
     }
 }
 
@@ -139,7 +144,8 @@ TEST_F(ConfigStore, UnwritableProgramFolderUsesThePerUserLocations) {
         }
         ResetConfigForTests();
         InitConfig(at(c.exe));
-        EXPECT_EQ(Config().GetValue("pathData"), m_dir + "/share/aerolune/data/") << "case: " << c.name;
+        EXPECT_EQ(Config().GetValue("pathData"), m_dir + "/share/aerolune/data/")
+            << "case: " << c.name;
         EXPECT_TRUE(fs::is_directory(m_dir + "/share/aerolune/data")) << "case: " << c.name;
         EXPECT_EQ(ConfigSettingsFolder(), m_dir + "/cfg/aerolune/") << "case: " << c.name;
         EXPECT_TRUE(fs::is_directory(m_dir + "/cfg/aerolune")) << "case: " << c.name;

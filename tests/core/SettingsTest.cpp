@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/TVCommonUnit.h"
-#include "core/initUnit.h"
 #include "core/iniUnit.h"
+#include "core/initUnit.h"
 #include "platform/files/TVFiles.h"
 
 using namespace aerolune;
@@ -15,7 +15,7 @@ namespace {
 
 // A program folder in a temporary directory, with the store built for it.
 class Settings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-settings-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -48,9 +48,10 @@ TEST_F(Settings, FirstRunThenFirstClose) {
         EXPECT_EQ(options().GetValue(k), "1") << k;
 
     SaveSettings();
-    EXPECT_EQ(file(),
-              "[aerolune]\r\nfirsttime=0\r\nvolume=50\r\noptShowSongNameInTrayRadioBox=1\r\n"
-              "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
+    EXPECT_EQ(
+        file(),
+        "[aerolune]\r\nfirsttime=0\r\nvolume=50\r\noptShowSongNameInTrayRadioBox=1\r\n"
+        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
 }
 
 TEST_F(Settings, FirstTimeMarker) {

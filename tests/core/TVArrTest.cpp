@@ -89,10 +89,10 @@ TEST(TVArr, HasValueAndDeleteValueIgnoreCaseAndTakeTheLastMatch) {
 
 TEST(TVArr, CyrillicKeysCompareWithoutCase) {
     TVArr a;
-    a.SetValue("\xEF\xF0\xE8\xE2\xE5\xF2", "1");  // привет (CP1251)
+    a.SetValue("\xEF\xF0\xE8\xE2\xE5\xF2", "1");             // привет (CP1251)
     EXPECT_EQ(a.GetValue("\xCF\xD0\xC8\xC2\xC5\xD2"), "1");  // ПРИВЕТ
-    a.SetValue("\xB8", "yo");  // ё
-    EXPECT_EQ(a.GetValue("\xA8"), "yo");  // Ё
+    a.SetValue("\xB8", "yo");                                // ё
+    EXPECT_EQ(a.GetValue("\xA8"), "yo");                     // Ё
 }
 
 TEST(TVArr, AddChildKeysFollowTheChildCount) {
@@ -174,7 +174,8 @@ TEST(TVArr, IndexedLookupsFollowTheSameRules) {
     EXPECT_EQ(a.GetValue("key99"), "v99");
     EXPECT_EQ(a.ValueCount(), 100);
 
-    for (int i = 0; i < 20; ++i) a.SetChild("c" + std::to_string(i % 10), std::make_unique<TVArr>());
+    for (int i = 0; i < 20; ++i)
+        a.SetChild("c" + std::to_string(i % 10), std::make_unique<TVArr>());
     TVArr* later = a.GetChild("C3");
     EXPECT_EQ(later, a.ChildAt(13));
     auto gone = a.DeleteChild("c3");
@@ -220,8 +221,9 @@ TEST(TVArr, VeryDeepTreeIsDestroyedWithoutExhaustingTheStack) {
 // rule (last match, letter case ignored), across the linear and indexed sizes.
 TEST(TVArr, MatchesAPlainModelOverRandomOperations) {
     std::mt19937 rng(20261220);
-    const char* words[] = {"id", "ID", "Url", "uRL", "genre", "\xCF\xE5\xF1\xED\xFF",
-                           "\xEF\xE5\xF1\xED\xFF", "a=b", "", "x"};
+    const char* words[] = {
+        "id",  "ID", "Url", "uRL", "genre", "\xCF\xE5\xF1\xED\xFF", "\xEF\xE5\xF1\xED\xFF",
+        "a=b", "",   "x"};
     auto upper = [](const std::string& t) { return aerolune::UpperText(t); };
     for (int round = 0; round < 40; ++round) {
         TVArr a;
@@ -244,7 +246,8 @@ TEST(TVArr, MatchesAPlainModelOverRandomOperations) {
                             want = it->second;
                             break;
                         }
-                    ASSERT_EQ(a.GetValue(w), want) << "round " << round << " op " << op << " key " << w;
+                    ASSERT_EQ(a.GetValue(w), want)
+                        << "round " << round << " op " << op << " key " << w;
                     break;
                 }
                 case 3: {
@@ -265,7 +268,8 @@ TEST(TVArr, MatchesAPlainModelOverRandomOperations) {
                     for (size_t i = 0; i < childNames.size(); ++i)
                         if (upper(childNames[i]) == upper(w)) last = static_cast<int>(i);
                     TVArr* got = a.GetChild(w);
-                    ASSERT_EQ(got, last < 0 ? nullptr : a.ChildAt(last)) << "round " << round << " op " << op;
+                    ASSERT_EQ(got, last < 0 ? nullptr : a.ChildAt(last))
+                        << "round " << round << " op " << op;
                     if (rng() % 2 && last >= 0) {
                         (void)a.DeleteChild(w);
                         childNames.erase(childNames.begin() + last);

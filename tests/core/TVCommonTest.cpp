@@ -84,7 +84,7 @@ TEST(LeftText, CountIsSixteenBitAndClipsToTheText) {
 namespace {
 
 class TempDir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-core-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

@@ -37,7 +37,7 @@ std::string outline(TVArr& r) {
 }
 
 class TempFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-data-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -57,7 +57,8 @@ TEST(SectionedText, Reading) {
     for (int i = 0; i < 40; ++i) deep += "___begin_" + std::to_string(i) + "\r\n";
     deep += "k\r\nv\r\n";
     std::string deepWant;
-    for (int i = 0; i < 40; ++i) deepWant += std::string(2 * i, ' ') + "[" + std::to_string(i) + "]\n";
+    for (int i = 0; i < 40; ++i)
+        deepWant += std::string(2 * i, ' ') + "[" + std::to_string(i) + "]\n";
     deepWant += std::string(80, ' ') + "k=v\n";
     struct {
         const char* name;
@@ -69,16 +70,18 @@ TEST(SectionedText, Reading) {
         {"key and value", "key\r\nvalue", "key=value\n"},
         {"section closed by the last line", "___begin_News\r\n___end", "[News]\n"},
         {"same with a final line break", "___begin_News\r\n___end\r\n", "[News]\n"},
-        {"names keep spaces and punctuation", "___begin_Top 40\r\n___end_\r\n___begin_R&B/Soul\r\n___end",
-         "[Top 40]\n[R&B/Soul]\n"},
+        {"names keep spaces and punctuation",
+         "___begin_Top 40\r\n___end_\r\n___begin_R&B/Soul\r\n___end", "[Top 40]\n[R&B/Soul]\n"},
         {"line breaks of every kind", "a\n1\rb\r\n2\n\rc\r\n3", "a=1\nb=2\n=c\n"},
         {"escaped break in any letter case", "v\r\nx<!~BR]!>y<!~br]!>z", "v=x\r\ny\r\nz\n"},
         {"value line that looks like a section", "k\r\n___end\r\nj\r\n___begin_x\r\n",
          "k=___end\nj=___begin_x\n"},
-        {"two sections of one name", "___begin_s\r\na\r\n1\r\n___end\r\n___begin_s\r\na\r\n2\r\n___end\r\n",
+        {"two sections of one name",
+         "___begin_s\r\na\r\n1\r\n___end\r\n___begin_s\r\na\r\n2\r\n___end\r\n",
          "[s]\n  a=1\n[s]\n  a=2\n"},
         {"stray end lines are ignored", "___end\r\n___end_\r\nk\r\nv\r\n", "k=v\n"},
-        {"open section stays open", "___begin_a\r\n___begin_b\r\nk\r\nv\r\n", "[a]\n  [b]\n    k=v\n"},
+        {"open section stays open", "___begin_a\r\n___begin_b\r\nk\r\nv\r\n",
+         "[a]\n  [b]\n    k=v\n"},
         {"a zero byte ends the text", std::string("k\r\nv\r\nj\0\r\nw\r\n", 13), "k=v\n"},
         {"a key standing last is ignored", "k\r\nv\r\norphan", "k=v\n"},
         {"deeper than ten sections", deep, deepWant},

@@ -13,7 +13,7 @@ namespace {
 
 // Records every message box instead of showing it.
 class RecordingBoxes final : public platform::MessageBoxHandler {
-public:
+  public:
     RecordingBoxes() { platform::SetMessageBoxHandler(this); }
     ~RecordingBoxes() override { platform::SetMessageBoxHandler(nullptr); }
     platform::MsgResult show(const platform::MessageBoxRequest& r) override {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,17 +21,18 @@ using namespace aerolune;
 namespace {
 
 class HttpServer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_server.Post("/aerolune/e/init.php", [this](const httplib::Request& req, httplib::Response& res) {
-            remember(req);
-            TVArr reply;
-            reply.SetValue("status", "run");
-            reply.SetValue("ver", req.get_param_value("ver"));
-            const std::string packed =
-                DeflateBytes(XorScramble(TVSerialize().Serialize(reply), kResourceKey));
-            res.set_content("Aerolune:Begin" + packed + "Aerolune:End", "text/html");
-        });
+        m_server.Post(
+            "/aerolune/e/init.php", [this](const httplib::Request& req, httplib::Response& res) {
+                remember(req);
+                TVArr reply;
+                reply.SetValue("status", "run");
+                reply.SetValue("ver", req.get_param_value("ver"));
+                const std::string packed =
+                    DeflateBytes(XorScramble(TVSerialize().Serialize(reply), kResourceKey));
+                res.set_content("Aerolune:Begin" + packed + "Aerolune:End", "text/html");
+            });
         m_server.Get("/list.m3u", [this](const httplib::Request& req, httplib::Response& res) {
             remember(req);
             res.set_content("#EXTM3U\r\nhttp://127.0.0.1/stream\r\n", "audio/x-mpegurl");

@@ -82,7 +82,8 @@ TEST(Inflate, Cases) {
 }
 
 TEST(Inflate, NotAZlibStreamIsAnError) {
-    for (const std::string& bad : {std::string("plain text, not packed"), std::string("\x78\x9c\xff\xff\xff", 5)}) {
+    for (const std::string& bad :
+         {std::string("plain text, not packed"), std::string("\x78\x9c\xff\xff\xff", 5)}) {
         TVTransfer t;
         t.Data = bad;
         EXPECT_THROW(t.Inflate(), TVInflateError) << "data: " << bad;
@@ -145,5 +146,6 @@ TEST(EncodeForm, FormEncodingOfValues) {
         {"two fields", {"a=1", "b=x y"}, "a=1&b=x+y"},
         {"empty value", {"a="}, "a="},
     };
-    for (const auto& c : cases) EXPECT_EQ(TVTransfer::EncodeForm(c.fields), c.want) << "case: " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TVTransfer::EncodeForm(c.fields), c.want) << "case: " << c.name;
 }

@@ -13,7 +13,7 @@ namespace {
 // A tree control that keeps its nodes in a list and can tell absolute
 // positions (depth-first order, as a tree view counts them).
 class FakeTree final : public TreeControl {
-public:
+  public:
     struct Node {
         std::string text;
         Node* parent = nullptr;
@@ -39,7 +39,7 @@ public:
         return found;
     }
 
-private:
+  private:
     static void walk(Node* n, const std::string& indent, std::string& out) {
         out += indent + n->text + "\n";
         for (Node* c : n->children) walk(c, indent + "  ", out);
@@ -74,6 +74,7 @@ TEST(TreeBuilder, NodesFollowTheOrderOfTheCalls) {
     jazz.AddChildNode("");
     smooth.AddChildNode("Late");
     EXPECT_EQ(smooth.Owner, &builder);
-    EXPECT_EQ(tree.outline(),
-              "Favorites\nAdded Stations\nPop/Rock\n  Oldies\n  Oldies\nJazz\n  Smooth\n    Late\n  \n");
+    EXPECT_EQ(
+        tree.outline(),
+        "Favorites\nAdded Stations\nPop/Rock\n  Oldies\n  Oldies\nJazz\n  Smooth\n    Late\n  \n");
 }

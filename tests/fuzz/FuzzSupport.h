@@ -11,8 +11,10 @@ namespace aerolune::fuzz {
 // Swallows the message boxes of damaged input (the stderr handler would
 // drown the fuzzer's own output).
 class QuietBoxes final : public platform::MessageBoxHandler {
-public:
-    platform::MsgResult show(const platform::MessageBoxRequest& r) override { return r.defaultAnswer; }
+  public:
+    platform::MsgResult show(const platform::MessageBoxRequest& r) override {
+        return r.defaultAnswer;
+    }
 };
 
 inline void installQuietBoxes() {

@@ -19,7 +19,7 @@ namespace {
 rlimit g_savedLimit{};
 
 class AtomicWrite : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-files-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

@@ -8,7 +8,8 @@ TEST(MessageBox, NonInteractiveTakesTheDefaultAnswerAndPrintsToStderr) {
     SetMessageBoxHandler(nullptr);
     SetApplicationTitle("Aerolune");
     ::testing::internal::CaptureStderr();
-    const MsgResult r = ShowMessage("Quit now?", MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No);
+    const MsgResult r =
+        ShowMessage("Quit now?", MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, MsgResult::No);
     EXPECT_EQ(err, "Aerolune: Quit now?\n");

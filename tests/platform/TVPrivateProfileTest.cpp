@@ -63,12 +63,13 @@ TEST(ProfileWrite, Cases) {
         std::string after;
     } cases[] = {
         {"new file", "", "aerolune", "firsttime", "0", "[aerolune]\r\nfirsttime=0\r\n"},
-        {"key rewritten in its place", "[s]\r\na=1\r\nb=2\r\n", "S", "A", "9", "[s]\r\nA=9\r\nb=2\r\n"},
-        {"new key after the last key of the section",
-         "[s]\r\na=1\r\n; note\r\n\r\n[t]\r\nx=1\r\n", "s", "b", "2",
-         "[s]\r\na=1\r\nb=2\r\n; note\r\n\r\n[t]\r\nx=1\r\n"},
+        {"key rewritten in its place", "[s]\r\na=1\r\nb=2\r\n", "S", "A", "9",
+         "[s]\r\nA=9\r\nb=2\r\n"},
+        {"new key after the last key of the section", "[s]\r\na=1\r\n; note\r\n\r\n[t]\r\nx=1\r\n",
+         "s", "b", "2", "[s]\r\na=1\r\nb=2\r\n; note\r\n\r\n[t]\r\nx=1\r\n"},
         {"new key in an empty section", "[s]\r\n[t]\r\n", "s", "k", "v", "[s]\r\nk=v\r\n[t]\r\n"},
-        {"new section at the end", "[s]\r\na=1\r\n", "t", "k", "v", "[s]\r\na=1\r\n\r\n[t]\r\nk=v\r\n"},
+        {"new section at the end", "[s]\r\na=1\r\n", "t", "k", "v",
+         "[s]\r\na=1\r\n\r\n[t]\r\nk=v\r\n"},
         {"LF lines become CR LF", "[s]\na=1\nb=2", "s", "b", "3", "[s]\r\na=1\r\nb=3\r\n"},
         {"empty value", "[s]\r\na=1\r\n", "s", "a", "", "[s]\r\na=\r\n"},
     };
@@ -78,7 +79,7 @@ TEST(ProfileWrite, Cases) {
 
 namespace {
 class ProfileFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-profile-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

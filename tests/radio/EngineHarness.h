@@ -18,7 +18,8 @@
 namespace aerolune::test {
 
 // Runs the event loop until pred holds or the time is up; pred's last value.
-inline bool waitUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+inline bool waitUntil(const std::function<bool()>& pred,
+                      std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -42,7 +43,7 @@ inline std::string describe(TVArr* r) {
 }
 
 class EngineHarness : public platform::TVMessageReceiver {
-public:
+  public:
     explicit EngineHarness(std::shared_ptr<platform::AudioBackend> backend, bool withInfo = true)
         : window(this), audio(std::make_unique<TVAudio>(std::move(backend))) {
         audio->Window = &window;
@@ -65,7 +66,8 @@ public:
         audio->DispatchEvent(message);
     }
 
-    bool waitFor(const std::string& event, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    bool waitFor(const std::string& event,
+                 std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         return waitUntil([&] { return has(event); }, limit);
     }
     bool has(const std::string& event) const {
@@ -91,7 +93,7 @@ public:
     bool wrongThread = false;
     bool fatal = false;
 
-private:
+  private:
     void add(const std::string& e) { events.push_back(e); }
 };
 

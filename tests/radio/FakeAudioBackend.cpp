@@ -12,7 +12,9 @@ bool FakeAudioBackend::setError(int code) {
     t_error = code;
     return code == 0;
 }
-int FakeAudioBackend::ErrorGetCode() { return t_error; }
+int FakeAudioBackend::ErrorGetCode() {
+    return t_error;
+}
 
 void FakeAudioBackend::record(const std::string& call) {
     std::lock_guard lock(m_mutex);
@@ -64,12 +66,14 @@ std::uint32_t FakeAudioBackend::PluginLoad(const std::string& file, std::uint32_
 }
 
 platform::StreamHandle FakeAudioBackend::StreamCreateURL(const std::string& url, std::uint32_t,
-                                                         std::uint32_t, platform::StatusProc status) {
+                                                         std::uint32_t,
+                                                         platform::StatusProc status) {
     record("StreamCreateURL " + url);
     std::unique_lock lock(m_mutex);
     StreamScript script = m_scripts.count(url) ? m_scripts[url] : StreamScript{};
     if (script.gated) {
-        m_cv.wait_for(lock, std::chrono::seconds(30), [&] { return m_released[url] || m_cancelled; });
+        m_cv.wait_for(lock, std::chrono::seconds(30),
+                      [&] { return m_released[url] || m_cancelled; });
         if (m_cancelled) {
             m_calls.push_back("StreamCreateURL cancelled " + url);
             setError(platform::kErrFileOpen);
@@ -115,7 +119,8 @@ std::optional<std::string> FakeAudioBackend::ChannelGetTags(platform::StreamHand
     return tag->second;
 }
 
-std::uint32_t FakeAudioBackend::StreamGetFilePosition(platform::StreamHandle stream, std::uint32_t mode) {
+std::uint32_t FakeAudioBackend::StreamGetFilePosition(platform::StreamHandle stream,
+                                                      std::uint32_t mode) {
     std::lock_guard lock(m_mutex);
     auto it = m_streams.find(stream);
     if (it == m_streams.end()) {
@@ -233,7 +238,8 @@ void FakeAudioBackend::BeginStallCallback(platform::StreamHandle stream, std::ui
     });
     // Return once the callback is past the engine's checks and inside the library.
     std::unique_lock lock(m_mutex);
-    m_cv.wait_for(lock, std::chrono::seconds(10), [&] { return m_inIsActive || m_callbacksRunning == 0; });
+    m_cv.wait_for(lock, std::chrono::seconds(10),
+                  [&] { return m_inIsActive || m_callbacksRunning == 0; });
 }
 
 void FakeAudioBackend::EndCallback() {

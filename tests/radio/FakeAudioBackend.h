@@ -21,17 +21,17 @@ struct Positions {
 };
 
 struct StreamScript {
-    int openError = 0;                 // != 0: the open fails with this code
-    bool gated = false;                // the open blocks until Release(url)
+    int openError = 0;   // != 0: the open fails with this code
+    bool gated = false;  // the open blocks until Release(url)
     bool infoOk = true;
     platform::ChannelInfo info{44100, 2, 0, platform::kCtypeMp3, 0};
-    std::map<std::uint32_t, std::string> tags;  // tag type -> raw list/text
+    std::map<std::uint32_t, std::string> tags;     // tag type -> raw list/text
     std::vector<Positions> polls{{1000, 800, 0}};  // one per poll; the last repeats
     std::uint32_t wmaPosition = 100;
 };
 
 class FakeAudioBackend final : public platform::AudioBackend {
-public:
+  public:
     std::uint32_t version = platform::kSupportedVersionHigh << 16;
     bool initOk = true;
     int initError = platform::kErrDevice;
@@ -61,7 +61,8 @@ public:
     platform::StreamHandle StreamCreateURL(const std::string& url, std::uint32_t, std::uint32_t,
                                            platform::StatusProc status) override;
     bool ChannelGetInfo(platform::StreamHandle stream, platform::ChannelInfo& info) override;
-    std::optional<std::string> ChannelGetTags(platform::StreamHandle stream, std::uint32_t type) override;
+    std::optional<std::string> ChannelGetTags(platform::StreamHandle stream,
+                                              std::uint32_t type) override;
     bool ChannelGetAttributes(platform::StreamHandle) override { return setError(0); }
     std::uint32_t StreamGetFilePosition(platform::StreamHandle stream, std::uint32_t mode) override;
     std::uint32_t ChannelSetSync(platform::StreamHandle stream, std::uint32_t type, std::uint64_t,
@@ -73,7 +74,7 @@ public:
     int ErrorGetCode() override;
     void CancelOpens() override;
 
-private:
+  private:
     struct Stream {
         std::string url;
         StreamScript script;

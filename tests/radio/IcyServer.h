@@ -35,8 +35,10 @@ inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
         // Made once per build tree; test processes that run side by side each
         // make their own copy and the first to finish moves it into place.
-        const std::filesystem::path final = std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
-        const char* files[] = {"tone.mp3", "tone.wma", "tone.ogg", "tone.aac", "cert.pem", "key.pem"};
+        const std::filesystem::path final =
+            std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
+        const char* files[] = {"tone.mp3", "tone.wma", "tone.ogg",
+                               "tone.aac", "cert.pem", "key.pem"};
         auto complete = [&](const std::filesystem::path& folder) {
             for (const char* f : files)
                 if (!std::filesystem::exists(folder / f)) return false;
@@ -45,27 +47,36 @@ inline const std::filesystem::path& fixtureDir() {
         if (complete(final)) return final;
         std::error_code ignored;
         std::filesystem::remove_all(final, ignored);  // from an older set of fixtures
-        const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) / ("radio-fixtures-" + std::to_string(::getpid()));
+        const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) /
+                       ("radio-fixtures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         const std::string q = "'" + d.string() + "/";
         const std::string mp3 =
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
-            "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " + q + "tone.mp3'";
+            "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " +
+            q + "tone.mp3'";
         const std::string wma =
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
-            "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some Author' "
-            "-metadata genre='Chillout' " + q + "tone.wma'";
+            "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some "
+            "Author' "
+            "-metadata genre='Chillout' " +
+            q + "tone.wma'";
         const std::string others =
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=4:sample_rate=44100 "
-            "-ac 2 -c:a libvorbis " + q + "tone.ogg' && "
+            "-ac 2 -c:a libvorbis " +
+            q +
+            "tone.ogg' && "
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=4:sample_rate=48000 "
-            "-ac 2 -c:a aac -b:a 96k -f adts " + q + "tone.aac'";
+            "-ac 2 -c:a aac -b:a 96k -f adts " +
+            q + "tone.aac'";
         const std::string cert =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=127.0.0.1 "
-            "-addext subjectAltName=IP:127.0.0.1 -keyout " + q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
-        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 || std::system(others.c_str()) != 0 ||
-            std::system(cert.c_str()) != 0) {
-            std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n", d.c_str());
+            "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+            q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
+        if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 ||
+            std::system(others.c_str()) != 0 || std::system(cert.c_str()) != 0) {
+            std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n",
+                         d.c_str());
             return d;
         }
         std::error_code ec;
@@ -77,7 +88,7 @@ inline const std::filesystem::path& fixtureDir() {
 }
 
 class IcyServer {
-public:
+  public:
     struct Options {
         int metaint = 8192;
         std::vector<std::string> titles{"Artist One - Song One", "Artist Two - Song Two"};
@@ -98,7 +109,8 @@ public:
             m_server = std::make_unique<httplib::Server>();
         m_mp3 = readFile(fixtureDir() / "tone.mp3");
         m_wma = readFile(fixtureDir() / "tone.wma");
-        m_server->Get("/stream", [this](const httplib::Request&, httplib::Response& res) { stream(res); });
+        m_server->Get("/stream",
+                      [this](const httplib::Request&, httplib::Response& res) { stream(res); });
         m_server->Get("/tone.wma", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_wma, "audio/x-ms-wma");
         });
@@ -107,12 +119,14 @@ public:
         });
         for (const char* name : {"tone.ogg", "tone.aac"}) {
             const std::string bytes = readFile(fixtureDir() / name);
-            m_server->Get(std::string("/") + name, [bytes](const httplib::Request&, httplib::Response& res) {
-                res.set_content(bytes, "application/octet-stream");
-            });
+            m_server->Get(std::string("/") + name,
+                          [bytes](const httplib::Request&, httplib::Response& res) {
+                              res.set_content(bytes, "application/octet-stream");
+                          });
         }
         m_server->Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
-            std::string page = "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";
+            std::string page =
+                "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";
             for (int i = 0; i < 200; ++i) page += "<p>This is a web page, not audio.</p>\n";
             res.set_content(page + "</body></html>", "text/html");
         });
@@ -139,7 +153,8 @@ public:
 
     int port() const { return m_port; }
     std::string url(const std::string& path) const {
-        return (m_o.tls ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(m_port) + path;
+        return (m_o.tls ? "https" : "http") + std::string("://127.0.0.1:") +
+               std::to_string(m_port) + path;
     }
     int connections() const { return m_connections.load(); }
 
@@ -151,7 +166,7 @@ public:
         return std::string(1, static_cast<char>(blocks)) + text;
     }
 
-private:
+  private:
     static constexpr double kByteRate = 16000;  // 128 kbit/s
 
     void stream(httplib::Response& res) {
@@ -163,10 +178,9 @@ private:
         res.set_header("icy-metaint", std::to_string(m_o.metaint));
         auto state = std::make_shared<StreamState>();
         state->start = std::chrono::steady_clock::now();
-        res.set_content_provider(
-            "audio/mpeg", [this, state](std::size_t, httplib::DataSink& sink) {
-                return feed(*state, sink);
-            });
+        res.set_content_provider("audio/mpeg", [this, state](std::size_t, httplib::DataSink& sink) {
+            return feed(*state, sink);
+        });
     }
 
     struct StreamState {
@@ -174,7 +188,7 @@ private:
         std::size_t audioSent = 0;  // audio bytes so far
         std::size_t sinceMeta = 0;
         std::string lastTitle = "\x01";
-        double stalled = 0;          // seconds spent stalled
+        double stalled = 0;  // seconds spent stalled
     };
 
     bool feed(StreamState& s, httplib::DataSink& sink) {
@@ -195,7 +209,8 @@ private:
         std::string out;
         std::size_t want = 1600;  // 0.1 s
         while (want > 0) {
-            const std::size_t chunk = std::min(want, static_cast<std::size_t>(m_o.metaint) - s.sinceMeta);
+            const std::size_t chunk =
+                std::min(want, static_cast<std::size_t>(m_o.metaint) - s.sinceMeta);
             const std::size_t at = s.audioSent % m_mp3.size();
             const std::size_t n = std::min(chunk, m_mp3.size() - at);
             out.append(m_mp3, at, n);
@@ -206,7 +221,8 @@ private:
                 s.sinceMeta = 0;
                 const std::size_t index =
                     static_cast<std::size_t>(s.audioSent / kByteRate / m_o.secondsPerTitle);
-                const std::string title = m_o.titles.empty() ? "" : m_o.titles[index % m_o.titles.size()];
+                const std::string title =
+                    m_o.titles.empty() ? "" : m_o.titles[index % m_o.titles.size()];
                 if (title != s.lastTitle) {
                     out += metaBlock(title);
                     s.lastTitle = title;

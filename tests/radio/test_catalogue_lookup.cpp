@@ -91,7 +91,8 @@ TEST_F(CatalogueLookup, ClearErrors) {
             c.call();
             ADD_FAILURE() << "case: " << c.name << " did not throw";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << "case: " << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << "case: " << c.name << ": " << e.what();
         }
     }
 }

@@ -40,23 +40,26 @@ struct EngineTest : ::testing::Test {
 
 TEST_F(EngineTest, Mp3EventsArriveInOrderAndPlaybackStartsLast) {
     StreamScript s;
-    s.tags[platform::kTagIcy] = lines({"ICY 200 OK", "icy-name:Radio One", "icy-genre:Jazz", "icy-br:128",
-                                       "icy-url:http://radio.one"});
+    s.tags[platform::kTagIcy] = lines({"ICY 200 OK", "icy-name:Radio One", "icy-genre:Jazz",
+                                       "icy-br:128", "icy-url:http://radio.one"});
     s.tags[platform::kTagMeta] = "StreamTitle='Artist - Song';StreamUrl='';";
     s.polls = {{1000, 100, 0}, {1000, 750, 0}, {1000, 900, 140}};
     bass->Script("http://a/", s);
     const auto handle = play("http://a/");
-    EXPECT_EQ(h.joined(),
-              "Connecting | Info frequency=44;format=MP3;bitrate=128;station_url=http://radio.one;"
-              "genre=Jazz;station=Radio One | Buffering 10 | Buffering 75 | Buffering 76 | Playing | "
-              "Title Artist - Song");
+    EXPECT_EQ(
+        h.joined(),
+        "Connecting | Info frequency=44;format=MP3;bitrate=128;station_url=http://radio.one;"
+        "genre=Jazz;station=Radio One | Buffering 10 | Buffering 75 | Buffering 76 | Playing | "
+        "Title Artist - Song");
     EXPECT_FALSE(h.wrongThread);
     EXPECT_TRUE(h.audio->IsMp3());
     EXPECT_FALSE(h.audio->IsWma());
     EXPECT_EQ(h.audio->Stream(), handle);
     // Syncs are set before playback starts.
     const auto calls = bass->Calls();
-    const auto at = [&](const std::string& c) { return std::find(calls.begin(), calls.end(), c) - calls.begin(); };
+    const auto at = [&](const std::string& c) {
+        return std::find(calls.begin(), calls.end(), c) - calls.begin();
+    };
     const std::string hs = std::to_string(handle);
     EXPECT_LT(at("ChannelSetSync " + hs + " 6"), at("ChannelSetSync " + hs + " 4"));
     EXPECT_LT(at("ChannelSetSync " + hs + " 4"), at("ChannelPlay " + hs));
@@ -71,8 +74,13 @@ TEST_F(EngineTest, PrebufferWaitEnds) {
     } cases[] = {
         {"full at the first poll", {{1000, 760, 0}}, "76", "Buffering Progress Ends"},
         {"75 waits, 76 ends", {{200, 150, 0}, {200, 152, 0}}, "75,76", "Buffering Progress Ends"},
-        {"length 0 is polled again", {{0, 0, 0}, {0, 5, 0}, {100, 90, 0}}, "90", "Buffering Progress Ends"},
-        {"length unreadable", {{platform::kPosFailed, 0, 0}}, "",
+        {"length 0 is polled again",
+         {{0, 0, 0}, {0, 5, 0}, {100, 90, 0}},
+         "90",
+         "Buffering Progress Ends"},
+        {"length unreadable",
+         {{platform::kPosFailed, 0, 0}},
+         "",
          "ERROR: BASS_StreamGetFilePosition return [-1],Buffering Progress Ends"},
         {"download behind decode", {{100, 0, 50}, {100, 80, 0}}, "0,80", "Buffering Progress Ends"},
     };
@@ -86,7 +94,8 @@ TEST_F(EngineTest, PrebufferWaitEnds) {
         play(url);
         std::string buffering, trail;
         for (const auto& e : h.events)
-            if (e.rfind("Buffering ", 0) == 0) buffering += (buffering.empty() ? "" : ",") + e.substr(10);
+            if (e.rfind("Buffering ", 0) == 0)
+                buffering += (buffering.empty() ? "" : ",") + e.substr(10);
         auto log = h.audio->Log();
         for (int i = 0; i < log->ChildCount(); ++i) {
             const std::string v = log->ChildAt(i)->GetValue("TVAudioUnit_BassOpenURL");
@@ -94,7 +103,8 @@ TEST_F(EngineTest, PrebufferWaitEnds) {
         }
         // Only this connection's entries: the tail of the trail.
         EXPECT_EQ(buffering, c.buffering) << "case: " << c.name;
-        EXPECT_NE(trail.rfind(c.trail), std::string::npos) << "case: " << c.name << " trail " << trail;
+        EXPECT_NE(trail.rfind(c.trail), std::string::npos)
+            << "case: " << c.name << " trail " << trail;
         EXPECT_EQ(h.count("Playing"), 1) << "case: " << c.name;
         EXPECT_EQ(h.events.back(), "Playing") << "case: " << c.name;
     }
@@ -109,32 +119,68 @@ TEST_F(EngineTest, StreamInformationRecord) {
         const char* info;
         bool wma, mp3;
     } cases[] = {
-        {"icy name without space", platform::kCtypeOgg, true, {{platform::kTagIcy, lines({"icy-name:Radio One"})}},
-         "frequency=44;format=BASS_CTYPE_STREAM_OGG;station=Radio One", false, false},
-        {"icy name keeps its space", platform::kCtypeOgg, true, {{platform::kTagIcy, lines({"icy-name: Radio One"})}},
-         "frequency=44;format=BASS_CTYPE_STREAM_OGG;station= Radio One", false, false},
-        {"icy-br with a space or empty gives no bitrate", platform::kCtypeOgg, true,
+        {"icy name without space",
+         platform::kCtypeOgg,
+         true,
+         {{platform::kTagIcy, lines({"icy-name:Radio One"})}},
+         "frequency=44;format=BASS_CTYPE_STREAM_OGG;station=Radio One",
+         false,
+         false},
+        {"icy name keeps its space",
+         platform::kCtypeOgg,
+         true,
+         {{platform::kTagIcy, lines({"icy-name: Radio One"})}},
+         "frequency=44;format=BASS_CTYPE_STREAM_OGG;station= Radio One",
+         false,
+         false},
+        {"icy-br with a space or empty gives no bitrate",
+         platform::kCtypeOgg,
+         true,
          {{platform::kTagIcy, lines({"ICY 200 OK", "icy-br: 128", "icy-genre:"})}},
-         "frequency=44;format=BASS_CTYPE_STREAM_OGG", false, false},
-        {"icy-br 0 gives no bitrate", platform::kCtypeOgg, true, {{platform::kTagIcy, lines({"icy-br:0"})}},
-         "frequency=44;format=BASS_CTYPE_STREAM_OGG", false, false},
-        {"wma tags, then icy headers", platform::kCtypeWma, true,
+         "frequency=44;format=BASS_CTYPE_STREAM_OGG",
+         false,
+         false},
+        {"icy-br 0 gives no bitrate",
+         platform::kCtypeOgg,
+         true,
+         {{platform::kTagIcy, lines({"icy-br:0"})}},
+         "frequency=44;format=BASS_CTYPE_STREAM_OGG",
+         false,
+         false},
+        {"wma tags, then icy headers",
+         platform::kCtypeWma,
+         true,
          {{platform::kTagWma, lines({"title : WMA Station", "author : Someone", "WM/Genre : Chill",
                                      "Bitrate : 64000"})},
           {platform::kTagIcy, lines({"icy-name:Later Name"})}},
-         "frequency=44;format=Windows Media Audio;bitrate=64;station=WMA Station;author=Someone;genre=Chill;"
+         "frequency=44;format=Windows Media Audio;bitrate=64;station=WMA "
+         "Station;author=Someone;genre=Chill;"
          "station=Later Name",
-         true, false},
-        {"wma without a usable bitrate", platform::kCtypeWma, true,
+         true,
+         false},
+        {"wma without a usable bitrate",
+         platform::kCtypeWma,
+         true,
          {{platform::kTagWma, lines({"Bitrate : 64k", "title : "})}},
-         "frequency=44;format=Windows Media Audio;bitrate=0", true, false},
-        {"wma-mp3 sets neither flag", platform::kCtypeWmaMp3, true, {},
-         "frequency=44;format=BASS_CTYPE_STREAM_WMA_MP3", false, false},
+         "frequency=44;format=Windows Media Audio;bitrate=0",
+         true,
+         false},
+        {"wma-mp3 sets neither flag",
+         platform::kCtypeWmaMp3,
+         true,
+         {},
+         "frequency=44;format=BASS_CTYPE_STREAM_WMA_MP3",
+         false,
+         false},
         {"unknown type: empty format", 0x12345, true, {}, "frequency=44;format=", false, false},
         {"no channel information", platform::kCtypeMp3, false, {}, "", false, false},
-        {"tag list stops at its end", platform::kCtypeOgg, true,
+        {"tag list stops at its end",
+         platform::kCtypeOgg,
+         true,
          {{platform::kTagIcy, std::string("icy-name:A\0\0icy-genre:B\0\0", 26)}},
-         "frequency=44;format=BASS_CTYPE_STREAM_OGG;station=A", false, false},
+         "frequency=44;format=BASS_CTYPE_STREAM_OGG;station=A",
+         false,
+         false},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -189,7 +235,8 @@ TEST(StreamTitle, Cutting) {
         {"; before StreamTitle", "a;StreamTitle='Song';", ""},
         {"quote only", "StreamTitle=';", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(TVAudio::StreamTitleOf(c.text), c.title) << "case: " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TVAudio::StreamTitleOf(c.text), c.title) << "case: " << c.name;
 }
 
 TEST_F(EngineTest, SyncCallbacksReportWithoutWaiting) {
@@ -239,7 +286,9 @@ TEST_F(EngineTest, NewerPlayUrlSilencesAConnectingOne) {
     h.audio->PlayUrl("http://old/");
     ASSERT_TRUE(h.waitFor("Connecting"));
     h.audio->PlayUrl("http://new/");
-    ASSERT_TRUE(waitUntil([&] { return bass->Called("ChannelPlay " + std::to_string(bass->HandleOf("http://new/"))); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return bass->Called("ChannelPlay " + std::to_string(bass->HandleOf("http://new/")));
+    }));
     bass->Release("http://old/");
     ASSERT_TRUE(waitUntil([&] { return bass->HandleOf("http://old/") != 0; }));
     const std::string old = std::to_string(bass->HandleOf("http://old/"));
@@ -247,7 +296,8 @@ TEST_F(EngineTest, NewerPlayUrlSilencesAConnectingOne) {
     ASSERT_TRUE(waitUntil([&] { return bass->Called("StreamFree " + old); }));
     pump(50ms);
     EXPECT_FALSE(bass->Called("ChannelPlay " + old));
-    EXPECT_EQ(h.joined(), "Connecting | Connecting | Info frequency=44;format=MP3 | Buffering 80 | Playing");
+    EXPECT_EQ(h.joined(),
+              "Connecting | Connecting | Info frequency=44;format=MP3 | Buffering 80 | Playing");
     EXPECT_EQ(h.audio->Stream(), bass->HandleOf("http://new/"));
 }
 
@@ -285,8 +335,11 @@ TEST_F(EngineTest, OpenFailureReportsTheErrorText) {
     struct {
         int code;
         const char* event;
-    } cases[] = {{2, "Failed Couldn't open"}, {40, "Failed Connection Timeout"},
-                 {41, "Failed Unsupported File Format"}, {26, "Failed "}, {-1, "Failed Coudn't open"}};
+    } cases[] = {{2, "Failed Couldn't open"},
+                 {40, "Failed Connection Timeout"},
+                 {41, "Failed Unsupported File Format"},
+                 {26, "Failed "},
+                 {-1, "Failed Coudn't open"}};
     for (const auto& c : cases) {
         h.events.clear();
         StreamScript s;
@@ -319,7 +372,8 @@ TEST_F(EngineTest, DispatchIgnoresOtherMessages) {
         const char* name;
         unsigned msg;
         std::uintptr_t code;
-    } cases[] = {{"other message", 1126, 13}, {"code 9", platform::WM_TVAUDIO, 9},
+    } cases[] = {{"other message", 1126, 13},
+                 {"code 9", platform::WM_TVAUDIO, 9},
                  {"code 18", platform::WM_TVAUDIO, 18}};
     for (const auto& c : cases) {
         platform::TVMessage m;
@@ -366,7 +420,8 @@ TEST(EngineInit, FatalAudioFailures) {
         const char* text;
     } cases[] = {
         {"wrong version", 0x02040000, true, "An incorrect version of BASS.DLL was loaded"},
-        {"no device", platform::kSupportedVersionHigh << 16, false, "Can't initialize device\r\n(error code: 23)"},
+        {"no device", platform::kSupportedVersionHigh << 16, false,
+         "Can't initialize device\r\n(error code: 23)"},
     };
     for (const auto& c : cases) {
         RecordingBoxes boxes;
@@ -384,10 +439,12 @@ TEST(EngineInit, FatalAudioFailures) {
 }
 
 TEST_F(EngineTest, TrailIsBounded) {
-    for (std::size_t i = 0; i < TVAudio::kLogCapacity + 50; ++i) h.audio->AddLog("n", std::to_string(i));
+    for (std::size_t i = 0; i < TVAudio::kLogCapacity + 50; ++i)
+        h.audio->AddLog("n", std::to_string(i));
     auto log = h.audio->Log();
     ASSERT_EQ(static_cast<std::size_t>(log->ChildCount()), TVAudio::kLogCapacity);
-    EXPECT_EQ(log->ChildAt(log->ChildCount() - 1)->GetValue("n"), std::to_string(TVAudio::kLogCapacity + 49));
+    EXPECT_EQ(log->ChildAt(log->ChildCount() - 1)->GetValue("n"),
+              std::to_string(TVAudio::kLogCapacity + 49));
     EXPECT_EQ(log->ChildAt(0)->GetValue("n"), "50");
 }
 
@@ -397,8 +454,10 @@ TEST(Playlist, FirstAddress) {
         std::string body;
         const char* url;
     } cases[] = {
-        {"pls File1", "[playlist]\r\nFile1=http://a.example/s\r\nTitle1=x\r\n", "http://a.example/s"},
-        {"m3u LF", "#EXTM3U\n#EXTINF:-1,x\nhttp://b.example:8000/\nhttp://c.example/\n", "http://b.example:8000/"},
+        {"pls File1", "[playlist]\r\nFile1=http://a.example/s\r\nTitle1=x\r\n",
+         "http://a.example/s"},
+        {"m3u LF", "#EXTM3U\n#EXTINF:-1,x\nhttp://b.example:8000/\nhttp://c.example/\n",
+         "http://b.example:8000/"},
         {"CR only", "File1=mms://m.example/live\rFile2=http://x/\r", "mms://m.example/live"},
         {"https", "File1=https://secure.example/s\n", "https://secure.example/s"},
         {"capitals are not found", "File1=HTTP://A.EXAMPLE/\n", ""},
@@ -407,13 +466,15 @@ TEST(Playlist, FirstAddress) {
         {"none", "[playlist]\nNumberOfEntries=0\n", ""},
         {"empty", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(TVAudio::FindPlaylistUrl(c.body), c.url) << "case: " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TVAudio::FindPlaylistUrl(c.body), c.url) << "case: " << c.name;
 }
 
 TEST_F(EngineTest, PlayPlaylistUrlFetchesAndPlays) {
     httplib::Server server;
     server.Get("/list.pls", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("[playlist]\nFile1=http://127.0.0.1:9/radio\nFile2=http://other/\n", "audio/x-scpls");
+        res.set_content("[playlist]\nFile1=http://127.0.0.1:9/radio\nFile2=http://other/\n",
+                        "audio/x-scpls");
     });
     server.Get("/empty.pls", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("[playlist]\n", "audio/x-scpls");

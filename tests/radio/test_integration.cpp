@@ -48,7 +48,8 @@ TEST(RadioLive, IcyStreamEventsInOrder) {
     e.audio->PlayUrl(server.url("/stream"));
     ASSERT_TRUE(e.waitFor("Title Artist Two - Song Two", 30s)) << e.joined();
     EXPECT_EQ(e.milestones(),
-              "Connecting | Info frequency=44;format=MP3;bitrate=128;station_url=http://127.0.0.1/radio-one;"
+              "Connecting | Info "
+              "frequency=44;format=MP3;bitrate=128;station_url=http://127.0.0.1/radio-one;"
               "genre=Test Tones;station=Radio One | Playing | Title Artist One - Song One | "
               "Title Artist Two - Song Two");
     // Buffering progress lies between Info and Playing and ends at 76 or more.
@@ -75,7 +76,8 @@ TEST(RadioLive, WmaStreamReportsPlayingThenItsTags) {
     EXPECT_EQ(e.events[0], "Connecting");
     EXPECT_EQ(e.events[1], "Playing");
     EXPECT_EQ(e.events[2],
-              "Info frequency=44;format=Windows Media Audio;bitrate=64;station=WMA Station;author=Some Author;"
+              "Info frequency=44;format=Windows Media Audio;bitrate=64;station=WMA "
+              "Station;author=Some Author;"
               "genre=Chillout");
     EXPECT_TRUE(e.audio->IsWma());
     e.audio->Stop();
@@ -101,7 +103,8 @@ TEST(RadioLive, ChannelTypesOfOtherFormats) {
     for (const auto& c : cases) {
         e.events.clear();
         e.audio->PlayUrl(server.url(c.path));
-        ASSERT_TRUE(waitUntil([&] { return e.count("Info") == 1 && (!c.mp3 || e.has("Playing")); }, 30s))
+        ASSERT_TRUE(
+            waitUntil([&] { return e.count("Info") == 1 && (!c.mp3 || e.has("Playing")); }, 30s))
             << "case: " << c.path << " " << e.joined();
         EXPECT_EQ(e.events[1], c.info) << "case: " << c.path;
         EXPECT_EQ(e.audio->IsMp3(), c.mp3) << "case: " << c.path;
@@ -113,7 +116,8 @@ TEST(RadioLive, PlaylistsLeadToTheStream) {
         IcyServer server;
         LiveEngine e;
         e.audio->PlayPlaylistUrl(server.url(list));
-        EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << "case: " << list << " " << e.joined();
+        EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s))
+            << "case: " << list << " " << e.joined();
         EXPECT_EQ(server.connections(), 1) << "case: " << list;
     }
 }
@@ -127,9 +131,9 @@ TEST(RadioLive, StallAndResume) {
     LiveEngine e;
     e.audio->PlayUrl(server.url("/stream"));
     ASSERT_TRUE(e.waitFor("Waiting", 30s)) << e.joined();
-    ASSERT_TRUE(waitUntil([&] {
-        return e.events.back() == "Playing" && e.count("Playing") >= 2;
-    }, 30s)) << e.joined();
+    ASSERT_TRUE(
+        waitUntil([&] { return e.events.back() == "Playing" && e.count("Playing") >= 2; }, 30s))
+        << e.joined();
 }
 
 TEST(RadioLive, HttpsStreamsAreVerified) {
@@ -176,12 +180,15 @@ TEST(RadioLive, OpenFailures) {
         std::string url;
         const char* event;
     } cases[] = {
-        {"refused", "http://127.0.0.1:" + std::to_string(refusedPort) + "/stream", "Failed Couldn't open"},
+        {"refused", "http://127.0.0.1:" + std::to_string(refusedPort) + "/stream",
+         "Failed Couldn't open"},
         {"404", server.url("/nothing-here"), "Failed Couldn't open"},
         {"html page", server.url("/page.html"), "Failed Unsupported File Format"},
         {"not an internet address", "/etc/hostname", "Failed Couldn't open"},
-        {"mms, over http then tcp", "mms://127.0.0.1:" + std::to_string(refusedPort) + "/live", "Failed Couldn't open"},
-        {"no answer", "http://127.0.0.1:" + std::to_string(silentPort) + "/stream", "Failed Connection Timeout"},
+        {"mms, over http then tcp", "mms://127.0.0.1:" + std::to_string(refusedPort) + "/live",
+         "Failed Couldn't open"},
+        {"no answer", "http://127.0.0.1:" + std::to_string(silentPort) + "/stream",
+         "Failed Connection Timeout"},
     };
     auto backend = nullOutput();
     backend->SetConfig(platform::kConfigNetTimeout, 1500);
@@ -189,7 +196,8 @@ TEST(RadioLive, OpenFailures) {
     for (const auto& c : cases) {
         e.events.clear();
         e.audio->PlayUrl(c.url);
-        ASSERT_TRUE(waitUntil([&] { return e.count("Failed") == 1; }, 30s)) << "case: " << c.name << " " << e.joined();
+        ASSERT_TRUE(waitUntil([&] { return e.count("Failed") == 1; }, 30s))
+            << "case: " << c.name << " " << e.joined();
         pump(50ms);
         EXPECT_EQ(e.joined(), std::string("Connecting | ") + c.event) << "case: " << c.name;
     }
@@ -210,10 +218,12 @@ double power(const std::vector<float>& x, double freq, double rate) {
 }
 
 TEST(RadioLive, DecodedSoundIsTheTone) {
-    const auto wav = std::filesystem::temp_directory_path() / ("aerolune-radio-" + std::to_string(::getpid()) + ".wav");
+    const auto wav = std::filesystem::temp_directory_path() /
+                     ("aerolune-radio-" + std::to_string(::getpid()) + ".wav");
     {
         IcyServer server;
-        LiveEngine e(platform::CreateAudioBackend({platform::AudioOutput::Kind::Pcm, wav.string()}));
+        LiveEngine e(
+            platform::CreateAudioBackend({platform::AudioOutput::Kind::Pcm, wav.string()}));
         e.audio->PlayUrl(server.url("/stream"));
         ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
         pump(2s);
@@ -234,7 +244,8 @@ TEST(RadioLive, DecodedSoundIsTheTone) {
     ASSERT_GT(channels, 0);
     std::vector<float> left;
     const std::size_t frame = channels * bits / 8;
-    for (std::size_t at = data + 8; at + frame <= bytes.size() && left.size() < 32768; at += frame) {
+    for (std::size_t at = data + 8; at + frame <= bytes.size() && left.size() < 32768;
+         at += frame) {
         if (bits == 16) {
             std::int16_t v;
             std::memcpy(&v, bytes.data() + at, 2);
@@ -261,7 +272,8 @@ struct ToolRun {
     std::string out;
     int status = -1;
 };
-ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds interruptAfter = 0ms) {
+ToolRun runTool(const std::vector<std::string>& args,
+                std::chrono::milliseconds interruptAfter = 0ms) {
     int pipeFds[2];
     EXPECT_EQ(::pipe(pipeFds), 0);
     const pid_t pid = ::fork();
@@ -283,7 +295,8 @@ ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds 
         });
     ToolRun run;
     std::array<char, 4096> buf;
-    for (ssize_t n; (n = ::read(pipeFds[0], buf.data(), buf.size())) > 0;) run.out.append(buf.data(), n);
+    for (ssize_t n; (n = ::read(pipeFds[0], buf.data(), buf.size())) > 0;)
+        run.out.append(buf.data(), n);
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -294,10 +307,12 @@ ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds 
 
 TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
     IcyServer server;
-    const ToolRun run = runTool({server.url("/stream"), "--seconds", "5", "--audio-output", "null"});
+    const ToolRun run =
+        runTool({server.url("/stream"), "--seconds", "5", "--audio-output", "null"});
     EXPECT_EQ(run.status, 0) << run.out;
-    for (const char* line : {"Status: connecting...\n", "Status: buffering... ", "Station: 44 kHz, Radio One\n",
-                             "Status: playing\n", "Song: Artist One - Song One\n"})
+    for (const char* line :
+         {"Status: connecting...\n", "Status: buffering... ", "Station: 44 kHz, Radio One\n",
+          "Status: playing\n", "Song: Artist One - Song One\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_LT(run.out.find("Status: connecting..."), run.out.find("Station: 44 kHz"));
     EXPECT_LT(run.out.find("Station: 44 kHz"), run.out.find("Status: playing"));
@@ -321,13 +336,15 @@ TEST(TerminalRadio, InterruptEndsCleanly) {
     } cases[] = {
         {"while playing", server.url("/stream"), "Status: playing"},
         // Does not wait for the network time-out (which would print it).
-        {"while connecting", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/", "Status: connecting..."},
+        {"while connecting", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/",
+         "Status: connecting..."},
     };
     for (const auto& c : cases) {
         const ToolRun run = runTool({c.url, "--audio-output", "null"}, 3s);
         EXPECT_EQ(run.status, 0) << "case: " << c.name << "\n" << run.out;
         EXPECT_NE(run.out.find(c.last), std::string::npos) << "case: " << c.name << "\n" << run.out;
-        EXPECT_EQ(run.out.find("Timeout"), std::string::npos) << "case: " << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find("Timeout"), std::string::npos) << "case: " << c.name << "\n"
+                                                              << run.out;
     }
     ::close(silent);
 }
@@ -343,7 +360,10 @@ TEST(TerminalRadio, FailuresExitNonZero) {
         {"404", {server.url("/missing"), "--audio-output", "null"}, 1, "Status: Couldn't open\n"},
         {"empty playlist", {server.url("/missing.pls"), "--audio-output", "null"}, 1, ""},
         {"bad output", {server.url("/stream"), "--audio-output", "speakers"}, 2, ""},
-        {"no catalogue yet or unknown id", {"--station", "999999", "--audio-output", "null"}, 2, ""},
+        {"no catalogue yet or unknown id",
+         {"--station", "999999", "--audio-output", "null"},
+         2,
+         ""},
         {"no arguments", {}, 2, ""},
     };
     for (const auto& c : cases) {

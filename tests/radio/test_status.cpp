@@ -27,15 +27,18 @@ TEST(RadioStatusText, Station) {
         std::unique_ptr<TVArr> info;
         const char* text;
     } cases[] = {
-        {"frequency and station", record({{"frequency", "44"}, {"station", "Radio One"}}), "44 kHz, Radio One"},
+        {"frequency and station", record({{"frequency", "44"}, {"station", "Radio One"}}),
+         "44 kHz, Radio One"},
         {"frequency only", record({{"frequency", "44"}}), "44 kHz"},
         {"station only", record({{"station", "Radio One"}}), "Radio One"},
         {"frequency 0", record({{"frequency", "0"}, {"station", "Radio One"}}), "Radio One"},
         {"frequency not digits", record({{"frequency", " 44"}}), ""},
-        {"later station wins", record({{"frequency", "22"}, {"station", "A"}, {"station", "B"}}), "22 kHz, B"},
+        {"later station wins", record({{"frequency", "22"}, {"station", "A"}, {"station", "B"}}),
+         "22 kHz, B"},
         {"no record", nullptr, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(RadioStationText(c.info.get()), c.text) << "case: " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(RadioStationText(c.info.get()), c.text) << "case: " << c.name;
 }
 
 TEST(RadioStatusText, BufferingErrorSong) {
@@ -66,8 +69,12 @@ TEST(RadioStatusHandlers, PlayingUsesTheLastStreamInfo) {
     status.RadioStreamInfo(record({{"frequency", "44"}, {"station", "Radio One"}}));
     status.RadioPlaying();
     status.RadioPlaying();  // the record is kept
-    const std::vector<std::string> expected = {"Station ", "Status playing", "Station 44 kHz, Radio One",
-                                               "Status playing", "Station 44 kHz, Radio One", "Status playing"};
+    const std::vector<std::string> expected = {"Station ",
+                                               "Status playing",
+                                               "Station 44 kHz, Radio One",
+                                               "Status playing",
+                                               "Station 44 kHz, Radio One",
+                                               "Status playing"};
     EXPECT_EQ(view.writes, expected);
 }
 
@@ -79,7 +86,8 @@ TEST(RadioStatusHandlers, Title) {
     status.RadioTitle(song.get(), false);
     auto empty = record({{"title", ""}});
     status.RadioTitle(empty.get(), true);
-    const std::vector<std::string> expected = {"Song Artist - Song", "Balloon Aerolune Playing Now: ", "Song "};
+    const std::vector<std::string> expected = {"Song Artist - Song",
+                                               "Balloon Aerolune Playing Now: ", "Song "};
     EXPECT_EQ(view.writes, expected);
 }
 
@@ -88,7 +96,8 @@ TEST(RadioStatusHandlers, Title) {
 namespace {
 
 TEST(RadioStatusHandlers, BalloonFollowsTheTrayOption) {
-    const auto folder = std::filesystem::temp_directory_path() / ("aerolune-status-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("aerolune-status-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ResetConfigForTests();
     ConfigOverrides overrides;
@@ -98,8 +107,11 @@ TEST(RadioStatusHandlers, BalloonFollowsTheTrayOption) {
         const char* name;
         const char* value;  // nullptr: no "options" record
         bool balloon;
-    } cases[] = {{"on", "1", true}, {"off", "0", false}, {"the number 1", "01", true},
-                 {"empty", "", false}, {"no options", nullptr, false}};
+    } cases[] = {{"on", "1", true},
+                 {"off", "0", false},
+                 {"the number 1", "01", true},
+                 {"empty", "", false},
+                 {"no options", nullptr, false}};
     for (const auto& c : cases) {
         auto old = Config().DeleteChild(keys::kOptions);
         if (c.value) {

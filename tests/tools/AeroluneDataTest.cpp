@@ -23,7 +23,7 @@ struct ToolRun {
 };
 
 class DataTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/aerolune-tool-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

@@ -21,10 +21,11 @@ std::unique_ptr<TVArr> loadResource(const char* name, bool packed) {
             transfer.Unscramble(kResourceKey);
         }
     } catch (const platform::ResourceNotFoundError&) {
-        throw std::runtime_error(std::string("the built-in radio catalogue is missing (resource ") + name +
-                                 " not found)");
+        throw std::runtime_error(std::string("the built-in radio catalogue is missing (resource ") +
+                                 name + " not found)");
     } catch (const TVInflateError&) {
-        throw std::runtime_error(std::string("the built-in radio catalogue is damaged (resource ") + name + ")");
+        throw std::runtime_error(std::string("the built-in radio catalogue is damaged (resource ") +
+                                 name + ")");
     }
     return TVDataMng().LoadFromText(transfer.Data);
 }
@@ -52,7 +53,8 @@ std::vector<StationRow> CatalogueGenreStations(const std::string& genre) {
     for (int i = 0; i < list->ValueCount(); ++i) {
         const std::string id = list->ValueAt(i);
         TVArr* s = stations->GetChild("id_" + id);
-        if (s) out.push_back({id, s->GetValue("station"), s->GetValue("genres"), s->GetValue("url")});
+        if (s)
+            out.push_back({id, s->GetValue("station"), s->GetValue("genres"), s->GetValue("url")});
     }
     return out;
 }

@@ -37,7 +37,9 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-void onSignal(int) { g_interrupted.store(true); }
+void onSignal(int) {
+    g_interrupted.store(true);
+}
 
 constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID | --list [GENRE]\n"
@@ -56,7 +58,9 @@ struct Options {
 // Set when the stream is asked for; --timestamps prints the time since.
 std::optional<std::chrono::steady_clock::time_point> g_playStart;
 
-std::string show(const std::string& text) { return DisplayText(text); }
+std::string show(const std::string& text) {
+    return DisplayText(text);
+}
 
 int listCatalogue(const Options& o) {
     if (o.genre.empty()) {
@@ -73,7 +77,7 @@ int listCatalogue(const Options& o) {
 
 // Prints the status rows as they change and ends the run on failure or end.
 class TerminalView final : public TVRadioView, public platform::TVMessageReceiver {
-public:
+  public:
     TVAudio* audio = nullptr;
     int exitCode = 0;
 
@@ -90,7 +94,7 @@ public:
         if (audio) audio->DispatchEvent(message);
     }
 
-private:
+  private:
     static void print(const char* row, const std::string& value) {
         if (g_playStart) {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -205,7 +209,8 @@ int main(int argc, char** argv) {
         if (g_interrupted.load()) app.exit(0);
     });
     signalPoll.start(50);
-    if (options->seconds > 0) QTimer::singleShot(options->seconds * 1000, &app, [&] { app.exit(0); });
+    if (options->seconds > 0)
+        QTimer::singleShot(options->seconds * 1000, &app, [&] { app.exit(0); });
 
     if (options->timestamps) g_playStart = std::chrono::steady_clock::now();
     // Playlists are fetched and searched for their first stream address.
