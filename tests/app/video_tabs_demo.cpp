@@ -1,0 +1,455 @@
+// Plays a local 720p TV channel in the main window's TV tab and a local clip
+// in its Movie Trailers tab, with the program's real players, and saves a
+// screenshot of the whole window while each plays. Run it on a real display
+// server (xvfb-run -a -s "-screen 0 1280x800x24"):
+//
+//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N]
+//
+// --out: where tv-tab-playing.png and trailers-tab-playing.png go (default:
+// the source tree's docs/screenshots). --seconds N: after each screenshot keep
+// playing N seconds and print the CPU use and peak memory of the whole process
+// tree (the browser engine's helper processes included) over that time.
+//
+// Media: made with ffmpeg into a temporary folder at start and served from
+// 127.0.0.1 on an ephemeral port. Exits 0 only when both tabs played, were
+// captured and stopped again; otherwise it names the step that failed.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Backends.h"
+#include "app/DumpFormUnit.h"
+#include "app/LogFormUnit.h"
+#include "app/Unit1.h"
+#include "catalogue/BuiltinResources.h"
+#include "core/iniUnit.h"
+#include "core/initUnit.h"
+#include "platform/browser/TVWebBrowser.h"
+#include "platform/mediaplayer/TVMediaPlayerControl.h"
+#include "platform/resources/TVResources.h"
+#include "tests/video/VideoTestSupport.h"
+#include "video/MovieTrailersUnit.h"
+#include "video/TelevisionUnit.h"
+
+namespace {
+
+using namespace aerolune;
+namespace fs = std::filesystem;
+
+constexpr int kWaitMs = 30000;
+constexpr const char* kChannelName = "Test Card 720p";
+constexpr const char* kTrailerTitle = "Test Pattern";
+
+struct Failure {
+    std::string what;
+};
+
+void require(bool ok, const std::string& what) {
+    if (!ok) throw Failure{what};
+}
+
+void step(const std::string& text) {
+    std::printf("* %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+// ---- media --------------------------------------------------------------------------
+
+bool runFfmpeg(const std::string& args) {
+    const std::string command = "ffmpeg -hide_banner -loglevel error -nostdin -y " + args;
+    return std::system(command.c_str()) == 0;
+}
+
+// A 720p H.264/AAC clip of a moving test pattern and a tone, and the same
+// remuxed into an HLS stream of 2 s segments.
+void makeMedia(const fs::path& folder, int seconds) {
+    fs::create_directories(folder / "hls");
+    const std::string clip = (folder / "clip.mp4").string();
+    require(runFfmpeg("-f lavfi -i testsrc2=size=1280x720:rate=30 -f lavfi -i "
+                      "sine=frequency=330:sample_rate=48000 -t " +
+                      std::to_string(seconds) +
+                      " -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 60 -b:v 2500k "
+                      "-c:a aac -b:a 128k -movflags +faststart '" +
+                      clip + "'") &&
+                fs::exists(clip),
+            "ffmpeg could not make the 720p clip");
+    const std::string playlist = (folder / "hls" / "index.m3u8").string();
+    require(runFfmpeg("-i '" + clip + "' -c copy -f hls -hls_time 2 -hls_list_size 0 '" +
+                      playlist + "'") &&
+                fs::exists(playlist),
+            "ffmpeg could not make the HLS stream");
+}
+
+// The catalogue resources: the local channel and clip, packed like the
+// shipped ones, and the shipped radio resources as they are.
+void installResources(const test::MediaServer& server) {
+    InstallBuiltinResources();
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const std::string& name : platform::ResourceNames())
+        if (name.rfind("RADIO_", 0) == 0)
+            table.emplace_back(name, std::string(platform::FindResourceData(name)));
+    require(!table.empty(), "the built-in table has no radio resources");
+
+    table.emplace_back(kTvGenresResource, test::PackResource(test::ValueList({"Local"})));
+    table.emplace_back(kTvStationsResource,
+                       test::PackResource(test::SectionText(
+                           {{"0",
+                             {{"station", kChannelName},
+                              {"descr", "Moving test pattern and a 330 Hz tone"},
+                              {"url", server.url("/hls/index.m3u8")},
+                              {"genre", "Local"}},
+                             {}}})));
+    table.emplace_back(kTrailerMenuResource, test::PackResource(test::ValueList({"Local"})));
+    test::Section urls{"urls", {}, {{"0", {{"url", server.url("/clip.mp4")}, {"res", "720p"}}, {}}}};
+    table.emplace_back(
+        kTrailerListResource,
+        test::PackResource(test::SectionText(
+            {{"0", {{"title", kTrailerTitle}, {"rdate", "2026-12-20"}, {"a", "Local"}}, {urls}}})));
+    test::InstallTestResources(table);
+}
+
+// ---- process tree usage -------------------------------------------------------------
+
+struct TreeUsage {
+    long long ticks = 0;  // user + system clock ticks of all processes
+    long long rssKb = 0;  // resident memory now, summed
+    long long hwmKb = 0;  // each process's own peak, summed
+    int processes = 0;
+};
+
+// This process and all its descendants, read from /proc.
+TreeUsage usageOfTree(pid_t root) {
+    std::map<pid_t, pid_t> parent;
+    std::map<pid_t, long long> ticks;
+    DIR* dir = opendir("/proc");
+    if (!dir) return {};
+    while (dirent* entry = readdir(dir)) {
+        const pid_t pid = std::atoi(entry->d_name);
+        if (pid <= 0) continue;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const auto close = line.rfind(')');
+        if (close == std::string::npos || close + 2 > line.size()) continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::vector<std::string> f;
+        std::string field;
+        while (rest >> field && f.size() < 13) f.push_back(field);
+        if (f.size() < 13) continue;
+        parent[pid] = std::atoi(f[1].c_str());
+        ticks[pid] = std::atoll(f[11].c_str()) + std::atoll(f[12].c_str());
+    }
+    closedir(dir);
+    TreeUsage usage;
+    for (const auto& [pid, ppid] : parent) {
+        pid_t p = pid;
+        for (int depth = 0; depth < 32 && p > 1 && p != root; ++depth) {
+            const auto up = parent.find(p);
+            p = up == parent.end() ? 0 : up->second;
+        }
+        if (p != root) continue;
+        ++usage.processes;
+        usage.ticks += ticks[pid];
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
+            if (line.rfind("VmHWM:", 0) == 0) usage.hwmKb += std::atoll(line.c_str() + 6);
+        }
+    }
+    return usage;
+}
+
+// Keeps the event loop running for the given time, measuring the whole tree.
+void measure(const char* what, int seconds) {
+    if (seconds <= 0) return;
+    const TreeUsage first = usageOfTree(getpid());
+    long long peakKb = first.rssKb;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000LL) {
+        test::WaitFor([] { return false; }, 500);
+        peakKb = std::max(peakKb, usageOfTree(getpid()).rssKb);
+    }
+    const TreeUsage last = usageOfTree(getpid());
+    peakKb = std::max(peakKb, last.rssKb);
+    const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;
+    const double cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
+                       static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
+    std::printf("%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB "
+                "(sampled every 0.5 s; sum of per-process peaks %lld MB)\n",
+                what, last.processes, cpu, elapsed, peakKb / 1024, last.hwmKb / 1024);
+    std::fflush(stdout);
+}
+
+// ---- window -------------------------------------------------------------------------
+
+QTreeWidgetItem* findRow(QTreeWidget* tree, const QString& text) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == text) return *it;
+    return nullptr;
+}
+
+// Selects a row as a click would (the window reacts to the selection).
+void click(QTreeWidget* tree, QTreeWidgetItem* row) {
+    if (QTreeWidgetItem* up = row->parent()) up->setExpanded(true);
+    tree->setCurrentItem(row);
+    row->setSelected(true);
+    QApplication::processEvents();
+}
+
+// The window as it is on the screen, OpenGL content included.
+void grabWindow(QWidget* window, const QString& file) {
+    // Two paints after the last change, so the grab shows a settled frame.
+    test::WaitFor([] { return false; }, 400);
+    QScreen* screen = window->screen();
+    require(screen != nullptr, "no screen to grab from");
+    const QPixmap shot = screen->grabWindow(window->winId());
+    require(!shot.isNull() && shot.width() >= window->width() / 2,
+            "the screen could not be grabbed (is this running on a display server?)");
+    require(shot.save(file, "PNG"), "could not write " + file.toStdString());
+    std::printf("  saved %s (%dx%d)\n", file.toUtf8().constData(), shot.width(), shot.height());
+}
+
+// Runs a script in the trailer page and waits for its answer.
+std::optional<std::string> evaluate(platform::WebBrowserControl* browser,
+                                    const std::string& expression) {
+    bool answered = false;
+    std::optional<std::string> value;
+    browser->Evaluate(expression, [&](std::optional<std::string> v) {
+        value = std::move(v);
+        answered = true;
+    });
+    test::WaitFor([&] { return answered; }, 10000);
+    return value;
+}
+
+// "<currentTime> <paused> <videoWidth>" of the page's video, "none" without one.
+constexpr const char* kVideoState =
+    "(function(){var v=document.querySelector('video');"
+    "return v?(v.currentTime.toFixed(2)+' '+v.paused+' '+v.videoWidth):'none';})()";
+
+struct VideoState {
+    double time = -1;
+    bool paused = true;
+    int width = 0;
+};
+
+std::optional<VideoState> videoState(platform::WebBrowserControl* browser) {
+    const std::optional<std::string> text = evaluate(browser, kVideoState);
+    if (!text || *text == "none") return std::nullopt;
+    std::istringstream in(*text);
+    VideoState state;
+    std::string paused;
+    in >> state.time >> paused >> state.width;
+    state.paused = paused != "false";
+    return state;
+}
+
+double timePos(platform::MediaPlayerControl* player) {
+    const std::string text = player->property("time-pos");
+    return text.empty() ? -1 : std::atof(text.c_str());
+}
+
+struct Options {
+    QString out;
+    int seconds = 0;
+};
+
+int run(const Options& options) {
+    QDir().mkpath(options.out);
+    QTemporaryDir folder;
+    require(folder.isValid(), "no temporary folder");
+    const fs::path media = fs::path(folder.path().toStdString()) / "media";
+    step("making the media with ffmpeg");
+    makeMedia(media, std::max(20, options.seconds + 20));
+    test::MediaServer server(media.string());
+    require(server.port() > 0, "the media server could not listen on 127.0.0.1");
+    std::printf("  serving %s on 127.0.0.1:%d\n", media.c_str(), server.port());
+    installResources(server);
+
+    // The program's start-up: store, settings, windows, real backends.
+    const fs::path exeFolder = fs::path(folder.path().toStdString()) / "program";
+    fs::create_directories(exeFolder);
+    ConfigOverrides overrides;
+    overrides.development = true;
+    overrides.exeFolder = exeFolder.string() + "/";
+    // Nothing but loopback: the service address points at a port nobody serves.
+    overrides.service =
+        "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/aerolune/e/";
+    InitConfig(overrides);
+    LoadSettings();
+
+    TDumpForm dump;
+    TLogForm log;
+    TForm1 form;
+    form.SetDumpForm(&dump);
+    form.SetLogForm(&log);
+    CommandLine line;
+    line.development = true;
+    line.audioOutput = "null";
+    Backends backends = BuildBackends(line);
+    backends.checkIn = nullptr;  // no web service in this run
+    form.SetBackends(std::move(backends));
+    form.Init();
+    form.show();
+    form.activateWindow();
+    require(test::WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); },
+                          kWaitMs),
+            "the main window was never shown");
+    log.hide();
+
+    // ---- TV tab ----
+    step("TV tab: choosing the channel and pressing Play");
+    form.spSkinPageControl1->setCurrentWidget(form.TelevisionSheet);
+    QApplication::processEvents();
+    QTreeWidgetItem* genre = findRow(form.TelevisionTreeView, QStringLiteral("Local"));
+    require(genre != nullptr, "the TV tree has no \"Local\" genre");
+    click(form.TelevisionTreeView, genre);
+    QTreeWidgetItem* channel =
+        findRow(form.TelevisionSkinListView, QString::fromUtf8(kChannelName));
+    require(channel != nullptr, "the TV list does not show the local channel");
+    click(form.TelevisionSkinListView, channel);
+    auto* player = form.spSkinPanel7->findChild<platform::MediaPlayerControl*>();
+    require(player != nullptr, "the TV tab's player panel holds no media player");
+    std::printf("  player: %s, video output %d\n", player->versionInfo().c_str(),
+                static_cast<int>(player->videoOutput()));
+    form.PlayButtonClick();
+    require(test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
+                          kWaitMs),
+            "the TV player never reported Playing (status \"" + player->status() +
+                "\", status row \"" + form.StatusRowText(0) + "\")");
+    const double tvStart = std::max(0.0, timePos(player));
+    require(test::WaitFor([&] { return timePos(player) > tvStart + 2.0; }, kWaitMs),
+            "the TV picture does not move: time-pos stays at " + player->property("time-pos"));
+    require(form.StatusRowText(0) == "Playing",
+            "the status row shows \"" + form.StatusRowText(0) + "\" while the channel plays");
+    std::printf("  playing: time-pos %s, %sx%s, status row \"%s\"\n",
+                player->property("time-pos").c_str(), player->property("video-params/w").c_str(),
+                player->property("video-params/h").c_str(), form.StatusRowText(0).c_str());
+    require(player->isVisible() && player->width() > 100 && player->height() > 100,
+            "the player is not shown in its panel");
+    grabWindow(&form, options.out + "/tv-tab-playing.png");
+    measure("TV tab, 720p HLS", options.seconds);
+
+    // ---- Movie Trailers tab ----
+    step("Movie Trailers tab: choosing the clip and pressing Play");
+    form.spSkinPageControl1->setCurrentWidget(form.MovieTrailersSheet);
+    QApplication::processEvents();
+    QTreeWidgetItem* trailer =
+        findRow(form.MovieTrailersTreeView, QString::fromUtf8(kTrailerTitle));
+    require(trailer != nullptr, "the trailer tree does not show the local trailer");
+    click(form.MovieTrailersTreeView, trailer);
+    require(form.MovieTrailersListView->topLevelItemCount() == 1,
+            "the trailer list does not show the clip");
+    click(form.MovieTrailersListView, form.MovieTrailersListView->topLevelItem(0));
+    auto* browser = form.spSkinPanel10->findChild<platform::WebBrowserControl*>();
+    require(browser != nullptr, "the trailer tab's panel holds no browser");
+    form.PlayButtonClick();
+    const auto pageStatus = [&] { return form.StatusRowText(0); };
+    require(test::WaitFor(
+                [&] { return pageStatus() == "Playable" || pageStatus() == "Complete"; },
+                kWaitMs),
+            "the trailer page never became playable (status row \"" + pageStatus() + "\")");
+    std::optional<VideoState> clip;
+    require(test::WaitFor(
+                [&] {
+                    clip = videoState(browser);
+                    return clip && !clip->paused && clip->time > 2.0 && clip->width > 0;
+                },
+                kWaitMs),
+            "the trailer does not play" +
+                (clip ? " (time " + std::to_string(clip->time) + ")" : std::string()));
+    std::printf("  playing: currentTime %.2f, width %d, status row \"%s\"\n", clip->time,
+                clip->width, pageStatus().c_str());
+    require(player->playState() != platform::PlayState::Playing,
+            "the TV channel still plays on the trailer tab");
+    grabWindow(&form, options.out + "/trailers-tab-playing.png");
+    measure("Movie Trailers tab, 720p MP4", options.seconds);
+
+    // ---- Stop ----
+    step("pressing Stop");
+    form.StopButtonClick();
+    require(test::WaitFor(
+                [&] {
+                    clip = videoState(browser);
+                    return clip && clip->paused;
+                },
+                kWaitMs),
+            "the trailer still plays after Stop");
+    const double stoppedAt = clip->time;
+    test::WaitFor([] { return false; }, 1000);
+    clip = videoState(browser);
+    require(clip && clip->paused && clip->time <= stoppedAt + 0.05,
+            "the trailer's time still advances after Stop");
+    require(player->playState() == platform::PlayState::Stopped ||
+                player->playState() == platform::PlayState::Undefined,
+            "the TV player is not stopped (status \"" + player->status() + "\")");
+    require(form.StatusRowText(0) == "Stopped",
+            "the status row shows \"" + form.StatusRowText(0) + "\" after Stop");
+    std::printf("  both stopped\n");
+    form.hide();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Real players need a real display: no offscreen default here.
+    platform::PrepareBrowserEngine();
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Options options;
+    options.out = QStringLiteral(AEROLUNE_SCREENSHOT_DIR);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            options.out = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--seconds" && i + 1 < argc) {
+            options.seconds = std::atoi(argv[++i]);
+            if (options.seconds < 0 || options.seconds > 600) options.seconds = -1;
+        } else {
+            options.seconds = -1;
+        }
+        if (options.seconds < 0) break;
+    }
+    if (options.seconds < 0) {
+        std::fprintf(stderr, "usage: %s [--out FOLDER] [--seconds N (0..600)]\n", argv[0]);
+        return 2;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        QGuiApplication::platformName() == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s: needs a display server (run it under xvfb-run)\n", argv[0]);
+        return 2;
+    }
+    try {
+        const int rc = run(options);
+        std::printf("done: both tabs played, were captured and stopped\n");
+        return rc;
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "FAILED: %s\n", failure.what.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "FAILED: %s\n", e.what());
+    }
+    return 1;
+}
