@@ -357,7 +357,7 @@ int run(const Options& options) {
     form.spSkinPageControl1->setCurrentWidget(form.MovieTrailersSheet);
     QApplication::processEvents();
     QTreeWidgetItem* trailer =
-        findRow(form.MovieTrailersTreeView, QString::fromUtf8(kTrailerTitle));
+        findRow(form.MovieTrailersTreeView, QString::fromUtf8(kTrailerTitle) + " (2026)");
     require(trailer != nullptr, "the trailer tree does not show the local trailer");
     click(form.MovieTrailersTreeView, trailer);
     require(form.MovieTrailersListView->topLevelItemCount() == 1,
