@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,7 @@
 #include "app/Backends.h"
 #include "app/DumpFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/RollUpPanel.h"
 #include "app/Unit1.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/iniUnit.h"
@@ -134,6 +136,7 @@ struct TreeUsage {
     long long ticks = 0;  // user + system clock ticks of all processes
     long long rssKb = 0;  // resident memory now, summed
     long long hwmKb = 0;  // each process's own peak, summed
+    long long pssKb = 0;  // proportional share: pages shared between processes counted once
     int processes = 0;
 };
 
@@ -176,6 +179,9 @@ TreeUsage usageOfTree(pid_t root) {
             if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
             if (line.rfind("VmHWM:", 0) == 0) usage.hwmKb += std::atoll(line.c_str() + 6);
         }
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        while (std::getline(rollup, line))
+            if (line.rfind("Pss:", 0) == 0) usage.pssKb += std::atoll(line.c_str() + 4);
     }
     return usage;
 }
@@ -184,21 +190,25 @@ TreeUsage usageOfTree(pid_t root) {
 void measure(const char* what, int seconds) {
     if (seconds <= 0) return;
     const TreeUsage first = usageOfTree(getpid());
-    long long peakKb = first.rssKb;
+    long long peakKb = first.rssKb, peakPssKb = first.pssKb;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000LL) {
         test::WaitFor([] { return false; }, 500);
-        peakKb = std::max(peakKb, usageOfTree(getpid()).rssKb);
+        const TreeUsage now = usageOfTree(getpid());
+        peakKb = std::max(peakKb, now.rssKb);
+        peakPssKb = std::max(peakPssKb, now.pssKb);
     }
     const TreeUsage last = usageOfTree(getpid());
     peakKb = std::max(peakKb, last.rssKb);
+    peakPssKb = std::max(peakPssKb, last.pssKb);
     const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;
     const double cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
                        static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
-    std::printf("%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB "
-                "(sampled every 0.5 s; sum of per-process peaks %lld MB)\n",
-                what, last.processes, cpu, elapsed, peakKb / 1024, last.hwmKb / 1024);
+    std::printf("%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB, "
+                "peak PSS %lld MB (sampled every 0.5 s; sum of per-process RSS peaks %lld MB)\n",
+                what, last.processes, cpu, elapsed, peakKb / 1024, peakPssKb / 1024,
+                last.hwmKb / 1024);
     std::fflush(stdout);
 }
 
@@ -269,6 +279,32 @@ std::optional<VideoState> videoState(platform::WebBrowserControl* browser) {
 double timePos(platform::MediaPlayerControl* player) {
     const std::string text = player->property("time-pos");
     return text.empty() ? -1 : std::atof(text.c_str());
+}
+
+// The window has a fixed size; its player panel grows when the list above it
+// is rolled up. The player must follow the panel there and back.
+void checkFollowsPanel(RollUpPanel* list, QWidget* content, const std::string& what) {
+    const QSize shown = content->size();
+    list->SetRolledUp(true);
+    require(test::WaitFor([&] { return content->height() >= shown.height() + 60; }, kWaitMs),
+            what + " does not grow with its panel (" + std::to_string(content->width()) + "x" +
+                std::to_string(content->height()) + ")");
+    list->SetRolledUp(false);
+    // Within the panel's 1 px frame: the layout places the content inside it,
+    // the repositioning over the whole panel.
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    require(test::WaitFor(
+                [&] {
+                    return near(content->width(), shown.width()) &&
+                           near(content->height(), shown.height());
+                },
+                kWaitMs),
+            what + " does not shrink back with its panel (" + std::to_string(content->width()) +
+                "x" + std::to_string(content->height()) + ", was " +
+                std::to_string(shown.width()) + "x" + std::to_string(shown.height()) +
+                "; panel " + std::to_string(content->parentWidget()->width()) + "x" +
+                std::to_string(content->parentWidget()->height()) + ", list " +
+                std::to_string(list->height()) + ")");
 }
 
 struct Options {
@@ -351,6 +387,11 @@ int run(const Options& options) {
             "the player is not shown in its panel");
     grabWindow(&form, options.out + "/tv-tab-playing.png");
     measure("TV tab, 720p HLS", options.seconds);
+    const double tvBefore = timePos(player);
+    require(test::WaitFor([&] { return timePos(player) > tvBefore + 0.5; }, kWaitMs) &&
+                player->playState() == platform::PlayState::Playing,
+            "the TV channel stopped playing (status \"" + player->status() + "\")");
+    checkFollowsPanel(form.TelevisionListPanel, player, "the TV player");
 
     // ---- Movie Trailers tab ----
     step("Movie Trailers tab: choosing the clip and pressing Play");
@@ -386,6 +427,16 @@ int run(const Options& options) {
             "the TV channel still plays on the trailer tab");
     grabWindow(&form, options.out + "/trailers-tab-playing.png");
     measure("Movie Trailers tab, 720p MP4", options.seconds);
+    const double clipBefore = clip->time;
+    require(test::WaitFor(
+                [&] {
+                    clip = videoState(browser);
+                    // The clip loops: any change of its time means it plays.
+                    return clip && !clip->paused && std::abs(clip->time - clipBefore) > 0.3;
+                },
+                kWaitMs),
+            "the trailer stopped playing");
+    checkFollowsPanel(form.MovieTrailersListPanel, browser, "the trailer page");
 
     // ---- Stop ----
     step("pressing Stop");
