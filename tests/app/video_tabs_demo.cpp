@@ -26,8 +26,8 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +85,9 @@ bool runFfmpeg(const std::string& args) {
 // A 720p H.264/AAC clip of a moving test pattern and a tone, and the same
 // remuxed into an HLS stream of 2 s segments.
 void makeMedia(const fs::path& folder, int seconds) {
+    // The paths go into a shell command in single quotes.
+    require(folder.string().find('\'') == std::string::npos,
+            "the temporary folder's path contains a quote: " + folder.string());
     fs::create_directories(folder / "hls");
     const std::string clip = (folder / "clip.mp4").string();
     require(runFfmpeg("-f lavfi -i testsrc2=size=1280x720:rate=30 -f lavfi -i "
@@ -96,8 +99,8 @@ void makeMedia(const fs::path& folder, int seconds) {
                 fs::exists(clip),
             "ffmpeg could not make the 720p clip");
     const std::string playlist = (folder / "hls" / "index.m3u8").string();
-    require(runFfmpeg("-i '" + clip + "' -c copy -f hls -hls_time 2 -hls_list_size 0 '" +
-                      playlist + "'") &&
+    require(runFfmpeg("-i '" + clip + "' -c copy -f hls -hls_time 2 -hls_list_size 0 '" + playlist +
+                      "'") &&
                 fs::exists(playlist),
             "ffmpeg could not make the HLS stream");
 }
@@ -113,16 +116,17 @@ void installResources(const test::MediaServer& server) {
     require(!table.empty(), "the built-in table has no radio resources");
 
     table.emplace_back(kTvGenresResource, test::PackResource(test::ValueList({"Local"})));
-    table.emplace_back(kTvStationsResource,
-                       test::PackResource(test::SectionText(
-                           {{"0",
-                             {{"station", kChannelName},
-                              {"descr", "Moving test pattern and a 330 Hz tone"},
-                              {"url", server.url("/hls/index.m3u8")},
-                              {"genre", "Local"}},
-                             {}}})));
+    table.emplace_back(
+        kTvStationsResource,
+        test::PackResource(test::SectionText({{"0",
+                                               {{"station", kChannelName},
+                                                {"descr", "Moving test pattern and a 330 Hz tone"},
+                                                {"url", server.url("/hls/index.m3u8")},
+                                                {"genre", "Local"}},
+                                               {}}})));
     table.emplace_back(kTrailerMenuResource, test::PackResource(test::ValueList({"Local"})));
-    test::Section urls{"urls", {}, {{"0", {{"url", server.url("/clip.mp4")}, {"res", "720p"}}, {}}}};
+    test::Section urls{
+        "urls", {}, {{"0", {{"url", server.url("/clip.mp4")}, {"res", "720p"}}, {}}}};
     table.emplace_back(
         kTrailerListResource,
         test::PackResource(test::SectionText(
@@ -205,10 +209,10 @@ void measure(const char* what, int seconds) {
     const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;
     const double cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
                        static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
-    std::printf("%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB, "
-                "peak PSS %lld MB (sampled every 0.5 s; sum of per-process RSS peaks %lld MB)\n",
-                what, last.processes, cpu, elapsed, peakKb / 1024, peakPssKb / 1024,
-                last.hwmKb / 1024);
+    std::printf(
+        "%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB, "
+        "peak PSS %lld MB (sampled every 0.5 s; sum of per-process RSS peaks %lld MB)\n",
+        what, last.processes, cpu, elapsed, peakKb / 1024, peakPssKb / 1024, last.hwmKb / 1024);
     std::fflush(stdout);
 }
 
@@ -300,9 +304,9 @@ void checkFollowsPanel(RollUpPanel* list, QWidget* content, const std::string& w
                 },
                 kWaitMs),
             what + " does not shrink back with its panel (" + std::to_string(content->width()) +
-                "x" + std::to_string(content->height()) + ", was " +
-                std::to_string(shown.width()) + "x" + std::to_string(shown.height()) +
-                "; panel " + std::to_string(content->parentWidget()->width()) + "x" +
+                "x" + std::to_string(content->height()) + ", was " + std::to_string(shown.width()) +
+                "x" + std::to_string(shown.height()) + "; panel " +
+                std::to_string(content->parentWidget()->width()) + "x" +
                 std::to_string(content->parentWidget()->height()) + ", list " +
                 std::to_string(list->height()) + ")");
 }
@@ -331,8 +335,7 @@ int run(const Options& options) {
     overrides.development = true;
     overrides.exeFolder = exeFolder.string() + "/";
     // Nothing but loopback: the service address points at a port nobody serves.
-    overrides.service =
-        "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/aerolune/e/";
+    overrides.service = "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/aerolune/e/";
     InitConfig(overrides);
     LoadSettings();
 
@@ -371,10 +374,10 @@ int run(const Options& options) {
     std::printf("  player: %s, video output %d\n", player->versionInfo().c_str(),
                 static_cast<int>(player->videoOutput()));
     form.PlayButtonClick();
-    require(test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
-                          kWaitMs),
-            "the TV player never reported Playing (status \"" + player->status() +
-                "\", status row \"" + form.StatusRowText(0) + "\")");
+    require(
+        test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; }, kWaitMs),
+        "the TV player never reported Playing (status \"" + player->status() + "\", status row \"" +
+            form.StatusRowText(0) + "\")");
     const double tvStart = std::max(0.0, timePos(player));
     require(test::WaitFor([&] { return timePos(player) > tvStart + 2.0; }, kWaitMs),
             "the TV picture does not move: time-pos stays at " + player->property("time-pos"));
@@ -408,9 +411,8 @@ int run(const Options& options) {
     require(browser != nullptr, "the trailer tab's panel holds no browser");
     form.PlayButtonClick();
     const auto pageStatus = [&] { return form.StatusRowText(0); };
-    require(test::WaitFor(
-                [&] { return pageStatus() == "Playable" || pageStatus() == "Complete"; },
-                kWaitMs),
+    require(test::WaitFor([&] { return pageStatus() == "Playable" || pageStatus() == "Complete"; },
+                          kWaitMs),
             "the trailer page never became playable (status row \"" + pageStatus() + "\")");
     std::optional<VideoState> clip;
     require(test::WaitFor(
@@ -466,33 +468,34 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Real players need a real display: no offscreen default here.
-    platform::PrepareBrowserEngine();
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     Options options;
-    options.out = QStringLiteral(AEROLUNE_SCREENSHOT_DIR);
-    for (int i = 1; i < argc; ++i) {
+    options.out = QString::fromUtf8(AEROLUNE_SCREENSHOT_DIR);
+    for (int i = 1; i < argc && options.seconds >= 0; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             options.out = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--seconds" && i + 1 < argc) {
             options.seconds = std::atoi(argv[++i]);
-            if (options.seconds < 0 || options.seconds > 600) options.seconds = -1;
+            if (options.seconds > 600) options.seconds = -1;
         } else {
             options.seconds = -1;
         }
-        if (options.seconds < 0) break;
     }
     if (options.seconds < 0) {
         std::fprintf(stderr, "usage: %s [--out FOLDER] [--seconds N (0..600)]\n", argv[0]);
         return 2;
     }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
-        QGuiApplication::platformName() == QLatin1String("minimal")) {
+    // Real players need a real display server: no offscreen default here.
+    const QByteArray platformName = qgetenv("QT_QPA_PLATFORM");
+    if ((qEnvironmentVariableIsEmpty("DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) ||
+        platformName.startsWith("offscreen") || platformName.startsWith("minimal")) {
         std::fprintf(stderr, "%s: needs a display server (run it under xvfb-run)\n", argv[0]);
         return 2;
     }
+    platform::PrepareBrowserEngine();
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
     try {
         const int rc = run(options);
         std::printf("done: both tabs played, were captured and stopped\n");
