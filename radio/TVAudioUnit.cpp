@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <pcre2.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/TVCommonUnit.h"
 #include "data/TVTransferUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "radio/TVAudioParsers.h"
 
 namespace aerolune {
 
@@ -535,29 +534,12 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
 
 void TVAudio::ReadTags(std::string_view list, std::string_view separator, TVArr& record,
                        const std::string& logLabel) {
-    std::size_t i = 0;
-    while (i < list.size()) {
-        const std::size_t end = list.find('\0', i);
-        const std::string_view line =
-            list.substr(i, end == std::string_view::npos ? list.npos : end - i);
-        const std::size_t p = line.find(separator);
-        if (!separator.empty() && p != std::string_view::npos)
-            record.SetValue(std::string(line.substr(0, p)),
-                            std::string(line.substr(p + separator.size())));
+    for (std::string_view line : ReadTagList(list, separator, record))
         AddLog(logLabel, cdata(std::string(line)));
-        if (end == std::string_view::npos) break;
-        i = end + 1;
-        if (i >= list.size() || list[i] == '\0') break;
-    }
 }
 
 std::optional<std::string> TVAudio::StreamTitleOf(std::string_view text) {
-    const std::size_t p = TextPos(text, "StreamTitle=");
-    if (p == 0) return std::nullopt;
-    const std::size_t q = TextPos(text, ";");
-    const long long length = static_cast<long long>(q) - static_cast<long long>(p) - 14;
-    if (length <= 0) return std::string();
-    return SubText(text, static_cast<long long>(p) + 12, length);
+    return aerolune::StreamTitleOf(text);
 }
 
 void TVAudio::ReadStreamTitle(const std::shared_ptr<Link>& c,
@@ -628,25 +610,7 @@ void TVAudio::BufferTimer() {
 }
 
 std::string TVAudio::FindPlaylistUrl(std::string_view body) {
-    // The leftmost address and the rest of its line. Case-sensitive; "." also
-    // crosses line ends, "$" stops before CR, LF or CR LF.
-    static const char* kPattern = "(*ANYCRLF)((https?|mms)://.*?)$";
-    int errorCode = 0;
-    PCRE2_SIZE errorOffset = 0;
-    pcre2_code* re =
-        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kPattern), PCRE2_ZERO_TERMINATED,
-                      PCRE2_MULTILINE | PCRE2_DOTALL, &errorCode, &errorOffset, nullptr);
-    if (!re) return {};
-    pcre2_match_data* md = pcre2_match_data_create_from_pattern(re, nullptr);
-    std::string out;
-    if (pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(body.data()), body.size(), 0, 0, md,
-                    nullptr) >= 2) {
-        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
-        out.assign(body.substr(ov[2], ov[3] - ov[2]));
-    }
-    pcre2_match_data_free(md);
-    pcre2_code_free(re);
-    return out;
+    return aerolune::FindPlaylistUrl(body);
 }
 
 namespace {

@@ -123,6 +123,8 @@ class TVAudio {
     std::unique_ptr<TVArr> Log() const;
     void AddLog(const std::string& label, const std::string& text);
 
+    // The readers of server and playlist bytes live in radio/TVAudioParsers.h
+    // (without Qt); these are the engine's names for them.
     // Title of a metadata text ("StreamTitle='...';"): nothing when the text
     // holds no "StreamTitle="; else the text after "StreamTitle='" up to one
     // character before the first ";" of the text (empty when there is none).

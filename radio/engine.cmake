@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Core)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 add_library(aerolune_radio_engine STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/TVAudioParsers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVAudioUnit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVRadioStatus.cpp)
 target_include_directories(aerolune_radio_engine PUBLIC ${PROJECT_SOURCE_DIR})
