@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ch != '\r' && ch != '\n') rest += ch;
     const std::string scheme(kSchemes[(data[0] / 4) % 3]);
     // Without a line end the address is the last thing in the text.
-    const std::string entry = "[playlist]\r\nNumberOfEntries=1" + std::string(end.empty() ? "\n" : end) +
-                              "File1=" + scheme + rest + (end.empty() ? "" : end + "Title1=x" + end);
+    const std::string entry = "[playlist]\r\nNumberOfEntries=1" +
+                              std::string(end.empty() ? "\n" : end) + "File1=" + scheme + rest +
+                              (end.empty() ? "" : end + "Title1=x" + end);
     const std::string url = FindPlaylistUrl(entry);
     checkFound(entry, url);
     if (url != scheme + rest) fail("pls entry address not given back");
