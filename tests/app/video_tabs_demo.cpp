@@ -136,74 +136,20 @@ void installResources(const test::MediaServer& server) {
 
 // ---- process tree usage -------------------------------------------------------------
 
-struct TreeUsage {
-    long long ticks = 0;  // user + system clock ticks of all processes
-    long long rssKb = 0;  // resident memory now, summed
-    long long hwmKb = 0;  // each process's own peak, summed
-    long long pssKb = 0;  // proportional share: pages shared between processes counted once
-    int processes = 0;
-};
-
-// This process and all its descendants, read from /proc.
-TreeUsage usageOfTree(pid_t root) {
-    std::map<pid_t, pid_t> parent;
-    std::map<pid_t, long long> ticks;
-    DIR* dir = opendir("/proc");
-    if (!dir) return {};
-    while (dirent* entry = readdir(dir)) {
-        const pid_t pid = std::atoi(entry->d_name);
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        const auto close = line.rfind(')');
-        if (close == std::string::npos || close + 2 > line.size()) continue;
-        std::istringstream rest(line.substr(close + 2));
-        std::vector<std::string> f;
-        std::string field;
-        while (rest >> field && f.size() < 13) f.push_back(field);
-        if (f.size() < 13) continue;
-        parent[pid] = std::atoi(f[1].c_str());
-        ticks[pid] = std::atoll(f[11].c_str()) + std::atoll(f[12].c_str());
-    }
-    closedir(dir);
-    TreeUsage usage;
-    for (const auto& [pid, ppid] : parent) {
-        pid_t p = pid;
-        for (int depth = 0; depth < 32 && p > 1 && p != root; ++depth) {
-            const auto up = parent.find(p);
-            p = up == parent.end() ? 0 : up->second;
-        }
-        if (p != root) continue;
-        ++usage.processes;
-        usage.ticks += ticks[pid];
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
-            if (line.rfind("VmHWM:", 0) == 0) usage.hwmKb += std::atoll(line.c_str() + 6);
-        }
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        while (std::getline(rollup, line))
-            if (line.rfind("Pss:", 0) == 0) usage.pssKb += std::atoll(line.c_str() + 4);
-    }
-    return usage;
-}
-
 // Keeps the event loop running for the given time, measuring the whole tree.
 void measure(const char* what, int seconds) {
     if (seconds <= 0) return;
-    const TreeUsage first = usageOfTree(getpid());
+    const test::ProcessTreeUsage first = test::UsageOfProcessTree(getpid());
     long long peakKb = first.rssKb, peakPssKb = first.pssKb;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000LL) {
         test::WaitFor([] { return false; }, 500);
-        const TreeUsage now = usageOfTree(getpid());
+        const test::ProcessTreeUsage now = test::UsageOfProcessTree(getpid());
         peakKb = std::max(peakKb, now.rssKb);
         peakPssKb = std::max(peakPssKb, now.pssKb);
     }
-    const TreeUsage last = usageOfTree(getpid());
+    const test::ProcessTreeUsage last = test::UsageOfProcessTree(getpid());
     peakKb = std::max(peakKb, last.rssKb);
     peakPssKb = std::max(peakPssKb, last.pssKb);
     const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;

@@ -27,54 +27,7 @@
 
 namespace aerolune::test {
 
-namespace {
-
-struct ProcUsage {
-    long long ticks = 0;  // user + system clock ticks
-    long long rssKb = 0;
-    int processes = 0;
-};
-
-// This process and all its descendants.
-ProcUsage usageOfTree(pid_t root) {
-    std::map<pid_t, pid_t> parent;
-    std::map<pid_t, long long> ticks;
-    DIR* dir = opendir("/proc");
-    if (!dir) return {};
-    while (dirent* entry = readdir(dir)) {
-        const pid_t pid = std::atoi(entry->d_name);
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        const auto close = line.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream rest(line.substr(close + 2));
-        std::vector<std::string> f;
-        std::string field;
-        while (rest >> field) f.push_back(field);
-        if (f.size() < 13) continue;
-        parent[pid] = std::atoi(f[1].c_str());
-        ticks[pid] = std::atoll(f[11].c_str()) + std::atoll(f[12].c_str());
-    }
-    closedir(dir);
-    ProcUsage usage;
-    for (const auto& [pid, ppid] : parent) {
-        pid_t p = pid;
-        for (int depth = 0; depth < 16 && p > 1 && p != root; ++depth)
-            p = parent.count(p) ? parent[p] : 0;
-        if (p != root) continue;
-        ++usage.processes;
-        usage.ticks += ticks[pid];
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
-    }
-    return usage;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int RunDemo(int argc, char** argv) {
     if (argc < 4) {
@@ -143,11 +96,11 @@ int RunDemo(int argc, char** argv) {
     }
 
     // Measure from 4 s on (start-up excluded) until the screenshot.
-    ProcUsage first;
-    QTimer::singleShot(4000, [&] { first = usageOfTree(getpid()); });
+    test::ProcessTreeUsage first;
+    QTimer::singleShot(4000, [&] { first = test::UsageOfProcessTree(getpid()); });
     int rc = 1;
     QTimer::singleShot(seconds * 1000, [&] {
-        const ProcUsage last = usageOfTree(getpid());
+        const test::ProcessTreeUsage last = test::UsageOfProcessTree(getpid());
         const double cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
                            static_cast<double>(sysconf(_SC_CLK_TCK)) / (seconds - 4);
         std::printf("mode=%s processes=%d cpu=%.1f%% rss=%lld MB status=\"%s\"\n", mode.c_str(),

@@ -1,6 +1,7 @@
 #include "tests/video/VideoTestSupport.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -8,6 +9,10 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -180,6 +185,52 @@ std::string SectionText(const std::vector<Section>& sections) {
     std::string text;
     for (const Section& section : sections) appendSection(text, section);
     return text;
+}
+
+// This process and all its descendants, read from /proc.
+ProcessTreeUsage UsageOfProcessTree(int root) {
+    std::map<pid_t, pid_t> parent;
+    std::map<pid_t, long long> ticks;
+    DIR* dir = opendir("/proc");
+    if (!dir) return {};
+    while (dirent* entry = readdir(dir)) {
+        const pid_t pid = std::atoi(entry->d_name);
+        if (pid <= 0) continue;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const auto close = line.rfind(')');
+        if (close == std::string::npos || close + 2 > line.size()) continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::vector<std::string> f;
+        std::string field;
+        while (rest >> field && f.size() < 13) f.push_back(field);
+        if (f.size() < 13) continue;
+        parent[pid] = std::atoi(f[1].c_str());
+        ticks[pid] = std::atoll(f[11].c_str()) + std::atoll(f[12].c_str());
+    }
+    closedir(dir);
+    ProcessTreeUsage usage;
+    for (const auto& [pid, ppid] : parent) {
+        pid_t p = pid;
+        for (int depth = 0; depth < 32 && p > 1 && p != root; ++depth) {
+            const auto up = parent.find(p);
+            p = up == parent.end() ? 0 : up->second;
+        }
+        if (p != root) continue;
+        ++usage.processes;
+        usage.ticks += ticks[pid];
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
+            if (line.rfind("VmHWM:", 0) == 0) usage.hwmKb += std::atoll(line.c_str() + 6);
+        }
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        while (std::getline(rollup, line))
+            if (line.rfind("Pss:", 0) == 0) usage.pssKb += std::atoll(line.c_str() + 4);
+    }
+    return usage;
 }
 
 }  // namespace aerolune::test

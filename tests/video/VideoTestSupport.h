@@ -64,4 +64,16 @@ struct Section {
 };
 std::string SectionText(const std::vector<Section>& sections);
 
+// CPU and memory of a process and all its descendants, read from /proc (for
+// the demos that measure playback).
+struct ProcessTreeUsage {
+    long long ticks = 0;  // user + system clock ticks of all processes
+    long long rssKb = 0;  // resident memory now, summed
+    long long hwmKb = 0;  // each process's own peak, summed
+    long long pssKb = 0;  // proportional share: pages shared between processes counted once
+    int processes = 0;
+};
+
+ProcessTreeUsage UsageOfProcessTree(int root);
+
 }  // namespace aerolune::test
