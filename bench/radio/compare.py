@@ -52,6 +52,16 @@ def timed(cmd, seconds):
         return float(user) + float(system), int(peak), "".join(out)
 
 
+def interrupt(p):
+    """Ends a player as Ctrl-C would, killing it when it does not stop in 10 s."""
+    p.send_signal(signal.SIGINT)
+    try:
+        p.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.wait()
+
+
 def title_delays(cmd, start_pattern, title_pattern, changes=2, limit=15.0):
     """Seconds between the audio reaching each title change and the title
     being shown, for the server's schedule: a new title every 2 s of stream
@@ -78,12 +88,7 @@ def title_delays(cmd, start_pattern, title_pattern, changes=2, limit=15.0):
             if time.monotonic() > deadline:
                 break
     finally:
-        p.send_signal(signal.SIGINT)
-        try:
-            p.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+        interrupt(p)
     return delays
 
 
@@ -103,12 +108,7 @@ def first_line(cmd, pattern, limit=20.0):
             if time.monotonic() > deadline:
                 break
     finally:
-        p.send_signal(signal.SIGINT)
-        try:
-            p.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+        interrupt(p)
     return found
 
 

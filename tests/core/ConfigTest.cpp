@@ -13,6 +13,7 @@
 #include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
 #include "platform/files/TVFiles.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune;
 namespace fs = std::filesystem;
@@ -44,25 +45,18 @@ class ScopedEnv {
 class ConfigStore : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-config-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
+        m_dir = m_temp.dir();
         m_exe = m_dir + "/app/";
         fs::create_directory(m_exe);
         ResetConfigForTests();
     }
-    void TearDown() override {
-        ResetConfigForTests();
-        std::error_code ec;
-        for (auto& p : fs::recursive_directory_iterator(m_dir, ec))
-            fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
+    void TearDown() override { ResetConfigForTests(); }
     ConfigOverrides at(const std::string& exe) {
         ConfigOverrides o;
         o.exeFolder = exe;
         return o;
     }
+    aerolune::test::TempFolder m_temp{"aerolune-config"};
     std::string m_dir, m_exe;
     ScopedEnv m_noService{keys::kEnvService, std::nullopt};
 };

@@ -7,6 +7,7 @@
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/files/TVFiles.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune;
 namespace fs = std::filesystem;
@@ -17,22 +18,17 @@ namespace {
 class Settings : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_exe = std::string(tmpl) + "/";
+        m_exe = m_temp.folder();
         m_ini = m_exe + "aerolune.ini";
         ResetConfigForTests();
         ConfigOverrides o;
         o.exeFolder = m_exe;
         InitConfig(o);
     }
-    void TearDown() override {
-        ResetConfigForTests();
-        std::error_code ec;
-        fs::remove_all(m_exe, ec);
-    }
+    void TearDown() override { ResetConfigForTests(); }
     std::string file() const { return platform::ReadWholeFile(m_ini).value_or("<none>"); }
     TVArr& options() { return *Config().GetChild("options"); }
+    aerolune::test::TempFolder m_temp{"aerolune-settings"};
     std::string m_exe, m_ini;
 };
 

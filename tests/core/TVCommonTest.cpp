@@ -9,6 +9,7 @@
 #include "core/TVCommonUnit.h"
 #include "platform/files/TVFiles.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune;
 namespace fs = std::filesystem;
@@ -85,17 +86,9 @@ namespace {
 
 class TempDir : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-core-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = m_temp.dir(); }
     std::string path(const std::string& rel) const { return m_dir + "/" + rel; }
+    aerolune::test::TempFolder m_temp{"aerolune-core"};
     std::string m_dir;
 };
 

@@ -10,6 +10,7 @@
 #include "data/TVSerializeUnit.h"
 #include "platform/files/TVFiles.h"
 #include "platform/resources/TVResources.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune;
 namespace fs = std::filesystem;
@@ -38,15 +39,8 @@ std::string outline(TVArr& r) {
 
 class TempFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-data-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = std::string(tmpl) + "/";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = m_temp.folder(); }
+    aerolune::test::TempFolder m_temp{"aerolune-data"};
     std::string m_dir;
 };
 

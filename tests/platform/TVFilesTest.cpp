@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/files/TVFiles.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune::platform;
 namespace fs = std::filesystem;
@@ -20,22 +21,14 @@ rlimit g_savedLimit{};
 
 class AtomicWrite : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = std::string(tmpl) + "/";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = m_temp.folder(); }
     // Names in the folder, to see that no temporary file is left behind.
     int entries() const {
         int n = 0;
         for ([[maybe_unused]] auto& e : fs::directory_iterator(m_dir)) ++n;
         return n;
     }
+    aerolune::test::TempFolder m_temp{"aerolune-files"};
     std::string m_dir;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/files/TVFiles.h"
 #include "platform/profile/TVPrivateProfile.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune::platform;
 namespace fs = std::filesystem;
@@ -80,15 +81,8 @@ TEST(ProfileWrite, Cases) {
 namespace {
 class ProfileFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-profile-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = std::string(tmpl) + "/";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = m_temp.folder(); }
+    aerolune::test::TempFolder m_temp{"aerolune-profile"};
     std::string m_dir;
 };
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "platform/files/TVFiles.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune;
 namespace fs = std::filesystem;
@@ -24,15 +25,7 @@ struct ToolRun {
 
 class DataTool : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/aerolune-tool-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = std::string(tmpl) + "/";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = m_temp.folder(); }
     // Runs the tool in the temporary folder with `input` on stdin.
     ToolRun run(const std::string& args, const std::string& input = "") {
         WriteTextFile(m_dir + "stdin", input);
@@ -45,6 +38,7 @@ class DataTool : public ::testing::Test {
         r.err = platform::ReadWholeFile(m_dir + "stderr").value_or("");
         return r;
     }
+    aerolune::test::TempFolder m_temp{"aerolune-tool"};
     std::string m_dir;
 };
 
