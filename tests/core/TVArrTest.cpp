@@ -159,8 +159,15 @@ TEST(TVArr, IndexOutOfBoundsIsReportedAndChangesNothing) {
 // Large containers use hash indexes; these must give the same answers as the
 // linear search, across appends, deletions and shadowing.
 TEST(TVArr, IndexedLookupsFollowTheSameRules) {
+    // Appending to a string (rather than "literal" + std::to_string) keeps
+    // GCC 12's -Wrestrict false positive out of optimised builds.
+    auto numbered = [](const char* prefix, int i) {
+        std::string s(prefix);
+        s += std::to_string(i);
+        return s;
+    };
     TVArr a;
-    for (int i = 0; i < 100; ++i) a.SetValue("key" + std::to_string(i), "v" + std::to_string(i));
+    for (int i = 0; i < 100; ++i) a.SetValue(numbered("key", i), numbered("v", i));
     EXPECT_EQ(a.GetValue("KEY42"), "v42");  // builds the key index
     EXPECT_TRUE(a.HasValue("V7"));          // builds the value index
     a.SetValue("key42", "newer");           // appended while the index is built
@@ -174,8 +181,7 @@ TEST(TVArr, IndexedLookupsFollowTheSameRules) {
     EXPECT_EQ(a.GetValue("key99"), "v99");
     EXPECT_EQ(a.ValueCount(), 100);
 
-    for (int i = 0; i < 20; ++i)
-        a.SetChild("c" + std::to_string(i % 10), std::make_unique<TVArr>());
+    for (int i = 0; i < 20; ++i) a.SetChild(numbered("c", i % 10), std::make_unique<TVArr>());
     TVArr* later = a.GetChild("C3");
     EXPECT_EQ(later, a.ChildAt(13));
     auto gone = a.DeleteChild("c3");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -105,6 +106,22 @@ struct Row {
     std::vector<std::string> fields;  // trimmed
 };
 
+// A stream or clip address: a web or media-server scheme, and none of the
+// characters that would end it early where it is written into a page or a
+// playlist line (spaces, quotes, angle brackets, backslashes).
+bool validAddress(const std::string& url) {
+    const auto sep = url.find("://");
+    if (sep == std::string::npos || sep + 3 == url.size()) return false;
+    const std::string scheme = UpperText(url.substr(0, sep));
+    if (scheme != "HTTP" && scheme != "HTTPS" && scheme != "MMS" && scheme != "MMSH" &&
+        scheme != "MMST" && scheme != "RTSP")
+        return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || c == '"' || c == '\'' || c == '<' ||
+               c == '>' || c == '\\' || c == '`';
+    });
+}
+
 // Rows of a tab-separated table whose first meaningful line is the header.
 class Tables {
   public:
@@ -115,6 +132,27 @@ class Tables {
     }
     void note(const SourceText& src, int line, const std::string& what) {
         m_result.notes.push_back(src.fileName + ":" + std::to_string(line) + ": " + what);
+    }
+
+    // The checks every catalogue row shares: its required fields are filled,
+    // it names its source, and its address is one the program can open.
+    // Reports the first problem and returns false.
+    bool checkRow(const SourceText& src, const Row& row, std::initializer_list<size_t> required,
+                  const char* requiredText, size_t source, size_t url, const char* urlKind) {
+        const auto& f = row.fields;
+        if (std::any_of(required.begin(), required.end(), [&](size_t i) { return f[i].empty(); })) {
+            error(src, row.line, std::string(requiredText) + " must not be empty");
+            return false;
+        }
+        if (f[source].empty()) {
+            error(src, row.line, "the source of the row is missing");
+            return false;
+        }
+        if (!validAddress(f[url])) {
+            error(src, row.line, "url \"" + f[url] + "\" is not a " + urlKind + " address");
+            return false;
+        }
+        return true;
     }
 
     std::vector<Row> rows(const SourceText& src, const std::vector<std::string>& header) {
@@ -173,22 +211,6 @@ class Tables {
 // section line.
 bool validName(const std::string& name) {
     return !name.empty() && !name.starts_with("___");
-}
-
-// A stream or clip address: a web or media-server scheme, and none of the
-// characters that would end it early where it is written into a page or a
-// playlist line (spaces, quotes, angle brackets, backslashes).
-bool validAddress(const std::string& url) {
-    const auto sep = url.find("://");
-    if (sep == std::string::npos || sep + 3 == url.size()) return false;
-    const std::string scheme = UpperText(url.substr(0, sep));
-    if (scheme != "HTTP" && scheme != "HTTPS" && scheme != "MMS" && scheme != "MMSH" &&
-        scheme != "MMST" && scheme != "RTSP")
-        return false;
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= 0x20 || c == '"' || c == '\'' || c == '<' ||
-               c == '>' || c == '\\' || c == '`';
-    });
 }
 
 struct NameList {
@@ -303,18 +325,7 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
             continue;
         }
         const int id = DigitsToInt(f[0]);
-        if (f[2].empty() || f[3].empty()) {
-            t.error(st, row.line, "station name and url must not be empty");
-            continue;
-        }
-        if (f[4].empty()) {
-            t.error(st, row.line, "the source of the row is missing");
-            continue;
-        }
-        if (!validAddress(f[3])) {
-            t.error(st, row.line, "url \"" + f[3] + "\" is not a stream address");
-            continue;
-        }
+        if (!t.checkRow(st, row, {2, 3}, "station name and url", 4, 3, "stream")) continue;
         auto path = split(f[1], '>');
         for (auto& p : path) p = CatalogueText(trim(p), false).value_or(std::string());
         int genre = -1;
@@ -438,18 +449,7 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
             t.error(ch, row.line, "genre \"" + f[0] + "\" is not listed in tv-genres.txt");
             continue;
         }
-        if (f[1].empty() || f[3].empty()) {
-            t.error(ch, row.line, "channel name and url must not be empty");
-            continue;
-        }
-        if (f[4].empty()) {
-            t.error(ch, row.line, "the source of the row is missing");
-            continue;
-        }
-        if (!validAddress(f[3])) {
-            t.error(ch, row.line, "url \"" + f[3] + "\" is not a stream address");
-            continue;
-        }
+        if (!t.checkRow(ch, row, {1, 3}, "channel name and url", 4, 3, "stream")) continue;
         auto station = t.text(ch, row.line, f[1], true);
         auto descr = station ? t.text(ch, row.line, f[2], true) : std::nullopt;
         auto url = descr ? t.text(ch, row.line, f[3], false) : std::nullopt;
@@ -502,18 +502,7 @@ void packTrailers(Tables& t, const CatalogueSources& src, PackResult& result) {
                     "category \"" + f[0] + "\" is not listed in trailer-categories.txt");
             continue;
         }
-        if (f[1].empty() || f[3].empty() || f[4].empty()) {
-            t.error(tr, row.line, "title, res and url must not be empty");
-            continue;
-        }
-        if (f[6].empty()) {
-            t.error(tr, row.line, "the source of the row is missing");
-            continue;
-        }
-        if (!validAddress(f[4])) {
-            t.error(tr, row.line, "url \"" + f[4] + "\" is not a clip address");
-            continue;
-        }
+        if (!t.checkRow(tr, row, {1, 3, 4}, "title, res and url", 6, 4, "clip")) continue;
         const std::string key = f[0] + '\t' + f[1] + '\t' + f[2];
         auto known = trailerByKey.find(key);
         if (known == trailerByKey.end()) {
