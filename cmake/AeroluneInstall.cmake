@@ -10,6 +10,15 @@ set(_dist ${PROJECT_SOURCE_DIR}/dist)
 set(_gen ${PROJECT_BINARY_DIR}/dist)
 set(AEROLUNE_APPSTREAM_ID app.aerolune.Aerolune)
 
+# The package's changelog and the AppStream release notes name this version.
+file(STRINGS ${_dist}/debian/changelog _top LIMIT_COUNT 1)
+file(READ ${_dist}/${AEROLUNE_APPSTREAM_ID}.metainfo.xml _metainfo)
+if(NOT _top MATCHES "^aerolune \\(${PROJECT_VERSION}\\) "
+   OR NOT _metainfo MATCHES "<release version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "dist/debian/changelog and dist/${AEROLUNE_APPSTREAM_ID}.metainfo.xml "
+    "need an entry for version ${PROJECT_VERSION} at their top")
+endif()
+
 foreach(_program aerolune aerolune-radio aerolune-data aerolune-service)
   if(TARGET ${_program})
     install(TARGETS ${_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
