@@ -24,8 +24,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (const char* v = env("AEROLUNE_AUDIO_OUTPUT")) line.audioOutput = v;
     if (const char* v = env("AEROLUNE_NONINTERACTIVE")) line.nonInteractive = std::string(v) == "1";
 
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (optionsEnded || (!arg.empty() && arg[0] != '-')) {
+            line.stations.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
         // "--name=value" and "--name value" are both accepted.
         std::string name = arg;
         std::optional<std::string> inlineValue;
@@ -72,8 +81,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: aerolune [options]\n"
-           "Internet radio, TV streams and movie trailers.\n\n"
+    return "Usage: aerolune [options] [URL | FILE]\n"
+           "Internet radio, TV streams and movie trailers.\n"
+           "Plays the station at URL (a stream or a .pls/.m3u playlist) or the first\n"
+           "station of a local playlist FILE once the window is up.\n\n"
            "  --service URL         base address of the web service (also AEROLUNE_SERVICE)\n"
            "  --development         development configuration: no check-in, log window shown\n"
            "  --audio-output OUT    auto, null or pcm:FILE (also AEROLUNE_AUDIO_OUTPUT)\n"

@@ -15,11 +15,13 @@ struct CommandLine {
     bool version = false;
     std::optional<std::string> service;
     std::optional<std::string> audioOutput;  // auto | null | pcm:FILE
+    std::vector<std::string> stations;       // addresses or playlist files to play at start
     std::string error;                       // set when the arguments are not understood
 };
 
 // Parses argv[1..] and the environment (AEROLUNE_SERVICE, AEROLUNE_AUDIO_OUTPUT,
-// AEROLUNE_NONINTERACTIVE); options given on the command line win.
+// AEROLUNE_NONINTERACTIVE); options given on the command line win. Arguments
+// that are not options (and all after "--") are stations to play.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text printed by --help.

@@ -746,6 +746,17 @@ void TForm1::StopButtonClick() {
     if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
 }
 
+void TForm1::PlayStation(const std::string& address) {
+    StopButtonClick();
+    if (m_logForm) m_logForm->Memo1->setPlainText(platform::ToQt(address));
+    if (!Audio) return;
+    // The same choice as for a station of the list.
+    if (TextPos(address, "m3u") > 0 || TextPos(address, "pls") > 0)
+        Audio->PlayPlaylistUrl(address);
+    else
+        Audio->PlayUrl(address);
+}
+
 void TForm1::RadioListView1DblClick() {
     if (!RadioListView1->selectedItems().isEmpty()) PlayButtonClick();
 }

@@ -62,6 +62,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void spSkinPageControl1Change();
     void PlayButtonClick();
     void StopButtonClick();
+    // Plays a radio address given from outside the window (the command line).
+    void PlayStation(const std::string& address);
     void RadioListView1DblClick();
     void TelevisionSkinListViewDblClick();
     void MovieTrailersListViewDblClick();

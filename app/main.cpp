@@ -15,6 +15,7 @@
 #include "app/DumpFormUnit.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/StartStation.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/Unit1.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    // The menu entry the window belongs to (window icon and grouping on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("aerolune"));
     // The audio and video libraries need C number formatting.
     std::setlocale(LC_NUMERIC, "C");
     platform::SetApplicationTitle(kApplicationTitle);
@@ -152,6 +155,18 @@ int main(int argc, char** argv) {
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());
+    // A station given on the command line (or by a file manager) plays once the
+    // window is up; further ones are ignored.
+    if (!options.stations.empty()) {
+        QTimer::singleShot(0, &form1, [&form1, argument = options.stations.front()] {
+            const StartStation station = ResolveStartStation(argument);
+            if (station.error.empty())
+                form1.PlayStation(station.address);
+            else
+                platform::ShowMessage(station.error, platform::MsgButtons::Ok,
+                                      platform::MsgIcon::Error);
+        });
+    }
     const int result = app.exec();
     RemoveBrowserPopupBlock();
     return result;

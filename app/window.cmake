@@ -11,6 +11,7 @@ add_library(aerolune_app STATIC
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
+  ${_app}/StartStation.cpp ${_app}/StartStation.h
   ${_app}/StartupClock.cpp ${_app}/StartupClock.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h

@@ -31,7 +31,9 @@ inline constexpr const char* kVolumeDefault = "50";
 
 // Program constants.
 inline constexpr const char* kVersion = "1.103";
-inline constexpr const char* kReleasedScriptPath = "http://service.aerolune.app/aerolune/e/";
+// The released service's base address, chosen when building
+// (-DAEROLUNE_SERVICE_URL=..., default http://service.aerolune.app/aerolune/e/).
+extern const char* const kReleasedScriptPath;
 inline constexpr const char* kDevelopmentScriptPath = "http://127.0.0.1:8086/aerolune/e/";
 inline constexpr const char* kFavoritesFile = "radio_favorites.dat";
 inline constexpr const char* kUserStationsFile = "radio_user_stations.dat";

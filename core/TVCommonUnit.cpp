@@ -107,17 +107,25 @@ std::string xdgFolder(const char* variable, const char* fallbackBelowHome) {
     return base + "aerolune/";
 }
 
+// A program installed under the system's folders never writes beside itself,
+// even when it may (run by root): those folders belong to the package manager.
+bool keepsFilesBesideItself(const std::string& exeFolder) {
+    for (const char* system : {"/usr/", "/opt/", "/bin/", "/sbin/"})
+        if (exeFolder.rfind(system, 0) == 0) return false;
+    return platform::FolderWritable(exeFolder);
+}
+
 }  // namespace
 
 std::string SettingsFolder(const std::string& exeFolder) {
-    if (platform::FolderWritable(exeFolder)) return exeFolder;
+    if (keepsFilesBesideItself(exeFolder)) return exeFolder;
     std::string folder = xdgFolder("XDG_CONFIG_HOME", "/.config");
     MakeFolders(folder);
     return folder;
 }
 
 std::string UserDataBase(const std::string& exeFolder) {
-    if (platform::FolderWritable(exeFolder)) return exeFolder;
+    if (keepsFilesBesideItself(exeFolder)) return exeFolder;
     return xdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 

@@ -61,7 +61,8 @@ TVCommon& Common();
 bool MakeFolders(std::string path);
 
 // Where the settings file and the data folder live: the program's folder when
-// it is writable, else the per-user locations ($XDG_CONFIG_HOME/aerolune/ and
+// it is writable and not a system folder (/usr, /opt, /bin, /sbin: an
+// installed program), else the per-user locations ($XDG_CONFIG_HOME/aerolune/ and
 // $XDG_DATA_HOME/aerolune/). Both end with "/".
 std::string SettingsFolder(const std::string& exeFolder);
 std::string UserDataBase(const std::string& exeFolder);

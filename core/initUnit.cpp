@@ -8,6 +8,10 @@
 
 namespace aerolune {
 
+namespace keys {
+const char* const kReleasedScriptPath = AEROLUNE_RELEASED_SERVICE_URL;
+}
+
 std::string FavoritesName;
 std::string AddedStationsName;
 

@@ -160,6 +160,15 @@ TEST_F(EndToEndTest, DevelopmentRunClosedByTheSessionKeepsTheUserFiles) {
     EXPECT_TRUE(platform::FileExists(path("data/radio_user_stations.dat")));
 }
 
+TEST_F(EndToEndTest, AStationThatCannotBePlayedIsReportedAndTheWindowStays) {
+    start({"--non-interactive", "--development", QString::fromStdString(path("gone.pls"))});
+    ASSERT_TRUE(waitForError("could not be read")) << m_stderr.toStdString();
+    EXPECT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    EXPECT_EQ(m_process.state(), QProcess::Running);
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
+}
+
 TEST_F(EndToEndTest, UnreachableServiceEndsTheProgramBeforeTheWindowWithoutSaves) {
     // A port with nobody listening on it: bound once by the system's choice, then closed.
     int port = 0;

@@ -118,7 +118,7 @@ TEST_F(ConfigStore, DataFolderIsCreatedWhenMissingAndLeftAloneWhenPresent) {
     EXPECT_EQ(platform::ReadWholeFile(m_exe + "data/radio_favorites.dat"), "keep");
 }
 
-TEST_F(ConfigStore, UnwritableProgramFolderUsesThePerUserLocations) {
+TEST_F(ConfigStore, UnwritableOrInstalledProgramFolderUsesThePerUserLocations) {
     const std::string readOnly = m_dir + "/ro/";
     fs::create_directory(readOnly);
     ::chmod(readOnly.c_str(), 0555);
@@ -128,6 +128,9 @@ TEST_F(ConfigStore, UnwritableProgramFolderUsesThePerUserLocations) {
     } cases[] = {
         {"read-only folder", readOnly},
         {"folder that cannot be reached", m_dir + "/gone/"},
+        // Installed programs: never beside themselves, even for root.
+        {"installed under /usr", "/usr/bin/"},
+        {"installed under /usr/local", "/usr/local/bin/"},
     };
     ScopedEnv config("XDG_CONFIG_HOME", m_dir + "/cfg");
     ScopedEnv data("XDG_DATA_HOME", m_dir + "/share");
