@@ -36,9 +36,17 @@ void LoadDirectorySettings() {
 }
 
 void SaveDirectorySettings() {
+    // Written once they differ from their defaults (or are in the file
+    // already), so a settings file of a user who never changed them stays
+    // exactly as it was.
     TVArr* o = options();
-    Ini().WriteText(keys::kIniSection, keys::kOptDirectory, o->GetValue(keys::kOptDirectory));
-    Ini().WriteText(keys::kIniSection, keys::kOptDirectoryUrl, o->GetValue(keys::kOptDirectoryUrl));
+    const std::pair<const char*, const char*> entries[] = {
+        {keys::kOptDirectory, keys::kOptDirectoryDefault}, {keys::kOptDirectoryUrl, ""}};
+    for (const auto& [key, fallback] : entries) {
+        const std::string value = o->GetValue(key);
+        const bool inFile = Ini().ReadText(keys::kIniSection, key, "\x01") != "\x01";
+        if (inFile || value != fallback) Ini().WriteText(keys::kIniSection, key, value);
+    }
 }
 
 void SetDirectoryOverride(std::optional<std::string> url) {
@@ -79,16 +87,17 @@ void RadioSearchBox::ApplySettings() {
     ++m_generation;  // replies of the old searcher are dropped
     m_offlineSaid = false;
     m_info->hide();
-    if (!m_cache) m_cache = std::make_unique<DirectoryCache>(Config().GetValue(keys::kPathData) +
-                                                             keys::kDirectoryCacheFile);
+    if (!m_cache)
+        m_cache = std::make_unique<DirectoryCache>(Config().GetValue(keys::kPathData) +
+                                                   keys::kDirectoryCacheFile);
     if (enabled) {
         std::vector<std::string> servers;
         if (!base.empty()) servers.push_back(base);
-        m_searcher = std::make_unique<DirectorySearcher>(
-            std::make_unique<DirectoryClient>(servers), this,
-            [this](int generation, DirectoryReply reply) {
-                onReply(generation, std::move(reply));
-            });
+        m_searcher =
+            std::make_unique<DirectorySearcher>(std::make_unique<DirectoryClient>(servers), this,
+                                                [this](int generation, DirectoryReply reply) {
+                                                    onReply(generation, std::move(reply));
+                                                });
     }
     if (m_node) {
         m_directory.clear();
@@ -118,8 +127,6 @@ void RadioSearchBox::textChanged(const QString& text) {
         return;
     }
     if (!m_cache) ApplySettings();
-    m_catalogue = RadioStations ? SearchStations(*RadioStations, m_query)
-                                : std::vector<TVArr*>{};
     // Until the directory answers, what it sent before for such a text.
     m_directory = m_enabled && m_cache ? m_cache->Find(m_query) : std::vector<DirectoryStation>{};
     ++m_generation;
@@ -170,6 +177,10 @@ void RadioSearchBox::Leave() {
 void RadioSearchBox::Refill() {
     // The rows go before the records they point to.
     m_list->clear();
+    // Searched again at every listing: own stations may have been edited or
+    // removed since the last one.
+    m_catalogue = RadioStations && !m_query.empty() ? SearchStations(*RadioStations, m_query)
+                                                    : std::vector<TVArr*>{};
     ShownStations = m_catalogue;
     m_directoryRecords.clear();
     QList<QTreeWidgetItem*> rows;

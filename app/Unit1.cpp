@@ -309,8 +309,8 @@ QWidget* TForm1::buildRadioTab() {
                 radioListMenu()->popup(RadioListView1->viewport()->mapToGlobal(pos));
             });
     RadioListView1->viewport()->installEventFilter(this);
-    m_search =
-        std::make_unique<RadioSearchBox>(RadioTreeView1, RadioListView1, RadioSearchEdit, RadioSearchInfo);
+    m_search = std::make_unique<RadioSearchBox>(RadioTreeView1, RadioListView1, RadioSearchEdit,
+                                                RadioSearchInfo);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         if (RadioSheet && spSkinPageControl1->isTabVisible(spSkinPageControl1->indexOf(RadioSheet)))

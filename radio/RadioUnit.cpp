@@ -266,7 +266,8 @@ void AddToFavorites() {
     if (!station || !list || !RadioStations) return;
     // A station of the online directory has no id of ours: it becomes an own
     // station with its address, so the favorites file keeps its format.
-    const bool fromDirectory = station->GetValue("id").empty() && !station->GetValue("uuid").empty();
+    const bool fromDirectory =
+        station->GetValue("id").empty() && !station->GetValue("uuid").empty();
     const std::string id = fromDirectory ? ownStationFor(*station) : station->GetValue("id");
     if (list->HasValue(id)) {
         ShowText(kAlreadyInFavorites);

@@ -71,7 +71,12 @@ size_t onBody(char* ptr, size_t size, size_t count, void* user) {
 
 enum class Fetch { Ok, Failed, TooLarge };
 
-Fetch httpGet(const std::string& url, int deadlineMs, std::string& out, std::string& error) {
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // 1 ends the transfer
+}
+
+Fetch httpGet(const std::string& url, int deadlineMs, const std::atomic<bool>& cancelled,
+              std::string& out, std::string& error) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     CURL* c = curl_easy_init();
@@ -96,6 +101,9 @@ Fetch httpGet(const std::string& url, int deadlineMs, std::string& out, std::str
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
     const CURLcode rc = curl_easy_perform(c);
     curl_easy_cleanup(c);
     if (body.overLimit || rc == CURLE_FILESIZE_EXCEEDED) {
@@ -296,7 +304,9 @@ std::string DirectoryStationsToJson(const std::vector<DirectoryStation>& station
 }
 
 std::string DirectoryStationDetails(const DirectoryStation& s) {
-    std::string text = s.tags;
+    // Country, codec and bit rate first: the column is narrow and the tags
+    // are often long.
+    std::string text;
     auto add = [&text](const std::string& part) {
         if (part.empty()) return;
         if (!text.empty()) text += " \xC2\xB7 ";
@@ -305,6 +315,7 @@ std::string DirectoryStationDetails(const DirectoryStation& s) {
     add(s.countryCode.empty() ? s.country : s.countryCode);
     add(s.codec);
     if (s.bitrate > 0) add(std::to_string(s.bitrate) + " kbps");
+    add(s.tags);
     return text;
 }
 
@@ -357,9 +368,9 @@ std::vector<std::string> DiscoverDirectoryServers() {
     for (std::string& name : names) {
         while (!name.empty() && name.back() == '.') name.pop_back();
         // Only names of the form a DNS answer may carry.
-        if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") !=
-                                std::string::npos)
+        if (name.empty() ||
+            name.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") != std::string::npos)
             continue;
         if (unique.insert(name).second) servers.push_back("https://" + name);
     }
@@ -405,9 +416,9 @@ DirectoryReply DirectoryClient::getStations(const std::string& pathAndQuery) {
                                std::chrono::steady_clock::now() - start)
                                .count();
         const int left = m_deadlineMs - static_cast<int>(spent);
-        if (left <= 0) break;
+        if (left <= 0 || m_cancelled) break;
         std::string body, error;
-        const Fetch fetched = httpGet(server + pathAndQuery, left, body, error);
+        const Fetch fetched = httpGet(server + pathAndQuery, left, m_cancelled, body, error);
         if (fetched != Fetch::Ok) {
             lastError = server + ": " + error;
             damaged = damaged || fetched == Fetch::TooLarge;
@@ -434,8 +445,8 @@ DirectoryReply DirectoryClient::Search(const std::string& name, const std::strin
                                        const std::string& countryCode,
                                        const std::string& language) {
     return getStations("/json/stations/search?name=" + urlEncode(name) + "&tag=" + urlEncode(tag) +
-                       "&countrycode=" + urlEncode(countryCode) + "&language=" +
-                       urlEncode(language) +
+                       "&countrycode=" + urlEncode(countryCode) +
+                       "&language=" + urlEncode(language) +
                        "&hidebroken=true&order=clickcount&reverse=true&limit=" +
                        std::to_string(kDirectoryResultLimit) + "&offset=0");
 }
@@ -452,8 +463,10 @@ DirectoryReply DirectoryClient::ByUuid(const std::string& uuid) {
 bool DirectoryClient::ReportPlay(const std::string& uuid) {
     if (!IsDirectoryUuid(uuid)) return false;
     for (const std::string& server : Servers()) {
+        if (m_cancelled) break;
         std::string body, error;
-        if (httpGet(server + "/json/url/" + uuid, m_deadlineMs, body, error) == Fetch::Ok)
+        if (httpGet(server + "/json/url/" + uuid, m_deadlineMs, m_cancelled, body, error) ==
+            Fetch::Ok)
             return true;
     }
     return false;
@@ -504,6 +517,7 @@ DirectorySearcher::DirectorySearcher(std::unique_ptr<DirectoryClient> client, QO
 }
 
 DirectorySearcher::~DirectorySearcher() {
+    m_client->Cancel();
     {
         std::lock_guard lock(m_mutex);
         m_quit = true;

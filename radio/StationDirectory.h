@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -87,7 +88,7 @@ std::string DirectoryStationsToJson(const std::vector<DirectoryStation>& station
 // A station record for the station list: station, genres (tags, country,
 // codec and bit rate), url, uuid, stationurl.
 std::unique_ptr<TVArr> DirectoryStationRecord(const DirectoryStation& station);
-// The second column of a directory row: "jazz, swing · DE · MP3 · 128 kbps".
+// The second column of a directory row: "DE · MP3 · 128 kbps · jazz,swing".
 std::string DirectoryStationDetails(const DirectoryStation& station);
 
 // ---- servers ---------------------------------------------------------------------
@@ -129,6 +130,9 @@ class DirectoryClient {
     bool ReportPlay(const std::string& uuid);
 
     void SetDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    // Ends the request in progress soon and makes later ones fail at once;
+    // safe to be called from any thread.
+    void Cancel() { m_cancelled = true; }
     const std::vector<std::string>& Servers();
 
   private:
@@ -136,6 +140,7 @@ class DirectoryClient {
     std::vector<std::string> m_servers;
     bool m_discovered = false;
     int m_deadlineMs = kDirectoryDeadlineMs;
+    std::atomic<bool> m_cancelled{false};
 };
 
 // ---- cache -------------------------------------------------------------------------
@@ -172,7 +177,7 @@ class DirectorySearcher final {
     // `receiver`: the object on whose thread `done` runs; it must outlive
     // the searcher (it usually owns it).
     DirectorySearcher(std::unique_ptr<DirectoryClient> client, QObject* receiver, SearchDone done);
-    ~DirectorySearcher();  // waits for the request in progress
+    ~DirectorySearcher();  // cancels the request in progress and waits for the worker
 
     void Search(int generation, const std::string& query);
     void ReportPlay(const std::string& uuid);

@@ -98,9 +98,9 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
         EXPECT_EQ(form->RadioTreeView1->currentItem(), lastNode()) << "case: " << c.name;
         EXPECT_GE(rowOf(c.expected), 0) << "case: " << c.name;
         for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i) {
-            const QString row = FoldForSearch(platform::FromQt(
-                                    form->RadioListView1->topLevelItem(i)->text(0) + u' ' +
-                                    form->RadioListView1->topLevelItem(i)->text(1)));
+            const QString row = FoldForSearch(
+                platform::FromQt(form->RadioListView1->topLevelItem(i)->text(0) + u' ' +
+                                 form->RadioListView1->topLevelItem(i)->text(1)));
             for (const QString& word : FoldForSearch(c.typed.toStdString()).split(u' '))
                 EXPECT_TRUE(row.contains(word)) << "case: " << c.name << ": " << row.toStdString();
         }
@@ -162,7 +162,7 @@ TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARe
     EXPECT_LT(rowOf("Broken Jazz"), 0);
     EXPECT_LT(rowOf("Bad Address Jazz"), 0);
     EXPECT_EQ(form->RadioListView1->topLevelItem(loopback)->text(1).toStdString(),
-              "jazz,swing \xC2\xB7 FR \xC2\xB7 AAC \xC2\xB7 96 kbps");
+              "FR \xC2\xB7 AAC \xC2\xB7 96 kbps \xC2\xB7 jazz,swing");
 
     // Play takes url_resolved and tells the directory.
     selectRow(form->RadioListView1, loopback);

@@ -120,7 +120,8 @@ TEST(DirectoryReplies, UntrustedFieldsAreCheckedAndCleaned) {
         int bitrate;
     } cases[] = {
         {"url_resolved preferred",
-         station(R"("name":"A","url":"http://h/a.pls","url_resolved":"http://h/a","lastcheckok":1)"),
+         station(
+             R"("name":"A","url":"http://h/a.pls","url_resolved":"http://h/a","lastcheckok":1)"),
          true, "http://h/a", "A", 0},
         {"url when url_resolved is unusable",
          station(R"("name":"B","url":"https://h/b","url_resolved":"file:///etc/passwd")"), true,
@@ -172,7 +173,8 @@ TEST(DirectoryClientTest, SearchesWithTheApiParametersAndHidesBrokenStations) {
     ASSERT_NE(loopback, nullptr);
     EXPECT_EQ(loopback->url, "http://127.0.0.1:8000/stream");
     EXPECT_EQ(loopback->uuid, FixtureUuid(1));
-    EXPECT_EQ(DirectoryStationDetails(*loopback), "jazz,swing \xC2\xB7 FR \xC2\xB7 AAC \xC2\xB7 96 kbps");
+    EXPECT_EQ(DirectoryStationDetails(*loopback),
+              "FR \xC2\xB7 AAC \xC2\xB7 96 kbps \xC2\xB7 jazz,swing");
     EXPECT_NE(findByName(reply.stations, "\xE6\x9D\xB1\xE4\xBA\xAC Jazz FM"), nullptr);
     EXPECT_NE(findByName(reply.stations, "Noisy[31m Name Jazz"), nullptr);
     EXPECT_EQ(findByName(reply.stations, "Broken Jazz"), nullptr);
@@ -264,7 +266,8 @@ TEST(DirectoryCacheTest, KeepsTheLastResultsAcrossRuns) {
     EXPECT_NE(findByName(reread.Find("loopback"), "Loopback Jazz"), nullptr);
     EXPECT_FALSE(reread.Find("rock").empty());
     EXPECT_TRUE(reread.Find("no such station").empty());
-    EXPECT_EQ(findByName(reread.Find("loopback"), "Loopback Jazz")->url, "http://127.0.0.1:9/stream");
+    EXPECT_EQ(findByName(reread.Find("loopback"), "Loopback Jazz")->url,
+              "http://127.0.0.1:9/stream");
 
     std::ofstream(path, std::ios::trunc) << "[{\"stationuuid\": ";
     EXPECT_TRUE(DirectoryCache(path).All().empty());
@@ -276,14 +279,13 @@ TEST(DirectorySearcherTest, PostsRepliesToTheReceiversThread) {
     std::vector<std::pair<int, size_t>> replies;
     bool onReceiverThread = true;
     {
-        DirectorySearcher searcher(std::make_unique<DirectoryClient>(
-                                       std::vector<std::string>{server.base()}),
-                                   &receiver, [&](int generation, DirectoryReply reply) {
-                                       onReceiverThread = onReceiverThread &&
-                                                          QThread::currentThread() ==
-                                                              receiver.thread();
-                                       replies.emplace_back(generation, reply.stations.size());
-                                   });
+        DirectorySearcher searcher(
+            std::make_unique<DirectoryClient>(std::vector<std::string>{server.base()}), &receiver,
+            [&](int generation, DirectoryReply reply) {
+                onReceiverThread =
+                    onReceiverThread && QThread::currentThread() == receiver.thread();
+                replies.emplace_back(generation, reply.stations.size());
+            });
         searcher.Search(1, "jazz");
         searcher.ReportPlay(FixtureUuid(1));
         ASSERT_TRUE(waitFor([&] { return !replies.empty() && searcher.ReportsTaken() == 1; }));
@@ -292,6 +294,22 @@ TEST(DirectorySearcherTest, PostsRepliesToTheReceiversThread) {
     EXPECT_EQ(replies[0].first, 1);
     EXPECT_GT(replies[0].second, 0u);
     EXPECT_EQ(server.reports(), std::vector<std::string>{FixtureUuid(1)});
+}
+
+TEST(DirectorySearcherTest, EndsPromptlyWhileAServerIsSlow) {
+    DirectoryServer server;
+    server.SetMode(DirectoryServer::Mode::Slow);
+    QObject receiver;
+    QElapsedTimer timer;
+    {
+        DirectorySearcher searcher(
+            std::make_unique<DirectoryClient>(std::vector<std::string>{server.base()}), &receiver,
+            [](int, DirectoryReply) {});
+        searcher.Search(1, "jazz");
+        ASSERT_TRUE(waitFor([&] { return server.requests() == 1; }));
+        timer.start();
+    }
+    EXPECT_LT(timer.elapsed(), 4000);  // not the whole 8 s deadline
 }
 
 // ---- the terminal radio ---------------------------------------------------------------
@@ -324,8 +342,9 @@ TEST(TerminalRadioSearch, ListsCatalogueAndDirectoryMatches) {
     const ToolRun run = runTool({"--search", "jazz", "--directory", server.base()});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("25778\tABC Jazz\tJazz\thttp://"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(FixtureUuid(1) + "\tLoopback Jazz\tjazz,swing\thttp://127.0.0.1:9/stream\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find(FixtureUuid(1) + "\tLoopback Jazz\tjazz,swing\thttp://127.0.0.1:9/stream\n"),
+        std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("Broken Jazz"), std::string::npos);
 

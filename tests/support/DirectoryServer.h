@@ -63,10 +63,11 @@ inline std::vector<FixtureStation> FixtureStations(const std::string& streamBase
     out[1].urlResolved = streamBase + "/stream";
     out[1].broken = false;
     out[1].tags = "jazz,swing";
-    out[2].name = "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xD0\x94\xD0\xB6\xD0\xB0\xD0\xB7"
-                  "";  // "Радио Джаз"
-    out[3].name = "Caf\xC3\xA9 M\xC3\xBAsica";              // "Café Música"
-    out[4].name = "\xE6\x9D\xB1\xE4\xBA\xAC Jazz FM";         // "東京 Jazz FM"
+    out[2].name =
+        "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xD0\x94\xD0\xB6\xD0\xB0\xD0\xB7"
+        "";                                            // "Радио Джаз"
+    out[3].name = "Caf\xC3\xA9 M\xC3\xBAsica";         // "Café Música"
+    out[4].name = "\xE6\x9D\xB1\xE4\xBA\xAC Jazz FM";  // "東京 Jazz FM"
     out[5].name = "Bad Address Jazz";
     out[5].url = out[5].urlResolved = "javascript:alert(1)";
     out[8].name = "Broken Jazz";
@@ -86,27 +87,25 @@ class DirectoryServer {
                          record(req);
                          if (!special(res)) res.set_content(search(req), "application/json");
                      });
-        m_server.Get("/json/stations/byuuid",
-                     [this](const httplib::Request& req, httplib::Response& res) {
-                         record(req);
-                         if (special(res)) return;
-                         QJsonArray array;
-                         const std::string wanted = req.get_param_value("uuids");
-                         for (const auto& s : m_stations)
-                             if (s.uuid == wanted) array.append(toJson(s));
-                         res.set_content(QJsonDocument(array).toJson().toStdString(),
-                                         "application/json");
-                     });
-        m_server.Get(R"(/json/url/([0-9a-f-]+))",
-                     [this](const httplib::Request& req, httplib::Response& res) {
-                         record(req);
-                         {
-                             std::lock_guard lock(m_mutex);
-                             m_reports.push_back(req.matches[1].str());
-                         }
-                         res.set_content(R"({"ok":true,"message":"retrieved station url"})",
-                                         "application/json");
-                     });
+        m_server.Get(
+            "/json/stations/byuuid", [this](const httplib::Request& req, httplib::Response& res) {
+                record(req);
+                if (special(res)) return;
+                QJsonArray array;
+                const std::string wanted = req.get_param_value("uuids");
+                for (const auto& s : m_stations)
+                    if (s.uuid == wanted) array.append(toJson(s));
+                res.set_content(QJsonDocument(array).toJson().toStdString(), "application/json");
+            });
+        m_server.Get(R"(/json/url/([0-9a-f-]+))", [this](const httplib::Request& req,
+                                                         httplib::Response& res) {
+            record(req);
+            {
+                std::lock_guard lock(m_mutex);
+                m_reports.push_back(req.matches[1].str());
+            }
+            res.set_content(R"({"ok":true,"message":"retrieved station url"})", "application/json");
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -114,6 +113,7 @@ class DirectoryServer {
     ~DirectoryServer() { Stop(); }
 
     void Stop() {
+        m_stopping = true;
         m_server.stop();
         if (m_thread.joinable()) m_thread.join();
     }
@@ -189,7 +189,9 @@ class DirectoryServer {
                 res.set_content("[" + std::string(2 * 1024 * 1024, ' ') + "]", "application/json");
                 return true;
             case Mode::Slow:
-                std::this_thread::sleep_for(std::chrono::seconds(3));
+                // Longer than any deadline of the tests; ends when the server stops.
+                for (int i = 0; i < 1000 && !m_stopping; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 res.set_content("[]", "application/json");
                 return true;
         }
@@ -206,6 +208,7 @@ class DirectoryServer {
     int m_port = 0;
     std::thread m_thread;
     std::atomic<Mode> m_mode{Mode::Normal};
+    std::atomic<bool> m_stopping{false};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_paths, m_reports, m_agents;
 };

@@ -16,6 +16,7 @@ int RunRadioSearch(const std::string& text, const std::optional<std::string>& di
 // The stream address of a directory station by its uuid; the play is
 // reported to the directory. Throws std::runtime_error with a message for
 // the user when there is no directory or no such station.
-std::string DirectoryStationUrl(const std::string& uuid, const std::optional<std::string>& directory);
+std::string DirectoryStationUrl(const std::string& uuid,
+                                const std::optional<std::string>& directory);
 
 }  // namespace aerolune
