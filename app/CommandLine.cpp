@@ -53,6 +53,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return line;
             }
             line.service = *value;
+        } else if (name == "--directory") {
+            auto value = takeValue();
+            if (!value || value->empty()) {
+                line.error = "--directory needs an address";
+                return line;
+            }
+            line.directory = *value;
         } else if (name == "--audio-output") {
             auto value = takeValue();
             if (!value || !ValidAudioOutput(*value)) {
@@ -75,6 +82,7 @@ std::string UsageText() {
     return "Usage: aerolune [options]\n"
            "Internet radio, TV streams and movie trailers.\n\n"
            "  --service URL         base address of the web service (also AEROLUNE_SERVICE)\n"
+           "  --directory URL       station directory to search (also AEROLUNE_DIRECTORY)\n"
            "  --development         development configuration: no check-in, log window shown\n"
            "  --audio-output OUT    auto, null or pcm:FILE (also AEROLUNE_AUDIO_OUTPUT)\n"
            "  --non-interactive     message boxes go to stderr and take their default answer\n"

@@ -15,6 +15,7 @@ struct CommandLine {
     bool version = false;
     std::optional<std::string> service;
     std::optional<std::string> audioOutput;  // auto | null | pcm:FILE
+    std::optional<std::string> directory;    // station directory base address
     std::string error;                       // set when the arguments are not understood
 };
 

@@ -15,6 +15,7 @@
 #include "app/DumpFormUnit.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/RadioSearchBox.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/Unit1.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     overrides.development = options.development;
     overrides.service = options.service;
     InitConfig(overrides);
+    SetDirectoryOverride(options.directory);
     try {
         LoadSettings();
     } catch (const std::exception& e) {

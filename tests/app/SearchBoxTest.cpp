@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QThread>
 
 #include "AppTestSupport.h"
+#include "app/CommandLine.h"
 #include "app/RadioSearchBox.h"
 #include "app/optionsFormUnit.h"
 #include "core/TVCodepage.h"
@@ -115,6 +117,19 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
     EXPECT_EQ(form->RadioTreeView1->currentItem()->text(0), "Jazz");
     EXPECT_EQ(form->RadioListView1->topLevelItemCount(), jazzRows);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SearchBoxTest, CtrlFPutsTheCursorIntoTheBoxFromAnyTab) {
+    start("");
+    form->show();
+    form->spSkinPageControl1->setCurrentIndex(1);
+    QShortcut* find = nullptr;
+    for (QShortcut* s : form->findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(QKeySequence::Find)) find = s;
+    ASSERT_NE(find, nullptr);
+    Q_EMIT find->activated();
+    EXPECT_EQ(form->spSkinPageControl1->currentIndex(), 0);
+    EXPECT_EQ(form->focusWidget(), form->RadioSearchEdit);
 }
 
 TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
@@ -266,6 +281,29 @@ TEST_F(SearchBoxTest, TheOptionsSwitchTheDirectoryAndCheckItsAddress) {
     startProgram();
     EXPECT_EQ(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectoryUrl), server.base());
     EXPECT_EQ(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectory), "1");
+}
+
+TEST_F(SearchBoxTest, CommandLineAndEnvironmentChooseTheDirectoryForOneRun) {
+    DirectoryServer fromLine, fromEnvironment;
+    const CommandLine line = ParseCommandLine({"--directory", fromLine.base()});
+    ASSERT_TRUE(line.error.empty()) << line.error;
+    EXPECT_FALSE(ParseCommandLine({"--directory"}).error.empty());
+
+    SetDirectoryOverride(line.directory);
+    ::setenv(kEnvDirectory, fromEnvironment.base().c_str(), 1);
+    start(DeadDirectoryBase());
+    typeAndWait("jazz");
+    EXPECT_GT(fromLine.requests(), 0);
+    EXPECT_EQ(fromEnvironment.requests(), 0);
+
+    SetDirectoryOverride(std::nullopt);
+    start(DeadDirectoryBase());
+    typeAndWait("jazz");
+    EXPECT_GT(fromEnvironment.requests(), 0);
+    ::unsetenv(kEnvDirectory);
+    // Only for that run: the settings keep the user's own address.
+    EXPECT_NE(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectoryUrl),
+              fromEnvironment.base());
 }
 
 }  // namespace
