@@ -80,6 +80,9 @@ void RadioSearchBox::ApplySettings() {
     const bool enabled = OptionFlag(o->GetValue(keys::kOptDirectory), true);
     const std::string base =
         DirectoryBaseFromUser(g_directoryOverride, o->GetValue(keys::kOptDirectoryUrl));
+    if (!m_cache)
+        m_cache = std::make_unique<DirectoryCache>(Config().GetValue(keys::kPathData) +
+                                                   keys::kDirectoryCacheFile);
     if (enabled == m_enabled && base == m_base && (m_searcher || !enabled)) return;
     m_enabled = enabled;
     m_base = base;
@@ -87,9 +90,6 @@ void RadioSearchBox::ApplySettings() {
     ++m_generation;  // replies of the old searcher are dropped
     m_offlineSaid = false;
     m_info->hide();
-    if (!m_cache)
-        m_cache = std::make_unique<DirectoryCache>(Config().GetValue(keys::kPathData) +
-                                                   keys::kDirectoryCacheFile);
     if (enabled) {
         std::vector<std::string> servers;
         if (!base.empty()) servers.push_back(base);
