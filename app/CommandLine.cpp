@@ -62,6 +62,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return line;
             }
             line.service = *value;
+        } else if (name == "--directory") {
+            auto value = takeValue();
+            if (!value || value->empty()) {
+                line.error = "--directory needs an address";
+                return line;
+            }
+            line.directory = *value;
         } else if (name == "--audio-output") {
             auto value = takeValue();
             if (!value || !ValidAudioOutput(*value)) {
@@ -86,6 +93,7 @@ std::string UsageText() {
            "Plays the station at URL (a stream or a .pls/.m3u playlist) or the first\n"
            "station of a local playlist FILE once the window is up.\n\n"
            "  --service URL         base address of the web service (also AEROLUNE_SERVICE)\n"
+           "  --directory URL       station directory to search (also AEROLUNE_DIRECTORY)\n"
            "  --development         development configuration: no check-in, log window shown\n"
            "  --audio-output OUT    auto, null or pcm:FILE (also AEROLUNE_AUDIO_OUTPUT)\n"
            "  --non-interactive     message boxes go to stderr and take their default answer\n"

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> service;
     std::optional<std::string> audioOutput;  // auto | null | pcm:FILE
     std::vector<std::string> stations;       // addresses or playlist files to play at start
+    std::optional<std::string> directory;    // station directory base address
     std::string error;                       // set when the arguments are not understood
 };
 

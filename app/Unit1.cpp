@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -31,6 +32,7 @@
 #include "app/DumpFormUnit.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/RadioSearchBox.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
 #include "app/StartupClock.h"
@@ -209,6 +211,7 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+    m_search.reset();  // its worker thread ends first
     // Late engine events find no window to write to.
     StatusCaption = nullptr;
     StationCaption = nullptr;
@@ -270,6 +273,15 @@ QWidget* TForm1::buildRadioTab() {
 
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
+    RadioSearchEdit = new QLineEdit(tab);
+    RadioSearchEdit->setObjectName(QStringLiteral("RadioSearchEdit"));
+    RadioSearchEdit->setPlaceholderText(QStringLiteral("Search stations (Ctrl+F)"));
+    RadioSearchEdit->setClearButtonEnabled(true);
+    right->addWidget(RadioSearchEdit);
+    RadioSearchInfo = new QLabel(tab);
+    RadioSearchInfo->setObjectName(QStringLiteral("RadioSearchInfo"));
+    RadioSearchInfo->setWordWrap(true);
+    right->addWidget(RadioSearchInfo);
     RadioAddNewStationToolBar1 = new QFrame(tab);
     RadioAddNewStationToolBar1->setObjectName(QStringLiteral("RadioAddNewStationToolBar1"));
     RadioAddNewStationToolBar1->setFixedHeight(25);
@@ -297,6 +309,14 @@ QWidget* TForm1::buildRadioTab() {
                 radioListMenu()->popup(RadioListView1->viewport()->mapToGlobal(pos));
             });
     RadioListView1->viewport()->installEventFilter(this);
+    m_search = std::make_unique<RadioSearchBox>(RadioTreeView1, RadioListView1, RadioSearchEdit,
+                                                RadioSearchInfo);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        if (RadioSheet && spSkinPageControl1->isTabVisible(spSkinPageControl1->indexOf(RadioSheet)))
+            spSkinPageControl1->setCurrentWidget(RadioSheet);
+        m_search->Focus();
+    });
     return tab;
 }
 
@@ -548,6 +568,7 @@ void TForm1::Init() {
     RadioStationIdsRef = RadioStationIds;
 
     RadioListView1Init();
+    LoadDirectorySettings();
     setWindowTitle(QStringLiteral("Aerolune ") + platform::ToQt(Config().GetValue(keys::kVer)));
     AudioInit();
 
@@ -731,6 +752,7 @@ void TForm1::PlayButtonClick() {
                 else
                     Audio->PlayUrl(url);
             }
+            m_search->ReportPlay(*station);
             started = true;
         }
     }
@@ -772,6 +794,11 @@ void TForm1::MovieTrailersListViewDblClick() {
 // ---- radio tab -------------------------------------------------------------------
 
 void TForm1::RadioTreeView1Change(QTreeWidgetItem* node) {
+    if (m_search->IsSearchNode(node)) {
+        RadioAddNewStationToolBar1->setVisible(false);
+        m_search->Refill();
+        return;
+    }
     FillStationList(node);
     const bool userStations = platform::AbsoluteIndex(node) == 1;
     RadioAddNewStationToolBar1->setVisible(userStations);
@@ -785,6 +812,13 @@ QMenu* TForm1::radioListMenu() const {
 void TForm1::RadioListViewPopupMenu1Popup() {
     QTreeWidgetItem* node = SelectedRadioNode();
     if (!node) return;
+    if (m_search->IsSearchNode(node)) {
+        // Search results mix favorites and others: the row decides.
+        const bool favorite = IsFavorite(SelectedStation());
+        RadioPopup1RemoveFromFavorites->setVisible(favorite);
+        RadioPopup1AddToFavorites->setVisible(!favorite);
+        return;
+    }
     const bool favoritesShown = platform::AbsoluteIndex(node) == 0;
     RadioPopup1RemoveFromFavorites->setVisible(favoritesShown);
     RadioPopup1AddToFavorites->setVisible(!favoritesShown);
@@ -849,6 +883,7 @@ void TForm1::MainMenuOptionsClick() {
         form.exec();
     }
     showMediaPanels();
+    m_search->ApplySettings();
 }
 
 void TForm1::CorvantaLabelClick() {
@@ -923,6 +958,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // reported, never silent.
     try {
         SaveSettings();
+        SaveDirectorySettings();
     } catch (const std::exception& e) {
         platform::ShowMessage(std::string("The settings could not be saved.\r\n") + e.what(),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);

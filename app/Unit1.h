@@ -18,6 +18,7 @@
 #include "radio/RadioUnit.h"
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
@@ -37,6 +38,7 @@ class TLogForm;
 class TDumpForm;
 class TLeaveFeedbackForm;
 class RollUpPanel;
+class RadioSearchBox;
 
 class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     Q_OBJECT
@@ -97,6 +99,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     };
     const std::vector<Balloon>& Balloons() const { return m_balloons; }
     bool IsActivated() const { return Activated; }
+    RadioSearchBox* RadioSearch() const { return m_search.get(); }
 
     // Controls.
     QMenuBar* spSkinMainMenuBar1;
@@ -106,6 +109,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QWidget* spSkinTabSheet2;
     QWidget* spSkinTabSheet1;
     QTreeWidget* RadioTreeView1;
+    QLineEdit* RadioSearchEdit;
+    QLabel* RadioSearchInfo;
     QFrame* RadioAddNewStationToolBar1;
     QPushButton* AddNewStationButton1;
     QTreeWidget* RadioListView1;
@@ -167,6 +172,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QMenu* radioListMenu() const;
 
     Backends m_backends;
+    std::unique_ptr<RadioSearchBox> m_search;
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;
     std::unique_ptr<TVArr> m_televisionCatalogue;

@@ -15,6 +15,7 @@
 #include "app/DumpFormUnit.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/RadioSearchBox.h"
 #include "app/StartStation.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     overrides.development = options.development;
     overrides.service = options.service;
     InitConfig(overrides);
+    SetDirectoryOverride(options.directory);
     try {
         LoadSettings();
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -11,6 +12,8 @@
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
+#include "platform/messagebox/TVMessageBox.h"
+#include "radio/StationDirectory.h"
 
 namespace aerolune {
 
@@ -93,6 +96,18 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     optShowSongNameInTrayRadioBox =
         box(spSkinTabSheet2, keys::kOptShowSongNameInTray, "Show Song Name in System Tray");
     static_cast<QVBoxLayout*>(spSkinTabSheet2->layout())->addStretch();
+    DirectorySheet = page(spSkinPageControl1, "DirectorySheet", "Station Directory");
+    optDirectoryCheckBox =
+        box(DirectorySheet, keys::kOptDirectory, "Search the online station directory");
+    auto* urlLabel = new QLabel(QStringLiteral("Directory address (empty: found automatically):"),
+                                DirectorySheet);
+    urlLabel->setWordWrap(true);
+    optDirectoryUrlEdit = new QLineEdit(DirectorySheet);
+    optDirectoryUrlEdit->setObjectName(QString::fromUtf8(keys::kOptDirectoryUrl));
+    optDirectoryUrlEdit->setPlaceholderText(QStringLiteral("https://..."));
+    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(urlLabel);
+    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(optDirectoryUrlEdit);
+    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addStretch();
     spSkinTabSheet3 = page(spSkinPageControl1, "spSkinTabSheet3", nullptr);
     spSkinPageControl1->setCurrentWidget(spSkinTabSheet3);
 
@@ -120,6 +135,7 @@ void TOptionsForm::FormCreate() {
     };
     add("Interface", spSkinTabSheet1);
     add("Notification", spSkinTabSheet2);
+    add("Station Directory", DirectorySheet);
 }
 
 void TOptionsForm::FormShow() {
@@ -129,6 +145,8 @@ void TOptionsForm::FormShow() {
     optSwitchRadioRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchRadio), true));
     optSwitchTvCheckRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchTv), true));
     optSwitchMovieRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchMovie), true));
+    optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
+    optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
 }
 
 void TOptionsForm::OptionsTreeViewChange(QTreeWidgetItem* node) {
@@ -140,6 +158,12 @@ void TOptionsForm::OptionsTreeViewChange(QTreeWidgetItem* node) {
 }
 
 void TOptionsForm::OkButtonClick() {
+    const std::string directoryUrl = optDirectoryUrlEdit->text().trimmed().toStdString();
+    if (!directoryUrl.empty() && !IsDirectoryBase(directoryUrl)) {
+        platform::ShowMessage(kDirectoryAddressText, platform::MsgButtons::Ok,
+                              platform::MsgIcon::Warning);
+        return;
+    }
     if (!optSwitchRadioRadioBox->isChecked() && !optSwitchTvCheckRadioBox->isChecked() &&
         !optSwitchMovieRadioBox->isChecked())
         optSwitchRadioRadioBox->setChecked(true);
@@ -148,6 +172,8 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSwitchRadio, BoolToInt(optSwitchRadioRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchTv, BoolToInt(optSwitchTvCheckRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
+    o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));
+    o.SetValue(keys::kOptDirectoryUrl, directoryUrl);
     accept();
 }
 

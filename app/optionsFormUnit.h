@@ -6,6 +6,7 @@
 #include <string>
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -33,6 +34,9 @@ class TOptionsForm final : public QDialog {
     QCheckBox* optSwitchTvCheckRadioBox;
     QCheckBox* optSwitchMovieRadioBox;
     QCheckBox* optShowSongNameInTrayRadioBox;
+    QWidget* DirectorySheet;
+    QCheckBox* optDirectoryCheckBox;
+    QLineEdit* optDirectoryUrlEdit;
     QPushButton* OkButton;
     QPushButton* CancelButton;
 

@@ -23,6 +23,13 @@ inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitch
                                               kOptSwitchMovie};
 inline constexpr const char* kOptionDefault = "1";
 
+// The online station directory (options too, kept apart from the section
+// switches above: the directory address defaults to empty).
+inline constexpr const char* kOptDirectory = "optDirectoryCheckBox";
+inline constexpr const char* kOptDirectoryUrl = "optDirectoryUrlEdit";
+inline constexpr const char* kOptDirectoryDefault = "1";
+inline constexpr const char* kDirectoryCacheFile = "radio_directory_cache.json";
+
 // Settings file.
 inline constexpr const char* kIniFileName = "aerolune.ini";
 inline constexpr const char* kIniSection = "aerolune";

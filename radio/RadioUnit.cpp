@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/SettingsKeys.h"
+#include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
 #include "core/TVKeys.h"
 #include "core/initUnit.h"
@@ -27,6 +28,7 @@ TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
 int UserStationCounter = 0;
 TVArr* CurrentStreamInfo = nullptr;
+std::function<void()> RefillStationList;
 
 namespace {
 
@@ -234,11 +236,39 @@ QTreeWidgetItem* SelectedRadioNode() {
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+namespace {
+
+// The own station that holds a directory station's address: an existing one
+// with the same address, else a new one made from the directory's fields.
+std::string ownStationFor(TVArr& directoryStation) {
+    const std::string url = directoryStation.GetValue("url");
+    TVArr* added = addedStations();
+    for (int i = 0; added && i < added->ValueCount(); ++i) {
+        const int n = DigitsToInt(added->ValueAt(i));
+        if (TVArr* own = RadioStations->GetChild(idKey(n)); own && own->GetValue("url") == url)
+            return std::to_string(n);
+    }
+    TVArr fields;
+    fields.SetValue("stationName", StoredText(directoryStation.GetValue("station")));
+    fields.SetValue("stationGenres", StoredText(directoryStation.GetValue("tags")));
+    fields.SetValue("streamUrl", url);
+    fields.SetValue("stationUrl", directoryStation.GetValue("stationurl"));
+    fields.SetValue("stationComments", "");
+    AddUserStation(fields);
+    return std::to_string(UserStationCounter);
+}
+
+}  // namespace
+
 void AddToFavorites() {
     TVArr* station = SelectedStation();
     TVArr* list = favorites();
-    if (!station || !list) return;
-    const std::string id = station->GetValue("id");
+    if (!station || !list || !RadioStations) return;
+    // A station of the online directory has no id of ours: it becomes an own
+    // station with its address, so the favorites file keeps its format.
+    const bool fromDirectory =
+        station->GetValue("id").empty() && !station->GetValue("uuid").empty();
+    const std::string id = fromDirectory ? ownStationFor(*station) : station->GetValue("id");
     if (list->HasValue(id)) {
         ShowText(kAlreadyInFavorites);
         return;
@@ -247,17 +277,26 @@ void AddToFavorites() {
     UpdateFavoritesCaption();
 }
 
-void RemoveFromFavorites() {
-    if (!RadioListView1) return;
-    const auto selected = RadioListView1->selectedItems();
-    if (selected.isEmpty() || !platform::RowRecord(selected.first())) return;
+bool IsFavorite(TVArr* station) {
     TVArr* list = favorites();
-    if (!list) return;
-    const int row = RadioListView1->indexOfTopLevelItem(selected.first());
-    // The listing shows the favorites in list order; a row past the list's
-    // end (only if the two ever disagree) is left alone rather than failing.
-    if (row >= 0 && row < list->ValueCount()) list->DeleteValueAt(row);
-    FillStationList(SelectedRadioNode());
+    return station && list && !station->GetValue("id").empty() &&
+           list->HasValue(station->GetValue("id"));
+}
+
+void RemoveFromFavorites() {
+    TVArr* station = SelectedStation();
+    TVArr* list = favorites();
+    if (!station || !list) return;
+    // The row's own record says which favorite it is: the list may show
+    // search results or any other selection of rows, so its row numbers do
+    // not match the favorites' positions.
+    const std::string id = station->GetValue("id");
+    if (id.empty() || !list->HasValue(id)) return;
+    list->DeleteValue(id);
+    if (RefillStationList)
+        RefillStationList();  // the search results are shown
+    else
+        FillStationList(SelectedRadioNode());
     UpdateFavoritesCaption();
 }
 
@@ -311,6 +350,7 @@ void ResetRadioUnitForTests() {
     SongCaption = nullptr;
     TrayIcon = nullptr;
     ShownStations.clear();
+    RefillStationList = nullptr;
     RadioStations = nullptr;
     RadioStationIds = nullptr;
     g_stations.reset();

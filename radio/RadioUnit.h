@@ -63,8 +63,15 @@ void FillStationList(QTreeWidgetItem* node);
 void UpdateFavoritesCaption();
 void UpdateAddedStationsCaption();
 // Commands on the list's selected row.
+// A station of the online directory (a record with "uuid" and no "id")
+// is added as an own station with its address. Removal takes the favorite
+// the selected row's record names, whatever rows the list shows.
 void AddToFavorites();
 void RemoveFromFavorites();
+bool IsFavorite(TVArr* station);
+// Set while a view of its own fills the station list (the search results):
+// refills that list after a favorite was removed.
+extern std::function<void()> RefillStationList;
 // The dialog's field record: stationName, stationGenres, streamUrl,
 // stationUrl, stationComments (and id for an update).
 void AddUserStation(TVArr& fields);

@@ -8,5 +8,5 @@ add_library(aerolune_radio_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AddUserStationFormUnit.h)
 set_target_properties(aerolune_radio_ui PROPERTIES AUTOMOC ON)
 target_include_directories(aerolune_radio_ui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(aerolune_radio_ui PUBLIC aerolune_radio_engine aerolune_data aerolune_core aerolune_platform
+target_link_libraries(aerolune_radio_ui PUBLIC aerolune_radio_engine aerolune_radio_search aerolune_data aerolune_core aerolune_platform
   Qt6::Widgets aerolune_flags)

@@ -1,6 +1,6 @@
 // aerolune-radio: the radio engine and its status texts in a terminal.
 //
-//   aerolune-radio URL | --station ID | --list [GENRE]
+//   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
 //
 // --timestamps prefixes each line with the time since the stream was asked
@@ -27,9 +27,11 @@
 #include "core/TVCommonUnit.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
+#include "radio/StationDirectory.h"
 #include "radio/TVAudioUnit.h"
 #include "radio/TVRadioStatus.h"
 #include "tools/radio/RadioCatalogueLookup.h"
+#include "tools/radio/RadioSearch.h"
 
 using namespace aerolune;
 
@@ -42,7 +44,8 @@ void onSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: aerolune-radio URL | --station ID | --list [GENRE]\n"
+    "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
+    "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n";
 
 struct Options {
@@ -53,6 +56,7 @@ struct Options {
     int seconds = 0;
     std::optional<std::string> audioOutput;
     bool timestamps = false;
+    std::optional<std::string> search, directory;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -120,8 +124,12 @@ std::optional<Options> parse(int argc, char** argv) {
             std::exit(0);
         } else if (a == "--station") {
             auto v = next();
-            if (!v || !IsDigits(*v)) return std::nullopt;
+            if (!v || (!IsDigits(*v) && !IsDirectoryUuid(*v))) return std::nullopt;
             o.station = *v;
+        } else if (a == "--search" || a == "--directory") {
+            auto v = next();
+            if (!v || v->empty()) return std::nullopt;
+            (a == "--search" ? o.search : o.directory) = *v;
         } else if (a == "--list") {
             o.list = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') o.genre = argv[++i];
@@ -141,7 +149,7 @@ std::optional<Options> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    const int sources = !o.url.empty() + !o.station.empty() + o.list;
+    const int sources = !o.url.empty() + !o.station.empty() + o.list + o.search.has_value();
     if (sources != 1) return std::nullopt;
     return o;
 }
@@ -159,7 +167,11 @@ int main(int argc, char** argv) {
     std::string url = options->url;
     try {
         if (options->list) return listCatalogue(*options);
-        if (!options->station.empty()) url = CatalogueStationUrl(options->station);
+        if (options->search) return RunRadioSearch(*options->search, options->directory);
+        if (IsDirectoryUuid(options->station))
+            url = DirectoryStationUrl(options->station, options->directory);
+        else if (!options->station.empty())
+            url = CatalogueStationUrl(options->station);
     } catch (const std::exception& e) {
         std::cerr << "aerolune-radio: " << e.what() << '\n';
         return 2;

@@ -1,0 +1,310 @@
+// The Radio tab's search box: filtering the catalogue, favorites and own
+// stations as the user types, the online directory's results below them
+// (from a loopback directory), favorites on the filtered rows, the play
+// report, offline with the cached results, damaged replies and the options.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QThread>
+
+#include "AppTestSupport.h"
+#include "app/CommandLine.h"
+#include "app/RadioSearchBox.h"
+#include "app/optionsFormUnit.h"
+#include "core/TVCodepage.h"
+#include "radio/StationDirectory.h"
+#include "tests/support/DirectoryServer.h"
+
+namespace aerolune::test {
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class SearchBoxTest : public AppTest {
+  protected:
+    // Starts the program with the directory at `base` (empty: switched off).
+    void start(const std::string& base) {
+        startProgram();
+        TVArr* o = Config().GetChild(keys::kOptions);
+        o->SetValue(keys::kOptDirectory, base.empty() ? "0" : "1");
+        o->SetValue(keys::kOptDirectoryUrl, base);
+        form->RadioSearch()->ApplySettings();
+        form->RadioSearch()->SetDebounceForTests(10);
+    }
+    void type(const QString& text) { form->RadioSearchEdit->setText(text); }
+    // Types and waits for the directory's answer to this text.
+    void typeAndWait(const QString& text) {
+        const int replies = form->RadioSearch()->DirectoryReplies();
+        type(text);
+        ASSERT_TRUE(waitFor([&] { return form->RadioSearch()->DirectoryReplies() > replies; }))
+            << text.toStdString();
+    }
+    int rowOf(const QString& name) {
+        for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i)
+            if (form->RadioListView1->topLevelItem(i)->text(0) == name) return i;
+        return -1;
+    }
+    void selectByName(const QString& name) {
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        selectRow(form->RadioListView1, row);
+    }
+    std::vector<std::string> favoriteIds() {
+        std::vector<std::string> out;
+        TVArr* list = RadioStationIds->GetChild(FavoritesName);
+        for (int i = 0; i < list->ValueCount(); ++i) out.push_back(list->ValueAt(i));
+        return out;
+    }
+    std::string rowRecordUrl(int row) {
+        return platform::RowRecord(form->RadioListView1->topLevelItem(row))->GetValue("url");
+    }
+    QTreeWidgetItem* lastNode() {
+        return form->RadioTreeView1->topLevelItem(form->RadioTreeView1->topLevelItemCount() - 1);
+    }
+};
+
+TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
+    start("");
+    selectNode("Jazz");
+    const int jazzRows = form->RadioListView1->topLevelItemCount();
+    TVArr fields;
+    fields.SetValue("stationName", StoredText("Радио Джаз"));
+    fields.SetValue("stationGenres", StoredText("Джаз"));
+    fields.SetValue("streamUrl", "http://127.0.0.1:9/own");
+    AddUserStation(fields);
+
+    struct {
+        const char* name;
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {"name, other case", "abc JAZZ", "ABC Jazz"},
+        {"genre", "big band", "Adroit Jazz Underground (bebop/big band/straight-ahead)"},
+        {"accent typed, none stored", "montréal", "Ici Radio-Canada Premiere (Montreal)"},
+        {"own station in CP1251", "джаз", "Радио Джаз"},
+    };
+    for (const auto& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(lastNode()->text(0), QString::fromUtf8(kSearchNodeText)) << "case: " << c.name;
+        EXPECT_EQ(form->RadioTreeView1->currentItem(), lastNode()) << "case: " << c.name;
+        EXPECT_GE(rowOf(c.expected), 0) << "case: " << c.name;
+        for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i) {
+            const QString row = FoldForSearch(
+                platform::FromQt(form->RadioListView1->topLevelItem(i)->text(0) + u' ' +
+                                 form->RadioListView1->topLevelItem(i)->text(1)));
+            for (const QString& word : FoldForSearch(c.typed.toStdString()).split(u' '))
+                EXPECT_TRUE(row.contains(word)) << "case: " << c.name << ": " << row.toStdString();
+        }
+    }
+    EXPECT_EQ(ShownStations.size(), static_cast<size_t>(form->RadioListView1->topLevelItemCount()));
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form->RadioSearchEdit, &escape);
+    EXPECT_TRUE(form->RadioSearchEdit->text().isEmpty());
+    EXPECT_FALSE(form->RadioSearch()->Searching());
+    EXPECT_EQ(FindNode(form->RadioTreeView1, QString::fromUtf8(kSearchNodeText)), nullptr);
+    EXPECT_EQ(form->RadioTreeView1->currentItem()->text(0), "Jazz");
+    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), jazzRows);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SearchBoxTest, CtrlFPutsTheCursorIntoTheBoxFromAnyTab) {
+    start("");
+    form->show();
+    form->spSkinPageControl1->setCurrentIndex(1);
+    QShortcut* find = nullptr;
+    for (QShortcut* s : form->findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(QKeySequence::Find)) find = s;
+    ASSERT_NE(find, nullptr);
+    Q_EMIT find->activated();
+    EXPECT_EQ(form->spSkinPageControl1->currentIndex(), 0);
+    EXPECT_EQ(form->focusWidget(), form->RadioSearchEdit);
+}
+
+TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
+    start("");
+    selectNode("Jazz");
+    for (const char* name : {"ABC Jazz", "DR P8 Jazz", "FIP Jazz"}) {
+        selectByName(QString::fromUtf8(name));
+        AddToFavorites();
+    }
+    EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779", "25780"}));
+
+    // The only row shows the third favorite.
+    type("fip jazz");
+    ASSERT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"FIP Jazz"});
+    selectRow(form->RadioListView1, 0);
+    form->RadioListViewPopupMenu1Popup();
+    EXPECT_TRUE(form->RadioPopup1RemoveFromFavorites->isVisible());
+    EXPECT_FALSE(form->RadioPopup1AddToFavorites->isVisible());
+    RemoveFromFavorites();
+    EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779"}));
+    EXPECT_EQ(nodeText(0), "(2) Favorites");
+    EXPECT_EQ(rowOf("FIP Jazz"), 0);  // the search results stay listed
+    form->RadioListViewPopupMenu1Popup();
+    EXPECT_TRUE(form->RadioPopup1AddToFavorites->isVisible());
+
+    // The Favorites node still removes exactly the selected one.
+    type("");
+    selectNodeAt(0);
+    selectByName("DR P8 Jazz");
+    RemoveFromFavorites();
+    EXPECT_EQ(favoriteIds(), std::vector<std::string>{"25778"});
+    EXPECT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"ABC Jazz"});
+}
+
+TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARestart) {
+    DirectoryServer server;
+    start(server.base());
+    typeAndWait("jazz");
+    const int loopback = rowOf("Loopback Jazz");
+    const int heading = rowOf(QString::fromUtf8(kDirectoryHeading));
+    ASSERT_GE(loopback, 0);
+    EXPECT_GT(heading, rowOf("ABC Jazz"));  // below the catalogue's results
+    EXPECT_GT(loopback, heading);
+    EXPECT_GE(rowOf(QString::fromUtf8("\xE6\x9D\xB1\xE4\xBA\xAC Jazz FM")), 0);
+    EXPECT_LT(rowOf("Broken Jazz"), 0);
+    EXPECT_LT(rowOf("Bad Address Jazz"), 0);
+    EXPECT_EQ(form->RadioListView1->topLevelItem(loopback)->text(1).toStdString(),
+              "FR \xC2\xB7 AAC \xC2\xB7 96 kbps \xC2\xB7 jazz,swing");
+
+    // Play takes url_resolved and tells the directory.
+    selectRow(form->RadioListView1, loopback);
+    form->PlayButtonClick();
+    EXPECT_EQ(engine->calls.back(), "PlayUrl http://127.0.0.1:9/stream");
+    ASSERT_TRUE(waitFor([&] { return !server.reports().empty(); }));
+    EXPECT_EQ(server.reports(), std::vector<std::string>{FixtureUuid(1)});
+    EXPECT_EQ(server.userAgents().back(), "Aerolune/1.103");
+
+    // A favorite by way of an own station; a second add says it is there.
+    form->RadioListViewPopupMenu1Popup();
+    EXPECT_TRUE(form->RadioPopup1AddToFavorites->isVisible());
+    AddToFavorites();
+    EXPECT_EQ(nodeText(0), "(1) Favorites");
+    EXPECT_EQ(nodeText(1), "(1) Added Stations");
+    AddToFavorites();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kAlreadyInFavorites});
+    EXPECT_EQ(nodeText(1), "(1) Added Stations");
+
+    closeProgram();
+    start(server.base());
+    EXPECT_EQ(nodeText(0), "(1) Favorites");
+    selectNodeAt(0);
+    ASSERT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"Loopback Jazz"});
+    EXPECT_EQ(rowRecordUrl(0), "http://127.0.0.1:9/stream");
+    // Found by the search again, now as an own station.
+    type("loopback");
+    EXPECT_EQ(rowOf("Loopback Jazz"), 0);
+}
+
+TEST_F(SearchBoxTest, OfflineShowsTheCachedResultsAndSaysSoOnce) {
+    {
+        DirectoryServer server;
+        start(server.base());
+        typeAndWait("jazz");
+        ASSERT_GE(rowOf("Loopback Jazz"), 0);
+        EXPECT_FALSE(form->RadioSearchInfo->isVisibleTo(form.get()));
+    }  // the directory goes away
+    for (const char* text : {"loopback", "loopback ja", "loopback jaz"}) {
+        typeAndWait(QString::fromUtf8(text));
+        EXPECT_GE(rowOf("Loopback Jazz"), 0) << text;
+    }
+    EXPECT_TRUE(form->RadioSearchInfo->isVisibleTo(form.get()));
+    EXPECT_EQ(form->RadioSearchInfo->text().toStdString(), kDirectoryUnreachable);
+    EXPECT_EQ(form->RadioSearch()->MessagesSaid(), 1);
+    EXPECT_TRUE(boxes.shown.empty());  // no box at every key
+
+    // The next run still has them (the cache is in the user data folder).
+    closeProgram();
+    start(DeadDirectoryBase());
+    typeAndWait("loopback");
+    EXPECT_GE(rowOf("Loopback Jazz"), 0);
+    EXPECT_EQ(form->RadioSearchInfo->text().toStdString(), kDirectoryUnreachable);
+}
+
+TEST_F(SearchBoxTest, DamagedRepliesGiveAClearErrorAndKeepTheCatalogueResults) {
+    DirectoryServer server;
+    server.SetMode(DirectoryServer::Mode::Damaged);
+    start(server.base());
+    typeAndWait("jazz");
+    EXPECT_GE(rowOf("ABC Jazz"), 0);
+    EXPECT_LT(rowOf(QString::fromUtf8(kDirectoryHeading)), 0);
+    EXPECT_TRUE(form->RadioSearchInfo->isVisibleTo(form.get()));
+    EXPECT_EQ(form->RadioSearchInfo->text().toStdString().rfind(kDirectoryDamaged, 0), 0u)
+        << form->RadioSearchInfo->text().toStdString();
+}
+
+TEST_F(SearchBoxTest, TheOptionsSwitchTheDirectoryAndCheckItsAddress) {
+    DirectoryServer server;
+    start("");
+    type("jazz");
+    QElapsedTimer settle;
+    settle.start();
+    waitFor([&] { return settle.elapsed() > 500; });
+    EXPECT_EQ(server.requests(), 0);  // switched off: nothing asked
+    type("");
+
+    auto runOptions = [&](bool enabled, const QString& url) {
+        WhenModalOpens([=](QWidget* w) {
+            auto* d = qobject_cast<TOptionsForm*>(w);
+            ASSERT_NE(d, nullptr);
+            d->optDirectoryCheckBox->setChecked(enabled);
+            d->optDirectoryUrlEdit->setText(url);
+            d->OkButtonClick();
+            if (d->isVisible()) d->CancelButtonClick();  // refused
+        });
+        form->MainMenuOptionsClick();
+    };
+    runOptions(true, "file:///etc/passwd");
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kDirectoryAddressText});
+    EXPECT_EQ(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectory), "0");
+
+    runOptions(true, QString::fromStdString(server.base()));
+    form->RadioSearch()->SetDebounceForTests(10);
+    typeAndWait("jazz");
+    EXPECT_GE(rowOf("Loopback Jazz"), 0);
+    EXPECT_GT(server.requests(), 0);
+
+    // Kept in the settings file.
+    closeProgram();
+    startProgram();
+    EXPECT_EQ(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectoryUrl), server.base());
+    EXPECT_EQ(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectory), "1");
+}
+
+TEST_F(SearchBoxTest, CommandLineAndEnvironmentChooseTheDirectoryForOneRun) {
+    DirectoryServer fromLine, fromEnvironment;
+    const CommandLine line = ParseCommandLine({"--directory", fromLine.base()});
+    ASSERT_TRUE(line.error.empty()) << line.error;
+    EXPECT_FALSE(ParseCommandLine({"--directory"}).error.empty());
+
+    SetDirectoryOverride(line.directory);
+    ::setenv(kEnvDirectory, fromEnvironment.base().c_str(), 1);
+    start(DeadDirectoryBase());
+    typeAndWait("jazz");
+    EXPECT_GT(fromLine.requests(), 0);
+    EXPECT_EQ(fromEnvironment.requests(), 0);
+
+    SetDirectoryOverride(std::nullopt);
+    start(DeadDirectoryBase());
+    typeAndWait("jazz");
+    EXPECT_GT(fromEnvironment.requests(), 0);
+    ::unsetenv(kEnvDirectory);
+    // Only for that run: the settings keep the user's own address.
+    EXPECT_NE(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectoryUrl),
+              fromEnvironment.base());
+}
+
+}  // namespace
+}  // namespace aerolune::test

@@ -1,0 +1,22 @@
+// The terminal radio's station search: the built-in catalogue and, when a
+// directory address is given, the online station directory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace aerolune {
+
+// Prints the stations matching `text`, one a line: id (or uuid), name,
+// genres (or tags), address, separated by tabs. Returns the exit status:
+// 0, or 1 when the directory could not be searched (after printing the
+// catalogue's matches), 2 when the catalogue is missing.
+int RunRadioSearch(const std::string& text, const std::optional<std::string>& directory);
+
+// The stream address of a directory station by its uuid; the play is
+// reported to the directory. Throws std::runtime_error with a message for
+// the user when there is no directory or no such station.
+std::string DirectoryStationUrl(const std::string& uuid,
+                                const std::optional<std::string>& directory);
+
+}  // namespace aerolune
