@@ -1,7 +1,10 @@
 #include "core/iniUnit.h"
 
 #include "core/SettingsKeys.h"
+#include "core/TVDamagedFiles.h"
 #include "core/initUnit.h"
+#include "platform/files/TVFiles.h"
+#include "platform/profile/TVPrivateProfile.h"
 
 namespace aerolune {
 
@@ -17,6 +20,12 @@ void LoadSettings() {
     using namespace keys;
     TVArr& store = Config();  // builds the store first: it chooses the settings folder
     g_ini.OpenFile(ConfigSettingsFolder() + kIniFileName);
+    // Before the first write: the temporary files of a killed save go, and a
+    // file with lines the profile functions cannot read is kept as it was.
+    platform::RemoveStaleTempFiles(g_ini.FileName());
+    if (auto text = platform::ReadWholeFile(g_ini.FileName());
+        text && platform::ProfileUnreadableLines(*text) > 0)
+        KeepDamagedFile(g_ini.FileName());
     if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {
         store.SetValue(kIsFirstTime, 1);
         g_ini.WriteText(kIniSection, kIniFirstTime, "0");

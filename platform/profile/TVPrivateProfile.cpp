@@ -104,6 +104,22 @@ std::string ProfileRead(const std::string& text, const std::string& section, con
     return result;
 }
 
+int ProfileUnreadableLines(const std::string& text) {
+    int count = 0;
+    for (const auto& line : splitLines(text)) {
+        std::string_view name, k, v;
+        if (line.find('\0') != std::string::npos) {
+            ++count;
+        } else if (trim(line).empty() || trim(line).front() == ';' || sectionName(line, name) ||
+                   keyOfLine(line, k, v)) {
+            continue;
+        } else {
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::string ProfileWrite(const std::string& text, const std::string& section,
                          const std::string& key, const std::string& value) {
     auto lines = splitLines(text);
