@@ -20,6 +20,15 @@ std::map<std::string, bool>& reported() {
 bool KeepDamagedFile(const std::string& path) {
     auto& files = reported();
     if (auto it = files.find(path); it != files.end()) return it->second;
+    // The same bytes were kept (and reported) by an earlier run that ended
+    // before it could rewrite the file: nothing new to keep or tell.
+    if (auto newest = platform::NewestDamagedCopy(path)) {
+        auto bytes = platform::ReadWholeFile(path);
+        if (bytes && bytes == platform::ReadWholeFile(*newest)) {
+            files.emplace(path, true);
+            return true;
+        }
+    }
     bool kept = false;
     std::string text;
     try {

@@ -11,7 +11,9 @@ namespace aerolune {
 
 // Keeps a copy of the file and tells the user through the message-box seam,
 // once per file and run. True when the copy was kept; false when none could
-// be made, and the file is then not to be rewritten in this run.
+// be made, and the file is then not to be rewritten in this run. A file whose
+// newest copy already holds its bytes (an earlier run kept it and ended
+// before rewriting it) is neither copied nor reported again.
 bool KeepDamagedFile(const std::string& path);
 
 // False for a damaged file of which no copy could be kept: rewriting it would

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -153,17 +154,63 @@ int RemoveStaleTempFiles(const std::string& path) {
     return removed;
 }
 
+namespace {
+
+// Orders copies oldest first: by their stamp, then by the number of a further
+// copy within the same second (none counts as 1).
+struct CopyOrder {
+    std::string stamp;
+    long number = 1;
+    std::string name;
+    bool operator<(const CopyOrder& o) const {
+        return stamp != o.stamp     ? stamp < o.stamp
+               : number != o.number ? number < o.number
+                                    : name < o.name;
+    }
+};
+
+CopyOrder copyOrder(const std::string& name, size_t prefixSize) {
+    constexpr size_t kStampSize = 15;  // YYYYMMDD-HHMMSS
+    CopyOrder order{name.substr(prefixSize, kStampSize), 1, name};
+    const size_t rest = prefixSize + kStampSize;
+    if (name.size() > rest + 1 && name[rest] == '-')
+        order.number = std::strtol(name.c_str() + rest + 1, nullptr, 10);
+    return order;
+}
+
+}  // namespace
+
+std::optional<std::string> NewestDamagedCopy(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = baseName(path) + ".damaged-";
+    std::vector<CopyOrder> copies;
+    for (const auto& name : namesWithPrefix(folder, prefix))
+        copies.push_back(copyOrder(name, prefix.size()));
+    if (copies.empty()) return std::nullopt;
+    return folder + "/" + std::max_element(copies.begin(), copies.end())->name;
+}
+
 std::string KeepDamagedCopy(const std::string& path) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string folder = folderOf(path);
+    const std::string prefix = baseName(path) + ".damaged-";
     const std::string base = path + ".damaged-" + stamp;
+
+    // A further copy in the same second takes the number after the highest
+    // one of that second, so that a name freed by the pruning below is never
+    // taken again for a newer copy.
+    long next = 1;
+    for (const auto& name : namesWithPrefix(folder, prefix + stamp)) {
+        const CopyOrder order = copyOrder(name, prefix.size());
+        if (order.stamp == stamp) next = std::max(next, order.number + 1);
+    }
     std::string copy;
-    for (int n = 1; n < 1000 && copy.empty(); ++n) {
-        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        if (::access(candidate.c_str(), F_OK) == 0) continue;
+    for (int attempt = 0; attempt < 100 && copy.empty(); ++attempt, ++next) {
+        const std::string candidate = next == 1 ? base : base + "-" + std::to_string(next);
         if (copyFile(path, candidate))
             copy = candidate;
         else if (errno != EEXIST)
@@ -171,15 +218,13 @@ std::string KeepDamagedCopy(const std::string& path) {
     }
     if (copy.empty()) throw FileWriteError(base, "no free name for the copy");
 
-    // The newest copies sort last: the stamp is fixed-width, and the "-N" of
-    // a further copy within the same second sorts after the plain name.
-    const std::string folder = folderOf(path);
-    const std::string prefix = baseName(path) + ".damaged-";
-    auto names = namesWithPrefix(folder, prefix);
-    std::sort(names.begin(), names.end());
+    std::vector<CopyOrder> copies;
+    for (const auto& name : namesWithPrefix(folder, prefix))
+        copies.push_back(copyOrder(name, prefix.size()));
+    std::sort(copies.begin(), copies.end());
     const size_t keep = static_cast<size_t>(kKeptDamagedCopies);
-    for (size_t i = 0; names.size() > keep && i < names.size() - keep; ++i)
-        ::unlink((folder + "/" + names[i]).c_str());
+    for (size_t i = 0; copies.size() > keep && i < copies.size() - keep; ++i)
+        ::unlink((folder + "/" + copies[i].name).c_str());
     return copy;
 }
 

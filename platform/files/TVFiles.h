@@ -39,6 +39,8 @@ inline constexpr int kKeptDamagedCopies = 5;
 // is ever overwritten), then removes all but the newest kKeptDamagedCopies.
 // Returns the copy's path. Throws FileWriteError when no copy could be made.
 std::string KeepDamagedCopy(const std::string& path);
+// The newest of those copies, or nothing.
+std::optional<std::string> NewestDamagedCopy(const std::string& path);
 
 // All bytes of the file, or nothing when it cannot be opened or read (or is a folder).
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -104,20 +104,16 @@ std::string ProfileRead(const std::string& text, const std::string& section, con
     return result;
 }
 
-int ProfileUnreadableLines(const std::string& text) {
-    int count = 0;
+std::vector<std::string> ProfileUnreadableLines(const std::string& text) {
+    std::vector<std::string> unreadable;
     for (const auto& line : splitLines(text)) {
         std::string_view name, k, v;
-        if (line.find('\0') != std::string::npos) {
-            ++count;
-        } else if (trim(line).empty() || trim(line).front() == ';' || sectionName(line, name) ||
-                   keyOfLine(line, k, v)) {
-            continue;
-        } else {
-            ++count;
-        }
+        const bool readable = line.find('\0') == std::string::npos &&
+                              (trim(line).empty() || trim(line).front() == ';' ||
+                               sectionName(line, name) || keyOfLine(line, k, v));
+        if (!readable) unreadable.push_back(line);
     }
-    return count;
+    return unreadable;
 }
 
 std::string ProfileWrite(const std::string& text, const std::string& section,
