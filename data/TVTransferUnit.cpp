@@ -76,10 +76,9 @@ bool isFormSafe(unsigned char c) {
 
 }  // namespace
 
-TVTransfer::TVTransfer() {
-    globalCurlInit();
-    m_curl = curl_easy_init();
-}
+// The HTTP client is made on the first exchange: objects that only decode
+// (resources, replies read from files) never need it.
+TVTransfer::TVTransfer() = default;
 
 TVTransfer::~TVTransfer() {
     if (m_curl) curl_easy_cleanup(static_cast<CURL*>(m_curl));
@@ -92,6 +91,10 @@ std::string TVTransfer::LoadResource(std::string_view name) {
 
 bool TVTransfer::perform(const std::string& url, const std::string* postBody, std::string& body,
                          std::string& error) {
+    if (!m_curl) {
+        globalCurlInit();
+        m_curl = curl_easy_init();
+    }
     CURL* c = static_cast<CURL*>(m_curl);
     if (!c) {
         error = "HTTP client unavailable";
