@@ -4,7 +4,8 @@
 //
 // Bytes come from an HTTP GET or form POST (libcurl, user agent of the old
 // client, a read time-out of 7000 ms: a transfer that receives nothing for
-// that long is given up) or from a resource embedded in the program.
+// that long is given up; and a deadline of 15 s for the whole exchange) or
+// from a resource embedded in the program. Inflate stops at 16 MiB.
 // Get/Post block the calling thread. One object per caller; not shared.
 #pragma once
 
