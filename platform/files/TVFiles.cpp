@@ -117,18 +117,18 @@ std::vector<std::string> namesWithPrefix(const std::string& folder, const std::s
     return names;
 }
 
+// A real copy, not a hard link: an editor that writes the file in place
+// would change a linked copy along with it.
 bool copyFile(const std::string& from, const std::string& to) {
-    // A hard link keeps the bytes for free: the save that follows replaces
-    // the name by a rename and never writes into the old file.
-    if (::link(from.c_str(), to.c_str()) == 0) return true;
-    if (errno == EEXIST) return false;
     auto bytes = ReadWholeFile(from);
     if (!bytes) return false;
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const bool ok = writeAll(fd, bytes->data(), bytes->size()) && ::fsync(fd) == 0;
+    const int err = errno;
     ::close(fd);
     if (!ok) ::unlink(to.c_str());
+    errno = ok ? 0 : (err == EEXIST ? EIO : err);
     return ok;
 }
 
