@@ -15,6 +15,9 @@ platform::MsgResult QtMessageBoxHandler::show(const platform::MessageBoxRequest&
     box.setWindowTitle(platform::ToQt(request.title));
     QString text = platform::ToQt(request.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Service messages and names from streams are shown as they are, never
+    // as markup (no links, no formatting from outside).
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (request.icon) {
         case MsgIcon::Information:

@@ -42,6 +42,7 @@
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "platform/qtwidgets/TVPlainText.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/AddUserStationFormUnit.h"
 
@@ -871,8 +872,10 @@ void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
     m_balloons.push_back({title, text});
     QString shownText = platform::ToQt(text);
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Titles come from stream servers: never rendered as markup.
     if (spTrayIcon1)
-        spTrayIcon1->showMessage(platform::ToQt(title), shownText, QSystemTrayIcon::Information);
+        spTrayIcon1->showMessage(platform::AsLiteralText(platform::ToQt(title)),
+                                 platform::AsLiteralText(shownText), QSystemTrayIcon::Information);
 }
 
 // ---- menus, links, feedback ------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "core/TVIniUnit.h"
 
+#include "core/TVDamagedFiles.h"
 #include "platform/profile/TVPrivateProfile.h"
 
 namespace aerolune {
@@ -11,6 +12,8 @@ std::string TVIni::ReadText(const std::string& section, const std::string& key,
 
 void TVIni::WriteText(const std::string& section, const std::string& key,
                       const std::string& value) const {
+    // A damaged settings file of which no copy could be kept stays as it is.
+    if (!MayRewriteUserFile(m_fileName)) return;
     if (!platform::WritePrivateProfileString(section, key, value, m_fileName))
         throw TVIniWriteError(m_fileName);
 }

@@ -1,7 +1,12 @@
 #include "core/iniUnit.h"
 
+#include <optional>
+
 #include "core/SettingsKeys.h"
+#include "core/TVDamagedFiles.h"
 #include "core/initUnit.h"
+#include "platform/files/TVFiles.h"
+#include "platform/profile/TVPrivateProfile.h"
 
 namespace aerolune {
 
@@ -17,6 +22,20 @@ void LoadSettings() {
     using namespace keys;
     TVArr& store = Config();  // builds the store first: it chooses the settings folder
     g_ini.OpenFile(ConfigSettingsFolder() + kIniFileName);
+    // Before the first write: the temporary files of a killed save go, and a
+    // file with lines the profile functions cannot read is kept as it was.
+    // The writes keep those lines, so a file whose newest copy holds the same
+    // ones was kept and reported by an earlier run already.
+    const std::string& file = g_ini.FileName();
+    platform::RemoveStaleTempFiles(file);
+    if (auto text = platform::ReadWholeFile(file)) {
+        const auto unreadable = platform::ProfileUnreadableLines(*text);
+        std::optional<std::string> kept;
+        if (auto newest = platform::NewestDamagedCopy(file))
+            kept = platform::ReadWholeFile(*newest);
+        if (!unreadable.empty() && (!kept || platform::ProfileUnreadableLines(*kept) != unreadable))
+            KeepDamagedFile(file);
+    }
     if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {
         store.SetValue(kIsFirstTime, 1);
         g_ini.WriteText(kIniSection, kIniFirstTime, "0");

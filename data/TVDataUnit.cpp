@@ -197,6 +197,25 @@ std::unique_ptr<TVArr> TVDataMng::LoadFromFile(const std::string& fileName) {
     }
 }
 
+TVFileLoad TVDataMng::LoadFile(const std::string& fileName) {
+    TVFileLoad load;
+    load.exists = platform::PathExists(fileName) && !platform::FolderExists(fileName);
+    try {
+        load.bytes = platform::ReadWholeFile(fileName);
+        if (load.bytes) load.record = parse(*load.bytes);
+    } catch (...) {
+        load.record = nullptr;
+    }
+    if (!load.record) load.record = std::make_unique<TVArr>();
+    return load;
+}
+
+bool TVDataMng::WritesBack(TVArr& record, std::string_view fileBytes) {
+    std::string text = RecordToText(record);
+    if (!Key.empty()) text = XorText(text, Key);
+    return text == fileBytes;
+}
+
 std::unique_ptr<TVArr> TVDataMng::LoadFromResource(std::string_view name) {
     return parse(platform::FindResourceData(name));
 }

@@ -11,12 +11,21 @@
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/TVArrUnit.h"
 
 namespace aerolune {
+
+// A file as LoadFile read it, for callers that must know whether it was read
+// back cleanly before they rewrite it.
+struct TVFileLoad {
+    std::unique_ptr<TVArr> record;     // never null; empty when nothing was read
+    bool exists = false;               // something of that name, not a folder, exists
+    std::optional<std::string> bytes;  // the file's bytes; nothing when unreadable
+};
 
 class TVDataMng {
   public:
@@ -30,6 +39,11 @@ class TVDataMng {
     std::unique_ptr<TVArr> LoadFromStream(std::istream& in);
     // Never fails: a missing or unreadable file gives an empty record.
     std::unique_ptr<TVArr> LoadFromFile(const std::string& fileName);
+    // LoadFromFile that also tells what the file held. Never fails.
+    TVFileLoad LoadFile(const std::string& fileName);
+    // True when SaveToFile of the record would write exactly these bytes, so
+    // that rewriting the file loses nothing of it.
+    bool WritesBack(TVArr& record, std::string_view fileBytes);
     // Throws ResourceNotFoundError for an unknown name.
     std::unique_ptr<TVArr> LoadFromResource(std::string_view name);
     std::unique_ptr<TVArr> LoadFromText(std::string_view text);

@@ -14,6 +14,10 @@ namespace {
 // able to exhaust the stack.
 constexpr int kMaxDepth = 256;
 
+// Damaged tokens shown one by one before the rest are only counted: each
+// message is a modal box, and a short damaged reply can hold thousands.
+constexpr int kShownProblems = 3;
+
 void appendToken(std::string& out, char kind, size_t n) {
     out += kind;
     out += ':';
@@ -77,9 +81,9 @@ class Reader {
             if (m_s.empty()) break;  // every further pass would do nothing
             const char t = m_s[0];
             const size_t p = TextPos(m_s, ";");
-            if (p < 2) platform::ShowMessage("fuck!2");
+            if (p < 2) problem("fuck!2");
             std::string_view number = p >= 4 ? m_s.substr(2, p - 3) : std::string_view();
-            if (!IsDigits(number)) platform::ShowMessage("fuck!");
+            if (!IsDigits(number)) problem("fuck!");
             const int n = DigitsToInt(number);
             m_s.remove_prefix(p);
             // A token without ";" that consumes nothing would repeat the same
@@ -111,7 +115,20 @@ class Reader {
         return created;
     }
 
+    // The problems past the shown ones, as one closing message.
+    void reportUnshown() const {
+        if (m_problems <= kShownProblems) return;
+        platform::ShowMessage(
+            "\xE2\x80\xA6"
+            "and " +
+            std::to_string(m_problems - kShownProblems) + " more problems in the reply");
+    }
+
   private:
+    void problem(const char* text) {
+        if (++m_problems <= kShownProblems) platform::ShowMessage(text);
+    }
+
     // The next n bytes (what is left when fewer), removed from the text.
     std::string_view take(size_t n) {
         std::string_view part = m_s.substr(0, n);
@@ -120,6 +137,7 @@ class Reader {
     }
 
     std::string_view m_s;
+    long long m_problems = 0;
 };
 
 }  // namespace
@@ -132,7 +150,10 @@ std::string TVSerialize::Serialize(TVArr& record, std::string_view kind) {
 }
 
 std::unique_ptr<TVArr> TVSerialize::Deserialize(std::string_view text) {
-    return Reader(text).readItems(nullptr, 0, {}, 0);
+    Reader reader(text);
+    auto record = reader.readItems(nullptr, 0, {}, 0);
+    reader.reportUnshown();
+    return record;
 }
 
 }  // namespace aerolune

@@ -4,7 +4,9 @@
 //   s:L;<L bytes>;  a value
 // Lengths count bytes; nothing is escaped. Damaged tokens show "fuck!2" (no
 // ";" at position 2 or later) or "fuck!" (a count that is not all digits)
-// through the message-box seam, and parsing goes on. Main thread only.
+// through the message-box seam, and parsing goes on; past the first three of
+// one text, the rest are counted and shown as one closing message
+// ("…and N more problems in the reply"). Main thread only.
 #pragma once
 
 #include <memory>

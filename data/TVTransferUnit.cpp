@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -30,13 +31,20 @@ struct BodySink {
     std::string* body = nullptr;
     size_t limit = 0;  // 0: no limit
     bool full = false;
+    size_t cap = 0;  // 0: no cap
+    bool tooLarge = false;
 };
 
 // Keeps at most the sink's limit; reaching it ends the transfer (curl sees a
-// short write), which perform() reports as success with what was kept.
+// short write), which perform() reports as success with what was kept. A body
+// past the cap ends the transfer as a failure.
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<BodySink*>(user);
     const size_t n = size * count;
+    if (sink->cap && sink->body->size() + n > sink->cap) {
+        sink->tooLarge = true;
+        return 0;
+    }
     if (sink->limit && sink->body->size() + n >= sink->limit) {
         sink->body->append(data, sink->limit - sink->body->size());
         sink->full = true;
@@ -68,10 +76,9 @@ bool isFormSafe(unsigned char c) {
 
 }  // namespace
 
-TVTransfer::TVTransfer() {
-    globalCurlInit();
-    m_curl = curl_easy_init();
-}
+// The HTTP client is made on the first exchange: objects that only decode
+// (resources, replies read from files) never need it.
+TVTransfer::TVTransfer() = default;
 
 TVTransfer::~TVTransfer() {
     if (m_curl) curl_easy_cleanup(static_cast<CURL*>(m_curl));
@@ -84,6 +91,10 @@ std::string TVTransfer::LoadResource(std::string_view name) {
 
 bool TVTransfer::perform(const std::string& url, const std::string* postBody, std::string& body,
                          std::string& error) {
+    if (!m_curl) {
+        globalCurlInit();
+        m_curl = curl_easy_init();
+    }
     CURL* c = static_cast<CURL*>(m_curl);
     if (!c) {
         error = "HTTP client unavailable";
@@ -102,13 +113,17 @@ bool TVTransfer::perform(const std::string& url, const std::string* postBody, st
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    BodySink sink{&body, m_maxBodyBytes, false};
+    BodySink sink{&body, m_maxBodyBytes, false, m_maxReplyBytes, false};
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progress);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    if (m_deadlineMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(m_deadlineMs));
+    // A reply that announces a body past the cap is refused before it is read.
+    if (m_maxReplyBytes)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxReplyBytes));
     struct curl_slist* headers = nullptr;
     if (postBody) {
         headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
@@ -122,6 +137,10 @@ bool TVTransfer::perform(const std::string& url, const std::string* postBody, st
     if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && sink.full)) return true;
     if (progress.timedOut)
         error = "Read timed out";
+    else if (rc == CURLE_OPERATION_TIMEDOUT)
+        error = "Exchange timed out";
+    else if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+        error = "Reply too large";
     else
         error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
     return false;
@@ -191,20 +210,25 @@ bool TVTransfer::Unframe(std::string_view beginName, std::string_view endName) {
     return true;
 }
 
-std::string InflateBytes(std::string_view packed) {
+std::string InflateBytes(std::string_view packed, size_t maxBytes) {
     std::string out;
     if (packed.empty()) return out;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw TVInflateError("Error initialising the decompressor");
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     zs.avail_in = static_cast<uInt>(packed.size());
-    out.reserve(packed.size() * 4);
+    out.reserve(std::min(packed.size() * 4, maxBytes));
     unsigned char chunk[1024];
     for (;;) {
         zs.next_out = chunk;
         zs.avail_out = sizeof chunk;
         int rc = inflate(&zs, Z_NO_FLUSH);
         const size_t got = sizeof chunk - zs.avail_out;
+        if (got > maxBytes - out.size()) {
+            inflateEnd(&zs);
+            throw TVInflateLimitError("Decompressed data larger than " + std::to_string(maxBytes) +
+                                      " bytes");
+        }
         out.append(reinterpret_cast<char*>(chunk), got);
         if (rc == Z_STREAM_END) break;  // bytes after the stream are ignored
         if (rc == Z_BUF_ERROR || (rc == Z_OK && got == 0 && zs.avail_in == 0)) break;  // cut short
@@ -231,7 +255,7 @@ std::string DeflateBytes(std::string_view plain) {
 }
 
 void TVTransfer::Inflate() {
-    Data = InflateBytes(Data);
+    Data = InflateBytes(Data, m_maxInflatedBytes);
 }
 
 namespace {

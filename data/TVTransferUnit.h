@@ -4,7 +4,8 @@
 //
 // Bytes come from an HTTP GET or form POST (libcurl, user agent of the old
 // client, a read time-out of 7000 ms: a transfer that receives nothing for
-// that long is given up) or from a resource embedded in the program.
+// that long is given up; and a deadline of 15 s for the whole exchange) or
+// from a resource embedded in the program. Inflate stops at 16 MiB.
 // Get/Post block the calling thread. One object per caller; not shared.
 #pragma once
 
@@ -27,9 +28,22 @@ class TVInflateError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Inflate would have produced more than its cap: a damaged or hostile stream.
+class TVInflateLimitError : public TVInflateError {
+  public:
+    using TVInflateError::TVInflateError;
+};
+
 inline constexpr const char* kTransferUserAgent =
     "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1)";
 inline constexpr int kTransferReadTimeoutMs = 7000;
+// The whole exchange (connecting, sending, every byte of the reply) ends after
+// this long, however steadily bytes trickle in.
+inline constexpr int kTransferDeadlineMs = 15000;
+// Replies of the web service (check-in, feedback) are small records.
+inline constexpr size_t kMaxServiceReplyBytes = 1024 * 1024;
+// No decoded reply or resource is anywhere near this; more is a zlib bomb.
+inline constexpr size_t kMaxInflatedBytes = 16 * 1024 * 1024;
 
 class TVTransfer {
   public:
@@ -46,6 +60,15 @@ class TVTransfer {
     // reply that reaches the limit ends there and counts as received: callers
     // that expect a small document (a playlist) are not held by an endless one.
     void SetMaxBodyBytes(size_t bytes) { m_maxBodyBytes = bytes; }
+    // A reply body longer than this (0, the default: no cap) fails the
+    // exchange instead ("Reply too large"): callers that expect a small
+    // record must not take a cut one, nor hold an endless one in memory.
+    void SetMaxReplyBytes(size_t bytes) { m_maxReplyBytes = bytes; }
+    // The overall deadline of one exchange in milliseconds (0: none).
+    void SetDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    int Deadline() const { return m_deadlineMs; }
+    // Inflate gives up (TVInflateLimitError) beyond this many bytes.
+    void SetMaxInflatedBytes(size_t bytes) { m_maxInflatedBytes = bytes; }
 
     // Data := the bytes of the embedded resource; throws ResourceNotFoundError.
     std::string LoadResource(std::string_view name);
@@ -60,7 +83,8 @@ class TVTransfer {
                  std::string* error = nullptr);
 
     bool Unframe(std::string_view beginName, std::string_view endName);
-    // Throws TVInflateError; a stream cut short keeps what was inflated.
+    // Throws TVInflateError (TVInflateLimitError past the cap); a stream cut
+    // short keeps what was inflated.
     void Inflate();
     std::string Unscramble(std::string_view key);
 
@@ -74,6 +98,9 @@ class TVTransfer {
     void* m_curl = nullptr;
     int m_readTimeoutMs = kTransferReadTimeoutMs;
     size_t m_maxBodyBytes = 0;
+    size_t m_maxReplyBytes = 0;
+    int m_deadlineMs = kTransferDeadlineMs;
+    size_t m_maxInflatedBytes = kMaxInflatedBytes;
 };
 
 // Repeating-key XOR over the whole text (its own inverse). An empty key
@@ -81,7 +108,8 @@ class TVTransfer {
 std::string XorScramble(std::string_view text, std::string_view key);
 
 // zlib helpers shared with the packer and the web service.
-std::string InflateBytes(std::string_view packed);  // throws TVInflateError
+// Throws TVInflateError, and TVInflateLimitError when the output would pass maxBytes.
+std::string InflateBytes(std::string_view packed, size_t maxBytes = kMaxInflatedBytes);
 std::string DeflateBytes(std::string_view plain);
 
 }  // namespace aerolune

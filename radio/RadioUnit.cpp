@@ -6,11 +6,13 @@
 #include "core/SettingsKeys.h"
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
+#include "core/TVDamagedFiles.h"
 #include "core/TVKeys.h"
 #include "core/initUnit.h"
 #include "data/TVDataUnit.h"
 #include "data/TVTransferUnit.h"
 #include "data/TVTreeUnit.h"
+#include "platform/files/TVFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/TVRadioStatus.h"
 
@@ -93,6 +95,36 @@ std::unique_ptr<TVArr> copyValues(const TVArr& source) {
     return copy;
 }
 
+// The user stations file's record as the save writes it: the stations of the
+// Added Stations list, in list order, as copies.
+std::unique_ptr<TVArr> userStationsRecord() {
+    auto record = std::make_unique<TVArr>();
+    TVArr* added = addedStations();
+    for (int i = 0; added && RadioStations && i < added->ValueCount(); ++i) {
+        const int n = DigitsToInt(added->ValueAt(i));
+        TVArr* station = RadioStations->GetChild(idKey(n));
+        if (!station) continue;
+        record->SetChild(idKey(n), copyValues(*station));
+    }
+    return record;
+}
+
+// Reads a user file at start, after removing the temporary files a killed
+// save left beside it.
+TVFileLoad loadUserFile(TVDataMng& manager, const std::string& path) {
+    platform::RemoveStaleTempFiles(path);
+    return manager.LoadFile(path);
+}
+
+// A user file that the records now held would not write back byte for byte
+// (damaged, another key, hand-written, cut short, or holding what the
+// catalogue drops) is kept before the save at close can replace it.
+void keepIfNotReadBack(TVDataMng& manager, const std::string& path, const TVFileLoad& load,
+                       TVArr& asRead) {
+    const bool damaged = load.bytes ? !manager.WritesBack(asRead, *load.bytes) : load.exists;
+    if (damaged) KeepDamagedFile(path);
+}
+
 void show(const CaptionSetter& setter, const std::string& text) {
     if (setter) setter(text);
 }
@@ -134,12 +166,16 @@ void BuildRadioCatalogue() {
     }
 
     TVDataMng user = userDataManager();
+    const std::string favoritesPath = userFile(keys::kFavoritesFile);
+    const std::string stationsPath = userFile(keys::kUserStationsFile);
+    TVFileLoad favoritesLoad = loadUserFile(user, favoritesPath);
     stationIds->SetChild(FavoritesName, std::make_unique<TVArr>());
-    stationIds->SetChild(FavoritesName, user.LoadFromFile(userFile(keys::kFavoritesFile)));
+    stationIds->SetChild(FavoritesName, std::move(favoritesLoad.record));
 
     stationIds->SetChild(AddedStationsName, std::make_unique<TVArr>());
     TVArr* added = stationIds->GetChild(AddedStationsName);
-    auto saved = user.LoadFromFile(userFile(keys::kUserStationsFile));
+    TVFileLoad stationsLoad = loadUserFile(user, stationsPath);
+    auto saved = std::move(stationsLoad.record);
     std::vector<std::unique_ptr<TVArr>> withoutId;
     int counter = 0;
     for (int c = 0; c < saved->ChildCount(); ++c) {
@@ -170,6 +206,9 @@ void BuildRadioCatalogue() {
     RadioStations = g_stations.get();
     RadioStationIds = g_stationIds.get();
     UserStationCounter = counter;
+
+    keepIfNotReadBack(user, favoritesPath, favoritesLoad, *favorites());
+    keepIfNotReadBack(user, stationsPath, stationsLoad, *userStationsRecord());
     UpdateFavoritesCaption();
     UpdateAddedStationsCaption();
 }
@@ -318,24 +357,21 @@ void SaveRadioUserData() {
     std::exception_ptr firstError;
     // Each file is tried even when the other one fails, so a full disk or a
     // read-only file loses as little as possible; the first error is raised.
+    // A damaged file of which no copy could be kept at start is left as it is.
+    const std::string favoritesPath = userFile(keys::kFavoritesFile);
+    const std::string stationsPath = userFile(keys::kUserStationsFile);
     try {
         TVArr* list = favorites();
         TVArr empty;
-        manager.SaveToFile(userFile(keys::kFavoritesFile), list ? *list : empty);
+        if (MayRewriteUserFile(favoritesPath))
+            manager.SaveToFile(favoritesPath, list ? *list : empty);
     } catch (...) {
         firstError = std::current_exception();
     }
     try {
         // The file record holds copies: the catalogue keeps its records.
-        TVArr record;
-        TVArr* added = addedStations();
-        for (int i = 0; added && i < added->ValueCount(); ++i) {
-            const int n = DigitsToInt(added->ValueAt(i));
-            TVArr* station = RadioStations->GetChild(idKey(n));
-            if (!station) continue;
-            record.SetChild(idKey(n), copyValues(*station));
-        }
-        manager.SaveToFile(userFile(keys::kUserStationsFile), record);
+        auto record = userStationsRecord();
+        if (MayRewriteUserFile(stationsPath)) manager.SaveToFile(stationsPath, *record);
     } catch (...) {
         if (!firstError) firstError = std::current_exception();
     }
@@ -343,6 +379,7 @@ void SaveRadioUserData() {
 }
 
 void ResetRadioUnitForTests() {
+    ForgetDamagedFilesForTests();
     RadioTreeView1 = nullptr;
     RadioListView1 = nullptr;
     StatusCaption = nullptr;

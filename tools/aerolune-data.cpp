@@ -12,6 +12,7 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/TVCodepage.h"
 #include "core/TVKeys.h"
+#include "core/TVTerminalText.h"
 #include "data/TVDataUnit.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
@@ -35,6 +36,8 @@ const char* kUsage =
     "  resources               names of the embedded resources\n"
     "  dump-resource NAME      one embedded resource, decoded, as sectioned text\n"
     "Input is read from FILE when given, else stdin; output goes to stdout.\n"
+    "As in the program, read-reply takes at most 1 MiB and read-reply and\n"
+    "unpack-resource inflate at most 16 MiB; past that they fail (exit 1).\n"
     "Texts are CP1251 inside the formats; --utf8 converts shown texts to UTF-8.\n";
 
 std::string readInput(const std::vector<std::string>& args, size_t at) {
@@ -46,7 +49,14 @@ std::string readInput(const std::vector<std::string>& args, size_t at) {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
+// Decoded texts come from outside: on a terminal their control characters are
+// replaced (line breaks stay); a pipe or file gets the bytes as they are.
 void writeOut(const std::string& s) {
+    if (::isatty(STDOUT_FILENO)) {
+        const std::string safe = TerminalSafe(s, true);
+        std::fwrite(safe.data(), 1, safe.size(), stdout);
+        return;
+    }
     std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
@@ -128,6 +138,10 @@ int run(std::vector<std::string> args) {
     if (cmd == "read-reply") {
         TVTransfer t;
         t.Data = input();
+        // The limits the program applies to a check-in reply.
+        if (t.Data.size() > kMaxServiceReplyBytes)
+            throw std::runtime_error("reply larger than " + std::to_string(kMaxServiceReplyBytes) +
+                                     " bytes");
         const std::string name = frameName(args);
         if (!t.Unframe(name, name)) {
             std::puts("none");

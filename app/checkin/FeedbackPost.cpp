@@ -48,11 +48,13 @@ FeedbackRequest MakeFeedbackRequest(const FeedbackMessage& message, TVArr& confi
     return request;
 }
 
-FeedbackResult PostFeedback(const FeedbackRequest& request, int readTimeoutMs) {
+FeedbackResult PostFeedback(const FeedbackRequest& request, int readTimeoutMs, int deadlineMs) {
     FeedbackResult result;
     try {
         TVTransfer transfer;
         transfer.SetReadTimeout(readTimeoutMs);
+        transfer.SetDeadline(deadlineMs);
+        transfer.SetMaxReplyBytes(kMaxServiceReplyBytes);
         result.sent = transfer.TryPost(request.url, request.fields, &result.error);
     } catch (const std::exception& e) {
         result.sent = false;

@@ -66,8 +66,10 @@ struct FeedbackResult {
     std::string error;  // the transfer's reason when not sent
 };
 
-// Posts the request. Never throws. Any thread.
+// Posts the request. Never throws. Any thread. The exchange ends after
+// deadlineMs in all; a reply body past kMaxServiceReplyBytes is not taken.
 FeedbackResult PostFeedback(const FeedbackRequest& request,
-                            int readTimeoutMs = kTransferReadTimeoutMs);
+                            int readTimeoutMs = kTransferReadTimeoutMs,
+                            int deadlineMs = kTransferDeadlineMs);
 
 }  // namespace aerolune

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SettingsKeys.h"
@@ -54,15 +55,24 @@ CheckInOutcome ObeyCheckInReply(std::string_view recordText) {
     return CheckInOutcome::Run;
 }
 
-CheckInOutcome ServerCheckIn(TVArr& config, int readTimeoutMs) {
+CheckInOutcome ServerCheckIn(TVArr& config, int readTimeoutMs, int deadlineMs) {
     if (config.GetValue(keys::kIsServer) != "True") return CheckInOutcome::Skipped;
 
     const std::vector<std::string> fields{std::string(keys::kVer) + "=" +
                                           config.GetValue(keys::kVer)};
     TVTransfer transfer;
     transfer.SetReadTimeout(readTimeoutMs);
+    transfer.SetDeadline(deadlineMs);
+    transfer.SetMaxReplyBytes(kMaxServiceReplyBytes);
     // Post swallows every transfer error; the missing frame tells us.
     transfer.Post(config.GetValue(keys::kScriptPath) + kCheckInScript, fields);
+    return ObeyCheckInBody(std::move(transfer.Data));
+}
+
+CheckInOutcome ObeyCheckInBody(std::string body) {
+    TVTransfer transfer;
+    transfer.Data = std::move(body);
+    transfer.SetMaxInflatedBytes(kMaxInflatedBytes);
     if (!transfer.Unframe(kCheckInFrameName, kCheckInFrameName)) {
         platform::ShowMessage(kCheckInNoFrameMessage);
         return CheckInOutcome::NoFrame;
@@ -70,7 +80,8 @@ CheckInOutcome ServerCheckIn(TVArr& config, int readTimeoutMs) {
     try {
         transfer.Inflate();
     } catch (const TVInflateError&) {
-        // A framed payload that is not zlib carries no record either.
+        // A framed payload that is not zlib, or that inflates past the cap,
+        // carries no record either.
         platform::ShowMessage(kCheckInNoRecordMessage);
         return CheckInOutcome::NoRecord;
     }

@@ -3,7 +3,8 @@
 // service's message and go on, or refuse to run.
 //
 // Runs on the main thread before the main window is shown and blocks until the
-// exchange is done (at most the transfer's read time-out without a byte). It
+// exchange is done (at most the transfer's read time-out without a byte, and
+// at most the overall deadline in all). It
 // never ends the process itself: it returns an outcome, and the main routine
 // calls ExitAfterCheckIn() when MustExit(outcome) is true, before any window
 // is shown and without the close-time saves:
@@ -13,6 +14,7 @@
 // Messages go through the message-box seam (platform::ShowMessage).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/TVArrUnit.h"
@@ -49,8 +51,16 @@ enum class CheckInOutcome {
 bool MustExit(CheckInOutcome outcome);
 
 // Runs the check-in with the store's "isserver", "ver" and "scriptPath".
-// readTimeoutMs is the transfer's read time-out (tests lower it).
-CheckInOutcome ServerCheckIn(TVArr& config, int readTimeoutMs = kTransferReadTimeoutMs);
+// readTimeoutMs is the transfer's read time-out, deadlineMs the limit of the
+// whole exchange (tests lower them). A reply body past kMaxServiceReplyBytes
+// counts as no reply ([1]); one that inflates past kMaxInflatedBytes as a
+// damaged one ([2]).
+CheckInOutcome ServerCheckIn(TVArr& config, int readTimeoutMs = kTransferReadTimeoutMs,
+                             int deadlineMs = kTransferDeadlineMs);
+
+// Acts on a reply body as received: unframes it, inflates it (at most
+// kMaxInflatedBytes), unscrambles it and obeys the record.
+CheckInOutcome ObeyCheckInBody(std::string body);
 
 // Acts on a decoded reply (the text after unframing, inflating and
 // unscrambling): shows the messages and gives the outcome.

@@ -1,12 +1,18 @@
 #include "platform/files/TVFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string_view>
+#include <vector>
 
 namespace aerolune::platform {
 
@@ -34,8 +40,10 @@ bool writeAll(int fd, const char* data, size_t size) {
 
 // The temporary file beside the target: "<name>.tmp-XXXXXX", with the name
 // shortened when the whole would exceed the longest file name a folder takes.
+constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
+
 std::string tempTemplate(const std::string& path) {
-    constexpr std::string_view kSuffix = ".tmp-XXXXXX";
+    constexpr std::string_view kSuffix = kTempSuffix;
     constexpr size_t kNameMax = 255;
     const auto slash = path.rfind('/');
     const size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
@@ -51,6 +59,9 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     std::string tmpl = tempTemplate(path);
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) throw FileWriteError(path, std::strerror(errno));
+    // Held until the file is renamed or removed: the start-up clean-up leaves
+    // a temporary file alone while a live save holds it.
+    (void)::flock(fd, LOCK_EX);
     // Keep the permissions of the file being replaced; new files get the
     // usual 0666 less the umask instead of mkstemp's 0600.
     struct stat st {};
@@ -85,6 +96,138 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     }
 }
 
+namespace {
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Names in the folder of `path` that begin with `prefix`.
+std::vector<std::string> namesWithPrefix(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (dirent* e = ::readdir(dir)) {
+        std::string_view name(e->d_name);
+        if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix)
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A real copy, not a hard link: an editor that writes the file in place
+// would change a linked copy along with it.
+bool copyFile(const std::string& from, const std::string& to) {
+    auto bytes = ReadWholeFile(from);
+    if (!bytes) return false;
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool ok = writeAll(fd, bytes->data(), bytes->size()) && ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok) ::unlink(to.c_str());
+    errno = ok ? 0 : (err == EEXIST ? EIO : err);
+    return ok;
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const std::string& path) {
+    const std::string folder = folderOf(path);
+    std::string prefix = baseName(tempTemplate(path));
+    prefix.resize(prefix.size() - 6);  // without the six random characters
+    int removed = 0;
+    for (const auto& name : namesWithPrefix(folder, prefix)) {
+        if (name.size() != prefix.size() + 6) continue;
+        const std::string full = folder + "/" + name;
+        const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Only a regular file that no live save holds locked.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(full.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+namespace {
+
+// Orders copies oldest first: by their stamp, then by the number of a further
+// copy within the same second (none counts as 1).
+struct CopyOrder {
+    std::string stamp;
+    long number = 1;
+    std::string name;
+    bool operator<(const CopyOrder& o) const {
+        return stamp != o.stamp     ? stamp < o.stamp
+               : number != o.number ? number < o.number
+                                    : name < o.name;
+    }
+};
+
+CopyOrder copyOrder(const std::string& name, size_t prefixSize) {
+    constexpr size_t kStampSize = 15;  // YYYYMMDD-HHMMSS
+    CopyOrder order{name.substr(prefixSize, kStampSize), 1, name};
+    const size_t rest = prefixSize + kStampSize;
+    if (name.size() > rest + 1 && name[rest] == '-')
+        order.number = std::strtol(name.c_str() + rest + 1, nullptr, 10);
+    return order;
+}
+
+}  // namespace
+
+std::optional<std::string> NewestDamagedCopy(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = baseName(path) + ".damaged-";
+    std::vector<CopyOrder> copies;
+    for (const auto& name : namesWithPrefix(folder, prefix))
+        copies.push_back(copyOrder(name, prefix.size()));
+    if (copies.empty()) return std::nullopt;
+    return folder + "/" + std::max_element(copies.begin(), copies.end())->name;
+}
+
+std::string KeepDamagedCopy(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string folder = folderOf(path);
+    const std::string prefix = baseName(path) + ".damaged-";
+    const std::string base = path + ".damaged-" + stamp;
+
+    // A further copy in the same second takes the number after the highest
+    // one of that second, so that a name freed by the pruning below is never
+    // taken again for a newer copy.
+    long next = 1;
+    for (const auto& name : namesWithPrefix(folder, prefix + stamp)) {
+        const CopyOrder order = copyOrder(name, prefix.size());
+        if (order.stamp == stamp) next = std::max(next, order.number + 1);
+    }
+    std::string copy;
+    for (int attempt = 0; attempt < 100 && copy.empty(); ++attempt, ++next) {
+        const std::string candidate = next == 1 ? base : base + "-" + std::to_string(next);
+        if (copyFile(path, candidate))
+            copy = candidate;
+        else if (errno != EEXIST)
+            throw FileWriteError(candidate, std::strerror(errno));
+    }
+    if (copy.empty()) throw FileWriteError(base, "no free name for the copy");
+
+    std::vector<CopyOrder> copies;
+    for (const auto& name : namesWithPrefix(folder, prefix))
+        copies.push_back(copyOrder(name, prefix.size()));
+    std::sort(copies.begin(), copies.end());
+    const size_t keep = static_cast<size_t>(kKeptDamagedCopies);
+    for (size_t i = 0; copies.size() > keep && i < copies.size() - keep; ++i)
+        ::unlink((folder + "/" + copies[i].name).c_str());
+    return copy;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -114,6 +257,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 bool FolderExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool FileExists(const std::string& path) {

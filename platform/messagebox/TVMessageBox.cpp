@@ -1,6 +1,10 @@
 #include "platform/messagebox/TVMessageBox.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+
+#include "core/TVTerminalText.h"
 
 namespace aerolune::platform {
 
@@ -11,7 +15,12 @@ std::string g_title = "Aerolune";
 }  // namespace
 
 MsgResult StderrMessageBoxHandler::show(const MessageBoxRequest& request) {
-    std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.text.c_str());
+    // Texts from outside must not drive the terminal; a pipe or file gets them as they are.
+    if (::isatty(STDERR_FILENO))
+        std::fprintf(stderr, "%s: %s\n", TerminalSafe(request.title).c_str(),
+                     TerminalSafe(request.text, true).c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.text.c_str());
     std::fflush(stderr);
     return request.defaultAnswer;
 }

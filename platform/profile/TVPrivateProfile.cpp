@@ -104,6 +104,18 @@ std::string ProfileRead(const std::string& text, const std::string& section, con
     return result;
 }
 
+std::vector<std::string> ProfileUnreadableLines(const std::string& text) {
+    std::vector<std::string> unreadable;
+    for (const auto& line : splitLines(text)) {
+        std::string_view name, k, v;
+        const bool readable = line.find('\0') == std::string::npos &&
+                              (trim(line).empty() || trim(line).front() == ';' ||
+                               sectionName(line, name) || keyOfLine(line, k, v));
+        if (!readable) unreadable.push_back(line);
+    }
+    return unreadable;
+}
+
 std::string ProfileWrite(const std::string& text, const std::string& section,
                          const std::string& key, const std::string& value) {
     auto lines = splitLines(text);

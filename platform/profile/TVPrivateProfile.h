@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace aerolune::platform {
 
@@ -26,6 +27,9 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 // The same two operations on INI text in memory (the file functions use them).
 std::string ProfileRead(const std::string& text, const std::string& section, const std::string& key,
                         const std::string& fallback);
+// The lines of the text that the functions above cannot read: neither blank,
+// a comment (";"), a "[section]" line nor a key=value line, or holding a NUL.
+std::vector<std::string> ProfileUnreadableLines(const std::string& text);
 std::string ProfileWrite(const std::string& text, const std::string& section,
                          const std::string& key, const std::string& value);
 

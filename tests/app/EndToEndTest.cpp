@@ -209,5 +209,28 @@ TEST_F(EndToEndTest, ServiceMessageIsShownAndStartUpGoesOn) {
     EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
 }
 
+TEST_F(EndToEndTest, DamagedFavoritesAreKeptAndReportedBeforeTheCloseRewritesThem) {
+    // Three favorites with a NUL byte after the first: the program reads one.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("data"));
+    static const char kText[] =
+        "0\r\n25778\r\n\0"
+        "1\r\n25502\r\n2\r\n25503\r\n";
+    const std::string damaged = XorScramble(std::string(kText, sizeof kText - 1), kUserKeyCode);
+    platform::WriteFileAtomically(path("data/radio_favorites.dat"), damaged);
+
+    start({"--non-interactive", "--development"});
+    ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
+    EXPECT_EQ(m_stderr.count("radio_favorites.dat could not be read completely"), 1)
+        << m_stderr.toStdString();
+
+    const QStringList copies =
+        QDir(m_dir.path() + "/data").entryList({"radio_favorites.dat.damaged-*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << m_stderr.toStdString();
+    EXPECT_EQ(platform::ReadWholeFile(path("data/") + copies[0].toStdString()), damaged);
+    EXPECT_NE(platform::ReadWholeFile(path("data/radio_favorites.dat")), damaged);
+}
+
 }  // namespace
 }  // namespace aerolune::test

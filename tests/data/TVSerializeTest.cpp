@@ -130,6 +130,35 @@ TEST(Deserialize, DamagedTokensShowTheirMessagesAndParsingGoesOn) {
     }
 }
 
+TEST(Deserialize, ProblemsPastTheThirdAreSummedUpInOneMessage) {
+    const std::string more =
+        "\xE2\x80\xA6"
+        "and ";
+    struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"three problems: all shown", "a:2;;k:1;v;s:x;1;", {"fuck!2", "fuck!", "fuck!"}},
+        {"four problems",
+         "a:2;;;k:1;v;s:1;1;",
+         {"fuck!2", "fuck!", "fuck!2", more + "1 more problems in the reply"}},
+        {"thousands",
+         "a:3000;" + std::string(3000, ';'),
+         {"fuck!2", "fuck!", "fuck!2", more + "5997 more problems in the reply"}},
+    };
+    TVSerialize ser;
+    for (const auto& c : cases) {
+        RecordingBoxes boxes;
+        (void)ser.Deserialize(c.text);
+        EXPECT_EQ(boxes.texts, c.boxes) << "case: " << c.name;
+    }
+    // The count starts again for each text.
+    RecordingBoxes boxes;
+    (void)ser.Deserialize("a:1;k:;");
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"fuck!"});
+}
+
 TEST(Deserialize, HopelessTextEndsWithoutRepeatingMessages) {
     TVSerialize ser;
     RecordingBoxes boxes;

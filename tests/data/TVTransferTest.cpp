@@ -90,6 +90,30 @@ TEST(Inflate, NotAZlibStreamIsAnError) {
     }
 }
 
+TEST(Inflate, OutputIsCappedAndPastTheCapIsAnError) {
+    const std::string packed = DeflateBytes(std::string(5000, 'z'));
+    struct {
+        size_t cap;
+        bool fits;
+    } cases[] = {{5000, true}, {4999, false}, {1024, false}, {100000, true}};
+    for (const auto& c : cases) {
+        TVTransfer t;
+        t.SetMaxInflatedBytes(c.cap);
+        t.Data = packed;
+        if (c.fits) {
+            ASSERT_NO_THROW(t.Inflate()) << "cap " << c.cap;
+            EXPECT_EQ(t.Data, std::string(5000, 'z')) << "cap " << c.cap;
+        } else {
+            EXPECT_THROW(t.Inflate(), TVInflateLimitError) << "cap " << c.cap;
+        }
+    }
+    // The default cap holds a 16 MiB stream and refuses one byte more.
+    EXPECT_EQ(InflateBytes(DeflateBytes(std::string(kMaxInflatedBytes, '\0'))).size(),
+              kMaxInflatedBytes);
+    EXPECT_THROW(InflateBytes(DeflateBytes(std::string(kMaxInflatedBytes + 1, '\0'))),
+                 TVInflateLimitError);
+}
+
 TEST(Unscramble, RepeatingKeyTwiceRestores) {
     TVTransfer t;
     const std::string text = noise(100);

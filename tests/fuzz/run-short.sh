@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 found=0
-for name in deserialize sectioned reply ini tags title playlist directory; do
+for name in deserialize sectioned reply ini checkin tags title playlist directory; do
   exe="$build/tests/fuzz/fuzz_$name"
   if [ ! -x "$exe" ]; then
     echo "fuzz_$name: not built (configure with -DAEROLUNE_FUZZ=ON and clang++)" >&2

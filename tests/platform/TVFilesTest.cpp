@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <exception>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/files/TVFiles.h"
 #include "tests/support/TempFolder.h"
@@ -145,4 +154,123 @@ TEST_F(AtomicWrite, FolderHelpers) {
     EXPECT_FALSE(CreateFolder(m_dir + "a/b"));
     EXPECT_TRUE(FolderWritable(m_dir));
     EXPECT_FALSE(FolderWritable(m_dir + "missing"));
+}
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool anyTempFile(const std::string& dir) {
+    for (const auto& n : namesIn(dir))
+        if (n.find(".tmp-") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(AtomicWrite, StaleTempFilesOfOurNamingAreRemovedUnlessASaveHoldsThem) {
+    const std::string f = m_dir + "radio_favorites.dat";
+    WriteFileAtomically(f, "kept");
+    const std::string stale = f + ".tmp-Ab3xZ9";
+    const std::string held = f + ".tmp-Held01";
+    WriteFileAtomically(stale, "half");
+    WriteFileAtomically(held, "being written");
+    // Not of our naming for this file: left alone.
+    for (const char* other : {"radio_favorites.dat.tmp-short", "aerolune.ini.tmp-Ab3xZ9",
+                              "radio_favorites.dat.damaged-20260101-000000"})
+        WriteFileAtomically(m_dir + other, "other");
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    EXPECT_EQ(RemoveStaleTempFiles(f), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(held)) << "a temporary file a live save holds must stay";
+    ::close(fd);
+    EXPECT_EQ(RemoveStaleTempFiles(f), 1);
+    EXPECT_EQ(namesIn(m_dir),
+              (std::vector<std::string>{"aerolune.ini.tmp-Ab3xZ9", "radio_favorites.dat",
+                                        "radio_favorites.dat.damaged-20260101-000000",
+                                        "radio_favorites.dat.tmp-short"}));
+    EXPECT_EQ(*ReadWholeFile(f), "kept");
+}
+
+// A child process saves the file over and over and is killed at a random
+// moment, many times; the clean-up of the next start must always find the old
+// or the new file whole and leave no temporary file.
+TEST_F(AtomicWrite, KillDuringSavesLeavesOldOrNewFileAndNoTempFileAfterStart) {
+    const std::string f = m_dir + "radio_user_stations.dat";
+    // Large enough that a kill often lands inside a write.
+    const std::string oldContent(300000, 'o'), newContent(200000, 'n');
+    WriteFileAtomically(f, oldContent);
+    std::mt19937 random(12345);
+    const auto started = std::chrono::steady_clock::now();
+    int rounds = 0, tempLeft = 0;
+    for (; rounds < 200 && std::chrono::steady_clock::now() - started < std::chrono::seconds(20);
+         ++rounds) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                try {
+                    WriteFileAtomically(f, i % 2 ? oldContent : newContent);
+                } catch (...) {
+                    ::_exit(3);
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << status;
+        if (anyTempFile(m_dir)) ++tempLeft;
+
+        RemoveStaleTempFiles(f);  // what the next start does
+        const auto bytes = ReadWholeFile(f);
+        ASSERT_TRUE(bytes) << "round " << rounds;
+        ASSERT_TRUE(*bytes == oldContent || *bytes == newContent)
+            << "round " << rounds << ": a file of " << bytes->size() << " bytes";
+        ASSERT_FALSE(anyTempFile(m_dir)) << "round " << rounds;
+    }
+    EXPECT_GE(rounds, 20);
+    // The kills did land inside saves (otherwise the test shows nothing).
+    EXPECT_GT(tempLeft, 0) << "no kill out of " << rounds << " left a temporary file";
+}
+
+TEST_F(AtomicWrite, DamagedCopiesAreNeverOverwrittenAndTheNewestFiveKept) {
+    const std::string f = m_dir + "radio_favorites.dat";
+    std::vector<std::string> copies;
+    for (int i = 0; i < 7; ++i) {
+        WriteFileAtomically(f, "version " + std::to_string(i));
+        copies.push_back(KeepDamagedCopy(f));
+        // The file is then rewritten, as the save at close does.
+        WriteFileAtomically(f, "rewritten");
+    }
+    std::set<std::string> distinct(copies.begin(), copies.end());
+    EXPECT_EQ(distinct.size(), copies.size()) << "a copy name was used twice";
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const std::string name = fs::path(copies[i]).filename().string();
+        EXPECT_EQ(name.rfind("radio_favorites.dat.damaged-", 0), 0u) << name;
+        // YYYYMMDD-HHMMSS, then "-N" for a further copy in the same second.
+        const std::string stamp = name.substr(std::string("radio_favorites.dat.damaged-").size());
+        EXPECT_GE(stamp.size(), 15u) << name;
+        EXPECT_EQ(stamp[8], '-') << name;
+        if (i < 2) {
+            EXPECT_FALSE(fs::exists(copies[i])) << "older than the newest five: " << name;
+        } else {
+            const auto bytes = ReadWholeFile(copies[i]);
+            ASSERT_TRUE(bytes) << "one of the newest five is gone: " << name;
+            EXPECT_EQ(*bytes, "version " + std::to_string(i)) << name;
+        }
+    }
+    int kept = 0;
+    for (const auto& n : namesIn(m_dir)) kept += n.find(".damaged-") != std::string::npos;
+    EXPECT_EQ(kept, kKeptDamagedCopies);
+    EXPECT_EQ(*ReadWholeFile(f), "rewritten");
 }

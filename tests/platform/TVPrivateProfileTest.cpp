@@ -54,6 +54,24 @@ TEST(ProfileRead, ValuesAndDefaultsAreCutAt2047Characters) {
     EXPECT_EQ(ProfileRead("[s]\nk=" + longValue.substr(0, 2047), "s", "k", "").size(), 2047u);
 }
 
+TEST(ProfileUnreadableLines, Cases) {
+    struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> unreadable;
+    } cases[] = {
+        {"a file the program wrote", "[aerolune]\r\nfirsttime=0\r\nvolume=50\r\n", {}},
+        {"blank lines, comments, spaces", "\r\n; note\r\n  [aerolune] \r\n volume = 5\r\n", {}},
+        {"a line without =", "[aerolune]\r\nvolume 50\r\nx=1\r\n", {"volume 50"}},
+        {"a NUL inside a setting",
+         std::string("[aerolune]\r\nvolume=5\0junk\r\n", 27),
+         {std::string("volume=5\0junk", 13)}},
+        {"a broken section line", "[aerolune\r\n", {"[aerolune"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProfileUnreadableLines(c.text), c.unreadable) << "case: " << c.name;
+}
+
 TEST(ProfileWrite, Cases) {
     struct {
         const char* name;

@@ -1,7 +1,10 @@
 // End-to-end runs of the aerolune-data tool.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include "core/TVCommonUnit.h"
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
+#include "data/TVTransferUnit.h"
 #include "platform/files/TVFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -108,6 +112,7 @@ TEST_F(DataTool, EncodingsRoundTrip) {
 }
 
 TEST_F(DataTool, ErrorsAreReported) {
+    const std::string bomb = DeflateBytes(std::string((16u << 20) + 1, '\0'));
     struct {
         const char* name;
         const char* args;
@@ -120,10 +125,63 @@ TEST_F(DataTool, ErrorsAreReported) {
         {"missing file", "decode-user nothing.dat", "", 1, "cannot read nothing.dat"},
         {"damaged resource", "unpack-resource", "not zlib", 1, "Error decompressing data"},
         {"unknown resource", "dump-resource NOPE", "", 1, "Resource NOPE not found"},
+        // The limits the program applies to a check-in reply.
+        {"reply past 1 MiB", "read-reply",
+         "Aerolune:Begin" + std::string(1 << 20, 'x') + "Aerolune:End", 1,
+         "reply larger than 1048576 bytes"},
+        {"reply inflating past 16 MiB", "read-reply", "Aerolune:Begin" + bomb + "Aerolune:End", 1,
+         "Decompressed data larger than 16777216 bytes"},
+        {"resource inflating past 16 MiB", "unpack-resource", bomb, 1,
+         "Decompressed data larger than 16777216 bytes"},
     };
     for (const auto& c : cases) {
         ToolRun r = run(c.args, c.input);
         EXPECT_EQ(r.exitCode, c.exitCode) << "case: " << c.name;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << "case: " << c.name << ": " << r.err;
     }
+}
+
+namespace {
+
+// Runs a shell command with its output on a terminal (a pseudo-terminal) and
+// returns what the terminal received.
+std::string onTerminal(const std::string& command) {
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string out;
+    if (child < 0) return out;
+    char buf[4096];
+    for (;;) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 20000) <= 0) break;
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n <= 0) break;  // EIO once the child has closed the terminal
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(master);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(DataTool, TextsFromOutsideReachATerminalWithoutControlCharacters) {
+    // A value that would set the terminal's title and clear the screen.
+    const std::string hostile = "Song\x1b]0;owned\x07\x1b[2J";
+    const std::string tokens =
+        "a:1;k:5;title;s:" + std::to_string(hostile.size()) + ";" + hostile + ";";
+    WriteTextFile(m_dir + "tokens", tokens);
+    const std::string shown =
+        onTerminal("'" AEROLUNE_DATA_TOOL "' deserialize '" + m_dir + "tokens'");
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\x07'), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Song?]0;owned??[2J"), std::string::npos) << shown;
+    // A pipe gets the bytes as they are: the formats must survive.
+    ToolRun piped = run("deserialize", tokens);
+    EXPECT_EQ(piped.out, "title\r\n" + hostile + "\r\n");
 }

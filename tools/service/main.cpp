@@ -13,6 +13,7 @@
 
 #include "core/SettingsKeys.h"
 #include "core/TVCodepage.h"
+#include "core/TVTerminalText.h"
 #include "tools/service/AeroluneService.h"
 
 using namespace aerolune;
@@ -42,14 +43,17 @@ void usage(std::FILE* out) {
                  kDefaultListen, kDefaultDb);
 }
 
-// One line per field; the comment's lines indented below it.
+// One line per field; the comment's lines indented below it. Every text came
+// from a sender: its control characters are replaced, so that an escape
+// sequence cannot drive the terminal the listing is read on.
 void listFeedback(FeedbackStore& store) {
+    const auto shown = [](const std::string& text) { return TerminalSafe(DisplayText(text)); };
     const auto entries = store.All();
     for (const auto& e : entries) {
-        std::printf("#%lld %s %s version %s\n", e.id, e.received.c_str(), e.remote.c_str(),
-                    DisplayText(e.version).c_str());
-        std::printf("  name: %s\n  email: %s\n  comment:\n", DisplayText(e.name).c_str(),
-                    DisplayText(e.email).c_str());
+        std::printf("#%lld %s %s version %s\n", e.id, TerminalSafe(e.received).c_str(),
+                    TerminalSafe(e.remote).c_str(), shown(e.version).c_str());
+        std::printf("  name: %s\n  email: %s\n  comment:\n", shown(e.name).c_str(),
+                    shown(e.email).c_str());
         const std::string comment = DisplayText(e.comment);
         size_t start = 0;
         while (start <= comment.size()) {
@@ -57,7 +61,7 @@ void listFeedback(FeedbackStore& store) {
             if (end == std::string::npos) end = comment.size();
             std::string line = comment.substr(start, end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            std::printf("    %s\n", line.c_str());
+            std::printf("    %s\n", TerminalSafe(line).c_str());
             start = end + 1;
         }
     }
