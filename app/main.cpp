@@ -18,14 +18,12 @@
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/Unit1.h"
+#include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/SettingsKeys.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
-#include "platform/browser/TVWebBrowser.h"
 #include "platform/messagebox/TVMessageBox.h"
-#include "video/PlayerFormUnit.h"
-#include "video/TWBBlockPopupFormUnit.h"
 
 namespace {
 
@@ -106,8 +104,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The browser engine of the trailer tab is prepared before the application object.
-    platform::PrepareBrowserEngine();
+    // What the browser engine of the trailer tab needs before the application
+    // object; the engine itself is loaded with the video module, on first use.
+    PrepareVideoModule();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
@@ -117,8 +116,8 @@ int main(int argc, char** argv) {
     QtMessageBoxHandler qtBoxes;
     if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
 
-    // Unit initialisations: the browser's context-menu hook, the store, the settings.
-    InstallBrowserPopupBlock();
+    // Unit initialisations: the store, the settings. (The browser's
+    // context-menu hook comes with the trailer page, in the video module.)
     InstallBuiltinResources();
     ConfigOverrides overrides;
     overrides.development = options.development;
@@ -133,7 +132,6 @@ int main(int argc, char** argv) {
 
     // The windows, main window first.
     TForm1 form1;
-    TPlayerForm playerForm(&form1);
     TLeaveFeedbackForm feedback;
     TDumpForm dump;
     TLogForm log;
@@ -152,7 +150,5 @@ int main(int argc, char** argv) {
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());
-    const int result = app.exec();
-    RemoveBrowserPopupBlock();
-    return result;
+    return app.exec();
 }
