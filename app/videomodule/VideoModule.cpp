@@ -8,9 +8,27 @@
 #include "video/TWBBlockPopupFormUnit.h"
 #include "video/VideoTabsUnit.h"
 
+// QtWebEngine's own start-up step (it normally runs as a pre-routine of the
+// application object when the engine is linked into the program): the shared
+// OpenGL context that the engine's compositor renders with. Exported by
+// libQt6WebEngineCore.
+namespace QtWebEngineCore {
+void initialize();
+}
+
 namespace aerolune {
 
 namespace {
+
+// Runs the browser engine's start-up step once, before the first page. The
+// program itself starts no OpenGL and does not link the engine; this runs
+// only when the trailer tab first needs its page.
+void prepareBrowserEngine() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QtWebEngineCore::initialize();
+}
 
 // The TV tab's catalogue and media player behind the window's seam.
 class TelevisionTabHost final : public TelevisionHost {
@@ -87,6 +105,7 @@ std::unique_ptr<TelevisionHost> createTelevision(const VideoContext& context,
 }
 
 std::unique_ptr<TrailerHost> createTrailers(const VideoContext& context) {
+    prepareBrowserEngine();
     return std::make_unique<TrailerTabHost>(context);
 }
 
