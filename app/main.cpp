@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
@@ -72,6 +73,12 @@ class FirstFrameProbe final : public QObject {
                 std::fprintf(stderr,
                              "aerolune: first frame %lld ms after start, %lld ms after exec\n",
                              static_cast<long long>(now), static_cast<long long>(now - m_execMark));
+                // The same moment on the system's monotonic clock, for
+                // measurements from outside (bench/startup).
+                timespec mono{};
+                clock_gettime(CLOCK_MONOTONIC, &mono);
+                std::fprintf(stderr, "aerolune: first frame at monotonic %lld.%09ld s\n",
+                             static_cast<long long>(mono.tv_sec), mono.tv_nsec);
             });
             watched->removeEventFilter(this);
         }
@@ -150,5 +157,12 @@ int main(int argc, char** argv) {
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());
+    // Measurements (bench/startup): play a station address once the window
+    // is up, as a Play on the Radio tab would.
+    if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
+        QTimer::singleShot(0, &form1, [&form1, station = std::string(url)] {
+            if (form1.Audio) form1.Audio->PlayUrl(station);
+        });
+    }
     return app.exec();
 }
