@@ -41,3 +41,7 @@ function(aerolune_export_for_video_module target)
     "LINKER:--exclude-libs,libaerolune_mpvload.a")
   add_dependencies(${target} aerolune_video_module aerolune_core aerolune_data aerolune_platform)
 endfunction()
+
+# Installed beside the program's own libraries, where the loader looks
+# (PREFIX/lib/aerolune next to PREFIX/bin/aerolune).
+install(TARGETS aerolune_video_module LIBRARY DESTINATION lib/aerolune)

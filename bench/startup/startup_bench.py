@@ -10,6 +10,7 @@ In one run, on one private Xvfb display:
   - for each program, a loopback station (the radio tests' ICY server) played
     in the window for SECONDS: peak and last RSS/PSS, sampled every 0.5 s;
   - which of the heavy libraries each idle start had mapped.
+Every process runs with a private session bus, as on a desktop.
 Prints medians and the ratios to the bare window, with the targets: first
 frame within 2.5x the bare window, idle RSS under 80 MB, radio playing under
 100 MB RSS. The program runs from a temporary copy of its folder, in the
@@ -29,6 +30,7 @@ import tempfile
 import threading
 import time
 
+SESSION_BUS = [""]  # the private session bus of this run
 HEAVY = ["libQt6WebEngineCore", "libQt6OpenGL", "libmpv.so", "libLLVM", "libaerolune-video.so"]
 FRAME = re.compile(rb"first frame at monotonic (\d+)\.(\d+) s")
 
@@ -48,6 +50,17 @@ def start_xvfb():
         xvfb.kill()
         xvfb.wait()
     sys.exit("Xvfb did not start")
+
+
+def start_session_bus():
+    """A private session bus, as a desktop session has one; (process, address)."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                           stdout=subprocess.PIPE, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.kill()
+        sys.exit("dbus-daemon did not start")
+    return bus, address
 
 
 def memory_kb(pid):
@@ -119,7 +132,7 @@ def program_folder(exe):
 
 def program_env(display, extra=None):
     env = dict(os.environ)
-    env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "AEROLUNE_REPORT_STARTUP": "1",
+    env.update({"DISPLAY": display, "DBUS_SESSION_BUS_ADDRESS": SESSION_BUS[0], "QT_QPA_PLATFORM": "xcb", "AEROLUNE_REPORT_STARTUP": "1",
                 "AEROLUNE_NONINTERACTIVE": "1"})
     env.pop("AEROLUNE_SERVICE", None)
     if os.geteuid() == 0:
@@ -197,10 +210,11 @@ def main():
             sys.exit(f"missing {path} (build the project first)")
 
     xvfb, display = start_xvfb()
+    bus, SESSION_BUS[0] = start_session_bus()
     server = subprocess.Popen([server_bin, "--burst", "1.0"], stdout=subprocess.PIPE, text=True)
     url = server.stdout.readline().strip()
     try:
-        print(f"Xvfb {display}; station {url}; {args.runs} starts each, medians")
+        print(f"Xvfb {display}; session bus {SESSION_BUS[0]}; station {url}; {args.runs} starts each, medians")
         rows = []
         b_frames, b_rss, b_pss, _ = idle_starts(
             lambda: Run([bare], program_env(display)), args.runs, args.settle)
@@ -241,6 +255,8 @@ def main():
         server.wait()
         xvfb.terminate()
         xvfb.wait()
+        bus.terminate()
+        bus.wait()
 
 
 if __name__ == "__main__":
