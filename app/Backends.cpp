@@ -2,14 +2,13 @@
 
 #include <QPointer>
 
+#include "app/VideoModuleLoader.h"
 #include "app/checkin/ServerCheckIn.h"
 #include "core/initUnit.h"
 
 #include "platform/audio/TVAudioBackend.h"
-#include "platform/mediaplayer/TVMediaPlayerControl.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/TVAudioUnit.h"
-#include "video/VideoTabsUnit.h"
 
 namespace aerolune {
 
@@ -52,67 +51,6 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     QPointer<platform::TVMessageWindow> m_window;
 };
 
-// The TV tab's catalogue and media player behind the window's seam.
-class TelevisionTabHost final : public TelevisionHost {
-  public:
-    TelevisionTabHost(const VideoContext& c, platform::MediaPlayerOptions options)
-        : m_tab(c.televisionCatalogue, c.televisionTree, c.televisionList, c.window,
-                std::move(options)) {}
-    void TelevisionInit() override { m_tab.TelevisionInit(); }
-    void TelevisionTreeViewChange(QTreeWidgetItem* node) override {
-        m_tab.TelevisionTreeViewChange(node);
-    }
-    QWidget* PlayerWidget() override { return m_tab.PlayerWidget(); }
-    bool Usable() override { return m_tab.Usable(); }
-    void ShowOldVersionDialog() override { m_tab.ShowOldVersionDialog(); }
-    void SetUrl(const std::string& url) override { m_tab.SetUrl(url); }
-    void Play() override { m_tab.Play(); }
-    void Stop() override { m_tab.Stop(); }
-    void UpdatePosition() override { m_tab.UpdatePosition(); }
-    void SetEventHandlers(std::function<void()> playStateChange,
-                          std::function<void()> error) override {
-        platform::MediaPlayerControl* control = m_tab.PlayerWidget();
-        if (!control) return;
-        QObject::connect(control, &platform::MediaPlayerControl::PlayStateChange, control,
-                         [playStateChange](int) { playStateChange(); });
-        QObject::connect(control, &platform::MediaPlayerControl::MediaError, control, error);
-    }
-    std::string Status() override {
-        return m_tab.PlayerWidget() ? m_tab.PlayerWidget()->status() : "";
-    }
-    int ErrorCount() override {
-        return m_tab.PlayerWidget() ? m_tab.PlayerWidget()->Error().errorCount() : 0;
-    }
-    std::string ErrorDescription(int index) override {
-        return m_tab.PlayerWidget() ? m_tab.PlayerWidget()->Error().Item(index).errorDescription
-                                    : "";
-    }
-
-  private:
-    TelevisionTab m_tab;
-};
-
-// The trailer tab's catalogue and page behind the window's seam.
-class TrailerTabHost final : public TrailerHost {
-  public:
-    explicit TrailerTabHost(const VideoContext& c) : m_tab(c.trailersTree, c.trailersList) {
-        m_tab.SetStatusCaption(c.statusCaption);
-    }
-    void MovieTrailersInit() override { m_tab.MovieTrailersInit(); }
-    void MovieTrailersTreeViewChange(QTreeWidgetItem* node) override {
-        m_tab.MovieTrailersTreeViewChange(node);
-    }
-    QWidget* BrowserWidget() override { return m_tab.BrowserWidget(); }
-    bool PageExists() override { return m_tab.PageExists(); }
-    void SetUrl(const std::string& url) override { m_tab.SetUrl(url); }
-    void Play() override { m_tab.Play(); }
-    void Stop() override { m_tab.Stop(); }
-    void UpdatePosition() override { m_tab.UpdatePosition(); }
-
-  private:
-    TrailerTab m_tab;
-};
-
 }  // namespace
 
 std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& audioOutput) {
@@ -126,13 +64,14 @@ std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& a
 Backends BuildBackends(const CommandLine& options) {
     Backends backends;
     backends.radio = MakeRadioEngine(options.audioOutput);
-    platform::MediaPlayerOptions player;
-    player.audio = options.audioOutput.value_or("");
-    backends.television = [player](const VideoContext& c) -> std::unique_ptr<TelevisionHost> {
-        return std::make_unique<TelevisionTabHost>(c, player);
+    // The TV and trailer players come from the video module, opened the
+    // first time one of those tabs needs its player.
+    const std::string audio = options.audioOutput.value_or("");
+    backends.television = [audio](const VideoContext& c) -> std::unique_ptr<TelevisionHost> {
+        return MakeLazyTelevisionHost(c, audio);
     };
     backends.trailers = [](const VideoContext& c) -> std::unique_ptr<TrailerHost> {
-        return std::make_unique<TrailerTabHost>(c);
+        return MakeLazyTrailerHost(c);
     };
     backends.checkIn = [] {
         if (MustExit(ServerCheckIn(Config()))) ExitAfterCheckIn();

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
@@ -20,14 +21,12 @@
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/Unit1.h"
+#include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/SettingsKeys.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
-#include "platform/browser/TVWebBrowser.h"
 #include "platform/messagebox/TVMessageBox.h"
-#include "video/PlayerFormUnit.h"
-#include "video/TWBBlockPopupFormUnit.h"
 
 namespace {
 
@@ -76,6 +75,12 @@ class FirstFrameProbe final : public QObject {
                 std::fprintf(stderr,
                              "aerolune: first frame %lld ms after start, %lld ms after exec\n",
                              static_cast<long long>(now), static_cast<long long>(now - m_execMark));
+                // The same moment on the system's monotonic clock, for
+                // measurements from outside (bench/startup).
+                timespec mono{};
+                clock_gettime(CLOCK_MONOTONIC, &mono);
+                std::fprintf(stderr, "aerolune: first frame at monotonic %lld.%09ld s\n",
+                             static_cast<long long>(mono.tv_sec), mono.tv_nsec);
             });
             watched->removeEventFilter(this);
         }
@@ -108,8 +113,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The browser engine of the trailer tab is prepared before the application object.
-    platform::PrepareBrowserEngine();
+    // What the browser engine of the trailer tab needs before the application
+    // object; the engine itself is loaded with the video module, on first use.
+    PrepareVideoModule();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
@@ -121,8 +127,8 @@ int main(int argc, char** argv) {
     QtMessageBoxHandler qtBoxes;
     if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
 
-    // Unit initialisations: the browser's context-menu hook, the store, the settings.
-    InstallBrowserPopupBlock();
+    // Unit initialisations: the store, the settings. (The browser's
+    // context-menu hook comes with the trailer page, in the video module.)
     InstallBuiltinResources();
     ConfigOverrides overrides;
     overrides.development = options.development;
@@ -138,7 +144,6 @@ int main(int argc, char** argv) {
 
     // The windows, main window first.
     TForm1 form1;
-    TPlayerForm playerForm(&form1);
     TLeaveFeedbackForm feedback;
     TDumpForm dump;
     TLogForm log;
@@ -169,7 +174,12 @@ int main(int argc, char** argv) {
                                       platform::MsgIcon::Error);
         });
     }
-    const int result = app.exec();
-    RemoveBrowserPopupBlock();
-    return result;
+    // Measurements (bench/startup): play a station address once the window
+    // is up, as a Play on the Radio tab would.
+    if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
+        QTimer::singleShot(0, &form1, [&form1, station = std::string(url)] {
+            if (form1.Audio) form1.Audio->PlayUrl(station);
+        });
+    }
+    return app.exec();
 }

@@ -1,0 +1,250 @@
+#include "app/VideoModuleLoader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "app/videomodule/VideoModule.h"
+#include "platform/messagebox/TVMessageBox.h"
+
+namespace aerolune {
+
+namespace {
+
+using Entry = const VideoModule* (*)();
+
+struct ModuleState {
+    bool tried = false;
+    const VideoModule* module = nullptr;
+    std::string error;
+    QLibrary* library = nullptr;  // never unloaded: its widgets live until the end
+};
+
+ModuleState& state() {
+    static ModuleState s;
+    return s;
+}
+
+const VideoModule* checked(Entry entry, const QString& where, std::string& error) {
+    const VideoModule* module = entry ? entry() : nullptr;
+    if (!module) {
+        error = where.toStdString() + " has no entry point";
+        return nullptr;
+    }
+    if (module->abi != kVideoModuleAbi || !module->createTelevision || !module->createTrailers) {
+        error = where.toStdString() + " belongs to another version of the program";
+        return nullptr;
+    }
+    return module;
+}
+
+QStringList searchFolders() {
+    const QByteArray overridden = qgetenv("AEROLUNE_MODULE_DIR");
+    if (!overridden.isEmpty()) return {QDir(QString::fromLocal8Bit(overridden)).absolutePath()};
+    QStringList folders;
+    if (QCoreApplication::instance()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        folders << exe << QDir(exe + QStringLiteral("/../lib/aerolune")).absolutePath();
+    }
+    return folders;
+}
+
+const VideoModule* open(ModuleState& s) {
+    // Linked into the program (tests, tools): nothing to open.
+    if (auto entry = reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, kVideoModuleEntry)))
+        return checked(entry, QStringLiteral("the program"), s.error);
+    const QStringList folders = searchFolders();
+    for (const QString& folder : folders) {
+        const QString file = folder + QLatin1Char('/') + QString::fromUtf8(kVideoModuleFile);
+        if (!QFileInfo(file).isAbsolute() || !QFileInfo::exists(file)) continue;
+        auto* library = new QLibrary(file);
+        // Every symbol now: a module that does not fit fails here, clearly.
+        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (!library->load()) {
+            s.error = library->errorString().toStdString();
+            delete library;
+            return nullptr;
+        }
+        s.library = library;
+        return checked(reinterpret_cast<Entry>(library->resolve(kVideoModuleEntry)), file, s.error);
+    }
+    s.error =
+        std::string(kVideoModuleFile) + " was not found in " +
+        (folders.isEmpty() ? QStringLiteral("any folder") : folders.join(QStringLiteral(", ")))
+            .toStdString();
+    return nullptr;
+}
+
+// A plain panel widget that the real player joins later, filling it.
+QWidget* makePanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return panel;
+}
+
+void adopt(QWidget* panel, QWidget* widget) {
+    if (!panel || !widget) return;
+    panel->layout()->addWidget(widget);
+    widget->show();
+}
+
+class LazyTelevisionHost final : public TelevisionHost {
+  public:
+    LazyTelevisionHost(const VideoContext& context, std::string audioOutput)
+        : m_context(context), m_audio(std::move(audioOutput)), m_panel(makePanel()) {}
+    ~LazyTelevisionHost() override {
+        m_real.reset();
+        if (m_panel && !m_panel->parentWidget()) delete m_panel.data();
+    }
+    void TelevisionInit() override {
+        if (TelevisionHost* host = real()) host->TelevisionInit();
+    }
+    void TelevisionTreeViewChange(QTreeWidgetItem* node) override {
+        if (m_real) m_real->TelevisionTreeViewChange(node);
+    }
+    QWidget* PlayerWidget() override { return m_panel; }
+    bool Usable() override { return real() && m_real->Usable(); }
+    void ShowOldVersionDialog() override {
+        if (m_real) return m_real->ShowOldVersionDialog();
+        platform::ShowMessage("The TV player could not be loaded.\r\n" + m_failure,
+                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    }
+    void SetUrl(const std::string& url) override {
+        if (TelevisionHost* host = real()) host->SetUrl(url);
+    }
+    void Play() override {
+        if (m_real) m_real->Play();
+    }
+    void Stop() override {
+        if (m_real) m_real->Stop();
+    }
+    void UpdatePosition() override {
+        if (m_real) m_real->UpdatePosition();
+    }
+    void SetEventHandlers(std::function<void()> playStateChange,
+                          std::function<void()> error) override {
+        m_playStateChange = std::move(playStateChange);
+        m_error = std::move(error);
+        if (m_real) m_real->SetEventHandlers(m_playStateChange, m_error);
+    }
+    std::string Status() override { return m_real ? m_real->Status() : ""; }
+    int ErrorCount() override { return m_real ? m_real->ErrorCount() : 0; }
+    std::string ErrorDescription(int index) override {
+        return m_real ? m_real->ErrorDescription(index) : "";
+    }
+
+  private:
+    TelevisionHost* real() {
+        if (m_tried) return m_real.get();
+        m_tried = true;
+        const VideoModule* module = LoadVideoModule(&m_failure);
+        if (!module) return nullptr;
+        m_real = module->createTelevision(m_context, m_audio);
+        adopt(m_panel, m_real->PlayerWidget());
+        if (m_playStateChange || m_error) m_real->SetEventHandlers(m_playStateChange, m_error);
+        return m_real.get();
+    }
+
+    VideoContext m_context;
+    std::string m_audio;
+    QPointer<QWidget> m_panel;
+    std::unique_ptr<TelevisionHost> m_real;
+    bool m_tried = false;
+    std::string m_failure;
+    std::function<void()> m_playStateChange, m_error;
+};
+
+class LazyTrailerHost final : public TrailerHost {
+  public:
+    explicit LazyTrailerHost(const VideoContext& context)
+        : m_context(context), m_panel(makePanel()) {}
+    ~LazyTrailerHost() override {
+        m_real.reset();
+        if (m_panel && !m_panel->parentWidget()) delete m_panel.data();
+    }
+    void MovieTrailersInit() override {
+        if (TrailerHost* host = real()) return host->MovieTrailersInit();
+        if (m_reported) return;
+        m_reported = true;
+        platform::ShowMessage("The trailer player could not be loaded.\r\n" + m_failure,
+                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    }
+    void MovieTrailersTreeViewChange(QTreeWidgetItem* node) override {
+        if (m_real) m_real->MovieTrailersTreeViewChange(node);
+    }
+    QWidget* BrowserWidget() override { return m_panel; }
+    bool PageExists() override { return m_real && m_real->PageExists(); }
+    void SetUrl(const std::string& url) override {
+        if (m_real) m_real->SetUrl(url);
+    }
+    void Play() override {
+        if (m_real) m_real->Play();
+    }
+    void Stop() override {
+        if (m_real) m_real->Stop();
+    }
+    void UpdatePosition() override {
+        if (m_real) m_real->UpdatePosition();
+    }
+
+  private:
+    TrailerHost* real() {
+        if (m_tried) return m_real.get();
+        m_tried = true;
+        const VideoModule* module = LoadVideoModule(&m_failure);
+        if (!module) return nullptr;
+        m_real = module->createTrailers(m_context);
+        adopt(m_panel, m_real->BrowserWidget());
+        return m_real.get();
+    }
+
+    VideoContext m_context;
+    QPointer<QWidget> m_panel;
+    std::unique_ptr<TrailerHost> m_real;
+    bool m_tried = false;
+    bool m_reported = false;
+    std::string m_failure;
+};
+
+}  // namespace
+
+const VideoModule* LoadVideoModule(std::string* error) {
+    ModuleState& s = state();
+    if (!s.tried) {
+        s.tried = true;
+        s.module = open(s);
+        if (s.module) s.error.clear();
+    }
+    if (error) *error = s.error;
+    return s.module;
+}
+
+bool VideoModuleLoaded() {
+    return state().module != nullptr;
+}
+
+void PrepareVideoModule() {
+    // Chromium will not start as root with its sandbox on.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+std::unique_ptr<TelevisionHost> MakeLazyTelevisionHost(const VideoContext& context,
+                                                       std::string audioOutput) {
+    return std::make_unique<LazyTelevisionHost>(context, std::move(audioOutput));
+}
+
+std::unique_ptr<TrailerHost> MakeLazyTrailerHost(const VideoContext& context) {
+    return std::make_unique<LazyTrailerHost>(context);
+}
+
+}  // namespace aerolune
