@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The service benchmark: check-ins/s and feedback/s with wrk at 32 and 128
+# connections, against one aerolune-service binary and one store.
+#   bench/service/run.sh [SERVICE_BINARY] [--db postgresql://...] [--seconds N]
+# Without --db the store is a fresh SQLite file in a temporary folder.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${1:-build/dev/tools/service/aerolune-service}
+shift || true
+db="" seconds=5 threads=4
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --db) db=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+command -v wrk >/dev/null || { echo "run.sh: wrk is not installed (apt-get install wrk)" >&2; exit 2; }
+tmp=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+[ -n "$db" ] || db=$tmp/feedback.db
+"$bin" --listen 127.0.0.1:0 --db "$db" >"$tmp/out" 2>"$tmp/log" &
+pid=$!
+for _ in $(seq 100); do grep -q listening "$tmp/out" 2>/dev/null && break; sleep 0.1; done
+port=$(sed -n 's/.*listening on http:\/\/127\.0\.0\.1:\([0-9]*\)\/.*/\1/p' "$tmp/out" | head -1)
+[ -n "$port" ] || { cat "$tmp/out" "$tmp/log" >&2; exit 1; }
+base=http://127.0.0.1:$port/aerolune/e
+for c in 32 128; do
+  for what in checkin feedback; do
+    if [ $what = checkin ]; then script=$here/wrk-checkin.lua; url=$base/init.php
+    else script=$here/../../tools/service/wrk-feedback.lua; url=$base/comment.php; fi
+    out=$(wrk -t"$threads" -c"$c" -d"${seconds}s" --timeout 10s -s "$script" "$url")
+    rps=$(echo "$out" | sed -n 's/^Requests\/sec: *//p')
+    errs=$(echo "$out" | grep -E 'Non-2xx|Socket errors' | tr '\n' ' ' || true)
+    lat=$(echo "$out" | awk '/Latency/ {print $2" avg, "$4" max"}')
+    printf '%-8s c=%-4s %10s req/s  latency %s %s\n' "$what" "$c" "$rps" "$lat" "$errs"
+  done
+done
