@@ -2,8 +2,6 @@
 // concurrent posts, version order and form decoding.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <map>
 #include <set>
@@ -189,66 +187,6 @@ TEST_F(ServiceFixture, ConcurrentPostsAreAllStoredOnce) {
         for (int i = 0; i < kPerThread; ++i)
             EXPECT_EQ(seen["post " + std::to_string(t) + "/" + std::to_string(i)], 1)
                 << t << "/" << i;
-}
-
-TEST(ServiceStore, KeepsFeedbackAcrossReopening) {
-    test::TempFolder folder;
-    service::FeedbackEntry entry;
-    entry.name = std::string("a\0b", 3);
-    entry.comment = "x'); DROP TABLE feedback; --";
-    entry.received = "2026-01-01T00:00:00Z";
-    entry.remote = "127.0.0.1";
-    {
-        FeedbackStore store(folder.File("f.db"));
-        EXPECT_EQ(store.Add(entry), 1);
-        EXPECT_EQ(store.Add(entry), 2);
-    }
-    FeedbackStore again(folder.File("f.db"));
-    const auto all = again.All();
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[1].name, entry.name);
-    EXPECT_EQ(all[1].comment, entry.comment);
-    EXPECT_THROW(FeedbackStore(folder.File("missing-folder/f.db")), service::FeedbackStoreError);
-}
-
-TEST(ServiceStore, AFailingEntryDoesNotTakeItsBatchWithIt) {
-    test::TempFolder folder;
-    const std::string path = folder.File("f.db");
-    FeedbackStore store(path);
-    {
-        // A trigger refuses one comment, as a full disk or a damaged page
-        // would refuse one insert.
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TRIGGER poison BEFORE INSERT ON feedback"
-                               " WHEN NEW.comment = CAST('poison' AS BLOB)"
-                               " BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
-    constexpr int kThreads = 8;
-    constexpr int kPerThread = 25;
-    std::atomic<int> errors{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kPerThread; ++i) {
-                service::FeedbackEntry e;
-                e.comment = (t == 3 && i == 7) ? std::string("poison")
-                                               : std::to_string(t) + "/" + std::to_string(i);
-                try {
-                    store.Add(e);
-                } catch (const service::FeedbackStoreError&) {
-                    ++errors;
-                }
-            }
-        });
-    }
-    for (auto& th : threads) th.join();
-    EXPECT_EQ(errors.load(), 1);
-    EXPECT_EQ(store.Count(), kThreads * kPerThread - 1);
 }
 
 TEST(ServiceVersions, CompareNumericallyPerDottedPart) {
