@@ -32,6 +32,11 @@ struct Engine {
     const char* poison;
 };
 
+// Test names show the engine, not the bytes of the row.
+void PrintTo(const Engine& engine, std::ostream* os) {
+    *os << engine.name;
+}
+
 void sqliteExec(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
