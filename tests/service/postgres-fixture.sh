@@ -5,7 +5,8 @@
 # PostgreSQL refuses to run as root: as root the server runs as "nobody".
 # Durability of the server itself is not under test (the tests kill the
 # service, never the database), so it runs without fsync, which keeps its
-# start to about a second.
+# start to about a second (AEROLUNE_PG_OPTIONS adds server options, for example
+# "-c fsync=on -c full_page_writes=on" for a benchmark).
 set -euo pipefail
 action=${1:?start or stop}
 dir=${2:?folder}
@@ -29,7 +30,7 @@ case "$action" in
       if as_owner "$bin/pg_ctl" -D "$data/db" -l "$data/server.log" -w -t 60 -o \
           "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$data \
            -c fsync=off -c full_page_writes=off -c max_connections=300 \
-           -c shared_buffers=16MB" start >/dev/null 2>&1; then
+           -c shared_buffers=16MB ${AEROLUNE_PG_OPTIONS:-}" start >/dev/null 2>&1; then
         echo "postgresql://aerolune@127.0.0.1:$port/postgres" >"$dir/url"
         echo "postgres-fixture: PostgreSQL on 127.0.0.1:$port ($data)"
         exit 0

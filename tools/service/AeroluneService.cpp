@@ -285,7 +285,9 @@ struct AeroluneService::Server {
         delete r;
     }
 
-    static void mhdLog(void* cls, const char* format, va_list ap) {
+    // libmicrohttpd's own messages (printf style).
+    __attribute__((format(printf, 2, 0))) static void mhdLog(void* cls, const char* format,
+                                                             va_list ap) {
         auto* s = static_cast<Server*>(cls);
         char buf[512];
         std::vsnprintf(buf, sizeof buf, format, ap);
