@@ -202,7 +202,7 @@ TEST_F(HttpFixture, ARequestMustArriveWholeWithinTheDeadline) {
         EXPECT_GE(took, 1400ms) << "case: " << c.name;
         EXPECT_LT(took, 12s) << "case: " << c.name;
     }
-    EXPECT_TRUE(logged({"127.0.0.1", " 408 ", "not complete within 2 s"})) << logText();
+    EXPECT_TRUE(logged({"127.0.0.1", " 408 ", "not complete within 1.5 s"})) << logText();
     EXPECT_TRUE(logged({"POST /aerolune/e/init.php 408"})) << logText();
 }
 

@@ -127,7 +127,13 @@ struct AeroluneService::Server {
         return static_cast<unsigned>(std::max<long long>(1, (ms + 999) / 1000));
     }
     std::string deadlineNote() const {
-        return "request not complete within " + std::to_string(deadlineSeconds()) + " s";
+        const auto ms = svc.m_options.requestDeadline.count();
+        char buf[32];
+        if (ms % 1000 == 0)
+            std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(ms / 1000));
+        else
+            std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(ms) / 1000.0);
+        return std::string("request not complete within ") + buf + " s";
     }
 
     // Closes connections whose request has not arrived whole within the
