@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -250,6 +252,44 @@ TEST_F(HttpFixture, RefusalsGet4xxAndALogLine) {
     // Outside bytes never reach the log raw.
     for (char ch : logText())
         EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 && ch != '\n') << logText();
+}
+
+TEST_F(HttpFixture, AStoreThatWaitsDoesNotHoldUpCheckIns) {
+    ServiceOptions options;
+    options.threads = 2;
+    start(options);
+    // Another writer holds the store's lock: feedback commits wait (up to
+    // the store's 5 s busy time-out) while it is held.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.File("feedback.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<int> posts;
+    for (int i = 0; i < 8; ++i) {
+        const int fd = open();
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(sendAll(
+            fd, post(service::kCommentPath, TVTransfer::EncodeForm({"comment=" + kGoodRecord}))));
+        posts.push_back(fd);
+    }
+    std::this_thread::sleep_for(200ms);
+    // Check-ins on both server threads are answered while every post waits.
+    for (int i = 0; i < 4; ++i) {
+        const int fd = open();
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(sendAll(fd, post(service::kInitPath, "ver=1.103")));
+        const auto replies = readReplies(fd, 1, 4s);
+        ASSERT_EQ(replies.size(), 1u) << "check-in " << i << " waited for the store";
+        EXPECT_EQ(replies[0].status, 200);
+    }
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    int stored = 0;
+    for (int fd : posts) {
+        const auto replies = readReplies(fd, 1);
+        ASSERT_EQ(replies.size(), 1u);
+        stored += replies[0].status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(svc->Store().Count(), stored);
 }
 
 TEST_F(HttpFixture, ConnectionsPerClientAreBounded) {

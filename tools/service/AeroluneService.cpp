@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,6 +32,8 @@ constexpr const char* kHealthPath = "/healthz";
 // that the client reads its 413; beyond it the connection is closed.
 constexpr size_t kDiscardBound = 1024 * 1024;
 constexpr size_t kLoggedPathBytes = 200;
+// Threads that run store calls while their connections wait, suspended.
+constexpr unsigned kStoreWorkers = 16;
 
 // Outside bytes in a log line: control characters become "?".
 std::string printable(std::string_view text, size_t limit = 80) {
@@ -80,6 +83,14 @@ struct ConnState {
     unsigned requests = 0;
 };
 
+// An answer prepared away from the server thread.
+struct Answer {
+    unsigned status = 500;
+    std::string body;
+    const char* type = "text/plain";
+    std::string note;
+};
+
 // One request on a connection, from its request line to its completion.
 struct Request {
     Clock::time_point start;
@@ -88,11 +99,14 @@ struct Request {
     std::string path = "-";
     bool started = false;
     bool tooLarge = false;
+    bool deferred = false;  // suspended while a store worker prepares the answer
+    bool ready = false;     // the worker's answer is in "answer" (Server::mutex)
     size_t discarded = 0;
     std::string body;
     unsigned status = 0;  // 0: no reply queued
     size_t bytes = 0;
     std::string note;
+    Answer answer;
 };
 
 struct AeroluneService::Server {
@@ -109,6 +123,21 @@ struct AeroluneService::Server {
     std::condition_variable runChanged;
     bool running = false;
     std::thread watchdog;
+
+    // Store calls (a commit, a database that does not answer) run on store
+    // workers, so that they never hold up the other connections of a server
+    // thread: the connection is suspended meanwhile and resumed with its
+    // answer. Once closing, calls run in place.
+    struct Task {
+        MHD_Connection* connection;
+        Request* request;
+        std::function<Answer()> work;
+    };
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    std::deque<Task> tasks;
+    bool closing = false;
+    std::vector<std::thread> workers;
 
     explicit Server(AeroluneService& s) : svc(s) {}
 
@@ -344,6 +373,46 @@ struct AeroluneService::Server {
                        "check-in version " + printable(*ver) + ": " + action);
     }
 
+    MHD_Result respond(MHD_Connection* connection, Request& r, Answer a) {
+        return respond(connection, r, a.status, a.body, a.type, std::move(a.note));
+    }
+
+    // Runs work on a store worker while the connection waits suspended; the
+    // handler's next call for the request sends the answer.
+    MHD_Result defer(MHD_Connection* connection, Request& r, std::function<Answer()> work) {
+        {
+            std::lock_guard lock(queueMutex);
+            if (!closing) {
+                r.deferred = true;
+                MHD_suspend_connection(connection);
+                tasks.push_back({connection, &r, std::move(work)});
+                queued.notify_one();
+                return MHD_YES;
+            }
+        }
+        return respond(connection, r, work());
+    }
+
+    void storeWorker() {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(queueMutex);
+                queued.wait(lock, [this] { return !tasks.empty() || closing; });
+                if (tasks.empty()) return;
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            Answer a = task.work();
+            {
+                std::lock_guard lock(mutex);
+                task.request->answer = std::move(a);
+                task.request->ready = true;
+            }
+            MHD_resume_connection(task.connection);
+        }
+    }
+
     MHD_Result feedback(MHD_Connection* connection, Request& r) {
         ParsedFeedback parsed = ParseFeedbackForm(r.body);
         if (!parsed.ok)
@@ -351,28 +420,32 @@ struct AeroluneService::Server {
                            kTextType, "feedback refused: " + printable(parsed.error));
         parsed.entry.received = UtcNowText();
         parsed.entry.remote = r.conn ? r.conn->peer : std::string();
-        long long id = 0;
-        try {
-            id = svc.m_store->Add(parsed.entry);
-        } catch (const std::exception& e) {
-            return respond(connection, r, 500, "feedback not stored\n", kTextType,
-                           std::string("feedback not stored: ") + printable(e.what(), 300));
-        }
-        TVArr reply;
-        reply.SetValue("stored", "1");
-        reply.SetValue("id", static_cast<long long>(id));
-        return respond(connection, r, 200, PackReply(reply), kPackedType,
-                       "feedback #" + std::to_string(id) + " stored");
+        return defer(connection, r, [this, entry = std::move(parsed.entry)] {
+            long long id = 0;
+            try {
+                id = svc.m_store->Add(entry);
+            } catch (const std::exception& e) {
+                return Answer{500, "feedback not stored\n", kTextType,
+                              std::string("feedback not stored: ") + printable(e.what(), 300)};
+            }
+            TVArr reply;
+            reply.SetValue("stored", "1");
+            reply.SetValue("id", static_cast<long long>(id));
+            return Answer{200, PackReply(reply), kPackedType,
+                          "feedback #" + std::to_string(id) + " stored"};
+        });
     }
 
     MHD_Result health(MHD_Connection* connection, Request& r) {
-        try {
-            svc.m_store->Ping();
-        } catch (const std::exception& e) {
-            return respond(connection, r, 503, "storage unavailable\n", kTextType,
-                           std::string("health: ") + printable(e.what(), 300));
-        }
-        return respond(connection, r, 200, "ok\n", kTextType, "");
+        return defer(connection, r, [this] {
+            try {
+                svc.m_store->Ping();
+            } catch (const std::exception& e) {
+                return Answer{503, "storage unavailable\n", kTextType,
+                              std::string("health: ") + printable(e.what(), 300)};
+            }
+            return Answer{200, "ok\n", kTextType, ""};
+        });
     }
 
     // The first call of a request: headers are in, the body is not. Only a
@@ -438,6 +511,17 @@ struct AeroluneService::Server {
             *requestContext = r;
         }
         if (!r->started) return s->begin(connection, *r, url ? url : "", method ? method : "");
+        if (r->deferred) {
+            // Resumed: the store worker's answer is in.
+            Answer a;
+            {
+                std::lock_guard lock(s->mutex);
+                if (!r->ready) return MHD_YES;
+                a = std::move(r->answer);
+            }
+            r->deferred = false;
+            return s->respond(connection, *r, std::move(a));
+        }
         // The first call of a request without a body comes once more, empty.
         if (r->status) {
             // Already answered (a refusal during the upload): drop the rest.
@@ -541,17 +625,22 @@ bool AeroluneService::ServeInBackground() {
     if (!threads) threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
     const unsigned limit = std::max(m_options.maxConnections, threads);
     s.daemon = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ERROR_LOG, 0, &Server::acceptPolicy, &s,
-        &Server::handle, &s, MHD_OPTION_EXTERNAL_LOGGER, &Server::mhdLog, &s,
-        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(s.listenFd), MHD_OPTION_THREAD_POOL_SIZE,
-        threads, MHD_OPTION_CONNECTION_LIMIT, limit, MHD_OPTION_CONNECTION_TIMEOUT,
-        s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION, &Server::notifyConnection, &s,
-        MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s, MHD_OPTION_URI_LOG_CALLBACK,
-        &Server::uriLog, &s, MHD_OPTION_END);
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
+        &Server::acceptPolicy, &s, &Server::handle, &s, MHD_OPTION_EXTERNAL_LOGGER, &Server::mhdLog,
+        &s, MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(s.listenFd),
+        MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, limit,
+        MHD_OPTION_CONNECTION_TIMEOUT, s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION,
+        &Server::notifyConnection, &s, MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s,
+        MHD_OPTION_URI_LOG_CALLBACK, &Server::uriLog, &s, MHD_OPTION_END);
     if (!s.daemon) return false;
     s.listenFd = -1;  // the daemon owns it now and closes it when it stops
     s.running = true;
     s.watchdog = std::thread([&s] { s.watch(); });
+    {
+        std::lock_guard lock(s.queueMutex);
+        s.closing = false;
+    }
+    for (unsigned i = 0; i < kStoreWorkers; ++i) s.workers.emplace_back([&s] { s.storeWorker(); });
     return true;
 }
 
@@ -568,6 +657,7 @@ void AeroluneService::Stop() {
     Server& s = *m_server;
     MHD_Daemon* daemon = nullptr;
     std::thread watchdog;
+    std::vector<std::thread> workers;
     {
         std::lock_guard run(s.runMutex);
         if (!s.running) return;
@@ -575,9 +665,18 @@ void AeroluneService::Stop() {
         daemon = s.daemon;
         s.daemon = nullptr;
         watchdog = std::move(s.watchdog);
+        workers.swap(s.workers);
     }
     s.runChanged.notify_all();
     if (watchdog.joinable()) watchdog.join();
+    // Suspended connections must be resumed before the daemon stops: the
+    // workers finish every task queued, and later store calls run in place.
+    {
+        std::lock_guard lock(s.queueMutex);
+        s.closing = true;
+    }
+    s.queued.notify_all();
+    for (auto& w : workers) w.join();
     MHD_stop_daemon(daemon);
 }
 
