@@ -522,7 +522,6 @@ struct AeroluneService::Server {
             r->deferred = false;
             return s->respond(connection, *r, std::move(a));
         }
-        // The first call of a request without a body comes once more, empty.
         if (r->status) {
             // Already answered (a refusal during the upload): drop the rest.
             *uploadSize = 0;
