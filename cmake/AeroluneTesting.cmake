@@ -1,12 +1,13 @@
-# aerolune_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [OWN_MAIN])
+# aerolune_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [FIXTURES ...] [OWN_MAIN])
 # The one registration function for test executables. OWN_MAIN: the sources
 # bring their own main() (for example one that creates a QApplication).
+# FIXTURES: CTest fixtures every test of the executable requires.
 # Every test runs with message boxes non-interactive.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(aerolune_add_test)
-  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock aerolune_flags)
   if(NOT T_OWN_MAIN)
@@ -24,6 +25,10 @@ function(aerolune_add_test)
   if(T_LABELS)
     list(JOIN T_LABELS "," label)
     list(APPEND props LABELS "${label}")
+  endif()
+  if(T_FIXTURES)
+    list(JOIN T_FIXTURES "," fixtures)
+    list(APPEND props FIXTURES_REQUIRED "${fixtures}")
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

@@ -8,12 +8,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <mutex>
+#include <set>
 #include <thread>
 
+#include "PostgresTestSupport.h"
 #include "ServiceTestSupport.h"
 #include "app/checkin/FeedbackPost.h"
 #include "app/checkin/ServerCheckIn.h"
 #include "core/SettingsKeys.h"
+#include "tools/service/FeedbackStore.h"
 
 extern char** environ;
 
@@ -130,9 +135,25 @@ TEST(ServiceProgram, ServesCheckInAndFeedbackOnAChosenPort) {
     EXPECT_NE(listed.find("1 feedback entry"), std::string::npos) << listed;
 }
 
+// The port printed on the first line of a service started with port 0.
+int portOf(Child& service) {
+    const std::string first = service.ReadLine(std::chrono::seconds(20));
+    const std::string marker = "listening on http://127.0.0.1:";
+    const size_t at = first.find(marker);
+    return at == std::string::npos ? -1 : std::atoi(first.c_str() + at + marker.size());
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 TEST(ServiceProgram, RejectsBadOptions) {
     test::TempFolder folder;
     const std::string missing = folder.File("missing.db");
+    const std::string badPolicy = folder.File("bad.ini");
+    writeFile(badPolicy, "[policy]\nmotd = hello\n");
+    const std::string goodPolicy = folder.File("good.ini");
+    writeFile(goodPolicy, "message = hello\n");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -142,6 +163,13 @@ TEST(ServiceProgram, RejectsBadOptions) {
         {"listen address without port", {"--listen", "127.0.0.1"}},
         {"unknown option", {"--frobnicate"}},
         {"listing a store that does not exist", {"--list-feedback", "--db", missing}},
+        {"message code page 1251 cannot hold", {"--message", "\xE6\x97\xA5\xE6\x9C\xAC"}},
+        {"refusal text that is not UTF-8",
+         {"--refuse-below", "1.0", "--refuse-message", "\xC8\xE2"}},
+        {"policy file that does not exist", {"--policy", folder.File("none.ini")}},
+        {"policy file with an unknown key", {"--policy", badPolicy}},
+        {"policy file and policy options", {"--policy", goodPolicy, "--message", "x"}},
+        {"connection bound of 0", {"--max-connections", "0"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{AEROLUNE_SERVICE_BIN};
@@ -150,6 +178,127 @@ TEST(ServiceProgram, RejectsBadOptions) {
         EXPECT_EQ(child.Wait(std::chrono::seconds(20)), 2) << "case: " << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(ServiceProgram, SendsTextsInCp1251AndRereadsItsPolicyOnSighup) {
+    test::TempFolder folder;
+    const std::string policy = folder.File("policy.ini");
+    writeFile(policy,
+              "# start-up message\n[policy]\nmessage = "
+              "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x82\xAC\n");
+    Child service({AEROLUNE_SERVICE_BIN, "--listen", "127.0.0.1:0", "--db",
+                   folder.File("feedback.db"), "--policy", policy});
+    const int port = portOf(service);
+    ASSERT_GT(port, 0);
+    TVArr config;
+    config.SetValue(keys::kVer, keys::kVersion);
+    config.SetValue(keys::kIsServer, true);
+    config.SetValue(keys::kScriptPath, "http://127.0.0.1:" + std::to_string(port) + "/aerolune/e/");
+    auto checkIn = [&config] {
+        test::RecordingMessages messages;
+        const CheckInOutcome outcome = ServerCheckIn(config);
+        const auto texts = messages.Texts();
+        return std::make_pair(outcome, texts.empty() ? std::string() : texts.front());
+    };
+    // "Привет €" in code page 1251.
+    EXPECT_EQ(checkIn(), std::make_pair(CheckInOutcome::Message,
+                                        std::string("\xCF\xF0\xE8\xE2\xE5\xF2 \x88")));
+
+    // A connection opened before the reload is still served after it.
+    const int held = test::connectTo(port);
+    ASSERT_GE(held, 0);
+    writeFile(
+        policy,
+        "refuse-below = 2.0\nrefuse-message = \xD0\xA1\xD1\x82\xD0\xB0\xD1\x80\xD0\xB0\xD1\x8F\n");
+    kill(service.pid, SIGHUP);
+    const auto refused =
+        std::make_pair(CheckInOutcome::Refused, std::string("Error!\r\n\xD1\xF2\xE0\xF0\xE0\xFF"));
+    bool reloaded = false;
+    for (int i = 0; i < 400 && !reloaded; ++i) {
+        reloaded = checkIn() == refused;
+        if (!reloaded) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(reloaded);
+    const std::string request =
+        "POST /aerolune/e/init.php HTTP/1.1\r\nHost: t\r\nContent-Length: 9\r\n\r\nver=1.103";
+    ASSERT_TRUE(test::sendAll(held, request));
+    const auto replies = test::readReplies(held, 1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].status, 200);
+
+    // A broken file keeps the policy in force.
+    writeFile(policy, "refuse-below = soon\n");
+    kill(service.pid, SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(checkIn(), refused);
+    ::close(held);
+    kill(service.pid, SIGTERM);
+    EXPECT_EQ(service.Wait(std::chrono::seconds(20)), 0);
+}
+
+// kill -9 while clients post: every post the service acknowledged is in the
+// store afterwards, on both engines.
+TEST(ServiceProgram, KillNineUnderLoadLosesNoAcknowledgedPost) {
+    test::TempFolder folder;
+    struct Engine {
+        const char* name;
+        std::string db;
+    } engines[] = {{"sqlite", folder.File("feedback.db")},
+                   {"postgresql", test::FreshPostgresDatabase()}};
+    for (const auto& engine : engines) {
+        std::set<std::string> acknowledged;
+        std::mutex mutex;
+        for (int round = 0; round < 3; ++round) {
+            Child service({AEROLUNE_SERVICE_BIN, "--listen", "127.0.0.1:0", "--db", engine.db});
+            const int port = portOf(service);
+            ASSERT_GT(port, 0) << engine.name;
+            std::atomic<bool> stop{false};
+            std::atomic<size_t> acks{0};
+            std::vector<std::thread> clients;
+            for (int t = 0; t < 6; ++t) {
+                clients.emplace_back([&, t] {
+                    httplib::Client client("127.0.0.1", port);
+                    client.set_keep_alive(true);
+                    client.set_read_timeout(std::chrono::seconds(10));
+                    for (int i = 0; !stop; ++i) {
+                        const std::string comment = std::to_string(round) + "/" +
+                                                    std::to_string(t) + "/" + std::to_string(i);
+                        const std::string tokens =
+                            "a:4;k:4;name;s:1;k;k:5;email;s:0;;k:7;comment;s:" +
+                            std::to_string(comment.size()) + ";" + comment + ";k:3;ver;s:5;1.103;";
+                        auto res = client.Post("/aerolune/e/comment.php",
+                                               TVTransfer::EncodeForm({"comment=" + tokens}),
+                                               "application/x-www-form-urlencoded");
+                        if (!res) {
+                            if (stop) break;
+                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                            continue;
+                        }
+                        if (res->status == 200) {
+                            std::lock_guard lock(mutex);
+                            acknowledged.insert(comment);
+                            ++acks;
+                        }
+                    }
+                });
+            }
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (acks < 100 && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            kill(service.pid, SIGKILL);
+            EXPECT_GE(service.Wait(std::chrono::seconds(20)), 128) << engine.name;
+            stop = true;
+            for (auto& c : clients) c.join();
+            EXPECT_GE(acks.load(), 100u) << engine.name << " round " << round;
+        }
+        auto store = service::OpenFeedbackStorage(engine.db);
+        std::set<std::string> stored;
+        for (const auto& e : store->All()) stored.insert(e.comment);
+        size_t lost = 0;
+        for (const auto& c : acknowledged) lost += stored.count(c) ? 0 : 1;
+        EXPECT_EQ(lost, 0u) << engine.name << ": " << lost << " of " << acknowledged.size()
+                            << " acknowledged posts lost";
+    }
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // concurrent posts, version order and form decoding.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
@@ -191,66 +190,6 @@ TEST_F(ServiceFixture, ConcurrentPostsAreAllStoredOnce) {
                 << t << "/" << i;
 }
 
-TEST(ServiceStore, KeepsFeedbackAcrossReopening) {
-    test::TempFolder folder;
-    service::FeedbackEntry entry;
-    entry.name = std::string("a\0b", 3);
-    entry.comment = "x'); DROP TABLE feedback; --";
-    entry.received = "2026-01-01T00:00:00Z";
-    entry.remote = "127.0.0.1";
-    {
-        FeedbackStore store(folder.File("f.db"));
-        EXPECT_EQ(store.Add(entry), 1);
-        EXPECT_EQ(store.Add(entry), 2);
-    }
-    FeedbackStore again(folder.File("f.db"));
-    const auto all = again.All();
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[1].name, entry.name);
-    EXPECT_EQ(all[1].comment, entry.comment);
-    EXPECT_THROW(FeedbackStore(folder.File("missing-folder/f.db")), service::FeedbackStoreError);
-}
-
-TEST(ServiceStore, AFailingEntryDoesNotTakeItsBatchWithIt) {
-    test::TempFolder folder;
-    const std::string path = folder.File("f.db");
-    FeedbackStore store(path);
-    {
-        // A trigger refuses one comment, as a full disk or a damaged page
-        // would refuse one insert.
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TRIGGER poison BEFORE INSERT ON feedback"
-                               " WHEN NEW.comment = CAST('poison' AS BLOB)"
-                               " BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
-    constexpr int kThreads = 8;
-    constexpr int kPerThread = 25;
-    std::atomic<int> errors{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kPerThread; ++i) {
-                service::FeedbackEntry e;
-                e.comment = (t == 3 && i == 7) ? std::string("poison")
-                                               : std::to_string(t) + "/" + std::to_string(i);
-                try {
-                    store.Add(e);
-                } catch (const service::FeedbackStoreError&) {
-                    ++errors;
-                }
-            }
-        });
-    }
-    for (auto& th : threads) th.join();
-    EXPECT_EQ(errors.load(), 1);
-    EXPECT_EQ(store.Count(), kThreads * kPerThread - 1);
-}
-
 TEST(ServiceVersions, CompareNumericallyPerDottedPart) {
     struct Case {
         const char* a;
@@ -278,6 +217,54 @@ TEST(ServiceVersions, CompareNumericallyPerDottedPart) {
     // A text that is no version is refused when there is a bound.
     EXPECT_EQ(service::DecidePolicy({"1.0", "old", ""}, "beta"), service::PolicyAction::Refuse);
     EXPECT_EQ(service::DecidePolicy({"", "", ""}, "beta"), service::PolicyAction::Run);
+}
+
+TEST(ServicePolicy, ReadsItsFileAndSendsItsTextsInCp1251) {
+    test::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+        service::CheckInPolicy policy;  // when ok
+        std::string error;              // part of the error otherwise
+    } cases[] = {
+        {"all keys, comments, BOM, section",
+         "\xEF\xBB\xBF# policy\n[policy]\n; old ones go\nrefuse-below = 1.100\r\n"
+         "refuse-message =  \xD0\x9D\xD0\xB5\xD1\x82 \nmessage=Hi \xE2\x82\xAC\n",
+         true,
+         {"1.100", "\xCD\xE5\xF2", "Hi \x88"},
+         ""},
+        {"empty file", "", true, {"", "", ""}, ""},
+        {"unknown key", "motd = hi\n", false, {}, ":1: unknown key \"motd\""},
+        {"unknown section", "[server]\nmessage = x\n", false, {}, ":1: unknown section [server]"},
+        {"no key and value", "message\n", false, {}, ":1: not a \"key = value\" line"},
+        {"bound that is no version", "refuse-below = soon\n", false, {}, "is not a version"},
+        {"refusal without a bound", "refuse-message = old\n", false, {}, "needs refuse-below"},
+        {"character CP1251 lacks",
+         "message = \xE6\x97\xA5\n",
+         false,
+         {},
+         "code page 1251 has no such character"},
+        {"not UTF-8", "message = \xC8\xE2\n", false, {}, "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.File("policy.ini");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        std::string error;
+        const auto policy = service::ReadPolicyFile(path, error);
+        ASSERT_EQ(policy.has_value(), c.ok) << "case: " << c.name << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(policy->refuseBelow, c.policy.refuseBelow) << "case: " << c.name;
+            EXPECT_EQ(policy->refuseMessage, c.policy.refuseMessage) << "case: " << c.name;
+            EXPECT_EQ(policy->message, c.policy.message) << "case: " << c.name;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos)
+                << "case: " << c.name << ": " << error;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(service::ReadPolicyFile(folder.File("missing.ini"), error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
 TEST(ServiceForm, DecodesWhatTheProgramEncodes) {

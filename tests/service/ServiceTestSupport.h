@@ -5,9 +5,11 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -111,6 +113,79 @@ inline std::string UnreachableBase() {
 // The reply the program expects around the given record tokens.
 inline std::string Packed(const std::string& tokens, std::string_view key = kResourceKey) {
     return "Aerolune:Begin" + DeflateBytes(XorScramble(tokens, key)) + "Aerolune:End";
+}
+
+// Raw HTTP on loopback, for what a client library would hide.
+inline int connectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+inline bool sendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// True when the peer has closed the connection (read gives 0 or an error)
+// within the bound.
+inline bool closedWithin(int fd, std::chrono::milliseconds bound) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    char buf[256];
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return true;
+    }
+    return false;
+}
+
+struct Reply {
+    int status = 0;
+    std::string body;
+};
+
+// Reads n replies (Content-Length framed) from the connection, in order.
+inline std::vector<Reply> readReplies(int fd, size_t n,
+                                      std::chrono::seconds bound = std::chrono::seconds(20)) {
+    std::vector<Reply> out;
+    std::string buf;
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (out.size() < n && std::chrono::steady_clock::now() < end) {
+        const size_t head = buf.find("\r\n\r\n");
+        if (head != std::string::npos) {
+            std::string lower = buf.substr(0, head);
+            std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+            const size_t cl = lower.find("content-length:");
+            const size_t length =
+                cl == std::string::npos ? 0 : std::strtoul(lower.c_str() + cl + 15, nullptr, 10);
+            if (buf.size() >= head + 4 + length) {
+                Reply r;
+                r.status = std::atoi(buf.c_str() + 9);
+                r.body = buf.substr(head + 4, length);
+                out.push_back(std::move(r));
+                buf.erase(0, head + 4 + length);
+                continue;
+            }
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char chunk[8192];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        buf.append(chunk, static_cast<size_t>(got));
+    }
+    return out;
 }
 
 // A fresh folder under the system's temporary folder, removed at the end.

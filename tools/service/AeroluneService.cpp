@@ -1,11 +1,21 @@
 #include "tools/service/AeroluneService.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <condition_variable>
+#include <cstdarg>
 #include <cstdio>
-#include <mutex>
+#include <deque>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/TVArrUnit.h"
 
@@ -13,118 +23,544 @@ namespace aerolune::service {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kPackedType = "application/octet-stream";
+constexpr const char* kTextType = "text/plain";
+constexpr const char* kHealthPath = "/healthz";
+// A body above the size bound is read and dropped up to this many bytes, so
+// that the client reads its 413; beyond it the connection is closed.
+constexpr size_t kDiscardBound = 1024 * 1024;
+constexpr size_t kLoggedPathBytes = 200;
+// Threads that run store calls while their connections wait, suspended.
+constexpr unsigned kStoreWorkers = 16;
 
 // Outside bytes in a log line: control characters become "?".
 std::string printable(std::string_view text, size_t limit = 80) {
     std::string out;
-    for (char c : text.substr(0, limit)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    for (char c : text.substr(0, limit)) {
+        const auto u = static_cast<unsigned char>(c);
+        out += (u < 0x20 || u == 0x7F) ? '?' : c;
+    }
     if (text.size() > limit) out += "...";
     return out;
 }
 
 std::mutex g_stderrMutex;
 
-// Reads the request body through the server's own size bound (a larger body
-// gives 413). The handlers read the body themselves because the server's
-// automatic reading applies a far lower bound to form bodies.
-bool readBody(const httplib::ContentReader& reader, httplib::Response& res, size_t bound,
-              std::string& body) {
-    bool tooLarge = false;
-    const bool complete = reader([&](const char* data, size_t length) {
-        if (body.size() + length > bound) {
-            tooLarge = true;
-            return false;
-        }
-        body.append(data, length);
-        return true;
-    });
-    if (complete) return true;
-    res.status = tooLarge || res.status == 413 ? 413 : 400;
-    return false;
+std::string peerText(const sockaddr* addr) {
+    char buf[INET6_ADDRSTRLEN] = "?";
+    if (!addr) return buf;
+    if (addr->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(addr)->sin_addr, buf, sizeof buf);
+    } else if (addr->sa_family == AF_INET6) {
+        const auto* a6 = reinterpret_cast<const sockaddr_in6*>(addr);
+        inet_ntop(AF_INET6, &a6->sin6_addr, buf, sizeof buf);
+        // An IPv4 client on a dual-stack socket is shown as IPv4.
+        std::string_view text(buf);
+        if (text.rfind("::ffff:", 0) == 0 && text.find('.') != std::string_view::npos)
+            return std::string(text.substr(7));
+    }
+    return buf;
+}
+
+std::string durationText(Clock::duration d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1fms", std::chrono::duration<double, std::milli>(d).count());
+    return buf;
 }
 
 }  // namespace
 
+// One connection, from accept to close. Fields are guarded by Server::mutex.
+struct ConnState {
+    int fd = -1;
+    std::string peer;
+    Clock::time_point phaseStart;  // when the request now arriving began
+    bool receiving = true;         // the deadline runs while a request arrives
+    bool timedOut = false;         // closed by the deadline
+    struct Request* current = nullptr;
+    unsigned requests = 0;
+};
+
+// An answer prepared away from the server thread.
+struct Answer {
+    unsigned status = 500;
+    std::string body;
+    const char* type = "text/plain";
+    std::string note;
+};
+
+// One request on a connection, from its request line to its completion.
+struct Request {
+    Clock::time_point start;
+    ConnState* conn = nullptr;
+    std::string method = "-";
+    std::string path = "-";
+    bool started = false;
+    bool tooLarge = false;
+    bool deferred = false;  // suspended while a store worker prepares the answer
+    bool ready = false;     // the worker's answer is in "answer" (Server::mutex)
+    size_t discarded = 0;
+    std::string body;
+    unsigned status = 0;  // 0: no reply queued
+    size_t bytes = 0;
+    std::string note;
+    Answer answer;
+};
+
 struct AeroluneService::Server {
-    httplib::Server http;
-    std::thread thread;
+    AeroluneService& svc;
+    MHD_Daemon* daemon = nullptr;
+    int listenFd = -1;
+
+    std::mutex mutex;  // connections and the counts per address
+    std::unordered_set<ConnState*> conns;
+    std::unordered_map<std::string, unsigned> perClient;
+    size_t total = 0;
+
+    std::mutex runMutex;  // daemon, watchdog, running
+    std::condition_variable runChanged;
+    bool running = false;
+    std::thread watchdog;
+
+    // Store calls (a commit, a database that does not answer) run on store
+    // workers, so that they never hold up the other connections of a server
+    // thread: the connection is suspended meanwhile and resumed with its
+    // answer. Once closing, calls run in place.
+    struct Task {
+        MHD_Connection* connection;
+        Request* request;
+        std::function<Answer()> work;
+    };
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    std::deque<Task> tasks;
+    bool closing = false;
+    std::vector<std::thread> workers;
+
+    explicit Server(AeroluneService& s) : svc(s) {}
+
+    void logLine(const std::string& peer, const std::string& method, const std::string& path,
+                 unsigned status, size_t bytes, Clock::duration took, const std::string& note) {
+        std::string line = UtcNowText() + " " + peer + " " + printable(method, 16) + " " +
+                           printable(path, kLoggedPathBytes) + " " +
+                           (status ? std::to_string(status) : std::string("-")) + " " +
+                           std::to_string(bytes) + " " + durationText(took);
+        if (!note.empty()) line += " " + note;
+        svc.log(line);
+    }
+
+    unsigned deadlineSeconds() const {
+        const auto ms = svc.m_options.requestDeadline.count();
+        return static_cast<unsigned>(std::max<long long>(1, (ms + 999) / 1000));
+    }
+    std::string deadlineNote() const {
+        const auto ms = svc.m_options.requestDeadline.count();
+        char buf[32];
+        if (ms % 1000 == 0)
+            std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(ms / 1000));
+        else
+            std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(ms) / 1000.0);
+        return std::string("request not complete within ") + buf + " s";
+    }
+
+    // Closes connections whose request has not arrived whole within the
+    // deadline. shutdown() wakes the connection's poll thread, which then
+    // closes it; the descriptor stays valid meanwhile because the close
+    // notification, which removes the entry, takes the same lock first.
+    void watch() {
+        std::unique_lock run(runMutex);
+        while (running) {
+            runChanged.wait_for(run, std::chrono::milliseconds(100));
+            const auto now = Clock::now();
+            std::lock_guard lock(mutex);
+            for (ConnState* c : conns) {
+                if (c->receiving && !c->timedOut &&
+                    now - c->phaseStart >= svc.m_options.requestDeadline) {
+                    c->timedOut = true;
+                    ::shutdown(c->fd, SHUT_RDWR);
+                }
+            }
+        }
+    }
+
+    static MHD_Result acceptPolicy(void* cls, const sockaddr* addr, socklen_t) {
+        auto* s = static_cast<Server*>(cls);
+        const std::string peer = peerText(addr);
+        const ServiceOptions& o = s->svc.m_options;
+        const char* reason = nullptr;
+        {
+            std::lock_guard lock(s->mutex);
+            if (s->total >= o.maxConnections) {
+                reason = "refused: too many connections";
+            } else if (o.maxConnectionsPerClient) {
+                auto it = s->perClient.find(peer);
+                if (it != s->perClient.end() && it->second >= o.maxConnectionsPerClient)
+                    reason = "refused: too many connections from this address";
+            }
+        }
+        if (!reason) return MHD_YES;
+        s->logLine(peer, "-", "-", 0, 0, Clock::duration::zero(), reason);
+        return MHD_NO;
+    }
+
+    static void notifyConnection(void* cls, MHD_Connection* connection, void** socketContext,
+                                 MHD_ConnectionNotificationCode code) {
+        auto* s = static_cast<Server*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto* c = new ConnState;
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD))
+                c->fd = info->connect_fd;
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+                c->peer = peerText(info->client_addr);
+            c->phaseStart = Clock::now();
+            std::lock_guard lock(s->mutex);
+            s->conns.insert(c);
+            ++s->total;
+            ++s->perClient[c->peer];
+            *socketContext = c;
+            return;
+        }
+        auto* c = static_cast<ConnState*>(*socketContext);
+        if (!c) return;
+        *socketContext = nullptr;
+        Request* pending = nullptr;
+        {
+            std::lock_guard lock(s->mutex);
+            s->conns.erase(c);
+            --s->total;
+            if (auto it = s->perClient.find(c->peer); it != s->perClient.end() && --it->second == 0)
+                s->perClient.erase(it);
+            pending = c->current;
+            c->current = nullptr;
+        }
+        const auto took = Clock::now() - c->phaseStart;
+        if (pending) {
+            // A request line arrived but the request never completed.
+            s->finish(*pending, c->timedOut, "connection closed");
+            delete pending;
+        } else if (c->timedOut) {
+            s->logLine(c->peer, "-", "-", 408, 0, took, s->deadlineNote());
+        } else if (c->requests == 0) {
+            s->logLine(c->peer, "-", "-", 0, 0, took, "connection closed without a request");
+        }
+        delete c;
+    }
+
+    static void* uriLog(void* cls, const char* uri, MHD_Connection* connection) {
+        auto* s = static_cast<Server*>(cls);
+        auto* r = new Request;
+        r->start = Clock::now();
+        r->path = std::string(uri ? uri : "").substr(0, kLoggedPathBytes + 1);
+        if (const auto* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT))
+            r->conn = static_cast<ConnState*>(info->socket_context);
+        if (r->conn) {
+            std::lock_guard lock(s->mutex);
+            r->conn->current = r;
+        }
+        return r;
+    }
+
+    // Logs a request at its end. An unanswered request was cut short: by the
+    // deadline (408) or by the client.
+    void finish(Request& r, bool timedOut, const std::string& why) {
+        const std::string peer = r.conn ? r.conn->peer : std::string("?");
+        std::string note = r.note;
+        unsigned status = r.status;
+        if (!status) {
+            if (timedOut) {
+                status = 408;
+                note = deadlineNote();
+            } else {
+                note = why;
+            }
+        } else if (!why.empty()) {
+            note += (note.empty() ? "" : "; ") + std::string("reply not delivered: ") + why;
+        }
+        logLine(peer, r.method, r.path, status, status ? r.bytes : 0, Clock::now() - r.start, note);
+    }
+
+    static void completed(void* cls, MHD_Connection*, void** requestContext,
+                          MHD_RequestTerminationCode code) {
+        auto* s = static_cast<Server*>(cls);
+        auto* r = static_cast<Request*>(*requestContext);
+        if (!r) return;
+        *requestContext = nullptr;
+        bool timedOut = false;
+        if (r->conn) {
+            std::lock_guard lock(s->mutex);
+            if (r->conn->current == r) r->conn->current = nullptr;
+            r->conn->phaseStart = Clock::now();
+            r->conn->receiving = true;
+            ++r->conn->requests;
+            timedOut = r->conn->timedOut;
+        }
+        const char* why = "";
+        switch (code) {
+            case MHD_REQUEST_TERMINATED_COMPLETED_OK:
+                break;
+            case MHD_REQUEST_TERMINATED_TIMEOUT_REACHED:
+                why = "connection timed out";
+                break;
+            case MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN:
+                why = "service stopping";
+                break;
+            case MHD_REQUEST_TERMINATED_CLIENT_ABORT:
+                why = "client closed the connection";
+                break;
+            default:
+                why = "connection error";
+                break;
+        }
+        s->finish(*r, timedOut, why);
+        delete r;
+    }
+
+    // libmicrohttpd's own messages (printf style).
+    __attribute__((format(printf, 2, 0))) static void mhdLog(void* cls, const char* format,
+                                                             va_list ap) {
+        auto* s = static_cast<Server*>(cls);
+        char buf[512];
+        std::vsnprintf(buf, sizeof buf, format, ap);
+        std::string text = printable(buf, sizeof buf);
+        while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.pop_back();
+        s->svc.log(UtcNowText() + " http: " + text);
+    }
+
+    void markReceived(Request& r) {
+        if (!r.conn) return;
+        std::lock_guard lock(mutex);
+        r.conn->receiving = false;
+    }
+
+    MHD_Result respond(MHD_Connection* connection, Request& r, unsigned status,
+                       const std::string& body, const char* type, std::string note,
+                       const char* allow = nullptr) {
+        markReceived(r);
+        r.status = status;
+        r.bytes = body.size();
+        r.note = std::move(note);
+        MHD_Response* response = MHD_create_response_from_buffer(
+            body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!response) return MHD_NO;
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
+        if (allow) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
+        const MHD_Result ok = MHD_queue_response(connection, status, response);
+        MHD_destroy_response(response);
+        return ok;
+    }
+
+    MHD_Result checkIn(MHD_Connection* connection, Request& r) {
+        const std::string peer = r.conn ? r.conn->peer : std::string("?");
+        const auto fields = DecodeForm(r.body);
+        const std::string* ver = nullptr;
+        if (fields)
+            for (const auto& [name, value] : *fields)
+                if (name == "ver") ver = &value;
+        if (!ver)
+            return respond(connection, r, 400, "malformed check-in: no version field\n", kTextType,
+                           "check-in refused: no version field");
+        const auto policy = svc.Policy();
+        const auto record = CheckInReplyRecord(*policy, *ver);
+        const char* action = record->GetValue("error") == "1"     ? "refused"
+                             : record->GetValue("message") == "1" ? "message"
+                                                                  : "run";
+        return respond(connection, r, 200, PackReply(*record), kPackedType,
+                       "check-in version " + printable(*ver) + ": " + action);
+    }
+
+    MHD_Result respond(MHD_Connection* connection, Request& r, Answer a) {
+        return respond(connection, r, a.status, a.body, a.type, std::move(a.note));
+    }
+
+    // Runs work on a store worker while the connection waits suspended; the
+    // handler's next call for the request sends the answer.
+    MHD_Result defer(MHD_Connection* connection, Request& r, std::function<Answer()> work) {
+        {
+            std::lock_guard lock(queueMutex);
+            if (!closing) {
+                r.deferred = true;
+                MHD_suspend_connection(connection);
+                tasks.push_back({connection, &r, std::move(work)});
+                queued.notify_one();
+                return MHD_YES;
+            }
+        }
+        return respond(connection, r, work());
+    }
+
+    void storeWorker() {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(queueMutex);
+                queued.wait(lock, [this] { return !tasks.empty() || closing; });
+                if (tasks.empty()) return;
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            Answer a = task.work();
+            {
+                std::lock_guard lock(mutex);
+                task.request->answer = std::move(a);
+                task.request->ready = true;
+            }
+            MHD_resume_connection(task.connection);
+        }
+    }
+
+    MHD_Result feedback(MHD_Connection* connection, Request& r) {
+        ParsedFeedback parsed = ParseFeedbackForm(r.body);
+        if (!parsed.ok)
+            return respond(connection, r, 400, "malformed feedback: " + parsed.error + "\n",
+                           kTextType, "feedback refused: " + printable(parsed.error));
+        parsed.entry.received = UtcNowText();
+        parsed.entry.remote = r.conn ? r.conn->peer : std::string();
+        return defer(connection, r, [this, entry = std::move(parsed.entry)] {
+            long long id = 0;
+            try {
+                id = svc.m_store->Add(entry);
+            } catch (const std::exception& e) {
+                return Answer{500, "feedback not stored\n", kTextType,
+                              std::string("feedback not stored: ") + printable(e.what(), 300)};
+            }
+            TVArr reply;
+            reply.SetValue("stored", "1");
+            reply.SetValue("id", static_cast<long long>(id));
+            return Answer{200, PackReply(reply), kPackedType,
+                          "feedback #" + std::to_string(id) + " stored"};
+        });
+    }
+
+    MHD_Result health(MHD_Connection* connection, Request& r) {
+        return defer(connection, r, [this] {
+            try {
+                svc.m_store->Ping();
+            } catch (const std::exception& e) {
+                return Answer{503, "storage unavailable\n", kTextType,
+                              std::string("health: ") + printable(e.what(), 300)};
+            }
+            return Answer{200, "ok\n", kTextType, ""};
+        });
+    }
+
+    // The first call of a request: headers are in, the body is not. Only a
+    // body that must not be read is refused now; everything else is answered
+    // once the body is in, so that the connection can stay open.
+    MHD_Result begin(MHD_Connection* connection, Request& r, const std::string& path,
+                     const std::string& method) {
+        r.started = true;
+        r.method = method;
+        if (r.path == "-") r.path = path;
+        if (path != kInitPath && path != kCommentPath) return MHD_YES;
+        if (method != MHD_HTTP_METHOD_POST) return MHD_YES;
+        const char* type =
+            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
+        if (type) {
+            std::string lower(type);
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            if (lower.rfind("multipart/", 0) == 0)
+                return respond(connection, r, 415,
+                               "unsupported content type: send an "
+                               "application/x-www-form-urlencoded form\n",
+                               kTextType, "refused: multipart body");
+        }
+        if (const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                                             MHD_HTTP_HEADER_CONTENT_LENGTH)) {
+            const unsigned long long n = std::strtoull(length, nullptr, 10);
+            if (n > kDiscardBound)
+                return respond(connection, r, 413, "request too large\n", kTextType,
+                               "refused: request too large");
+            if (n > svc.m_options.maxRequestBytes) r.tooLarge = true;
+        }
+        return MHD_YES;
+    }
+
+    // The last call: the whole request is in.
+    MHD_Result answer(MHD_Connection* connection, Request& r) {
+        markReceived(r);
+        if (r.tooLarge)
+            return respond(connection, r, 413, "request too large\n", kTextType,
+                           "refused: request too large");
+        if (r.path == kHealthPath) {
+            if (r.method == MHD_HTTP_METHOD_GET) return health(connection, r);
+            return respond(connection, r, 405, "method not allowed\n", kTextType, "", "GET");
+        }
+        if (r.path != kInitPath && r.path != kCommentPath)
+            return respond(connection, r, 404, "not found\n", kTextType, "");
+        if (r.method != MHD_HTTP_METHOD_POST)
+            return respond(connection, r, 405, "method not allowed\n", kTextType, "", "POST");
+        if (r.path == kInitPath) return checkIn(connection, r);
+        return feedback(connection, r);
+    }
+
+    static MHD_Result handle(void* cls, MHD_Connection* connection, const char* url,
+                             const char* method, const char*, const char* upload,
+                             size_t* uploadSize, void** requestContext) {
+        auto* s = static_cast<Server*>(cls);
+        auto* r = static_cast<Request*>(*requestContext);
+        if (!r) {
+            // Every request passes the URI callback first; keep going anyway.
+            r = new Request;
+            r->start = Clock::now();
+            *requestContext = r;
+        }
+        if (!r->started) return s->begin(connection, *r, url ? url : "", method ? method : "");
+        if (r->deferred) {
+            // Resumed: the store worker's answer is in.
+            Answer a;
+            {
+                std::lock_guard lock(s->mutex);
+                if (!r->ready) return MHD_YES;
+                a = std::move(r->answer);
+            }
+            r->deferred = false;
+            return s->respond(connection, *r, std::move(a));
+        }
+        if (r->status) {
+            // Already answered (a refusal during the upload): drop the rest.
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (*uploadSize) {
+            const size_t bound = s->svc.m_options.maxRequestBytes;
+            if (!r->tooLarge && r->body.size() + *uploadSize > bound) {
+                r->tooLarge = true;
+                r->discarded = r->body.size();
+                std::string().swap(r->body);
+            }
+            if (r->tooLarge) {
+                r->discarded += *uploadSize;
+                if (r->discarded > kDiscardBound) {
+                    *uploadSize = 0;
+                    return s->respond(connection, *r, 413, "request too large\n", kTextType,
+                                      "refused: request too large");
+                }
+            } else {
+                r->body.append(upload, *uploadSize);
+            }
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        return s->answer(connection, *r);
+    }
 };
 
 AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction)
     : m_options(std::move(options)),
       m_log(std::move(logFunction)),
-      m_store(m_options.dbPath),
-      m_server(std::make_unique<Server>()) {
-    httplib::Server& http = m_server->http;
-    http.set_payload_max_length(m_options.maxRequestBytes);
-    // Replies go out as header and body writes: without this, each reply
-    // waits for the client's delayed acknowledgement.
-    http.set_tcp_nodelay(true);
-
-    http.Post(kInitPath, [this](const httplib::Request& req, httplib::Response& res,
-                                const httplib::ContentReader& reader) {
-        std::string body;
-        if (!readBody(reader, res, m_options.maxRequestBytes, body)) return;
-        const auto fields = DecodeForm(body);
-        const std::string* ver = nullptr;
-        if (fields)
-            for (const auto& [name, value] : *fields)
-                if (name == "ver") ver = &value;
-        if (!ver) {
-            log("check-in from " + req.remote_addr + " refused: no version field");
-            res.status = 400;
-            res.set_content("malformed check-in: no version field\n", "text/plain");
-            return;
-        }
-        const auto record = CheckInReplyRecord(m_options.policy, *ver);
-        const char* action = record->GetValue("error") == "1"     ? "refused"
-                             : record->GetValue("message") == "1" ? "message"
-                                                                  : "run";
-        log("check-in from " + req.remote_addr + " version " + printable(*ver) + ": " + action);
-        res.set_content(PackReply(*record), kPackedType);
-    });
-
-    http.Post(kCommentPath, [this](const httplib::Request& req, httplib::Response& res,
-                                   const httplib::ContentReader& reader) {
-        std::string body;
-        if (!readBody(reader, res, m_options.maxRequestBytes, body)) return;
-        ParsedFeedback parsed = ParseFeedbackForm(body);
-        if (!parsed.ok) {
-            log("feedback from " + req.remote_addr + " refused: " + printable(parsed.error));
-            res.status = 400;
-            res.set_content("malformed feedback: " + parsed.error + "\n", "text/plain");
-            return;
-        }
-        parsed.entry.received = UtcNowText();
-        parsed.entry.remote = req.remote_addr;
-        long long id = 0;
-        try {
-            id = m_store.Add(parsed.entry);
-        } catch (const std::exception& e) {
-            log(std::string("feedback from ") + req.remote_addr + " not stored: " + e.what());
-            res.status = 500;
-            res.set_content("feedback not stored\n", "text/plain");
-            return;
-        }
-        log("feedback #" + std::to_string(id) + " stored from " + req.remote_addr);
-        TVArr reply;
-        reply.SetValue("stored", "1");
-        reply.SetValue("id", static_cast<long long>(id));
-        res.set_content(PackReply(reply), kPackedType);
-    });
-
-    http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        const char* text = res.status == 413   ? "request too large\n"
-                           : res.status == 404 ? "not found\n"
-                                               : "request refused\n";
-        res.set_content(text, "text/plain");
-    });
-}
+      m_store(OpenFeedbackStorage(m_options.dbPath)),
+      m_policy(std::make_shared<const CheckInPolicy>(m_options.policy)),
+      m_server(std::make_unique<Server>(*this)) {}
 
 AeroluneService::~AeroluneService() {
     Stop();
+    if (m_server->listenFd >= 0) ::close(m_server->listenFd);
 }
 
 void AeroluneService::log(const std::string& line) {
@@ -136,36 +572,111 @@ void AeroluneService::log(const std::string& line) {
     std::fprintf(stderr, "aerolune-service: %s\n", line.c_str());
 }
 
+void AeroluneService::SetPolicy(CheckInPolicy policy) {
+    auto next = std::make_shared<const CheckInPolicy>(std::move(policy));
+    std::lock_guard lock(m_policyMutex);
+    m_policy = std::move(next);
+}
+
+std::shared_ptr<const CheckInPolicy> AeroluneService::Policy() const {
+    std::lock_guard lock(m_policyMutex);
+    return m_policy;
+}
+
 int AeroluneService::Bind(const std::string& host, int port) {
-    httplib::Server& http = m_server->http;
-    if (port == 0) {
-        m_port = http.bind_to_any_port(host);
-    } else {
-        m_port = http.bind_to_port(host, port) ? port : -1;
+    if (m_server->listenFd >= 0 || m_server->running) return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0) continue;
+        const int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
     }
-    if (m_port <= 0) m_port = -1;
+    freeaddrinfo(found);
+    if (fd < 0) return -1;
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    m_server->listenFd = fd;
+    m_port = addr.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port)
+                                        : ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
     return m_port;
 }
 
-bool AeroluneService::Serve() {
-    if (m_port < 0) return false;
-    return m_server->http.listen_after_bind();
+bool AeroluneService::ServeInBackground() {
+    Server& s = *m_server;
+    std::lock_guard run(s.runMutex);
+    if (s.listenFd < 0 || s.daemon) return false;
+    unsigned threads = m_options.threads;
+    if (!threads) threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+    const unsigned limit = std::max(m_options.maxConnections, threads);
+    s.daemon = MHD_start_daemon(
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
+        &Server::acceptPolicy, &s, &Server::handle, &s, MHD_OPTION_EXTERNAL_LOGGER, &Server::mhdLog,
+        &s, MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(s.listenFd),
+        MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, limit,
+        MHD_OPTION_CONNECTION_TIMEOUT, s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION,
+        &Server::notifyConnection, &s, MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s,
+        MHD_OPTION_URI_LOG_CALLBACK, &Server::uriLog, &s, MHD_OPTION_END);
+    if (!s.daemon) return false;
+    s.listenFd = -1;  // the daemon owns it now and closes it when it stops
+    s.running = true;
+    s.watchdog = std::thread([&s] { s.watch(); });
+    {
+        std::lock_guard lock(s.queueMutex);
+        s.closing = false;
+    }
+    for (unsigned i = 0; i < kStoreWorkers; ++i) s.workers.emplace_back([&s] { s.storeWorker(); });
+    return true;
 }
 
-bool AeroluneService::ServeInBackground() {
-    if (m_port < 0 || m_server->thread.joinable()) return false;
-    m_server->thread = std::thread([this] { Serve(); });
-    // Bounded wait until the server accepts, so that Stop() right after
-    // cannot miss a server that has not started yet.
-    for (int i = 0; i < 1000 && !m_server->http.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return m_server->http.is_running();
+bool AeroluneService::Serve() {
+    if (!ServeInBackground()) return false;
+    Server& s = *m_server;
+    std::unique_lock run(s.runMutex);
+    s.runChanged.wait(run, [&s] { return !s.running; });
+    return true;
 }
 
 void AeroluneService::Stop() {
     if (!m_server) return;
-    m_server->http.stop();
-    if (m_server->thread.joinable()) m_server->thread.join();
+    Server& s = *m_server;
+    MHD_Daemon* daemon = nullptr;
+    std::thread watchdog;
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard run(s.runMutex);
+        if (!s.running) return;
+        s.running = false;
+        daemon = s.daemon;
+        s.daemon = nullptr;
+        watchdog = std::move(s.watchdog);
+        workers.swap(s.workers);
+    }
+    s.runChanged.notify_all();
+    if (watchdog.joinable()) watchdog.join();
+    // Suspended connections must be resumed before the daemon stops: the
+    // workers finish every task queued, and later store calls run in place.
+    {
+        std::lock_guard lock(s.queueMutex);
+        s.closing = true;
+    }
+    s.queued.notify_all();
+    for (auto& w : workers) w.join();
+    MHD_stop_daemon(daemon);
 }
 
 bool ParseListenAddress(const std::string& text, std::string& host, int& port) {

@@ -5,19 +5,31 @@
 //   POST /aerolune/e/comment.php  form field "comment": a feedback record,
 //                                 stored and committed before the packed
 //                                 reply ("stored", "id") is sent
+//   GET  /healthz                 "ok" while the store answers, else 503
 //
-// Requests above the size bound get 413, malformed ones 400, and neither
-// stores anything; a store failure gives 500. cpp-httplib serves requests on
-// a thread pool: the handlers share only the store (locked) and the policy
-// (read-only). Log lines go to the log function from any worker thread.
+// Requests above the size bound get 413, malformed ones 400, multipart bodies
+// 415, and none of them stores anything; a store failure gives 500.
+//
+// The server is libmicrohttpd in epoll mode on a small pool of threads: a
+// slow or idle connection costs a socket, not a thread. A request must arrive
+// whole (headers and body) within the request deadline, however slowly its
+// bytes come, or its connection is closed; there is a bound on connections
+// in all and per client address. Keep-alive and pipelined requests are
+// answered in order. Every request and every refusal is one log line: time,
+// peer, method, path, status, bytes, duration and what was done (control
+// characters replaced). Log lines go to the log function from any server
+// thread. The handlers share the store (safe for concurrent use) and the
+// policy (replaced whole by SetPolicy, from any thread).
 //
 // While the object lives it catches record parse messages so that no message
 // box is ever shown (ParseMessageCatcher); create it after any handler of your
 // own is installed, destroy it before that handler goes.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "tools/service/FeedbackStore.h"
@@ -27,8 +39,12 @@ namespace aerolune::service {
 
 struct ServiceOptions {
     CheckInPolicy policy;
-    std::string dbPath;
+    std::string dbPath;  // a SQLite file or a PostgreSQL address
     size_t maxRequestBytes = kMaxRequestBytes;
+    std::chrono::milliseconds requestDeadline{10000};
+    unsigned maxConnections = 10000;
+    unsigned maxConnectionsPerClient = 64;  // 0: no bound per address
+    unsigned threads = 0;                   // 0: one per core, 2 to 8
 };
 
 class AeroluneService final {
@@ -38,31 +54,40 @@ class AeroluneService final {
     // Opens the store; throws FeedbackStoreError. Without a log function the
     // lines go to stderr.
     explicit AeroluneService(ServiceOptions options, LogFunction log = {});
-    ~AeroluneService();  // stops and joins
+    ~AeroluneService();  // stops
     AeroluneService(const AeroluneService&) = delete;
     AeroluneService& operator=(const AeroluneService&) = delete;
 
     // Binds the listening socket; port 0 takes any free port. Returns the
     // port bound, or -1.
     int Bind(const std::string& host, int port);
-    // Serves on the calling thread until Stop(). False when it could not serve.
+    // Serves until Stop(), blocking the calling thread. False when it could
+    // not serve.
     bool Serve();
-    // Serves on a thread of its own; returns once requests are accepted.
+    // Starts serving on the server's own threads; returns once requests are
+    // accepted.
     bool ServeInBackground();
-    // Stops serving; safe from any thread; joins the background thread.
+    // Stops serving; safe from any thread.
     void Stop();
 
+    // Replaces the check-in policy; requests in hand keep the one they read.
+    void SetPolicy(CheckInPolicy policy);
+    std::shared_ptr<const CheckInPolicy> Policy() const;
+
     int Port() const { return m_port; }
-    FeedbackStore& Store() { return m_store; }
+    FeedbackStorage& Store() { return *m_store; }
+
+    struct Server;  // the libmicrohttpd side, in the .cpp
 
   private:
-    struct Server;
     void log(const std::string& line);
 
     ServiceOptions m_options;
     LogFunction m_log;
-    FeedbackStore m_store;
+    std::unique_ptr<FeedbackStorage> m_store;
     ParseMessageCatcher m_catcher;
+    mutable std::mutex m_policyMutex;
+    std::shared_ptr<const CheckInPolicy> m_policy;
     std::unique_ptr<Server> m_server;
     int m_port = -1;
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "tools/service/PostgresFeedbackStore.h"
+
 namespace aerolune::service {
 
 namespace {
@@ -15,6 +17,34 @@ std::string columnBytes(sqlite3_stmt* st, int col) {
 }
 
 }  // namespace
+
+bool IsPostgresAddress(const std::string& db) {
+    return db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;
+}
+
+std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(const std::string& db, StoreMode mode) {
+    if (IsPostgresAddress(db)) return std::make_unique<PostgresFeedbackStore>(db, mode);
+    return std::make_unique<FeedbackStore>(db, mode);
+}
+
+std::string PrintableStoreAddress(const std::string& db) {
+    if (!IsPostgresAddress(db)) return db;
+    // postgresql://user:secret@host/db?password=secret: both forms hidden.
+    std::string out = db;
+    const size_t scheme = out.find("://") + 3;
+    const size_t at = out.find('@', scheme);
+    const size_t slash = out.find('/', scheme);
+    if (at != std::string::npos && (slash == std::string::npos || at < slash)) {
+        const size_t colon = out.find(':', scheme);
+        if (colon != std::string::npos && colon < at) out.replace(colon + 1, at - colon - 1, "***");
+    }
+    for (size_t p = out.find("password="); p != std::string::npos;
+         p = out.find("password=", p + 1)) {
+        const size_t end = out.find('&', p);
+        out.replace(p + 9, (end == std::string::npos ? out.size() : end) - p - 9, "***");
+    }
+    return out;
+}
 
 // A prepared statement, finalized with the store.
 struct FeedbackStore::Statement {
@@ -187,6 +217,15 @@ std::vector<FeedbackEntry> FeedbackStore::All() {
     }
     if (rc != SQLITE_DONE) fail("list");
     return out;
+}
+
+void FeedbackStore::Ping() {
+    std::lock_guard lock(m_mutex);
+    Statement q;
+    if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM feedback LIMIT 1", -1, &q.st, nullptr) != SQLITE_OK)
+        fail("prepare ping");
+    const int rc = sqlite3_step(q.st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail("ping");
 }
 
 long long FeedbackStore::Count() {

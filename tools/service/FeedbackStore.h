@@ -1,5 +1,10 @@
-// FeedbackStore: the feedback kept by the web service, in one SQLite file.
+// The feedback kept by the web service: one small storage interface with two
+// engines, SQLite in one file (FeedbackStore, the embedded default) and
+// PostgreSQL (PostgresFeedbackStore) when several service instances share one
+// database. Every engine acknowledges an Add only once the row is committed,
+// and may be called from every server thread at once.
 //
+// FeedbackStore, the SQLite engine:
 // One connection behind a mutex, so the server's worker threads may call
 // every member concurrently. WAL journal, synchronous=FULL and a busy time-out:
 // when Add returns, the entry is committed and survives a crash or a power
@@ -30,9 +35,34 @@ class FeedbackStoreError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class FeedbackStore final {
+enum class StoreMode { ReadWrite, ReadOnly };
+
+class FeedbackStorage {
   public:
-    enum class Mode { ReadWrite, ReadOnly };
+    virtual ~FeedbackStorage() = default;
+    // Stores and commits one entry (its id is ignored); returns the new id.
+    // Throws FeedbackStoreError.
+    virtual long long Add(const FeedbackEntry& entry) = 0;
+    // Every entry in the order received. Throws FeedbackStoreError.
+    virtual std::vector<FeedbackEntry> All() = 0;
+    virtual long long Count() = 0;
+    // Throws FeedbackStoreError when the store cannot be reached.
+    virtual void Ping() = 0;
+};
+
+// True for a PostgreSQL address ("postgresql://..." or "postgres://...").
+bool IsPostgresAddress(const std::string& db);
+// The engine the address names: PostgreSQL for a PostgreSQL address, else
+// the SQLite file. Throws FeedbackStoreError.
+std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(const std::string& db,
+                                                     StoreMode mode = StoreMode::ReadWrite);
+// The address as it may be shown or logged: a PostgreSQL address without its
+// password.
+std::string PrintableStoreAddress(const std::string& db);
+
+class FeedbackStore final : public FeedbackStorage {
+  public:
+    using Mode = StoreMode;
     // Opens or creates the file and its table; ReadOnly opens an existing
     // store for reading (Add then throws). Throws FeedbackStoreError.
     explicit FeedbackStore(const std::string& path, Mode mode = Mode::ReadWrite);
@@ -40,12 +70,10 @@ class FeedbackStore final {
     FeedbackStore(const FeedbackStore&) = delete;
     FeedbackStore& operator=(const FeedbackStore&) = delete;
 
-    // Stores and commits one entry (its id is ignored); returns the new id.
-    // Throws FeedbackStoreError.
-    long long Add(const FeedbackEntry& entry);
-    // Every entry in the order received. Throws FeedbackStoreError.
-    std::vector<FeedbackEntry> All();
-    long long Count();
+    long long Add(const FeedbackEntry& entry) override;
+    std::vector<FeedbackEntry> All() override;
+    long long Count() override;
+    void Ping() override;
 
   private:
     struct Pending;

@@ -1,7 +1,11 @@
 #include "tools/service/ServiceCore.h"
 
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
+#include "core/TVCodepage.h"
 #include "core/TVKeys.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
@@ -92,6 +96,110 @@ std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
         if (const int c = compareNumbers(x, y); c != 0) return c;
     }
     return 0;
+}
+
+namespace {
+
+// The CP1251 form of a UTF-8 text, or why there is none.
+std::optional<std::string> toCp1251(const std::string& utf8, const char* what, std::string& error) {
+    if (!IsValidUtf8(utf8)) {
+        error = std::string(what) + ": the text is not UTF-8";
+        return std::nullopt;
+    }
+    if (auto converted = Utf8ToCp1251(utf8)) return converted;
+    // Name the first character that does not fit.
+    for (size_t i = 0; i < utf8.size();) {
+        size_t n = 1;
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead >= 0xF0)
+            n = 4;
+        else if (lead >= 0xE0)
+            n = 3;
+        else if (lead >= 0xC0)
+            n = 2;
+        const std::string one = utf8.substr(i, n);
+        if (!Utf8ToCp1251(one)) {
+            error = std::string(what) + ": \"" + one +
+                    "\" cannot be sent: code page 1251 has no such character";
+            return std::nullopt;
+        }
+        i += n;
+    }
+    error = std::string(what) + ": the text cannot be written in code page 1251";
+    return std::nullopt;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::optional<CheckInPolicy> PolicyFromUtf8(const std::string& refuseBelow,
+                                            const std::string& refuseMessage,
+                                            const std::string& message, std::string& error) {
+    if (!refuseBelow.empty() && !IsVersionText(refuseBelow)) {
+        error = "refuse-below: \"" + refuseBelow + "\" is not a version such as 1.103";
+        return std::nullopt;
+    }
+    if (!refuseMessage.empty() && refuseBelow.empty()) {
+        error = "refuse-message needs refuse-below";
+        return std::nullopt;
+    }
+    CheckInPolicy policy;
+    policy.refuseBelow = refuseBelow;
+    auto refusal = toCp1251(refuseMessage, "refuse-message", error);
+    if (!refusal) return std::nullopt;
+    auto text = toCp1251(message, "message", error);
+    if (!text) return std::nullopt;
+    policy.refuseMessage = std::move(*refusal);
+    policy.message = std::move(*text);
+    return policy;
+}
+
+std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the policy file \"" + path + "\"";
+        return std::nullopt;
+    }
+    std::string values[3];
+    const char* keys[3] = {"refuse-below", "refuse-message", "message"};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string where = path + ":" + std::to_string(number) + ": ";
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        const std::string t = trimmed(line);
+        if (t.empty() || t[0] == '#' || t[0] == ';') continue;
+        if (t[0] == '[') {
+            if (t != "[policy]") {
+                error = where + "unknown section " + t + " (only [policy])";
+                return std::nullopt;
+            }
+            continue;
+        }
+        const size_t eq = t.find('=');
+        if (eq == std::string::npos) {
+            error = where + "not a \"key = value\" line";
+            return std::nullopt;
+        }
+        const std::string key = trimmed(t.substr(0, eq));
+        int k = 0;
+        while (k < 3 && key != keys[k]) ++k;
+        if (k == 3) {
+            error = where + "unknown key \"" + key + "\" (message, refuse-below, refuse-message)";
+            return std::nullopt;
+        }
+        values[k] = trimmed(t.substr(eq + 1));
+    }
+    auto policy = PolicyFromUtf8(values[0], values[1], values[2], error);
+    if (!policy) error = path + ": " + error;
+    return policy;
 }
 
 PolicyAction DecidePolicy(const CheckInPolicy& policy, std::string_view clientVersion) {

@@ -36,6 +36,22 @@ struct CheckInPolicy {
     std::string message;        // shown by every program let run (none when empty)
 };
 
+// The policy from texts in UTF-8 (the command line, a policy file): the two
+// texts become CP1251, the code page of the record format. Nothing, with the
+// reason in error, when refuseBelow is no version, a refusal text has no
+// bound, or a text is not UTF-8 or holds a character CP1251 cannot hold.
+std::optional<CheckInPolicy> PolicyFromUtf8(const std::string& refuseBelow,
+                                            const std::string& refuseMessage,
+                                            const std::string& message, std::string& error);
+
+// Reads a policy file: lines "key = value" with the keys message,
+// refuse-below and refuse-message (UTF-8), optionally under a [policy]
+// section; blank lines and lines starting with # or ; are skipped. Nothing,
+// with the reason in error, for an unreadable file, an unknown key or
+// section, a line that is no "key = value", or a policy PolicyFromUtf8
+// refuses.
+std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error);
+
 enum class PolicyAction { Run, Message, Refuse };
 
 // Versions below refuseBelow, and texts that are no version at all when a
