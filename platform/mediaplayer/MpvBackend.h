@@ -90,6 +90,10 @@ class MpvRenderView final : public QOpenGLWidget {
     ~MpvRenderView() override;
     // Frees the render context; must run before the backend is destroyed.
     void release();
+    // Asked on every paint: false paints the view black instead of the last frame.
+    void setShowsPicture(std::function<bool()> showsPicture) {
+        m_showsPicture = std::move(showsPicture);
+    }
 
   protected:
     void initializeGL() override;
@@ -99,6 +103,7 @@ class MpvRenderView final : public QOpenGLWidget {
     MpvBackend* m_backend;
     mpv_render_context* m_render = nullptr;
     std::unique_ptr<QObject> m_context;
+    std::function<bool()> m_showsPicture;
 };
 
 }  // namespace aerolune::platform
