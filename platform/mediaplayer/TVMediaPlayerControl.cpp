@@ -248,8 +248,8 @@ void MediaPlayerControl::updatePicture() {
 }
 
 void MediaPlayerControl::watchdogTick() {
-    const bool watched = m_state == PlayState::Transitioning ||
-                         m_state == PlayState::Buffering || m_state == PlayState::Playing;
+    const bool watched = m_state == PlayState::Transitioning || m_state == PlayState::Buffering ||
+                         m_state == PlayState::Playing;
     if (!watched || !m_backend->hasMedia()) {
         m_sinceProgress.start();
         if (m_state != PlayState::Paused) m_watchdog->stop();  // started again by a new start

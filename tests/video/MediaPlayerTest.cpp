@@ -4,8 +4,8 @@
 
 #include <unistd.h>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <cstdio>
 #include <cstdlib>

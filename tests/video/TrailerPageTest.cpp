@@ -149,8 +149,10 @@ TEST_F(TrailerPageTest, EveryPlayAfterAStopPlaysFromTheStart) {
     struct {
         const char* name;
         const char* path;
-    } cases[] = {{"first clip", "/clip.mp4"}, {"same clip again", "/clip.mp4"},
-                 {"another clip", "/clip.webm"}, {"back to the first", "/clip.mp4"}};
+    } cases[] = {{"first clip", "/clip.mp4"},
+                 {"same clip again", "/clip.mp4"},
+                 {"another clip", "/clip.webm"},
+                 {"back to the first", "/clip.mp4"}};
     for (const auto& c : cases) {
         page.Stop();
         page.Url = server->url(c.path);

@@ -91,9 +91,10 @@ std::string MediaFolder(bool withHd) {
     if (!small) return {};
     const bool extra = makeFolder(base / "extra", [](const fs::path& dir) {
         fs::create_directories(dir / "tail");
-        return runFfmpeg("-f lavfi -i sine=frequency=550:sample_rate=44100 -t 20 -c:a aac -b:a "
-                         "64k -f mpegts",
-                         dir / "audio.ts") &&
+        return runFfmpeg(
+                   "-f lavfi -i sine=frequency=550:sample_rate=44100 -t 20 -c:a aac -b:a "
+                   "64k -f mpegts",
+                   dir / "audio.ts") &&
                runFfmpeg(std::string(kSource) +
                              "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 64k",
                          dir / "tail" / "clip.mp4");
@@ -212,9 +213,10 @@ void StallServer::serve(int fd) {
                 hold(-1);
                 break;
             }
-            send("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nAccept-Ranges: bytes\r\n"
-                 "Content-Length: " +
-                 total + "\r\n\r\n" + m_body.substr(0, std::min<std::size_t>(m_body.size(), 65536)));
+            send(
+                "HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nAccept-Ranges: bytes\r\n"
+                "Content-Length: " +
+                total + "\r\n\r\n" + m_body.substr(0, std::min<std::size_t>(m_body.size(), 65536)));
             hold(-1);
             break;
     }

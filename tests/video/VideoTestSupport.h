@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
-#include <mutex>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
