@@ -111,7 +111,6 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
         m_videoWindow = new QWidget(this);
         m_videoWindow->setAttribute(Qt::WA_NativeWindow);
         m_videoWindow->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        wid = static_cast<std::int64_t>(m_videoWindow->winId());
         vo = "xv,x11";
     }
     m_backend = std::make_unique<MpvBackend>(vo, ao, wid, m_options.volume, std::move(callbacks));
@@ -187,6 +186,9 @@ void MediaPlayerControl::play() {
 }
 
 void MediaPlayerControl::startMedia() {
+    // The native window is made anew when the control moves to another
+    // window (placing it in its panel does): hand mpv the current one.
+    if (m_videoWindow) m_backend->setVideoWindow(static_cast<std::int64_t>(m_videoWindow->winId()));
     m_errors.clearErrorQueue();
     m_opened = false;
     m_progressMark.clear();

@@ -64,7 +64,8 @@ TEST(PanelPicture, BlackWithoutAPictureOnEveryOutput) {
         MediaPlayerOptions options;
         options.video = o.output;
         options.audio = "null";
-        auto* control = new MediaPlayerControl(&window, options);
+        // Made on its own and then placed, as the main window places it in its panel.
+        auto* control = new MediaPlayerControl(nullptr, options);
         layout->addWidget(control);
         // The window's error handler: stop on an error.
         QObject::connect(control, &MediaPlayerControl::MediaError, control,
