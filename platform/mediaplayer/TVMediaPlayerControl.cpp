@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -29,15 +28,12 @@ std::string controlVersion() {
     return "12.0." + std::to_string(api >> 16) + "." + std::to_string(api & 0xffff);
 }
 
-// Whether OpenGL works here, and the name of its renderer.
-bool probeOpenGl(std::string& renderer) {
+bool openGlAvailable() {
     QOpenGLContext context;
     if (!context.create()) return false;
     QOffscreenSurface surface;
     surface.create();
     if (!surface.isValid() || !context.makeCurrent(&surface)) return false;
-    const auto* name = context.functions()->glGetString(GL_RENDERER);
-    renderer = name ? reinterpret_cast<const char*>(name) : "";
     context.doneCurrent();
     return true;
 }
@@ -52,9 +48,7 @@ VideoOutput chooseOutput(VideoOutput wanted) {
     }
     const std::string platform = QGuiApplication::platformName().toStdString();
     if (platform != "xcb" && platform != "wayland") return VideoOutput::Null;
-    std::string renderer;
-    const bool openGl = probeOpenGl(renderer);
-    return ResolveVideoOutput(platform, openGl, renderer);
+    return ResolveVideoOutput(platform, openGlAvailable());
 }
 
 // How often the watchdog looks for progress.
@@ -72,21 +66,13 @@ std::string audioOutput(std::string wanted) {
 
 }  // namespace
 
-bool IsSoftwareGlRenderer(const std::string& renderer) {
-    const QString name = QString::fromStdString(renderer).toLower();
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
-        if (name.contains(QLatin1String(software))) return true;
-    return false;
-}
-
-VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl,
-                               const std::string& renderer) {
+VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl) {
     // A native window cannot be embedded on Wayland: render there or show nothing.
     if (platform == "wayland") return openGl ? VideoOutput::Render : VideoOutput::Null;
     if (platform != "xcb") return VideoOutput::Null;
-    // Rendering through a software GL costs several times mpv's own X11 output.
-    if (openGl && !IsSoftwareGlRenderer(renderer)) return VideoOutput::Render;
-    return VideoOutput::Window;
+    // Even on a software GL the render API: with a native video window in the
+    // main window, Qt crashes when the browser engine's view is first created.
+    return openGl ? VideoOutput::Render : VideoOutput::Window;
 }
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions options)

@@ -12,10 +12,9 @@
 //
 // Video output, chosen once at construction:
 //  - Render: libmpv's render API in a QOpenGLWidget (Wayland, and X11 with a
-//    hardware-accelerated OpenGL);
+//    working OpenGL, Mesa's software GL under Xvfb included);
 //  - Window: mpv draws into a native child window with its own output (X11
-//    with a software OpenGL renderer such as llvmpipe, or none at all), which
-//    costs far less CPU there than rendering through a software GL;
+//    without a usable OpenGL);
 //  - Null: no picture (offscreen platform, headless tests); audio and the
 //    play states work as usual.
 // AEROLUNE_VIDEO_OUTPUT=render|window|null forces one.
@@ -107,13 +106,9 @@ struct MediaPlayerOptions {
     int stallTimeoutMs = 15000;
 };
 
-// Whether an OpenGL renderer name (GL_RENDERER) is a software rasterizer.
-bool IsSoftwareGlRenderer(const std::string& renderer);
-
 // The output Auto resolves to on a platform ("xcb", "wayland", ...), given
-// whether OpenGL works there and its renderer name.
-VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl,
-                               const std::string& renderer);
+// whether OpenGL works there.
+VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl);
 
 class MpvBackend;
 class MpvRenderView;

@@ -463,7 +463,9 @@ int run(const Options& options) {
     std::printf("  playing: currentTime %.2f, width %d, status row \"%s\"\n", clip->time,
                 clip->width, pageStatus().c_str());
     require(player->playState() != platform::PlayState::Playing,
-            "the TV channel still plays on the trailer tab");
+            "the TV channel still plays on the trailer tab (status \"" + player->status() +
+                "\", time-pos " + player->property("time-pos") + ", idle " +
+                player->property("idle-active") + ")");
     grabWindow(&form, options.out + "/trailers-tab-playing.png");
     measure("Movie Trailers tab, 720p MP4", options.seconds);
     const double clipBefore = clip->time;

@@ -127,37 +127,32 @@ TEST(PanelPicture, BlackWithoutAPictureOnEveryOutput) {
     }
 }
 
-TEST(PanelPicture, AutoChoosesTheOutputByTheRenderer) {
+TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
     struct {
         const char* name;
         const char* platform;
         bool openGl;
-        const char* renderer;
         VideoOutput expected;
     } cases[] = {
-        {"hardware GL on X11", "xcb", true, "AMD Radeon RX 6600 (radeonsi, navi23)",
-         VideoOutput::Render},
-        {"llvmpipe on X11", "xcb", true, "llvmpipe (LLVM 15.0.6, 256 bits)", VideoOutput::Window},
-        {"softpipe on X11", "xcb", true, "softpipe", VideoOutput::Window},
-        {"swrast on X11", "xcb", true, "Software Rasterizer", VideoOutput::Window},
-        {"no GL on X11", "xcb", false, "", VideoOutput::Window},
-        {"llvmpipe on Wayland", "wayland", true, "llvmpipe (LLVM 15.0.6, 256 bits)",
-         VideoOutput::Render},
-        {"no GL on Wayland", "wayland", false, "", VideoOutput::Null},
-        {"offscreen", "offscreen", true, "llvmpipe", VideoOutput::Null},
+        {"GL on X11", "xcb", true, VideoOutput::Render},
+        {"no GL on X11", "xcb", false, VideoOutput::Window},
+        {"GL on Wayland", "wayland", true, VideoOutput::Render},
+        {"no GL on Wayland", "wayland", false, VideoOutput::Null},
+        {"offscreen", "offscreen", true, VideoOutput::Null},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::ResolveVideoOutput(c.platform, c.openGl, c.renderer), c.expected)
+        EXPECT_EQ(platform::ResolveVideoOutput(c.platform, c.openGl), c.expected)
             << "case: " << c.name;
-    // Here, under Xvfb, Mesa renders in software: the native window is chosen.
-    qunsetenv("AEROLUNE_VIDEO_OUTPUT");
-    MediaPlayerOptions options;
-    options.audio = "null";
-    MediaPlayerControl control(nullptr, options);
-    EXPECT_EQ(control.videoOutput(), VideoOutput::Window);
-    qputenv("AEROLUNE_VIDEO_OUTPUT", "render");
-    MediaPlayerControl forced(nullptr, options);
-    EXPECT_EQ(forced.videoOutput(), VideoOutput::Render);
+    // The environment variable forces an output.
+    for (const char* forced : {"window", "render"}) {
+        qputenv("AEROLUNE_VIDEO_OUTPUT", forced);
+        MediaPlayerOptions options;
+        options.audio = "null";
+        MediaPlayerControl control(nullptr, options);
+        EXPECT_EQ(control.videoOutput(),
+                  std::string(forced) == "window" ? VideoOutput::Window : VideoOutput::Render)
+            << forced;
+    }
     qunsetenv("AEROLUNE_VIDEO_OUTPUT");
 }
 
