@@ -194,8 +194,9 @@ std::optional<Usage> measureMpv(const std::string& url, const QSize& size,
     QProcess mpv;
     mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mpv.setStandardOutputFile(QProcess::nullDevice());
+    // gpu-sw: mpv's GPU output refuses a software GL (as under Xvfb) without it.
     mpv.start("mpv", {"--no-config", "--really-quiet", "--ao=null", "--hwdec=auto-safe",
-                      "--no-border", "--video-unscaled=downscale-big", "--vo=" + vo,
+                      "--gpu-sw=yes", "--no-border", "--video-unscaled=downscale-big", "--vo=" + vo,
                       QString("--geometry=%1x%2+0+0").arg(size.width()).arg(size.height()),
                       QString::fromStdString(url)});
     if (!mpv.waitForStarted(10000)) {
