@@ -94,6 +94,7 @@ void TVQT::Prepare() {
 }
 
 void TVQT::Play() {
+    ++m_page;  // answers about the page before this one no longer count
     Browser->Refresh();
     Browser->DocumentWrite(DisplayText(PlayerPageText(Url)));
 }
@@ -102,8 +103,11 @@ void TVQT::Stop() {
     if (!Browser || !Browser->created()) return;
     platform::WebBrowserControl* browser = Browser;
     std::weak_ptr<int> alive = m_alive;
-    browser->ReadProperty("QT", [alive, browser](std::optional<std::string> qt) {
+    const std::uint64_t page = m_page;
+    browser->ReadProperty("QT", [this, alive, browser, page](std::optional<std::string> qt) {
         if (alive.expired() || !qt || qt->empty()) return;
+        // A Play since then has written a new page, which must not be stopped.
+        if (page != m_page) return;
         browser->execScript("try{QTstop();}catch(e){}", "javascript");
     });
 }
@@ -116,19 +120,20 @@ void TVQT::PollStatus() {
     m_pollClock.start();
     platform::WebBrowserControl* browser = Browser;
     std::weak_ptr<int> alive = m_alive;
-    browser->ReadProperty("QT", [this, alive, browser](std::optional<std::string> qt) {
+    const std::uint64_t page = m_page;
+    browser->ReadProperty("QT", [this, alive, browser, page](std::optional<std::string> qt) {
         if (alive.expired()) return;
-        if (!qt) {  // the read failed: this tick ends
+        if (!qt || page != m_page) {  // the read failed, or the page was replaced: this tick ends
             m_pollBusy = false;
             return;
         }
         const bool hasPlayer = !qt->empty();
         if (hasPlayer) browser->execScript("try{QTgetStatus()}catch(e){};", "javascript");
         browser->ReadProperty("QTstatus",
-                              [this, alive, hasPlayer](std::optional<std::string> status) {
+                              [this, alive, hasPlayer, page](std::optional<std::string> status) {
                                   if (alive.expired()) return;
                                   m_pollBusy = false;
-                                  if (!status) return;
+                                  if (!status || page != m_page) return;
                                   if (!hasPlayer) {
                                       PluginStatus = *status;
                                       return;

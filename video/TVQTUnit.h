@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,7 @@ class TVQT {
   private:
     std::unique_ptr<QTimer> m_timer;
     bool m_pollBusy = false;
+    std::uint64_t m_page = 0;  // counts the player pages written
     QElapsedTimer m_pollClock;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QTimer>
 #include <clocale>
@@ -60,7 +61,7 @@ MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_
     setOption(mpv, "input-vo-keyboard", "no");
     setOption(mpv, "osc", "no");
     setOption(mpv, "osd-level", "0");
-    setOption(mpv, "hwdec", "no");
+    setOption(mpv, "hwdec", "auto-safe");  // decodes on the GPU where that is known to work
     setOption(mpv, "keep-open", "no");
     // Not stretched: small pictures keep their size, large ones are fitted.
     setOption(mpv, "video-unscaled", "downscale-big");
@@ -108,6 +109,7 @@ MpvBackend::~MpvBackend() {
 void MpvBackend::load(const std::string& url) {
     if (!m_mpv) return;
     m_url = url;
+    m_failure.reset();  // a failure of the replaced address no longer counts
     ++m_pendingLoads;
     const char* pause[] = {"set", mpvprop::kPause, "no", nullptr};
     mpv_command(m_mpv, pause);
@@ -131,6 +133,11 @@ void MpvBackend::stop() {
     m_active = false;  // a play() after this opens the address again
     const char* cmd[] = {"stop", nullptr};
     mpv_command(m_mpv, cmd);
+}
+
+void MpvBackend::setVideoWindow(std::int64_t wid) {
+    if (!m_mpv) return;
+    mpv_set_property_string(m_mpv, "wid", std::to_string(wid).c_str());
 }
 
 std::string MpvBackend::property(const char* name) const {
@@ -181,7 +188,9 @@ void MpvBackend::handleEvent(const mpv_event& event) {
             const bool wasLoaded = m_loaded;
             m_active = false;
             m_loaded = false;
-            if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            if (end->reason == MPV_END_FILE_REASON_ERROR && m_pendingLoads > 0) {
+                // The address failed while a new one was asked for: that one counts.
+            } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
                 // The log lines that tell why arrive just after the end event.
                 m_failure = Failure{end->error, wasLoaded};
                 QTimer::singleShot(kFailureLogWaitMs, m_context.get(), [this] { reportFailure(); });
@@ -289,7 +298,13 @@ void MpvRenderView::initializeGL() {
 }
 
 void MpvRenderView::paintGL() {
-    if (!m_render) return;
+    if (!m_render || (m_showsPicture && !m_showsPicture())) {
+        // No picture (stopped, connecting, sound only): black, not the last frame.
+        QOpenGLFunctions* gl = context()->functions();
+        gl->glClearColor(0.f, 0.f, 0.f, 1.f);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
     mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()),
                        static_cast<int>(width() * ratio), static_cast<int>(height() * ratio), 0};

@@ -53,6 +53,8 @@ class MpvBackend {
     void load(const std::string& url);  // replaces the current address and plays
     void resume();                      // unpauses the loaded address
     void stop();                        // closes the current address
+    // The native window mpv's own output draws into from the next address on.
+    void setVideoWindow(std::int64_t wid);
     bool hasMedia() const { return m_active || m_pendingLoads > 0; }
     std::string property(const char* name) const;
 
@@ -90,6 +92,10 @@ class MpvRenderView final : public QOpenGLWidget {
     ~MpvRenderView() override;
     // Frees the render context; must run before the backend is destroyed.
     void release();
+    // Asked on every paint: false paints the view black instead of the last frame.
+    void setShowsPicture(std::function<bool()> showsPicture) {
+        m_showsPicture = std::move(showsPicture);
+    }
 
   protected:
     void initializeGL() override;
@@ -99,6 +105,7 @@ class MpvRenderView final : public QOpenGLWidget {
     MpvBackend* m_backend;
     mpv_render_context* m_render = nullptr;
     std::unique_ptr<QObject> m_context;
+    std::function<bool()> m_showsPicture;
 };
 
 }  // namespace aerolune::platform

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/mediaplayer/MpvBackend.h"
@@ -30,9 +33,9 @@ bool openGlAvailable() {
     if (!context.create()) return false;
     QOffscreenSurface surface;
     surface.create();
-    const bool ok = surface.isValid() && context.makeCurrent(&surface);
-    if (ok) context.doneCurrent();
-    return ok;
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return false;
+    context.doneCurrent();
+    return true;
 }
 
 VideoOutput chooseOutput(VideoOutput wanted) {
@@ -43,10 +46,14 @@ VideoOutput chooseOutput(VideoOutput wanted) {
         if (value == "window") return VideoOutput::Window;
         if (value == "render") return VideoOutput::Render;
     }
-    const QString platform = QGuiApplication::platformName();
+    const std::string platform = QGuiApplication::platformName().toStdString();
     if (platform != "xcb" && platform != "wayland") return VideoOutput::Null;
-    if (openGlAvailable()) return VideoOutput::Render;
-    return platform == "xcb" ? VideoOutput::Window : VideoOutput::Null;
+    return ResolveVideoOutput(platform, openGlAvailable());
+}
+
+// How often the watchdog looks for progress.
+int watchdogTickMs(int stallTimeoutMs) {
+    return std::clamp(stallTimeoutMs / 4, 50, 1000);
 }
 
 // "auto" | "null" | "pcm:FILE" as mpv's ao option.
@@ -58,6 +65,15 @@ std::string audioOutput(std::string wanted) {
 }
 
 }  // namespace
+
+VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl) {
+    // A native window cannot be embedded on Wayland: render there or show nothing.
+    if (platform == "wayland") return openGl ? VideoOutput::Render : VideoOutput::Null;
+    if (platform != "xcb") return VideoOutput::Null;
+    // Even on a software GL the render API: with a native video window in the
+    // main window, Qt crashes when the browser engine's view is first created.
+    return openGl ? VideoOutput::Render : VideoOutput::Window;
+}
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions options)
     : QWidget(parent), m_options(std::move(options)) {
@@ -81,14 +97,19 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
         m_videoWindow = new QWidget(this);
         m_videoWindow->setAttribute(Qt::WA_NativeWindow);
         m_videoWindow->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        wid = static_cast<std::int64_t>(m_videoWindow->winId());
         vo = "xv,x11";
     }
     m_backend = std::make_unique<MpvBackend>(vo, ao, wid, m_options.volume, std::move(callbacks));
     if (m_output == VideoOutput::Render && m_backend->ok()) {
         m_renderView = new MpvRenderView(m_backend.get(), this);
+        m_renderView->setShowsPicture([this] { return showsPicture(); });
         layout->addWidget(m_renderView, 1);
     } else if (m_videoWindow) {
+        // Black when mpv has no picture in it (its own window is gone then).
+        QPalette black = m_videoWindow->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        m_videoWindow->setPalette(black);
+        m_videoWindow->setAutoFillBackground(true);
         layout->addWidget(m_videoWindow, 1);
     } else {
         layout->addStretch(1);
@@ -110,6 +131,10 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
         connect(stopButton, &QPushButton::clicked, this, [this] { stop(); });
         setContextMenuPolicy(Qt::DefaultContextMenu);
     }
+
+    m_watchdog = new QTimer(this);
+    m_watchdog->setInterval(watchdogTickMs(m_options.stallTimeoutMs));
+    connect(m_watchdog, &QTimer::timeout, this, [this] { watchdogTick(); });
 }
 
 MediaPlayerControl::~MediaPlayerControl() {
@@ -126,18 +151,35 @@ void MediaPlayerControl::setURL(const std::string& url) {
     m_url = url;
     if (!m_backend->ok()) return;
     if (url.empty()) {
+        m_errors.clearErrorQueue();
         m_backend->stop();
         return;
     }
-    if (m_options.autoStart) m_backend->load(url);
+    if (m_options.autoStart) {
+        startMedia();
+        m_backend->load(url);
+    }
 }
 
 void MediaPlayerControl::play() {
     if (!m_backend->ok() || m_url.empty()) return;
-    if (m_backend->hasMedia())
+    if (m_backend->hasMedia()) {
         m_backend->resume();
-    else
+    } else {
+        startMedia();
         m_backend->load(m_url);
+    }
+}
+
+void MediaPlayerControl::startMedia() {
+    // The native window is made anew when the control moves to another
+    // window (placing it in its panel does): hand mpv the current one.
+    if (m_videoWindow) m_backend->setVideoWindow(static_cast<std::int64_t>(m_videoWindow->winId()));
+    m_errors.clearErrorQueue();
+    m_opened = false;
+    m_progressMark.clear();
+    m_sinceProgress.start();
+    m_watchdog->start();
 }
 
 void MediaPlayerControl::stop() {
@@ -163,11 +205,60 @@ void MediaPlayerControl::onBackendError(int code, const std::string& description
 }
 
 void MediaPlayerControl::setState(PlayState state, const std::string& statusText) {
+    if (state == PlayState::Transitioning) {
+        m_opened = false;
+        m_sinceProgress.start();
+    } else if (state == PlayState::Buffering || state == PlayState::Playing ||
+               state == PlayState::Paused) {
+        m_opened = true;
+    }
+    if ((state == PlayState::Transitioning || state == PlayState::Buffering ||
+         state == PlayState::Playing) &&
+        !m_watchdog->isActive())
+        m_watchdog->start();
+    updatePicture();
     if (state == m_state && statusText == m_status) return;
     m_state = state;
     m_status = statusText;
     updateUiLine();
     Q_EMIT PlayStateChange(static_cast<int>(state));
+}
+
+bool MediaPlayerControl::showsPicture() const {
+    const bool open = m_state == PlayState::Playing || m_state == PlayState::Buffering ||
+                      m_state == PlayState::Paused;
+    return open && m_backend && m_backend->property("vo-configured") == "yes";
+}
+
+void MediaPlayerControl::updatePicture() {
+    if (m_renderView) m_renderView->update();  // paints black without a picture
+    if (m_videoWindow) m_videoWindow->update();
+}
+
+void MediaPlayerControl::watchdogTick() {
+    const bool watched = m_state == PlayState::Transitioning || m_state == PlayState::Buffering ||
+                         m_state == PlayState::Playing;
+    if (!watched || !m_backend->hasMedia()) {
+        m_sinceProgress.start();
+        if (m_state != PlayState::Paused) m_watchdog->stop();  // started again by a new start
+        return;
+    }
+    // Progress: the playing time moves, or more of the stream arrives.
+    const std::string mark =
+        property("time-pos") + "/" + property("demuxer-cache-time") + "/" + property("file-size");
+    if (mark != m_progressMark) {
+        m_progressMark = mark;
+        m_sinceProgress.start();
+        return;
+    }
+    if (m_sinceProgress.elapsed() < m_options.stallTimeoutMs) return;
+    m_watchdog->stop();
+    const std::string description =
+        std::string(m_opened ? "The stream broke off" : "Cannot open the media") +
+        ": the server stopped sending";
+    m_backend->stop();
+    setState(PlayState::Stopped, "Stopped");
+    onBackendError(MPV_ERROR_LOADING_FAILED, description);
 }
 
 void MediaPlayerControl::updateUiLine() {

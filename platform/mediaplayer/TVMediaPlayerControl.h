@@ -11,14 +11,24 @@
 // render context is freed before the handle is destroyed.
 //
 // Video output, chosen once at construction:
-//  - Render: libmpv's render API in a QOpenGLWidget (desktop platforms with
-//    OpenGL, Mesa's software GL under Xvfb included);
-//  - Window: mpv draws into a native child window with its own software
-//    output (xcb without a usable OpenGL);
+//  - Render: libmpv's render API in a QOpenGLWidget (Wayland, and X11 with a
+//    working OpenGL, Mesa's software GL under Xvfb included);
+//  - Window: mpv draws into a native child window with its own output (X11
+//    without a usable OpenGL);
 //  - Null: no picture (offscreen platform, headless tests); audio and the
 //    play states work as usual.
+// AEROLUNE_VIDEO_OUTPUT=render|window|null forces one.
+//
+// The panel is black whenever there is no picture to show: stopped, failed,
+// connecting, or an address without video.
+//
+// Errors: the queue holds the errors of the address being played; a new
+// address (or a new start of it) empties it. A watchdog turns a player that
+// makes no progress for a while (no data, no playing time) while connecting
+// or playing into an error.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -26,6 +36,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace aerolune::platform {
 
@@ -47,8 +58,8 @@ struct MediaErrorItem {
     std::string errorDescription;  // one line for the user
 };
 
-// The errors the control has queued, oldest first. The control never clears
-// it by itself; clearErrorQueue() does.
+// The errors the control has queued for the current address, oldest first.
+// Starting an address empties it; so does clearErrorQueue().
 class MediaErrorQueue {
   public:
     int errorCount() const { return static_cast<int>(m_items.size()); }
@@ -91,7 +102,13 @@ struct MediaPlayerOptions {
     bool fullUi = false;  // uiMode "full": play/stop buttons and a status line
     bool autoStart = true;
     int volume = 50;
+    // No progress for this long while connecting or playing is an error.
+    int stallTimeoutMs = 15000;
 };
+
+// The output Auto resolves to on a platform ("xcb", "wayland", ...), given
+// whether OpenGL works there.
+VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl);
 
 class MpvBackend;
 class MpvRenderView;
@@ -132,6 +149,15 @@ class MediaPlayerControl final : public QWidget, public MediaPlayerApi {
     void onBackendError(int code, const std::string& description);
     void setState(PlayState state, const std::string& statusText);
     void updateUiLine();
+    void startMedia();  // a new address or a new start: its own errors only
+    bool showsPicture() const;
+    void updatePicture();
+    void watchdogTick();
+
+    QTimer* m_watchdog = nullptr;
+    QElapsedTimer m_sinceProgress;
+    std::string m_progressMark;  // playing time and cache end at the last progress
+    bool m_opened = false;       // the current address got past connecting
 
     MediaPlayerOptions m_options;
     VideoOutput m_output = VideoOutput::Null;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -136,30 +137,99 @@ void installResources(const test::MediaServer& server) {
 
 // ---- process tree usage -------------------------------------------------------------
 
-// Keeps the event loop running for the given time, measuring the whole tree.
-void measure(const char* what, int seconds) {
-    if (seconds <= 0) return;
-    const test::ProcessTreeUsage first = test::UsageOfProcessTree(getpid());
-    long long peakKb = first.rssKb, peakPssKb = first.pssKb;
+struct Usage {
+    int processes = 0;
+    double cpu = 0;  // percent of one core
+    double seconds = 0;
+    long long peakRssKb = 0, peakPssKb = 0, hwmKb = 0;
+};
+
+// Keeps the event loop running for the given time, measuring the process tree
+// under root (sampled every 0.5 s).
+Usage measureTree(int root, int seconds) {
+    const test::ProcessTreeUsage first = test::UsageOfProcessTree(root);
+    Usage usage;
+    usage.peakRssKb = first.rssKb;
+    usage.peakPssKb = first.pssKb;
     QElapsedTimer clock;
     clock.start();
+    test::ProcessTreeUsage last = first;
     while (clock.elapsed() < seconds * 1000LL) {
         test::WaitFor([] { return false; }, 500);
-        const test::ProcessTreeUsage now = test::UsageOfProcessTree(getpid());
-        peakKb = std::max(peakKb, now.rssKb);
-        peakPssKb = std::max(peakPssKb, now.pssKb);
+        last = test::UsageOfProcessTree(root);
+        usage.peakRssKb = std::max(usage.peakRssKb, last.rssKb);
+        usage.peakPssKb = std::max(usage.peakPssKb, last.pssKb);
     }
-    const test::ProcessTreeUsage last = test::UsageOfProcessTree(getpid());
-    peakKb = std::max(peakKb, last.rssKb);
-    peakPssKb = std::max(peakPssKb, last.pssKb);
-    const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;
-    const double cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
-                       static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
+    usage.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    usage.cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
+                static_cast<double>(sysconf(_SC_CLK_TCK)) / usage.seconds;
+    usage.processes = last.processes;
+    usage.hwmKb = last.hwmKb;
+    return usage;
+}
+
+void printUsage(const std::string& what, const Usage& u) {
     std::printf(
         "%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB, "
         "peak PSS %lld MB (sampled every 0.5 s; sum of per-process RSS peaks %lld MB)\n",
-        what, last.processes, cpu, elapsed, peakKb / 1024, peakPssKb / 1024, last.hwmKb / 1024);
+        what.c_str(), u.processes, u.cpu, u.seconds, u.peakRssKb / 1024, u.peakPssKb / 1024,
+        u.hwmKb / 1024);
     std::fflush(stdout);
+}
+
+// Keeps the event loop running for the given time, measuring the whole tree.
+Usage measure(const char* what, int seconds) {
+    if (seconds <= 0) return {};
+    const Usage usage = measureTree(getpid(), seconds);
+    printUsage(what, usage);
+    return usage;
+}
+
+// mpv itself on the same stream, with the same kind of output drawing the same
+// size, for comparison.
+std::optional<Usage> measureMpv(const std::string& url, const QSize& size,
+                                platform::VideoOutput output, int seconds) {
+    if (seconds <= 0) return std::nullopt;
+    const QString vo = output == platform::VideoOutput::Render ? "gpu" : "xv,x11";
+    QProcess mpv;
+    mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mpv.setStandardOutputFile(QProcess::nullDevice());
+    // gpu-sw: mpv's GPU output refuses a software GL (as under Xvfb) without it.
+    mpv.start("mpv", {"--no-config", "--really-quiet", "--ao=null", "--hwdec=auto-safe",
+                      "--gpu-sw=yes", "--no-border", "--video-unscaled=downscale-big", "--vo=" + vo,
+                      QString("--geometry=%1x%2+0+0").arg(size.width()).arg(size.height()),
+                      QString::fromStdString(url)});
+    if (!mpv.waitForStarted(10000)) {
+        std::printf("mpv could not be started: no comparison\n");
+        return std::nullopt;
+    }
+    test::WaitFor([] { return false; }, 3000);  // past its start
+    const Usage usage = measureTree(static_cast<int>(mpv.processId()), seconds);
+    const bool ran = mpv.state() == QProcess::Running;
+    mpv.terminate();
+    if (!mpv.waitForFinished(5000)) mpv.kill();
+    mpv.waitForFinished(5000);
+    if (!ran) {
+        std::printf("mpv ended before the measurement did: no comparison\n");
+        return std::nullopt;
+    }
+    printUsage("mpv --vo=" + vo.toStdString() + " at " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()),
+               usage);
+    return usage;
+}
+
+const char* outputName(platform::VideoOutput output) {
+    switch (output) {
+        case platform::VideoOutput::Render:
+            return "render API in the OpenGL widget";
+        case platform::VideoOutput::Window:
+            return "native X11 window";
+        case platform::VideoOutput::Null:
+            return "none";
+        default:
+            return "auto";
+    }
 }
 
 // ---- window -------------------------------------------------------------------------
@@ -317,8 +387,8 @@ int run(const Options& options) {
     click(form.TelevisionSkinListView, channel);
     auto* player = form.spSkinPanel7->findChild<platform::MediaPlayerControl*>();
     require(player != nullptr, "the TV tab's player panel holds no media player");
-    std::printf("  player: %s, video output %d\n", player->versionInfo().c_str(),
-                static_cast<int>(player->videoOutput()));
+    std::printf("  player: %s, video output: %s\n", player->versionInfo().c_str(),
+                outputName(player->videoOutput()));
     form.PlayButtonClick();
     require(
         test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; }, kWaitMs),
@@ -335,7 +405,29 @@ int run(const Options& options) {
     require(player->isVisible() && player->width() > 100 && player->height() > 100,
             "the player is not shown in its panel");
     grabWindow(&form, options.out + "/tv-tab-playing.png");
-    measure("TV tab, 720p HLS", options.seconds);
+    const Usage tv = measure("TV tab, 720p HLS", options.seconds);
+    if (options.seconds > 0) {
+        // mpv alone, with our player stopped so that the two do not share the CPU.
+        const QSize size = player->size();
+        form.StopButtonClick();
+        require(test::WaitFor([&] { return player->playState() == platform::PlayState::Stopped; },
+                              kWaitMs),
+                "the TV player does not stop for the comparison");
+        if (const auto mpv = measureMpv(server.url("/hls/index.m3u8"), size, player->videoOutput(),
+                                        options.seconds)) {
+            std::printf("TV tab / mpv: CPU %.2fx, peak RSS %.2fx (output: %s)\n",
+                        mpv->cpu > 0 ? tv.cpu / mpv->cpu : 0.0,
+                        mpv->peakRssKb > 0 ? static_cast<double>(tv.peakRssKb) /
+                                                 static_cast<double>(mpv->peakRssKb)
+                                           : 0.0,
+                        outputName(player->videoOutput()));
+            std::fflush(stdout);
+        }
+        form.PlayButtonClick();
+        require(test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
+                              kWaitMs),
+                "the TV channel does not play again after the comparison");
+    }
     const double tvBefore = timePos(player);
     require(test::WaitFor([&] { return timePos(player) > tvBefore + 0.5; }, kWaitMs) &&
                 player->playState() == platform::PlayState::Playing,
@@ -372,7 +464,9 @@ int run(const Options& options) {
     std::printf("  playing: currentTime %.2f, width %d, status row \"%s\"\n", clip->time,
                 clip->width, pageStatus().c_str());
     require(player->playState() != platform::PlayState::Playing,
-            "the TV channel still plays on the trailer tab");
+            "the TV channel still plays on the trailer tab (status \"" + player->status() +
+                "\", time-pos " + player->property("time-pos") + ", idle " +
+                player->property("idle-active") + ")");
     grabWindow(&form, options.out + "/trailers-tab-playing.png");
     measure("Movie Trailers tab, 720p MP4", options.seconds);
     const double clipBefore = clip->time;

@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -171,7 +173,7 @@ TEST_F(MediaPlayerControlTest, ShortClipEndsWithMediaEnded) {
     EXPECT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000));
 }
 
-TEST_F(MediaPlayerControlTest, FailuresQueueErrorsWithTheirReason) {
+TEST_F(MediaPlayerControlTest, EachFailureQueuesItsOwnError) {
     QSignalSpy errors(m_control.get(), &MediaPlayerControl::MediaError);
     struct {
         const char* name;
@@ -181,27 +183,83 @@ TEST_F(MediaPlayerControlTest, FailuresQueueErrorsWithTheirReason) {
         {"404", m_server->url("/missing.m3u8"), "404"},
         {"refused", "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/live.m3u8",
          "refused"},
+        {"404 again", m_server->url("/missing.ts"), "404"},
     };
-    int expected = 0;
+    std::vector<std::string> shown;
     for (const auto& c : cases) {
+        errors.clear();
         m_control->setURL(c.url);
         m_control->play();
-        ++expected;
-        ASSERT_TRUE(test::WaitFor([&] { return errors.count() == expected; }, 20000))
+        ASSERT_TRUE(test::WaitFor([&] { return errors.count() == 1; }, 20000))
             << "case: " << c.name;
-        ASSERT_EQ(m_control->Error().errorCount(), expected) << "case: " << c.name;
-        const std::string newest = m_control->Error().Item(expected - 1).errorDescription;
-        EXPECT_NE(newest.find(c.reason), std::string::npos) << "case: " << c.name << ": " << newest;
+        // Only this address's error is queued: entry 0 is the one the window shows.
+        ASSERT_EQ(m_control->Error().errorCount(), 1) << "case: " << c.name;
+        const std::string description = m_control->Error().Item(0).errorDescription;
+        EXPECT_NE(description.find(c.reason), std::string::npos)
+            << "case: " << c.name << ": " << description;
+        EXPECT_EQ(description.rfind("Cannot open the media", 0), 0u) << "case: " << c.name;
         EXPECT_EQ(m_control->status(), "Stopped") << "case: " << c.name;
         EXPECT_NE(m_control->playState(), PlayState::Playing) << "case: " << c.name;
+        shown.push_back(description);
     }
-    // The queue keeps the oldest entry first; nothing clears it but the caller.
-    EXPECT_NE(m_control->Error().Item(0).errorDescription.find("404"), std::string::npos);
+    EXPECT_NE(shown[0], shown[1]);
     // Stopping an already failed player raises no further state change.
     const auto before = m_statuses.size();
     m_control->stop();
     test::WaitFor([] { return false; }, 300);
     EXPECT_EQ(m_statuses.size(), before);
+    EXPECT_EQ(m_control->Error().errorCount(), 1) << "the error stays until the next start";
+    // A working address after a failure starts with an empty queue.
+    m_control->setURL(m_server->url("/clip.ts"));
+    EXPECT_EQ(m_control->Error().errorCount(), 0);
+    EXPECT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000));
+}
+
+// Servers that stop answering, as a window would see them: its error handler
+// reads entry 0 and stops the player.
+TEST_F(MediaPlayerControlTest, StalledServersReachTheErrorHandlerWithinTheWatchdogTime) {
+    using Mode = test::StallServer::Mode;
+    constexpr int kStallMs = 3000;
+    struct {
+        const char* name;
+        Mode mode;
+        const char* file;
+        const char* path;
+    } cases[] = {
+        {"never answers", Mode::Silent, "/small/clip.ts", "/live.ts"},
+        {"stops sending", Mode::StopsSending, "/small/clip.ts", "/live.ts"},
+        {"closes early", Mode::ClosesEarly, "/small/clip.ts", "/live.ts"},
+        {"stalls on a range", Mode::StallsOnRange, "/extra/tail/clip.mp4", "/clip.mp4"},
+    };
+    for (const auto& c : cases) {
+        test::StallServer server(c.mode, s_media + c.file);
+        MediaPlayerOptions options;
+        options.video = VideoOutput::Null;
+        options.audio = "null";
+        options.stallTimeoutMs = kStallMs;
+        MediaPlayerControl control(nullptr, options);
+        std::vector<std::string> handled;
+        QObject::connect(&control, &MediaPlayerControl::MediaError, [&] {
+            if (control.Error().errorCount() <= 0) return;
+            handled.push_back(control.Error().Item(0).errorDescription);
+            control.stop();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        control.setURL(server.url(c.path));
+        control.play();
+        ASSERT_TRUE(test::WaitFor([&] { return !handled.empty(); }, kStallMs + 10000))
+            << "case: " << c.name << " status " << control.status();
+        EXPECT_LT(clock.elapsed(), kStallMs + 10000) << "case: " << c.name;
+        EXPECT_EQ(handled.size(), 1u) << "case: " << c.name;
+        const std::string& description = handled.front();
+        EXPECT_TRUE(description.rfind("Cannot open the media: ", 0) == 0 ||
+                    description.rfind("The stream broke off: ", 0) == 0)
+            << "case: " << c.name << ": " << description;
+        EXPECT_EQ(control.status(), "Stopped") << "case: " << c.name;
+        std::printf("  %s: \"%s\" after %.1f s\n", c.name, description.c_str(),
+                    static_cast<double>(clock.elapsed()) / 1000.0);
+    }
 }
 
 TEST_F(MediaPlayerControlTest, SoundGoesToTheChosenOutput) {

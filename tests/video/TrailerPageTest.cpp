@@ -143,6 +143,30 @@ TEST_F(TrailerPageTest, SecondClipReplacesTheFirst) {
     EXPECT_TRUE(test::WaitFor([&] { return videoTime() > 0.5; }, kWaitMs)) << "WebM plays";
 }
 
+// The window stops every player before each Play: that stop belongs to the old
+// page and must not reach the one Play writes.
+TEST_F(TrailerPageTest, EveryPlayAfterAStopPlaysFromTheStart) {
+    struct {
+        const char* name;
+        const char* path;
+    } cases[] = {{"first clip", "/clip.mp4"},
+                 {"same clip again", "/clip.mp4"},
+                 {"another clip", "/clip.webm"},
+                 {"back to the first", "/clip.mp4"}};
+    for (const auto& c : cases) {
+        page.Stop();
+        page.Url = server->url(c.path);
+        page.Play();
+        ASSERT_TRUE(waitEval("QT.getElementsByTagName('video')[0].src", page.Url))
+            << "case: " << c.name;
+        EXPECT_LT(videoTime(), 1.0) << "case: " << c.name << " starts at its beginning";
+        EXPECT_TRUE(test::WaitFor([&] { return videoTime() > 0.5; }, kWaitMs))
+            << "case: " << c.name << " time " << videoTime();
+        EXPECT_EQ(eval("QT.getElementsByTagName('video')[0].paused"), "false")
+            << "case: " << c.name;
+    }
+}
+
 TEST_F(TrailerPageTest, StopRightAfterPlayKeepsTheClipStopped) {
     page.Url = server->url("/clip.mp4");
     page.Play();

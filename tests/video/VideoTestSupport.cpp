@@ -5,11 +5,14 @@
 #include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -86,6 +89,17 @@ std::string MediaFolder(bool withHd) {
                runFfmpeg(h264 + "-f hls -hls_time 1 -hls_list_size 0", dir / "hls" / "index.m3u8");
     });
     if (!small) return {};
+    const bool extra = makeFolder(base / "extra", [](const fs::path& dir) {
+        fs::create_directories(dir / "tail");
+        return runFfmpeg(
+                   "-f lavfi -i sine=frequency=550:sample_rate=44100 -t 20 -c:a aac -b:a "
+                   "64k -f mpegts",
+                   dir / "audio.ts") &&
+               runFfmpeg(std::string(kSource) +
+                             "-c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 64k",
+                         dir / "tail" / "clip.mp4");
+    });
+    if (!extra) return {};
     if (withHd) {
         const bool hd = makeFolder(base / "hd", [](const fs::path& dir) {
             const std::string source =
@@ -117,6 +131,96 @@ MediaServer::~MediaServer() {
 
 std::string MediaServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+StallServer::StallServer(Mode mode, const std::string& file) : m_mode(mode) {
+    std::ifstream in(file, std::ios::binary);
+    m_body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(m_listen, 16) != 0 ||
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        return;
+    m_port = ntohs(addr.sin_port);
+    m_acceptor = std::thread([this] {
+        while (!m_stop) {
+            pollfd p{m_listen, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0) continue;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_connections.emplace_back([this, fd] { serve(fd); });
+        }
+    });
+}
+
+StallServer::~StallServer() {
+    m_stop = true;
+    if (m_acceptor.joinable()) m_acceptor.join();
+    for (std::thread& t : m_connections) t.join();
+    if (m_listen >= 0) ::close(m_listen);
+}
+
+std::string StallServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+void StallServer::serve(int fd) {
+    const auto hold = [this](int ms) {
+        for (int waited = 0; !m_stop && (ms < 0 || waited < ms); waited += 20) ::usleep(20000);
+    };
+    const auto send = [fd](const std::string& bytes) {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+    };
+    std::string request;
+    char buffer[4096];
+    while (!m_stop && request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        request.append(buffer, static_cast<std::size_t>(n));
+    }
+    std::size_t from = 0;
+    const auto range = request.find("Range: bytes=");
+    if (range != std::string::npos) from = std::strtoull(request.c_str() + range + 13, nullptr, 10);
+    const std::string total = std::to_string(m_body.size());
+    switch (m_mode) {
+        case Mode::Silent:
+            hold(-1);
+            break;
+        case Mode::StopsSending:
+            send("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nContent-Length: " + total +
+                 "\r\n\r\n" + m_body.substr(0, m_body.size() / 3));
+            hold(-1);
+            break;
+        case Mode::ClosesEarly:
+            hold(1000);
+            break;
+        case Mode::StallsOnRange:
+            if (from > 0) {
+                hold(-1);
+                break;
+            }
+            send(
+                "HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nAccept-Ranges: bytes\r\n"
+                "Content-Length: " +
+                total + "\r\n\r\n" + m_body.substr(0, std::min<std::size_t>(m_body.size(), 65536)));
+            hold(-1);
+            break;
+    }
+    ::close(fd);
 }
 
 int RefusedPort() {

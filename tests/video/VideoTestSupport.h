@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,7 +22,8 @@ namespace aerolune::test {
 
 // The folder with the generated clips (made once, shared by all test
 // processes of a build): clip.mp4 (H.264/AAC), clip.webm (VP8/Opus),
-// clip.ts (MPEG-TS), clip.asf (WMV/WMA), hls/index.m3u8, and the 720p demo
+// clip.ts (MPEG-TS), clip.asf (WMV/WMA), hls/index.m3u8, audio.ts (sound
+// only), tail/clip.mp4 (its index at the end, so a player must seek), and the 720p demo
 // media hd.mp4 and hd/index.m3u8 when asked for. Empty when ffmpeg failed.
 std::string MediaFolder(bool withHd = false);
 
@@ -39,6 +42,36 @@ class MediaServer {
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = -1;
+};
+
+// A loopback HTTP server that misbehaves in one way while serving a file:
+//  Silent: takes the request and never answers;
+//  StopsSending: sends the headers and the first third of the file, then holds
+//    the connection open without sending more;
+//  ClosesEarly: takes the request and closes the connection after a second,
+//    without an answer;
+//  StallsOnRange: serves the start of the file, but holds every request for a
+//    range further in without answering (a player that must seek waits).
+class StallServer {
+  public:
+    enum class Mode { Silent, StopsSending, ClosesEarly, StallsOnRange };
+    StallServer(Mode mode, const std::string& file);
+    ~StallServer();
+    StallServer(const StallServer&) = delete;
+    StallServer& operator=(const StallServer&) = delete;
+
+    std::string url(const std::string& path) const;
+
+  private:
+    void serve(int fd);
+    Mode m_mode;
+    std::string m_body;
+    int m_listen = -1;
+    int m_port = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_acceptor;
+    std::mutex m_mutex;
+    std::vector<std::thread> m_connections;
 };
 
 // A loopback port that nobody listens on (bound once, then closed).
