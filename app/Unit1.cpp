@@ -218,6 +218,7 @@ TForm1::~TForm1() {
     m_trailers.reset();
     m_television.reset();
     m_backends = Backends();
+    m_radioStatus.reset();
 }
 
 void TForm1::buildMenus() {
@@ -609,16 +610,10 @@ void TForm1::AudioInit() {
 
 void TForm1::InstallRadioHandlers() {
     if (!Audio) return;
-    RadioHandlers handlers;
-    handlers.OnInfo = [](std::unique_ptr<TVArr> r) { RadioStreamInfo(std::move(r)); };
-    handlers.OnBuffering = RadioBuffering;
-    handlers.OnWaiting = RadioWaiting;
-    handlers.OnPlaying = RadioPlaying;
-    handlers.OnStopped = RadioStopped;
-    handlers.OnConnecting = RadioConnecting;
-    handlers.OnFailed = RadioError;
-    handlers.OnTitle = RadioTitle;
-    Audio->InstallHandlers(handlers);
+    // The status rows are one listener of the engine; the window's captions
+    // and tray are its view.
+    m_radioStatus = std::make_unique<TVRadioStatus>(WindowRadioView());
+    Audio->AddListener(m_radioStatus->Listener());
 }
 
 void TForm1::FormActivate() {

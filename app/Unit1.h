@@ -165,6 +165,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QMenu* radioListMenu() const;
 
     Backends m_backends;
+    std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;
     std::unique_ptr<TVArr> m_televisionCatalogue;

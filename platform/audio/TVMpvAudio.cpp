@@ -175,6 +175,27 @@ class MpvStream {
         return m_pausedForCache ? kActiveStalled : kActivePlaying;
     }
 
+    // The demuxer has read the end of the stream (or the stream itself ended).
+    bool downloadEnded() {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_ended || m_failed) return true;
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return true;
+        mpv_node node{};
+        if (mpv_get_property(m_mpv, prop::kDemuxerCacheState, MPV_FORMAT_NODE, &node) < 0)
+            return false;
+        bool eof = false;
+        if (node.format == MPV_FORMAT_NODE_MAP)
+            for (int i = 0; i < node.u.list->num; ++i)
+                if (std::strcmp(node.u.list->keys[i], "eof") == 0 &&
+                    node.u.list->values[i].format == MPV_FORMAT_FLAG)
+                    eof = node.u.list->values[i].u.flag != 0;
+        mpv_free_node_contents(&node);
+        return eof;
+    }
+
     // Metadata entries (name, value) in mpv's order.
     std::vector<std::pair<std::string, std::string>> metadata() {
         std::lock_guard lock(m_mutex);
@@ -519,6 +540,10 @@ class MpvAudioBackend final : public AudioBackend {
         if (!s) {
             setError(kErrHandle);
             return kPosFailed;
+        }
+        if (mode == kPosConnected) {
+            setError(kErrOk);
+            return s->downloadEnded() ? 0 : 1;
         }
         const double target = m_bufferMs.load() / 1000.0;
         double ahead = 0;

@@ -29,6 +29,7 @@ namespace prop {
 inline constexpr const char* kMetadata = "metadata";
 inline constexpr const char* kIcyTitle = "metadata/by-key/icy-title";
 inline constexpr const char* kCacheDuration = "demuxer-cache-duration";
+inline constexpr const char* kDemuxerCacheState = "demuxer-cache-state";
 inline constexpr const char* kPausedForCache = "paused-for-cache";
 inline constexpr const char* kCacheBufferingState = "cache-buffering-state";
 inline constexpr const char* kCodecName = "audio-codec-name";

@@ -281,27 +281,26 @@ TEST_F(WindowTest, PlayDispatchByTabSelectionAndAddress) {
 
 TEST_F(WindowTest, StatusRowsFollowTheEngineEvents) {
     startProgram();
-    const RadioHandlers& h = engine->handlers;
-    ASSERT_TRUE(h.OnInfo && h.OnBuffering && h.OnPlaying && h.OnTitle && h.OnFailed);
+    ASSERT_FALSE(engine->listeners.Empty());
 
     TVArr position;
     position.SetValue("position", "37");
-    h.OnBuffering(&position);
+    engine->Emit(kEventBuffering, &position);
     EXPECT_EQ(form->StatusRowText(0), "buffering... 37%");
-    h.OnConnecting(nullptr);
+    engine->Emit(kEventConnecting, nullptr);
     EXPECT_EQ(form->StatusRowText(0), "connecting...");
-    h.OnWaiting(nullptr);
+    engine->Emit(kEventWaiting, nullptr);
     EXPECT_EQ(form->StatusRowText(0), "waiting..");
-    h.OnStopped(nullptr);
+    engine->Emit(kEventStopped, nullptr);
     EXPECT_EQ(form->StatusRowText(0), "stopped");
     TVArr failure;
     failure.SetValue("error", "Connection Timeout");
-    h.OnFailed(&failure);
+    engine->Emit(kEventFailed, &failure);
     EXPECT_EQ(form->StatusRowText(0), "Connection Timeout");
 
     // Playing before any stream information writes an empty Station row.
     form->ControlStationCaption("old");
-    h.OnPlaying(nullptr);
+    engine->Emit(kEventPlaying, nullptr);
     EXPECT_EQ(form->StatusRowText(1), "");
     EXPECT_EQ(form->StatusRowText(0), "playing");
 
@@ -318,39 +317,39 @@ TEST_F(WindowTest, StatusRowsFollowTheEngineEvents) {
         auto info = std::make_unique<TVArr>();
         if (c.frequency) info->SetValue("frequency", c.frequency);
         if (c.station) info->SetValue("station", c.station);
-        h.OnInfo(std::move(info));
-        h.OnPlaying(nullptr);
+        engine->Emit(kEventInfo, info.get());
+        engine->Emit(kEventPlaying, nullptr);
         EXPECT_EQ(form->StatusRowText(1), c.row) << "case: " << c.name;
     }
     // The record stays after Stop: a later Playing shows it again.
     form->StopButtonClick();
-    h.OnPlaying(nullptr);
+    engine->Emit(kEventPlaying, nullptr);
     EXPECT_EQ(form->StatusRowText(1), "Radio One");
 
     // Titles: a balloon per title while the option is on, the Song row always.
     const size_t before = form->Balloons().size();
     TVArr title;
     title.SetValue("title", "Artist - Song");
-    h.OnTitle(&title);
+    engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
     ASSERT_EQ(form->Balloons().size(), before + 1);
     EXPECT_EQ(form->Balloons().back().title, "Aerolune Playing Now:");
     EXPECT_EQ(form->Balloons().back().text, "Artist - Song");
     TVArr empty;
     empty.SetValue("title", "");
-    h.OnTitle(&empty);
+    engine->Emit(kEventTitle, &empty);
     EXPECT_EQ(form->StatusRowText(2), "");
     EXPECT_EQ(form->Balloons().size(), before + 2);
     setOption(keys::kOptShowSongNameInTray, "0");
-    h.OnTitle(&title);
+    engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
     EXPECT_EQ(form->Balloons().size(), before + 2);
-    h.OnTitle(nullptr);
+    engine->Emit(kEventTitle, nullptr);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
 
     // A title in UTF-8 is shown as such; CP1251 bytes are decoded.
     title.SetValue("title", "\xD0\xE0\xE4\xE8\xEE");
-    h.OnTitle(&title);
+    engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->ControlListView1->topLevelItem(2)->text(2), QStringLiteral("Радио"));
 }
 

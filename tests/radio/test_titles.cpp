@@ -1,0 +1,94 @@
+// Stream titles: where the title stands in the metadata, and how its bytes
+// become display text.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "radio/TVAudioParsers.h"
+#include "radio/TVAudioUnit.h"
+
+namespace aerolune {
+namespace {
+
+TEST(StreamTitle, Cutting) {
+    struct {
+        const char* name;
+        std::string text;
+        std::optional<std::string> title;
+    } cases[] = {
+        {"usual form", "StreamTitle='Artist - Song';StreamUrl='';", "Artist - Song"},
+        {"empty title", "StreamTitle='';", ""},
+        {"no StreamTitle", "StreamUrl='x';", std::nullopt},
+        {"a ; inside belongs to the title", "StreamTitle='Artist A; Artist B - Joint Song';",
+         "Artist A; Artist B - Joint Song"},
+        {"a '; inside, then another field", "StreamTitle='Rock';n Roll';StreamUrl='u';",
+         "Rock';n Roll"},
+        {"no ; at all", "StreamTitle='Song'", ""},
+        {"StreamUrl before the title", "StreamUrl='http://x/';StreamTitle='Song';", "Song"},
+        {"; before StreamTitle", "a;StreamTitle='Song';", "Song"},
+        {"quote only", "StreamTitle=';", ""},
+        {"zero padding after the block", std::string("StreamTitle='Song';\0\0\0", 22), "Song"},
+        {"one-letter title", "StreamTitle='X';", "X"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TVAudio::StreamTitleOf(c.text), c.title) << "case: " << c.name;
+}
+
+TEST(StreamTitle, BytesBecomeDisplayText) {
+    struct {
+        const char* name;
+        const char* bytes;
+        const char* shown;
+    } cases[] = {
+        {"UTF-8 Latin", "Caf\xC3\xA9 M\xC3\xBCller", "Café Müller"},
+        {"UTF-8 Cyrillic", "\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE", "Кино"},
+        {"CP1251 band and song", "\xCA\xE8\xED\xEE - \xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8",
+         "Кино - Группа крови"},
+        {"CP1251 short word", "\xD2\xFB", "Ты"},
+        {"CP1251 with Ё", "\xA8\xEB\xEA\xE0 - \xCF\xF0\xEE\xE2\xE0\xED\xF1", "Ёлка - Прованс"},
+        {"CP1251 mixed digits", "\xC1\xE8-2 - \xCC\xEE\xE9 \xF0\xEE\xEA-\xED-\xF0\xEE\xEB\xEB",
+         "Би-2 - Мой рок-н-ролл"},
+        {"CP1251 Serbian", "\x80\xEE\xF0\x90\xE5 \xC1\xE0\xEB\xE0\xF8\xE5\xE2\xE8\x9E",
+         "Ђорђе Балашевић"},
+        {"CP1252 Latin-1 title", "Caf\xE9 M\xFCller", "Café Müller"},
+        {"CP1252 Icelandic", "Bj\xF6rk - J\xF3ga", "Björk - Jóga"},
+        {"CP1252 French",
+         "\xC9"
+         "dith Piaf - Non, je ne regrette rien",
+         "Édith Piaf - Non, je ne regrette rien"},
+        {"CP1252 short word",
+         "\xC7"
+         "a",
+         "Ça"},
+        {"CP1252 dash and ligature", "Mot\xF6rhead \x96 \x8Cuvre", "Motörhead – Œuvre"},
+        {"CP1252 Spanish",
+         "Ma\xF1"
+         "ana",
+         "Mañana"},
+        {"escape and bell dropped", "Song\x1B[31mRed\x07", "Song[31mRed"},
+        {"tab and line end as spaces", "A\tB\r\nC", "A B  C"},
+        {"C1 control in UTF-8 dropped",
+         "A\xC2\x9B"
+         "B",
+         "AB"},
+        {"plain ASCII", "Artist - Song", "Artist - Song"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DisplayTitle(c.bytes), c.shown) << "case: " << c.name;
+}
+
+TEST(StreamTitle, ASettingForcesTheCodePage) {
+    // The same bytes read both ways: "Café" in CP1252 is "Cafй" in CP1251.
+    EXPECT_EQ(DisplayTitle("Caf\xE9", TitleCodePage::Cp1251), "Cafй");
+    EXPECT_EQ(DisplayTitle("\xD2\xFB", TitleCodePage::Cp1252), "Òû");
+    // UTF-8 stays UTF-8 whatever the setting.
+    EXPECT_EQ(DisplayTitle("Caf\xC3\xA9", TitleCodePage::Cp1251), "Café");
+    EXPECT_EQ(TitleCodePageFrom("CP1252"), TitleCodePage::Cp1252);
+    EXPECT_EQ(TitleCodePageFrom("cp1251"), TitleCodePage::Cp1251);
+    EXPECT_EQ(TitleCodePageFrom("latin"), TitleCodePage::Auto);
+    EXPECT_EQ(TitleCodePageName(TitleCodePage::Cp1252), "cp1252");
+}
+
+}  // namespace
+}  // namespace aerolune
