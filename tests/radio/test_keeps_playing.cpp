@@ -1,0 +1,289 @@
+// The radio keeps playing: stations that drop come back by themselves,
+// hostile servers never hang the engine, every format reports what it plays,
+// and a new station never shows the previous one's name. Real libmpv with
+// the null output against loopback servers.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTimer>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+#include "EngineHarness.h"
+#include "HostileServer.h"
+#include "IcyServer.h"
+#include "platform/audio/TVMpvAudio.h"
+#include "radio/TVRadioStatus.h"
+
+using namespace aerolune;
+using namespace aerolune::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct LiveEngine : EngineHarness {
+    // quickWaits: reconnect on, with short waits so that the tests are quick.
+    explicit LiveEngine(bool quickWaits = false)
+        : EngineHarness(platform::CreateAudioBackend({platform::AudioOutput::Kind::Null, {}})) {
+        if (quickWaits) {
+            audio->Reconnect.enabled = true;
+            audio->Reconnect.waits = {300ms, 600ms, 1200ms};
+            audio->Reconnect.stallLimit = 2s;
+        }
+        audio->Initialize();
+    }
+};
+
+// Rows written through the status presentation, as the window shows them.
+struct RowsView final : TVRadioView {
+    std::vector<std::string> status, station;
+    void ControlStatusCaption(const std::string& t) override { status.push_back(t); }
+    void ControlStationCaption(const std::string& t) override { station.push_back(t); }
+    void ControlSongCaption(const std::string&) override {}
+};
+
+TEST(KeepsPlaying, AStreamThatDropsComesBackByItself) {
+    HostileServer server;
+    LiveEngine e(true);
+    RowsView rows;
+    TVRadioStatus status(rows);
+    status.Install(*e.audio);
+    e.audio->PlayUrl(server.url("/drop-once"));
+    ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+    // Dropped after 2 s: the countdown, then the usual rows again.
+    ASSERT_TRUE(waitUntil([&] { return e.count("Playing") >= 2; }, 40s)) << e.joined();
+    EXPECT_TRUE(e.has("Reconnecting 1")) << e.joined();
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_EQ(e.audio->Now().state, RadioState::Playing);
+    EXPECT_EQ(e.audio->Now().station, "Hostile One");
+    EXPECT_NE(std::find(rows.status.begin(), rows.status.end(), "reconnecting in 1 s..."),
+              rows.status.end());
+    EXPECT_EQ(rows.status.back(), "playing");
+    EXPECT_FALSE(e.audio->Reconnecting());
+}
+
+TEST(KeepsPlaying, AMountAnswering404IsTriedUntilItServesAgain) {
+    HostileServer::Options o;
+    o.notFoundFor = 5.0;
+    HostileServer server(o);
+    LiveEngine e(true);
+    e.audio->PlayUrl(server.url("/missing-for-a-while"));
+    ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+    ASSERT_TRUE(waitUntil([&] { return e.count("Playing") >= 2; }, 60s)) << e.joined();
+    EXPECT_GE(server.notFoundAnswers(), 2) << e.joined();
+    EXPECT_GE(e.count("Failed"), 2) << e.joined();
+    // The waits grow: the third countdown starts at 2 s (1.2 s rounded up).
+    EXPECT_TRUE(e.has("Reconnecting 2")) << e.joined();
+}
+
+TEST(KeepsPlaying, StopEndsAReconnectAtOnce) {
+    HostileServer::Options o;
+    o.notFoundFor = 60.0;
+    HostileServer server(o);
+    LiveEngine e(true);
+    e.audio->Reconnect.waits = {1500ms};
+    e.audio->PlayUrl(server.url("/missing-for-a-while"));
+    ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+    ASSERT_TRUE(waitUntil([&] { return e.audio->Reconnecting(); }, 30s)) << e.joined();
+    const int asked = server.connections();
+    e.audio->Stop();
+    EXPECT_FALSE(e.audio->Reconnecting());
+    EXPECT_EQ(e.audio->Now().state, RadioState::Stopped);
+    pump(2500ms);
+    EXPECT_EQ(server.connections(), asked);
+}
+
+TEST(KeepsPlaying, AFirstOpenThatFailsIsNotRetried) {
+    HostileServer server;
+    LiveEngine e(true);
+    e.audio->PlayUrl(server.url("/nothing-here"));
+    ASSERT_TRUE(e.waitFor("Failed Couldn't open", 30s)) << e.joined();
+    pump(1500ms);
+    EXPECT_FALSE(e.audio->Reconnecting());
+    EXPECT_EQ(e.count("Connecting"), 1) << e.joined();
+}
+
+TEST(KeepsPlaying, AShortStreamThatEndsPlaysAndStops) {
+    HostileServer server;
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/tiny.mp3"));
+    // The pre-buffer wait ends with the stream: what arrived plays, then the end.
+    ASSERT_TRUE(e.waitFor("Stopped", 30s)) << e.joined();
+    EXPECT_EQ(e.count("Playing"), 1) << e.joined();
+}
+
+TEST(KeepsPlaying, AConnectionThatSendsNothingMoreIsReported) {
+    // Enough to know the format, too little to fill the pre-buffer.
+    HostileServer::Options o;
+    o.tinyBytes = 20000;
+    HostileServer server(o);
+    LiveEngine e;
+    e.audio->PrebufferStallTimeout = 2s;
+    const auto start = std::chrono::steady_clock::now();
+    e.audio->PlayUrl(server.url("/tiny-open.mp3"));
+    ASSERT_TRUE(e.waitFor("Failed Connection Timeout", 40s)) << e.joined();
+    // Within the stall limit, long before the network time-out (10 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 9s);
+    EXPECT_GT(e.count("Buffering"), 0) << e.joined();
+    EXPECT_EQ(e.count("Playing"), 0) << e.joined();
+    EXPECT_EQ(e.audio->Stream(), 0u);
+}
+
+TEST(KeepsPlaying, PlaylistServersThatTrickleOrNeverAnswerFailWithinTheDeadline) {
+    HostileServer::Options o;
+    o.trickleEvery = 0.4;  // the whole playlist would take half a minute
+    HostileServer server(o);
+    for (const char* path : {"/trickle.pls", "/silent.pls"}) {
+        LiveEngine e;
+        e.audio->PlaylistDeadline = 2s;
+        // The event loop keeps running throughout: a repeating timer never
+        // waits anywhere near the fetch's length.
+        QTimer ticker;
+        auto last = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration longest{};
+        int ticks = 0;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++ticks;
+        });
+        ticker.start(20);
+        const auto start = std::chrono::steady_clock::now();
+        e.audio->PlayPlaylistUrl(server.url(path));
+        ASSERT_TRUE(e.waitFor("Failed Connection Timeout", 20s)) << path << " " << e.joined();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, 1500ms) << path;
+        EXPECT_LT(took, 10s) << path;
+        EXPECT_GT(ticks, 20) << path;
+        EXPECT_LT(longest, 1s) << path;
+        EXPECT_EQ(e.joined(), "Connecting | Failed Connection Timeout") << path;
+    }
+}
+
+TEST(KeepsPlaying, EveryFormatReportsPlayingWithItsStation) {
+    IcyServer server;
+    struct {
+        const char* path;
+        const char* station;  // the Station row after Playing
+    } cases[] = {
+        {"/stream", "44 kHz, Radio One"},
+        {"/tone.ogg", "44 kHz"},
+        {"/tone.aac", "48 kHz"},
+    };
+    for (const auto& c : cases) {
+        LiveEngine e;
+        RowsView rows;
+        TVRadioStatus status(rows);
+        status.Install(*e.audio);
+        e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(e.waitFor("Playing", 30s)) << c.path << " " << e.joined();
+        ASSERT_FALSE(rows.station.empty()) << c.path;
+        EXPECT_EQ(rows.station.back(), c.station) << c.path;
+        EXPECT_EQ(rows.status.back(), "playing") << c.path;
+    }
+}
+
+TEST(KeepsPlaying, WmaAfterAnMp3StationNeverShowsTheOldStation) {
+    IcyServer server;
+    LiveEngine e;
+    RowsView rows;
+    TVRadioStatus status(rows);
+    status.Install(*e.audio);
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+    ASSERT_EQ(rows.station.back(), "44 kHz, Radio One");
+    const std::size_t before = rows.station.size();
+    e.audio->PlayUrl(server.url("/tone.wma"));
+    ASSERT_TRUE(waitUntil([&] { return rows.station.back() == "44 kHz, WMA Station"; }, 30s))
+        << rows.station.back();
+    for (std::size_t i = before; i < rows.station.size(); ++i)
+        EXPECT_EQ(rows.station[i].find("Radio One"), std::string::npos) << rows.station[i];
+    EXPECT_EQ(e.audio->Now().station, "WMA Station");
+}
+
+// ---- the terminal radio --------------------------------------------------------
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+// Starts the tool; interruptAfter > 0 sends SIGINT then and measures the exit.
+ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds interruptAfter,
+                std::chrono::milliseconds* exitTook = nullptr) {
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 1);
+        close(pipefd[0]);
+        std::vector<char*> argv;
+        std::string tool = AEROLUNE_RADIO_TOOL;
+        argv.push_back(tool.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipefd[1]);
+    ToolRun r;
+    if (interruptAfter.count() > 0) {
+        std::this_thread::sleep_for(interruptAfter);
+        const auto sent = std::chrono::steady_clock::now();
+        kill(pid, SIGINT);
+        waitpid(pid, &r.status, 0);
+        if (exitTook)
+            *exitTook = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - sent);
+    }
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<size_t>(n));
+    close(pipefd[0]);
+    if (interruptAfter.count() <= 0) waitpid(pid, &r.status, 0);
+    return r;
+}
+
+TEST(KeepsPlayingTerminal, CtrlCEndsItDuringAPlaylistFetch) {
+    HostileServer server;
+    std::chrono::milliseconds took{};
+    const ToolRun r = runTool({server.url("/silent.pls"), "--audio-output", "null"}, 1500ms, &took);
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
+    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
+    // Within a second, with room for a loaded machine.
+    EXPECT_LT(took, 2500ms);
+    EXPECT_NE(r.out.find("Status: connecting..."), std::string::npos) << r.out;
+}
+
+TEST(KeepsPlayingTerminal, ControlBytesOfTitlesNeverReachTheTerminal) {
+    IcyServer::Options o;
+    o.titles = {"Bell\x07 and \x1B[31mred", "Tab\there"};
+    o.secondsPerTitle = 1.0;
+    IcyServer server(o);
+    const ToolRun r = runTool({server.url("/stream"), "--audio-output", "null", "--seconds", "4"},
+                              std::chrono::milliseconds(0));
+    EXPECT_NE(r.out.find("Song: Bell and [31mred"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Song: Tab here"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+    EXPECT_EQ(r.out.find('\t'), std::string::npos);
+}
+
+TEST(KeepsPlayingTerminal, NoReconnectEndsTheRunWhenTheStationDrops) {
+    HostileServer server;
+    const ToolRun r = runTool(
+        {server.url("/drop-once"), "--audio-output", "null", "--no-reconnect", "--seconds", "40"},
+        std::chrono::milliseconds(0));
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
+    EXPECT_NE(r.out.find("Status: playing"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("reconnecting"), std::string::npos) << r.out;
+    EXPECT_EQ(server.connections(), 1);
+}
+
+}  // namespace
