@@ -35,6 +35,8 @@ class RadioEngine {
     virtual NowPlaying Now() const = 0;
     // How titles that are not UTF-8 are read (the next station played).
     virtual void SetTitleCodePage(TitleCodePage page) = 0;
+    // Whether a station that drops is reconnected by itself.
+    virtual void SetReconnect(bool on) = 0;
     virtual void PlayUrl(const std::string& url) = 0;
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;

@@ -37,6 +37,7 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     void RemoveListener(RadioListenerId id) override { m_audio.RemoveListener(id); }
     NowPlaying Now() const override { return m_audio.Now(); }
     void SetTitleCodePage(TitleCodePage page) override { m_audio.SetTitleCodePage(page); }
+    void SetReconnect(bool on) override { m_audio.Reconnect.enabled = on; }
     void PlayUrl(const std::string& url) override { m_audio.PlayUrl(url); }
     void PlayPlaylistUrl(const std::string& url) override { m_audio.PlayPlaylistUrl(url); }
     void Stop() override { m_audio.Stop(); }

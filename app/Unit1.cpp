@@ -721,6 +721,7 @@ void TForm1::PlayButtonClick() {
             logPlayed(station);
             const std::string url = station->GetValue("url");
             if (Audio) {
+                applyRadioOptions(station);
                 if (TextPos(url, "m3u") > 0 || TextPos(url, "pls") > 0)
                     Audio->PlayPlaylistUrl(url);
                 else
@@ -730,6 +731,16 @@ void TForm1::PlayButtonClick() {
         }
     }
     if (!started) ControlStatusCaption(kChooseText);
+}
+
+void TForm1::applyRadioOptions(TVArr* station) {
+    // An own station's code page wins over the option.
+    TVArr* options = Config().GetChild(keys::kOptions);
+    const std::string own = station ? station->GetValue("codepage") : std::string();
+    const std::string chosen = options ? options->GetValue(keys::kOptTitleCodePage) : "";
+    const TitleCodePage page = TitleCodePageFrom(own);
+    Audio->SetTitleCodePage(page != TitleCodePage::Auto ? page : TitleCodePageFrom(chosen));
+    Audio->SetReconnect(!options || OptionFlag(options->GetValue(keys::kOptReconnect), true));
 }
 
 void TForm1::StopButtonClick() {

@@ -58,6 +58,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void RadioListView1Init();
     void AudioInit();
     void InstallRadioHandlers();
+    // The reconnect option and the title code page (the station's own first).
+    void applyRadioOptions(TVArr* station);
     void showMediaPanels();
     void spSkinPageControl1Change();
     void PlayButtonClick();

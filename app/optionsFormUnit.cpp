@@ -1,6 +1,7 @@
 #include "app/optionsFormUnit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
+#include "radio/TVAudioParsers.h"
 
 namespace aerolune {
 
@@ -93,6 +95,23 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     optShowSongNameInTrayRadioBox =
         box(spSkinTabSheet2, keys::kOptShowSongNameInTray, "Show Song Name in System Tray");
     static_cast<QVBoxLayout*>(spSkinTabSheet2->layout())->addStretch();
+    spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", "Radio");
+    optReconnectRadioBox =
+        box(spSkinTabSheetRadio, keys::kOptReconnect, "Reconnect when a station drops");
+    {
+        auto* layout = static_cast<QVBoxLayout*>(spSkinTabSheetRadio->layout());
+        auto* label =
+            new QLabel(QStringLiteral("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
+        layout->addWidget(label);
+        optTitleCodePage = new QComboBox(spSkinTabSheetRadio);
+        optTitleCodePage->setObjectName(QString::fromUtf8(keys::kOptTitleCodePage));
+        optTitleCodePage->addItem(QStringLiteral("Auto"), QStringLiteral("auto"));
+        optTitleCodePage->addItem(QStringLiteral("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
+        optTitleCodePage->addItem(QStringLiteral("Western (CP1252)"), QStringLiteral("cp1252"));
+        label->setBuddy(optTitleCodePage);
+        layout->addWidget(optTitleCodePage);
+        layout->addStretch();
+    }
     spSkinTabSheet3 = page(spSkinPageControl1, "spSkinTabSheet3", nullptr);
     spSkinPageControl1->setCurrentWidget(spSkinTabSheet3);
 
@@ -120,6 +139,7 @@ void TOptionsForm::FormCreate() {
     };
     add("Interface", spSkinTabSheet1);
     add("Notification", spSkinTabSheet2);
+    add("Radio", spSkinTabSheetRadio);
 }
 
 void TOptionsForm::FormShow() {
@@ -129,6 +149,10 @@ void TOptionsForm::FormShow() {
     optSwitchRadioRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchRadio), true));
     optSwitchTvCheckRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchTv), true));
     optSwitchMovieRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchMovie), true));
+    optReconnectRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptReconnect), true));
+    const int page = optTitleCodePage->findData(QString::fromStdString(
+        TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
+    optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
 }
 
 void TOptionsForm::OptionsTreeViewChange(QTreeWidgetItem* node) {
@@ -148,6 +172,8 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSwitchRadio, BoolToInt(optSwitchRadioRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchTv, BoolToInt(optSwitchTvCheckRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
+    o.SetValue(keys::kOptReconnect, BoolToInt(optReconnectRadioBox->isChecked()));
+    o.SetValue(keys::kOptTitleCodePage, optTitleCodePage->currentData().toString().toStdString());
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -33,6 +34,9 @@ class TOptionsForm final : public QDialog {
     QCheckBox* optSwitchTvCheckRadioBox;
     QCheckBox* optSwitchMovieRadioBox;
     QCheckBox* optShowSongNameInTrayRadioBox;
+    QWidget* spSkinTabSheetRadio;
+    QCheckBox* optReconnectRadioBox;
+    QComboBox* optTitleCodePage;
     QPushButton* OkButton;
     QPushButton* CancelButton;
 

@@ -27,6 +27,8 @@ void LoadSettings() {
     TVArr* options = store.GetChild(kOptions);
     for (const char* key : kOptionKeys)
         options->SetValue(key, g_ini.ReadText(kIniSection, key, kOptionDefault));
+    options->SetValue(kOptTitleCodePage,
+                      g_ini.ReadText(kIniSection, kOptTitleCodePage, kOptTitleCodePageDefault));
 }
 
 void SaveSettings() {
@@ -35,6 +37,7 @@ void SaveSettings() {
     TVArr* options = store.GetChild(kOptions);
     g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
     for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
+    g_ini.WriteText(kIniSection, kOptTitleCodePage, options->GetValue(kOptTitleCodePage));
 }
 
 }  // namespace aerolune

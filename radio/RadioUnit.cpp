@@ -78,6 +78,9 @@ std::unique_ptr<TVArr> stationFromFields(TVArr& fields, const std::string& id) {
     station->SetValue("stationurl", fields.GetValue("stationUrl"));
     station->SetValue("stationcomments", fields.GetValue("stationComments"));
     station->SetValue("bitrate", "");
+    // Only a chosen code page is kept: records without it read titles on Auto.
+    const std::string page = fields.GetValue("stationCodePage");
+    if (!page.empty() && page != "auto") station->SetValue("codepage", page);
     return station;
 }
 

@@ -39,6 +39,7 @@ class FakeRadioEngine final : public RadioEngine {
     void RemoveListener(RadioListenerId id) override { listeners.Remove(id); }
     NowPlaying Now() const override { return listeners.Now(); }
     void SetTitleCodePage(TitleCodePage page) override { codePage = page; }
+    void SetReconnect(bool on) override { reconnect = on; }
     // Delivers an engine event to the listeners, as the engine's dispatcher does.
     void Emit(unsigned code, TVArr* record = nullptr) { listeners.Notify(code, record); }
     void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
@@ -51,6 +52,7 @@ class FakeRadioEngine final : public RadioEngine {
     QWidget* initializedWith = nullptr;
     RadioListeners listeners;
     TitleCodePage codePage = TitleCodePage::Auto;
+    bool reconnect = false;
     std::vector<std::string> calls;
     int volume = -1;
 };

@@ -1,6 +1,7 @@
 // The main window: start-up and close, tabs and options, Play/Stop dispatch,
 // the status rows from engine events, the volume, keys on the window.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -75,7 +76,8 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
     EXPECT_EQ(
         ini(),
         "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
-        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
+        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
+        "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n");
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kFavoritesFile)));
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kUserStationsFile)));
 
@@ -386,6 +388,50 @@ TEST_F(WindowTest, ReleasedConfigurationHidesTheLogWindow) {
     startProgram(/*development=*/false);
     EXPECT_FALSE(log.isVisible());
     EXPECT_FALSE(log.Edit1->text().isEmpty());
+}
+
+TEST_F(WindowTest, RadioOptionsAndAStationsOwnCodePageReachTheEngine) {
+    startProgram();
+    // Defaults: reconnect on, titles on Auto; the Radio page changes both.
+    runOptions([](TOptionsForm* d) {
+        EXPECT_TRUE(d->optReconnectRadioBox->isChecked());
+        EXPECT_EQ(d->optTitleCodePage->currentData().toString(), "auto");
+        d->optReconnectRadioBox->setChecked(false);
+        d->optTitleCodePage->setCurrentIndex(d->optTitleCodePage->findData("cp1252"));
+        d->OkButton->click();
+    });
+    TVArr* o = Config().GetChild(keys::kOptions);
+    EXPECT_EQ(o->GetValue(keys::kOptReconnect), "0");
+    EXPECT_EQ(o->GetValue(keys::kOptTitleCodePage), "cp1252");
+
+    // An own station with its code page, one without: the station's wins.
+    selectNodeAt(1);
+    struct {
+        const char* page;  // "" : the record has none
+        TitleCodePage expected;
+    } cases[] = {{"cp1251", TitleCodePage::Cp1251}, {"", TitleCodePage::Cp1252}};
+    for (const auto& c : cases) {
+        TVArr fields;
+        fields.SetValue("stationName", std::string("station ") + c.page);
+        fields.SetValue("streamUrl", "http://127.0.0.1:1/stream");
+        if (*c.page) fields.SetValue("stationCodePage", c.page);
+        AddUserStation(fields);
+    }
+    FillStationList(SelectedRadioNode());
+    for (int i = 0; i < 2; ++i) {
+        engine->reconnect = true;
+        selectRow(form->RadioListView1, i);
+        form->PlayButtonClick();
+        EXPECT_EQ(engine->codePage, cases[i].expected) << "row " << i;
+        EXPECT_FALSE(engine->reconnect) << "row " << i;
+    }
+    // Only a chosen code page is stored with the station.
+    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "");
+    selectRow(form->RadioListView1, 0);
+    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "cp1251");
+    closeProgram();
+    EXPECT_NE(ini().find("optReconnectRadioBox=0\r\noptTitleCodePage=cp1252\r\n"),
+              std::string::npos);
 }
 
 }  // namespace

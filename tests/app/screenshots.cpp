@@ -38,6 +38,7 @@ class SilentEngine final : public RadioEngine {
     void RemoveListener(RadioListenerId id) override { listeners.Remove(id); }
     NowPlaying Now() const override { return listeners.Now(); }
     void SetTitleCodePage(TitleCodePage) override {}
+    void SetReconnect(bool) override {}
     void PlayUrl(const std::string&) override {}
     void PlayPlaylistUrl(const std::string&) override {}
     void Stop() override {}
