@@ -4,6 +4,10 @@
 // the null output against loopback servers.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +16,14 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 
 #include "EngineHarness.h"
 #include "HostileServer.h"
 #include "IcyServer.h"
 #include "platform/audio/TVMpvAudio.h"
 #include "radio/TVRadioStatus.h"
+#include "tests/support/TempFolder.h"
 
 using namespace aerolune;
 using namespace aerolune::test;
@@ -204,6 +210,166 @@ TEST(KeepsPlaying, WmaAfterAnMp3StationNeverShowsTheOldStation) {
     for (std::size_t i = before; i < rows.station.size(); ++i)
         EXPECT_EQ(rows.station[i].find("Radio One"), std::string::npos) << rows.station[i];
     EXPECT_EQ(e.audio->Now().station, "WMA Station");
+}
+
+// ---- a real Icecast -----------------------------------------------------------
+
+// A free loopback port (bound and released; the server binds it next).
+int freePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+int connectTo(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// icecast2 on a loopback port with a temporary configuration.
+class Icecast {
+  public:
+    static constexpr const char* kBinary = "/usr/bin/icecast2";
+    Icecast() : m_dir("aerolune-icecast"), m_port(freePort()) {
+        std::filesystem::permissions(m_dir.dir(), std::filesystem::perms::all);
+        const std::string config =
+            "<icecast><limits><clients>20</clients><sources>2</sources>"
+            "<source-timeout>5</source-timeout></limits>"
+            "<authentication><source-password>srcpass</source-password>"
+            "<admin-user>admin</admin-user><admin-password>adminpass</admin-password>"
+            "</authentication><hostname>127.0.0.1</hostname>"
+            "<listen-socket><port>" +
+            std::to_string(m_port) +
+            "</port><bind-address>127.0.0.1</bind-address></listen-socket>"
+            "<fileserve>0</fileserve><paths><basedir>/usr/share/icecast2</basedir><logdir>" +
+            m_dir.dir() +
+            "</logdir><webroot>/usr/share/icecast2/web</webroot>"
+            "<adminroot>/usr/share/icecast2/admin</adminroot></paths>"
+            "<logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog>"
+            "<loglevel>2</loglevel></logging><security><chroot>0</chroot>" +
+            // It refuses to run as root without another user to become.
+            std::string(geteuid() == 0 ? "<changeowner><user>nobody</user><group>nogroup</group>"
+                                         "</changeowner>"
+                                       : "") +
+            "</security></icecast>";
+        const std::string file = m_dir.folder() + "icecast.xml";
+        std::ofstream(file) << config;
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(kBinary, kBinary, "-c", file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 500; ++i) {
+            const int fd = connectTo(m_port);
+            if (fd >= 0) {
+                close(fd);
+                m_up = true;
+                break;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    ~Icecast() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool up() const { return m_up; }
+    int port() const { return m_port; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/live.mp3"; }
+
+  private:
+    TempFolder m_dir;
+    int m_port;
+    pid_t m_pid = -1;
+    bool m_up = false;
+};
+
+// A source client: SOURCE with the fixture MP3, paced at its bit rate after
+// a one-second burst, until stopped (which ends the mount's source).
+class IcecastSource {
+  public:
+    explicit IcecastSource(int port) : m_mp3(readFile(fixtureDir() / "tone.mp3")) {
+        m_fd = connectTo(port);
+        if (m_fd < 0) return;
+        const std::string head =
+            "SOURCE /live.mp3 HTTP/1.0\r\nAuthorization: Basic c291cmNlOnNyY3Bhc3M=\r\n"
+            "Content-Type: audio/mpeg\r\nice-name: Icy Test\r\n\r\n";
+        if (write(m_fd, head.data(), head.size()) != static_cast<ssize_t>(head.size())) return;
+        char reply[256] = {};
+        const ssize_t got = read(m_fd, reply, sizeof reply - 1);
+        m_accepted = got > 0 && std::string(reply).find(" 200 ") != std::string::npos;
+        if (!m_accepted) return;
+        m_thread = std::thread([this] {
+            const auto start = std::chrono::steady_clock::now();
+            std::size_t sent = 0;
+            while (!m_stop.load()) {
+                const double elapsed =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (sent / 16000.0 > elapsed + 1.0) {
+                    std::this_thread::sleep_for(20ms);
+                    continue;
+                }
+                const std::size_t at = sent % m_mp3.size();
+                const std::size_t n = std::min<std::size_t>(1600, m_mp3.size() - at);
+                if (send(m_fd, m_mp3.data() + at, n, MSG_NOSIGNAL) <= 0) break;
+                sent += n;
+            }
+        });
+    }
+    ~IcecastSource() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+        if (m_fd >= 0) close(m_fd);
+    }
+    bool accepted() const { return m_accepted; }
+
+  private:
+    std::string m_mp3;
+    int m_fd = -1;
+    bool m_accepted = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+TEST(KeepsPlaying, ARealIcecastWhoseSourceStopsAndReturns) {
+    if (!std::filesystem::exists(Icecast::kBinary))
+        GTEST_SKIP() << "icecast2 is not installed (Debian package icecast2)";
+    Icecast icecast;
+    ASSERT_TRUE(icecast.up()) << "icecast2 did not start";
+    auto source = std::make_unique<IcecastSource>(icecast.port());
+    ASSERT_TRUE(source->accepted());
+    LiveEngine e(true);
+    e.audio->Reconnect.waits = {500ms, 1s};
+    e.audio->PlayUrl(icecast.url());
+    ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+    // The source goes away: the mount answers 404 until it is back.
+    source.reset();
+    ASSERT_TRUE(waitUntil([&] { return e.audio->Reconnecting(); }, 30s)) << e.joined();
+    pump(3s);
+    source = std::make_unique<IcecastSource>(icecast.port());
+    ASSERT_TRUE(source->accepted());
+    ASSERT_TRUE(waitUntil([&] { return e.count("Playing") >= 2; }, 40s)) << e.joined();
+    EXPECT_GE(e.count("Reconnecting 1"), 1) << e.joined();
+    EXPECT_EQ(e.audio->Now().state, RadioState::Playing);
 }
 
 // ---- the terminal radio --------------------------------------------------------
