@@ -16,15 +16,20 @@ TVRadioReconnect::TVRadioReconnect(const ReconnectPolicy& policy,
     connect(&m_stall, &QTimer::timeout, this, [this] {
         if (m_policy.enabled && m_hasPlayed) schedule();
     });
+}
+
+void TVRadioReconnect::watchNetwork() {
     // Where the platform tells when the network returns, a waiting station
-    // is tried at once; without a backend the waits alone apply.
-    if (QNetworkInformation::loadDefaultBackend()) {
-        if (QNetworkInformation* info = QNetworkInformation::instance())
-            connect(info, &QNetworkInformation::reachabilityChanged, this,
-                    [this](QNetworkInformation::Reachability r) {
-                        if (r == QNetworkInformation::Reachability::Online) networkBack();
-                    });
-    }
+    // is tried at once; without a backend the waits alone apply. Loaded at
+    // the first drop: a station that never drops never pays for it.
+    if (m_watching || !m_policy.watchNetwork) return;
+    m_watching = true;
+    if (!QNetworkInformation::loadDefaultBackend()) return;
+    if (QNetworkInformation* info = QNetworkInformation::instance())
+        connect(info, &QNetworkInformation::reachabilityChanged, this,
+                [this](QNetworkInformation::Reachability r) {
+                    if (r == QNetworkInformation::Reachability::Online) networkBack();
+                });
 }
 
 TVRadioReconnect::~TVRadioReconnect() = default;
@@ -82,6 +87,7 @@ void TVRadioReconnect::schedule() {
         m_playing = false;
     }
     if (m_policy.waits.empty()) return;
+    watchNetwork();
     const std::size_t index =
         std::min<std::size_t>(static_cast<std::size_t>(m_attempt), m_policy.waits.size() - 1);
     ++m_attempt;

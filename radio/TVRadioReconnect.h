@@ -32,6 +32,8 @@ struct ReconnectPolicy {
         std::chrono::seconds(8), std::chrono::seconds(16), std::chrono::seconds(30)};
     std::chrono::milliseconds stallLimit{std::chrono::seconds(10)};
     std::chrono::milliseconds playingResetsAfter{std::chrono::seconds(60)};
+    // Listen for the network coming back (Qt's network information).
+    bool watchNetwork = true;
 };
 
 class TVRadioReconnect final : public QObject {
@@ -53,6 +55,7 @@ class TVRadioReconnect final : public QObject {
     void schedule();
     void tick();
     void networkBack();
+    void watchNetwork();
 
     const ReconnectPolicy& m_policy;
     std::function<void(const std::string&)> m_reopen;
@@ -62,6 +65,7 @@ class TVRadioReconnect final : public QObject {
     bool m_pending = false;
     bool m_inAttempt = false;  // an attempt's connection is open
     bool m_playing = false;    // playing since m_playingSince
+    bool m_watching = false;   // the network information is loaded
     int m_attempt = 0;
     std::chrono::steady_clock::time_point m_playingSince, m_due;
     QTimer m_countdown, m_stall;

@@ -39,6 +39,9 @@ struct LiveEngine : EngineHarness {
             audio->Reconnect.enabled = true;
             audio->Reconnect.waits = {300ms, 600ms, 1200ms};
             audio->Reconnect.stallLimit = 2s;
+            // Qt's network backend runs a D-Bus thread that the thread
+            // sanitizer cannot see into; the waits alone are tested here.
+            audio->Reconnect.watchNetwork = false;
         }
         audio->Initialize();
     }
