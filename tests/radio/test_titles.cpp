@@ -1,5 +1,5 @@
 // Stream titles: where the title stands in the metadata, and how its bytes
-// become display text.
+// become display text; and the now-playing view listeners are given.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "radio/TVAudioParsers.h"
 #include "radio/TVAudioUnit.h"
+#include "radio/TVRadioEvents.h"
 
 namespace aerolune {
 namespace {
@@ -88,6 +89,73 @@ TEST(StreamTitle, ASettingForcesTheCodePage) {
     EXPECT_EQ(TitleCodePageFrom("cp1251"), TitleCodePage::Cp1251);
     EXPECT_EQ(TitleCodePageFrom("latin"), TitleCodePage::Auto);
     EXPECT_EQ(TitleCodePageName(TitleCodePage::Cp1252), "cp1252");
+}
+
+}  // namespace
+}  // namespace aerolune
+
+namespace aerolune {
+namespace {
+
+TEST(NowPlayingView, FollowsTheEventsAndKeepsTheStationAcrossAReconnect) {
+    RadioListeners listeners;
+    std::vector<std::string> seen;
+    const RadioListenerId first = listeners.Add([&](const RadioEvent& e) {
+        seen.push_back(std::to_string(e.code) + ":" + e.now.station + "/" + e.now.title);
+    });
+    TVArr connecting, info, title, reconnect, failed;
+    connecting.SetValue("url", "http://a/");
+    info.SetValue("station", "Radio One");
+    title.SetValue("title", "Song");
+    reconnect.SetValue("url", "http://a/");
+    reconnect.SetValue("attempt", "1");
+    failed.SetValue("error", "Couldn't open");
+    struct {
+        unsigned code;
+        TVArr* record;
+        RadioState state;
+        const char* station;
+        const char* title;
+    } steps[] = {
+        {kEventConnecting, &connecting, RadioState::Connecting, "", ""},
+        {kEventInfo, &info, RadioState::Connecting, "Radio One", ""},
+        {kEventBuffering, nullptr, RadioState::Buffering, "Radio One", ""},
+        {kEventPlaying, nullptr, RadioState::Playing, "Radio One", ""},
+        {kEventTitle, &title, RadioState::Playing, "Radio One", "Song"},
+        {kEventStopped, nullptr, RadioState::Stopped, "Radio One", "Song"},
+        {kEventReconnecting, nullptr, RadioState::Reconnecting, "Radio One", "Song"},
+        // The same address again keeps what is known of the station.
+        {kEventConnecting, &reconnect, RadioState::Connecting, "Radio One", "Song"},
+        {kEventFailed, &failed, RadioState::Failed, "Radio One", "Song"},
+        {kEventUserStop, nullptr, RadioState::Stopped, "Radio One", "Song"},
+    };
+    int row = 0;
+    for (const auto& s : steps) {
+        listeners.Notify(s.code, s.record);
+        EXPECT_EQ(listeners.Now().state, s.state) << "row " << row;
+        EXPECT_EQ(listeners.Now().station, s.station) << "row " << row;
+        EXPECT_EQ(listeners.Now().title, s.title) << "row " << row;
+        ++row;
+    }
+    EXPECT_EQ(listeners.Now().url, "http://a/");
+    EXPECT_EQ(listeners.Now().error, "Couldn't open");
+    EXPECT_EQ(seen.size(), std::size(steps));
+    EXPECT_EQ(seen[1], "10:Radio One/");
+
+    // Another station starts empty; a listener removed during a call is not
+    // called again, and one removed by an earlier listener is skipped.
+    RadioListenerId second = 0;
+    int secondCalls = 0;
+    listeners.Remove(first);
+    listeners.Add([&](const RadioEvent&) { listeners.Remove(second); });
+    second = listeners.Add([&](const RadioEvent&) { ++secondCalls; });
+    TVArr other;
+    other.SetValue("url", "http://b/");
+    listeners.Notify(kEventConnecting, &other);
+    EXPECT_EQ(listeners.Now().station, "");
+    EXPECT_EQ(listeners.Now().title, "");
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(seen.size(), std::size(steps));
 }
 
 }  // namespace
