@@ -253,6 +253,16 @@ const pcre2_code* playlistPattern() {
 
 }  // namespace
 
+bool IsHlsPlaylist(std::string_view body) {
+    std::size_t start = 0;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") start = 3;  // a byte-order mark
+    if (body.substr(start, 7) != "#EXTM3U") return false;
+    for (const char* tag :
+         {"#EXT-X-TARGETDURATION", "#EXT-X-STREAM-INF", "#EXT-X-MEDIA-SEQUENCE", "#EXT-X-VERSION"})
+        if (body.find(tag) != std::string_view::npos) return true;
+    return false;
+}
+
 std::string FindPlaylistUrl(std::string_view body) {
     const pcre2_code* re = playlistPattern();
     if (!re || body.empty()) return {};

@@ -45,4 +45,8 @@ std::vector<std::string_view> ReadTagList(std::string_view list, std::string_vie
 // its line; "" when there is none.
 std::string FindPlaylistUrl(std::string_view body);
 
+// An HLS playlist (#EXTM3U with #EXT-X- tags): the decoder plays it itself,
+// its lines are segments or variants, not stations.
+bool IsHlsPlaylist(std::string_view body);
+
 }  // namespace aerolune

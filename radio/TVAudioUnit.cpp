@@ -724,7 +724,8 @@ void TVAudio::FetchPlaylist(std::shared_ptr<Link> c, std::string url) {
     std::string address;
     switch (result.kind) {
         case PlaylistFetchResult::Kind::Ok:
-            address = FindPlaylistUrl(result.body);
+            // HLS is played from its own address; other playlists name the stream.
+            address = IsHlsPlaylist(result.body) ? url : FindPlaylistUrl(result.body);
             if (address.empty()) failure = kNoAddressInPlaylist;
             break;
         case PlaylistFetchResult::Kind::TimedOut:

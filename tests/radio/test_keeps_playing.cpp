@@ -197,6 +197,35 @@ TEST(KeepsPlaying, EveryFormatReportsPlayingWithItsStation) {
     }
 }
 
+TEST(KeepsPlaying, AnHlsStationIsPlayedFromItsOwnPlaylist) {
+    // Six seconds of AAC in two-second segments, served from a folder.
+    TempFolder dir("aerolune-hls");
+    const std::string make =
+        "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=6:sample_rate=44100 "
+        "-ac 2 -c:a aac -b:a 96k -f hls -hls_time 2 -hls_list_size 0 '" +
+        dir.folder() + "radio.m3u8'";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "ffmpeg could not make the HLS fixture";
+    httplib::Server server;
+    server.set_mount_point("/hls", dir.dir());
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { server.listen_after_bind(); });
+    waitUntil([&] { return server.is_running(); }, 5s);
+    {
+        LiveEngine e;
+        RowsView rows;
+        TVRadioStatus status(rows);
+        status.Install(*e.audio);
+        const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/hls/radio.m3u8";
+        e.audio->PlayPlaylistUrl(url);
+        ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
+        EXPECT_EQ(rows.station.back(), "44 kHz");
+        EXPECT_EQ(rows.status.back(), "playing");
+        EXPECT_EQ(e.audio->Now().url, url);
+    }
+    server.stop();
+    t.join();
+}
+
 TEST(KeepsPlaying, WmaAfterAnMp3StationNeverShowsTheOldStation) {
     IcyServer server;
     LiveEngine e;

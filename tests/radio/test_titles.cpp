@@ -97,6 +97,22 @@ TEST(StreamTitle, ASettingForcesTheCodePage) {
 namespace aerolune {
 namespace {
 
+TEST(Playlist, HlsIsPlayedFromItsOwnAddress) {
+    struct {
+        const char* name;
+        const char* body;
+        bool hls;
+    } cases[] = {
+        {"media playlist", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\nseg0.ts\n", true},
+        {"master playlist", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=96000\nlow/radio.m3u8\n", true},
+        {"with a byte-order mark", "\xEF\xBB\xBF#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:7\n", true},
+        {"extended m3u of a station", "#EXTM3U\n#EXTINF:-1,Radio\nhttp://a.example/\n", false},
+        {"pls", "[playlist]\nFile1=http://a.example/\n", false},
+        {"tags without the header", "#EXT-X-TARGETDURATION:2\n", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsHlsPlaylist(c.body), c.hls) << "case: " << c.name;
+}
+
 TEST(NowPlayingView, FollowsTheEventsAndKeepsTheStationAcrossAReconnect) {
     RadioListeners listeners;
     std::vector<std::string> seen;
