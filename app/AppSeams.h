@@ -12,29 +12,31 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "radio/TVAudioParsers.h"
+#include "radio/TVRadioEvents.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace aerolune {
 
-// The engine's event handlers, one per event code 10 to 17. The Info record
-// passes to the handler; every other record belongs to the sender.
-struct RadioHandlers {
-    std::function<void(std::unique_ptr<TVArr>)> OnInfo;
-    std::function<void(TVArr*)> OnBuffering, OnWaiting, OnPlaying, OnStopped, OnConnecting,
-        OnFailed, OnTitle;
-};
-
 // The radio stream engine as the window uses it. Events arrive on the UI
-// thread through the handlers installed here.
+// thread at the listeners added here (radio/TVRadioEvents.h: the raw events
+// and a "now playing" view; records belong to the sender).
 class RadioEngine {
   public:
     virtual ~RadioEngine() = default;
     // Binds the engine to the main window and opens the audio output. May end
     // the process (with a message) when no output can be opened.
     virtual void Initialize(QWidget* window) = 0;
-    virtual void InstallHandlers(const RadioHandlers& handlers) = 0;
+    virtual RadioListenerId AddListener(RadioListener listener) = 0;
+    virtual void RemoveListener(RadioListenerId id) = 0;
+    // The station now playing, as the events so far tell it.
+    virtual NowPlaying Now() const = 0;
+    // How titles that are not UTF-8 are read (the next station played).
+    virtual void SetTitleCodePage(TitleCodePage page) = 0;
+    // Whether a station that drops is reconnected by itself.
+    virtual void SetReconnect(bool on) = 0;
     virtual void PlayUrl(const std::string& url) = 0;
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;

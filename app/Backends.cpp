@@ -30,16 +30,13 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
         m_audio.Window = m_window;
         m_audio.Initialize();
     }
-    void InstallHandlers(const RadioHandlers& h) override {
-        m_audio.OnInfo = h.OnInfo;
-        m_audio.OnBuffering = h.OnBuffering;
-        m_audio.OnWaiting = h.OnWaiting;
-        m_audio.OnPlaying = h.OnPlaying;
-        m_audio.OnStopped = h.OnStopped;
-        m_audio.OnConnecting = h.OnConnecting;
-        m_audio.OnFailed = h.OnFailed;
-        m_audio.OnTitle = h.OnTitle;
+    RadioListenerId AddListener(RadioListener listener) override {
+        return m_audio.AddListener(std::move(listener));
     }
+    void RemoveListener(RadioListenerId id) override { m_audio.RemoveListener(id); }
+    NowPlaying Now() const override { return m_audio.Now(); }
+    void SetTitleCodePage(TitleCodePage page) override { m_audio.SetTitleCodePage(page); }
+    void SetReconnect(bool on) override { m_audio.Reconnect.enabled = on; }
     void PlayUrl(const std::string& url) override { m_audio.PlayUrl(url); }
     void PlayPlaylistUrl(const std::string& url) override { m_audio.PlayPlaylistUrl(url); }
     void Stop() override { m_audio.Stop(); }

@@ -222,6 +222,7 @@ TForm1::~TForm1() {
     m_trailers.reset();
     m_television.reset();
     m_backends = Backends();
+    m_radioStatus.reset();
 }
 
 void TForm1::buildMenus() {
@@ -631,16 +632,10 @@ void TForm1::AudioInit() {
 
 void TForm1::InstallRadioHandlers() {
     if (!Audio) return;
-    RadioHandlers handlers;
-    handlers.OnInfo = [](std::unique_ptr<TVArr> r) { RadioStreamInfo(std::move(r)); };
-    handlers.OnBuffering = RadioBuffering;
-    handlers.OnWaiting = RadioWaiting;
-    handlers.OnPlaying = RadioPlaying;
-    handlers.OnStopped = RadioStopped;
-    handlers.OnConnecting = RadioConnecting;
-    handlers.OnFailed = RadioError;
-    handlers.OnTitle = RadioTitle;
-    Audio->InstallHandlers(handlers);
+    // The status rows are one listener of the engine; the window's captions
+    // and tray are its view.
+    m_radioStatus = std::make_unique<TVRadioStatus>(WindowRadioView());
+    Audio->AddListener(m_radioStatus->Listener());
 }
 
 void TForm1::FormActivate() {
@@ -748,6 +743,7 @@ void TForm1::PlayButtonClick() {
             logPlayed(station);
             const std::string url = station->GetValue("url");
             if (Audio) {
+                applyRadioOptions(station);
                 if (TextPos(url, "m3u") > 0 || TextPos(url, "pls") > 0)
                     Audio->PlayPlaylistUrl(url);
                 else
@@ -758,6 +754,16 @@ void TForm1::PlayButtonClick() {
         }
     }
     if (!started) ControlStatusCaption(kChooseText);
+}
+
+void TForm1::applyRadioOptions(TVArr* station) {
+    // An own station's code page wins over the option.
+    TVArr* options = Config().GetChild(keys::kOptions);
+    const std::string own = station ? station->GetValue("codepage") : std::string();
+    const std::string chosen = options ? options->GetValue(keys::kOptTitleCodePage) : "";
+    const TitleCodePage page = TitleCodePageFrom(own);
+    Audio->SetTitleCodePage(page != TitleCodePage::Auto ? page : TitleCodePageFrom(chosen));
+    Audio->SetReconnect(!options || OptionFlag(options->GetValue(keys::kOptReconnect), true));
 }
 
 void TForm1::StopButtonClick() {

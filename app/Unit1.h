@@ -60,6 +60,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void RadioListView1Init();
     void AudioInit();
     void InstallRadioHandlers();
+    // The reconnect option and the title code page (the station's own first).
+    void applyRadioOptions(TVArr* station);
     void showMediaPanels();
     void spSkinPageControl1Change();
     void PlayButtonClick();
@@ -173,6 +175,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
 
     Backends m_backends;
     std::unique_ptr<RadioSearchBox> m_search;
+    std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;
     std::unique_ptr<TVArr> m_televisionCatalogue;

@@ -1,6 +1,7 @@
 #include "app/optionsFormUnit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
 #include "radio/StationDirectory.h"
+#include "radio/TVAudioParsers.h"
 
 namespace aerolune {
 
@@ -96,6 +98,23 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     optShowSongNameInTrayRadioBox =
         box(spSkinTabSheet2, keys::kOptShowSongNameInTray, "Show Song Name in System Tray");
     static_cast<QVBoxLayout*>(spSkinTabSheet2->layout())->addStretch();
+    spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", "Radio");
+    optReconnectRadioBox =
+        box(spSkinTabSheetRadio, keys::kOptReconnect, "Reconnect when a station drops");
+    {
+        auto* layout = static_cast<QVBoxLayout*>(spSkinTabSheetRadio->layout());
+        auto* label =
+            new QLabel(QStringLiteral("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
+        layout->addWidget(label);
+        optTitleCodePage = new QComboBox(spSkinTabSheetRadio);
+        optTitleCodePage->setObjectName(QString::fromUtf8(keys::kOptTitleCodePage));
+        optTitleCodePage->addItem(QStringLiteral("Auto"), QStringLiteral("auto"));
+        optTitleCodePage->addItem(QStringLiteral("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
+        optTitleCodePage->addItem(QStringLiteral("Western (CP1252)"), QStringLiteral("cp1252"));
+        label->setBuddy(optTitleCodePage);
+        layout->addWidget(optTitleCodePage);
+        layout->addStretch();
+    }
     DirectorySheet = page(spSkinPageControl1, "DirectorySheet", "Station Directory");
     optDirectoryCheckBox =
         box(DirectorySheet, keys::kOptDirectory, "Search the online station directory");
@@ -135,6 +154,7 @@ void TOptionsForm::FormCreate() {
     };
     add("Interface", spSkinTabSheet1);
     add("Notification", spSkinTabSheet2);
+    add("Radio", spSkinTabSheetRadio);
     add("Station Directory", DirectorySheet);
 }
 
@@ -145,6 +165,10 @@ void TOptionsForm::FormShow() {
     optSwitchRadioRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchRadio), true));
     optSwitchTvCheckRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchTv), true));
     optSwitchMovieRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchMovie), true));
+    optReconnectRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptReconnect), true));
+    const int page = optTitleCodePage->findData(QString::fromStdString(
+        TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
+    optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
     optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
     optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
 }
@@ -172,6 +196,8 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSwitchRadio, BoolToInt(optSwitchRadioRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchTv, BoolToInt(optSwitchTvCheckRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
+    o.SetValue(keys::kOptReconnect, BoolToInt(optReconnectRadioBox->isChecked()));
+    o.SetValue(keys::kOptTitleCodePage, optTitleCodePage->currentData().toString().toStdString());
     o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));
     o.SetValue(keys::kOptDirectoryUrl, directoryUrl);
     accept();

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QComboBox;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -37,6 +38,9 @@ class TOptionsForm final : public QDialog {
     QWidget* DirectorySheet;
     QCheckBox* optDirectoryCheckBox;
     QLineEdit* optDirectoryUrlEdit;
+    QWidget* spSkinTabSheetRadio;
+    QCheckBox* optReconnectRadioBox;
+    QComboBox* optTitleCodePage;
     QPushButton* OkButton;
     QPushButton* CancelButton;
 

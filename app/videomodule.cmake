@@ -21,10 +21,11 @@ target_include_directories(aerolune_video_module PUBLIC ${PROJECT_SOURCE_DIR})
 # after it on their link line.
 target_link_libraries(aerolune_video_module
   PUBLIC Qt6::Widgets Qt6::WebEngineWidgets Qt6::OpenGL Qt6::OpenGLWidgets
-  PRIVATE aerolune_mpvload aerolune_flags
+  PRIVATE aerolune_mpv aerolune_mpvload aerolune_flags
   INTERFACE aerolune_data aerolune_core aerolune_platform)
-# The module's own copy of the libmpv loader stays private to it.
-target_link_options(aerolune_video_module PRIVATE -Wl,--exclude-libs,libaerolune_mpvload.a)
+# The module's own copies of the libmpv layer and loader stay private to it.
+target_link_options(aerolune_video_module PRIVATE
+  -Wl,--exclude-libs,libaerolune_mpvload.a:libaerolune_mpv.a)
 
 # A program that opens the module at run time: it exports its symbols and
 # carries every object of the libraries the module uses, so that the module
@@ -38,7 +39,7 @@ function(aerolune_export_for_video_module target)
   endforeach()
   target_link_options(${target} PRIVATE
     "LINKER:--whole-archive" ${_whole} "LINKER:--no-whole-archive"
-    "LINKER:--exclude-libs,libaerolune_mpvload.a")
+    "LINKER:--exclude-libs,libaerolune_mpvload.a:libaerolune_mpv.a")
   add_dependencies(${target} aerolune_video_module aerolune_core aerolune_data aerolune_platform)
 endfunction()
 

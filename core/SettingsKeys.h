@@ -19,8 +19,13 @@ inline constexpr const char* kOptShowSongNameInTray = "optShowSongNameInTrayRadi
 inline constexpr const char* kOptSwitchRadio = "optSwitchRadioRadioBox";
 inline constexpr const char* kOptSwitchTv = "optSwitchTvCheckRadioBox";
 inline constexpr const char* kOptSwitchMovie = "optSwitchMovieRadioBox";
+// Reconnect a station that drops (on by default, like the others).
+inline constexpr const char* kOptReconnect = "optReconnectRadioBox";
 inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitchRadio, kOptSwitchTv,
-                                              kOptSwitchMovie};
+                                              kOptSwitchMovie, kOptReconnect};
+// How stream titles that are not UTF-8 are read: "auto", "cp1251" or "cp1252".
+inline constexpr const char* kOptTitleCodePage = "optTitleCodePage";
+inline constexpr const char* kOptTitleCodePageDefault = "auto";
 inline constexpr const char* kOptionDefault = "1";
 
 // The online station directory (options too, kept apart from the section

@@ -46,6 +46,8 @@ void LoadSettings() {
     TVArr* options = store.GetChild(kOptions);
     for (const char* key : kOptionKeys)
         options->SetValue(key, g_ini.ReadText(kIniSection, key, kOptionDefault));
+    options->SetValue(kOptTitleCodePage,
+                      g_ini.ReadText(kIniSection, kOptTitleCodePage, kOptTitleCodePageDefault));
 }
 
 void SaveSettings() {
@@ -54,6 +56,7 @@ void SaveSettings() {
     TVArr* options = store.GetChild(kOptions);
     g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
     for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
+    g_ini.WriteText(kIniSection, kOptTitleCodePage, options->GetValue(kOptTitleCodePage));
 }
 
 }  // namespace aerolune

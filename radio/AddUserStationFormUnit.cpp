@@ -1,5 +1,6 @@
 #include "radio/AddUserStationFormUnit.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "platform/messagebox/TVMessageBox.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
+#include "radio/TVAudioParsers.h"
 
 namespace aerolune {
 
@@ -62,7 +64,7 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AddUserStationForm"));
     setWindowTitle(QStringLiteral("Add / Edit User Station"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(509, 416);
+    setFixedSize(509, 452);
     setModal(true);
 
     Label4 = label(this, "Required To Fill :", 14, 6, 300);
@@ -84,7 +86,7 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
 
     Label7 = label(this, "Not Required / Comments :", 14, 198, 300);
     Label7->setProperty("sectionTitle", true);
-    spSkinPanel2 = panel(this, "spSkinPanel2", 10, 222, 489, 144);
+    spSkinPanel2 = panel(this, "spSkinPanel2", 10, 222, 489, 180);
     Label5 = label(spSkinPanel2, "Station URL :", 12, 12, 130);
     StationUrlEdit = edit(spSkinPanel2, "StationUrlEdit", 146, 12, 330);
     Label6 = label(spSkinPanel2, "Comments :", 12, 48, 130);
@@ -94,14 +96,21 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     CommentsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CommentsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CommentsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label8 = label(spSkinPanel2, "Title Code Page :", 12, 144, 130);
+    CodePageBox = new QComboBox(spSkinPanel2);
+    CodePageBox->setObjectName(QStringLiteral("CodePageBox"));
+    CodePageBox->setGeometry(146, 144, 200, 24);
+    CodePageBox->addItem(QStringLiteral("Auto"), QStringLiteral("auto"));
+    CodePageBox->addItem(QStringLiteral("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
+    CodePageBox->addItem(QStringLiteral("Western (CP1252)"), QStringLiteral("cp1252"));
 
     spSkinButtonAdd = new QPushButton(QStringLiteral("Add"), this);
     spSkinButtonAdd->setObjectName(QStringLiteral("spSkinButtonAdd"));
-    spSkinButtonAdd->setGeometry(266, 376, 130, 30);
+    spSkinButtonAdd->setGeometry(266, 412, 130, 30);
     spSkinButtonAdd->setDefault(true);
     spSkinButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
     spSkinButtonCancel->setObjectName(QStringLiteral("spSkinButtonCancel"));
-    spSkinButtonCancel->setGeometry(404, 376, 95, 30);
+    spSkinButtonCancel->setGeometry(404, 412, 95, 30);
 
     connect(spSkinButtonAdd, &QPushButton::clicked, this,
             &TAddUserStationForm::spSkinButtonAddClick);
@@ -117,6 +126,9 @@ void TAddUserStationForm::EditFillForm(TVArr* station) {
     StreamUrlEdit->setText(platform::ToQt(station->GetValue("url")));
     StationUrlEdit->setText(platform::ToQt(station->GetValue("stationurl")));
     CommentsMemo->setPlainText(memoShown(station->GetValue("stationcomments")));
+    const int page = CodePageBox->findData(QString::fromStdString(
+        TitleCodePageName(TitleCodePageFrom(station->GetValue("codepage")))));
+    CodePageBox->setCurrentIndex(page < 0 ? 0 : page);
     spSkinButtonAdd->setText(QStringLiteral("Update Station"));
     EditMode = true;
     EditedStation = station;
@@ -129,6 +141,7 @@ void TAddUserStationForm::spSkinButtonAddClick() {
     fields.SetValue("streamUrl", platform::FromQt(StreamUrlEdit->text()));
     fields.SetValue("stationUrl", platform::FromQt(StationUrlEdit->text()));
     fields.SetValue("stationComments", memoText(CommentsMemo));
+    fields.SetValue("stationCodePage", CodePageBox->currentData().toString().toStdString());
     if (EditMode && EditedStation) {
         fields.SetValue("id", EditedStation->GetValue("id"));
         UpdateUserStation(fields);

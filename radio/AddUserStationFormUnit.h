@@ -7,6 +7,7 @@
 
 #include "core/TVArrUnit.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -46,6 +47,8 @@ class TAddUserStationForm final : public QDialog {
     QLineEdit* StationUrlEdit;
     QLabel* Label6;
     QPlainTextEdit* CommentsMemo;
+    QLabel* Label8;
+    QComboBox* CodePageBox;  // how the station's titles are read
     QPushButton* spSkinButtonAdd;
     QPushButton* spSkinButtonCancel;
 

@@ -29,7 +29,6 @@ TVArr* RadioStations = nullptr;
 TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
 int UserStationCounter = 0;
-TVArr* CurrentStreamInfo = nullptr;
 std::function<void()> RefillStationList;
 
 namespace {
@@ -38,7 +37,6 @@ namespace {
 // point into these.
 std::unique_ptr<TVArr> g_stations;
 std::unique_ptr<TVArr> g_stationIds;
-std::unique_ptr<TVArr> g_streamInfo;
 
 std::string idKey(int id) {
     return "id_" + std::to_string(id);
@@ -84,6 +82,9 @@ std::unique_ptr<TVArr> stationFromFields(TVArr& fields, const std::string& id) {
     station->SetValue("stationurl", fields.GetValue("stationUrl"));
     station->SetValue("stationcomments", fields.GetValue("stationComments"));
     station->SetValue("bitrate", "");
+    // Only a chosen code page is kept: records without it read titles on Auto.
+    const std::string page = fields.GetValue("stationCodePage");
+    if (!page.empty() && page != "auto") station->SetValue("codepage", page);
     return station;
 }
 
@@ -392,51 +393,28 @@ void ResetRadioUnitForTests() {
     RadioStationIds = nullptr;
     g_stations.reset();
     g_stationIds.reset();
-    g_streamInfo.reset();
-    CurrentStreamInfo = nullptr;
     UserStationCounter = 0;
 }
 
 // ---- status presentation ---------------------------------------------------
 
-void RadioStreamInfo(std::unique_ptr<TVArr> record) {
-    g_streamInfo = std::move(record);
-    CurrentStreamInfo = g_streamInfo.get();
-}
+namespace {
 
-void RadioBuffering(TVArr* record) {
-    show(StatusCaption, RadioBufferingText(record));
-}
+class CaptionView final : public TVRadioView {
+  public:
+    void ControlStatusCaption(const std::string& text) override { show(StatusCaption, text); }
+    void ControlStationCaption(const std::string& text) override { show(StationCaption, text); }
+    void ControlSongCaption(const std::string& text) override { show(SongCaption, text); }
+    void ShowSongBalloon(const std::string& title, const std::string& text) override {
+        if (TrayIcon) TrayIcon->ShowBalloon(title, text);
+    }
+};
 
-void RadioWaiting(TVArr*) {
-    show(StatusCaption, kStatusWaiting);
-}
+}  // namespace
 
-void RadioPlaying(TVArr*) {
-    show(StationCaption, RadioStationText(CurrentStreamInfo));
-    show(StatusCaption, kStatusPlaying);
-}
-
-void RadioStopped(TVArr*) {
-    show(StatusCaption, kStatusStopped);
-}
-
-void RadioConnecting(TVArr*) {
-    show(StatusCaption, kStatusConnecting);
-}
-
-void RadioError(TVArr* record) {
-    show(StatusCaption, RadioErrorText(record));
-}
-
-void RadioTitle(TVArr* record) {
-    if (!record) return;
-    const std::string title = RadioSongText(record);
-    TVArr* options = Config().GetChild(keys::kOptions);
-    const std::string option = options ? options->GetValue(keys::kOptShowSongNameInTray) : "";
-    if (IsDigits(option) && DigitsToInt(option) == 1 && TrayIcon)
-        TrayIcon->ShowBalloon(kSongBalloonTitle, title);
-    show(SongCaption, title);
+TVRadioView& WindowRadioView() {
+    static CaptionView view;
+    return view;
 }
 
 }  // namespace aerolune

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/TVArrUnit.h"
+#include "radio/TVRadioStatus.h"
 
 namespace aerolune {
 
@@ -49,9 +50,6 @@ extern TVArr* RadioStations;               // every station under "id_<id>"
 extern TVArr* RadioStationIds;             // genre name -> id list; Favorites; Added Stations
 extern std::vector<TVArr*> ShownStations;  // the records listed right now (not owned)
 extern int UserStationCounter;             // last user station id handed out
-
-// The record of the stream now or last playing (from the Info event).
-extern TVArr* CurrentStreamInfo;
 
 // ---- catalogue -------------------------------------------------------------
 
@@ -89,16 +87,11 @@ QTreeWidgetItem* SelectedRadioNode();
 // catalogues in one process).
 void ResetRadioUnitForTests();
 
-// ---- status presentation (engine events 10 to 17) --------------------------
+// ---- status presentation ---------------------------------------------------
 
-void RadioStreamInfo(std::unique_ptr<TVArr> record);  // 10: keeps the record
-void RadioBuffering(TVArr* record);                   // 11
-void RadioWaiting(TVArr* record);                     // 12
-void RadioPlaying(TVArr* record);                     // 13
-void RadioStopped(TVArr* record);                     // 14
-void RadioConnecting(TVArr* record);                  // 15
-void RadioError(TVArr* record);                       // 16
-void RadioTitle(TVArr* record);                       // 17
+// The window's status rows and tray as the status presentation writes them:
+// the caption setters above and the tray target (each skipped while unset).
+TVRadioView& WindowRadioView();
 
 // Texts of the status presentation.
 inline constexpr const char* kAlreadyInFavorites = " Radio Station Already In Favorites!";

@@ -12,9 +12,24 @@
 namespace aerolune {
 
 // Title of a metadata text ("StreamTitle='...';"): nothing when the text holds
-// no "StreamTitle="; else the text after "StreamTitle='" up to one character
-// before the first ";" of the text (empty when there is none).
+// no "StreamTitle="; else what stands between "StreamTitle='" and its closing
+// "';" (a ";" inside the title belongs to it, other fields may come before
+// it). Without any ";" after "StreamTitle=" the title is empty.
 std::optional<std::string> StreamTitleOf(std::string_view text);
+
+// The code page of a text from a stream server that is not UTF-8.
+enum class TitleCodePage { Auto, Cp1251, Cp1252 };
+// "auto", "cp1251", "cp1252" (any case); Auto for anything else.
+TitleCodePage TitleCodePageFrom(std::string_view name);
+std::string TitleCodePageName(TitleCodePage page);
+// CP1251 or CP1252 for a text that is not UTF-8, from its bytes: Cyrillic
+// words are runs of high bytes, Latin words carry a few accented letters
+// among plain ones; bytes that CP1252 leaves unassigned mean CP1251.
+TitleCodePage GuessCodePage(std::string_view bytes);
+// A server's text as shown: valid UTF-8 stays UTF-8; otherwise it is read in
+// the given code page (Auto: guessed). Control characters are dropped, tabs
+// and line ends become spaces.
+std::string DisplayTitle(std::string_view bytes, TitleCodePage page = TitleCodePage::Auto);
 
 // The lines of a tag list (zero-terminated lines ended by an empty one), in
 // order, each without its zero byte; they point into list. Bytes after the
@@ -29,5 +44,9 @@ std::vector<std::string_view> ReadTagList(std::string_view list, std::string_vie
 // The first http://, https:// or mms:// address of a playlist and the rest of
 // its line; "" when there is none.
 std::string FindPlaylistUrl(std::string_view body);
+
+// An HLS playlist (#EXTM3U with #EXT-X- tags): the decoder plays it itself,
+// its lines are segments or variants, not stations.
+bool IsHlsPlaylist(std::string_view body);
 
 }  // namespace aerolune

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "core/TVCommonUnit.h"
-#include "data/TVTransferUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
 #include "radio/TVAudioParsers.h"
+#include "radio/TVPlaylistFetch.h"
 
 namespace aerolune {
 
@@ -106,6 +106,9 @@ void SetEngine(TVAudio* engine) {
 // One PlayUrl: its number and whether its worker has ended.
 struct TVAudio::Link {
     std::uint64_t id = 0;
+    std::string url;
+    bool attempt = false;                    // a reconnect of the same station
+    std::shared_ptr<TVPlaylistFetch> fetch;  // a playlist connection's fetch
     std::atomic<bool> finished{false};
 };
 
@@ -122,9 +125,15 @@ TVAudio::TVAudio(std::shared_ptr<platform::AudioBackend> backend) : m_audio(std:
 
 TVAudio::~TVAudio() {
     if (Engine() == this) SetEngine(nullptr);
+    m_reconnect.reset();
     if (m_timer) delete m_timer.data();
     Stop();
     m_audio->CancelOpens();  // a worker still connecting gives up now
+    {
+        std::lock_guard lock(m_lock);
+        for (auto& [c, t] : m_threads)
+            if (c->fetch) c->fetch->Cancel();
+    }
     // Workers of abandoned connections end on their own; wait for them, letting
     // any event they are sending reach (and be dropped by) this thread.
     const bool uiThread = Window && Window->IsWindowThread();
@@ -167,6 +176,14 @@ void TVAudio::Initialize() {
         QObject::connect(m_timer.data(), &QTimer::timeout, m_timer.data(),
                          [this] { BufferTimer(); });
         m_timer->start();
+    }
+    if (Window && !m_reconnect) {
+        m_reconnect = std::make_unique<TVRadioReconnect>(
+            Reconnect, [this](const std::string& url) { startConnection(url, true); },
+            [this](unsigned code, TVArr* record) { m_listeners.Notify(code, record); });
+        m_listeners.Add([this](const RadioEvent& e) {
+            if (m_reconnect) m_reconnect->OnEvent(e);
+        });
     }
 }
 
@@ -254,17 +271,37 @@ bool TVAudio::isCurrent(std::uint64_t connection) const {
     return connection != 0 && connection == m_connection;
 }
 
-void TVAudio::Stop() {
+bool TVAudio::abandon() {
     platform::StreamHandle stream;
+    bool had;
     {
         std::lock_guard lock(m_lock);
         stream = m_stream;
+        had = m_connection != 0;
+        if (m_worker && m_worker->fetch) m_worker->fetch->Cancel();
         m_stream = 0;
         m_isWma = m_isMp3 = false;
         m_connection = 0;
         m_worker.reset();
     }
     if (stream) m_audio->StreamFree(stream);
+    return had;
+}
+
+void TVAudio::Stop() {
+    if (abandon()) m_listeners.Notify(kEventUserStop, nullptr);
+}
+
+RadioListenerId TVAudio::AddListener(RadioListener listener) {
+    return m_listeners.Add(std::move(listener));
+}
+
+void TVAudio::RemoveListener(RadioListenerId id) {
+    m_listeners.Remove(id);
+}
+
+std::string TVAudio::displayText(std::string_view bytes) const {
+    return DisplayTitle(bytes, m_codePage.load());
 }
 
 void TVAudio::reapWorkers() {
@@ -284,10 +321,16 @@ void TVAudio::reapWorkers() {
 }
 
 void TVAudio::PlayUrl(const std::string& url) {
+    startConnection(url, false);
+}
+
+void TVAudio::startConnection(const std::string& url, bool attempt) {
     std::string copy = url;
-    Stop();
+    abandon();
     reapWorkers();
     auto connection = std::make_shared<Link>();
+    connection->url = url;
+    connection->attempt = attempt;
     std::lock_guard lock(m_lock);
     connection->id = ++m_lastConnection;
     m_connection = connection->id;
@@ -324,10 +367,12 @@ void TVAudio::post(std::uint64_t connection, unsigned code, std::unique_ptr<TVAr
 void TVAudio::DispatchEvent(platform::TVMessage& message) {
     if (message.Msg != platform::WM_TVAUDIO) return;
     const auto code = message.WParam;
-    if (code < kEventInfo || code > kEventTitle) return;
+    if (code < kEventInfo || code > kEventTitle) return;  // 18, 19: listeners only
     // An event of an abandoned connection is not shown.
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
+    // Listeners see the event first for Info (its slot takes the record).
+    if (code == kEventInfo) m_listeners.Notify(code, record);
     switch (code) {
         case kEventInfo:
             if (OnInfo) {
@@ -366,6 +411,7 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
         default:
             break;
     }
+    if (code != kEventInfo) m_listeners.Notify(code, record);
 }
 
 void TVAudio::SetVolume(int volume) {
@@ -379,7 +425,12 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         m_isWma = m_isMp3 = false;
     }
     auto info = std::make_unique<TVArr>();
-    if (!send(c, kEventConnecting, nullptr)) return;
+    {
+        auto connecting = std::make_unique<TVArr>();
+        connecting->SetValue("url", url);
+        if (c->attempt) connecting->SetValue("attempt", "1");
+        if (!send(c, kEventConnecting, std::move(connecting))) return;
+    }
 
     const platform::StreamHandle handle = m_audio->StreamCreateURL(
         url, 0, kStreamStatusFlag, [this](const char* buffer, std::uint32_t length) {
@@ -445,7 +496,7 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         for (const auto& [key, tag] : {std::pair{"station", "title"}, std::pair{"author", "author"},
                                        std::pair{"genre", "WM/Genre"}}) {
             const std::string value = tags.GetValue(tag);
-            if (!value.empty()) info->SetValue(key, value);
+            if (!value.empty()) info->SetValue(key, displayText(value));
         }
     }
 
@@ -468,23 +519,42 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
              {std::pair{"station_url", "icy-url"}, std::pair{"genre", "icy-genre"},
               std::pair{"station", "icy-name"}}) {
             const std::string value = tags.GetValue(tag);
-            if (!value.empty()) info->SetValue(key, value);
+            if (!value.empty()) info->SetValue(key, displayText(value));
         }
     }
 
     m_audio->ChannelGetAttributes(handle);
     logCall("BASS_ChannelGetAttributes");
 
-    if (OnInfo) {
-        if (!send(c, kEventInfo, std::move(info))) return;
-    } else {
-        info.reset();
-        if (!isCurrent(c->id)) return;
-    }
+    if (!send(c, kEventInfo, std::move(info))) return;
 
-    if (isMp3) {
+    // Every format but WMA (which reports its own buffering) waits for the
+    // pre-buffer, then reports Playing.
+    if (haveInfo && !isWma) {
+        auto lastProgress = std::chrono::steady_clock::now();
+        std::uint32_t lastDownload = 0;
         for (;;) {
             if (!isCurrent(c->id)) return;
+            // A stream that has ended (a short file, a dropped connection)
+            // plays what it holds.
+            if (m_audio->StreamGetFilePosition(handle, platform::kPosConnected) == 0) {
+                AddLog("TVAudioUnit_BassOpenURL", "The stream ended while buffering");
+                break;
+            }
+            if (std::chrono::steady_clock::now() - lastProgress > PrebufferStallTimeout) {
+                // Connected but sending nothing: reported, not waited for.
+                AddLog("TVAudioUnit_BassOpenURL", "No data while buffering");
+                {
+                    std::lock_guard lock(m_lock);
+                    if (c->id != m_connection) return;
+                    m_stream = 0;
+                }
+                m_audio->StreamFree(handle);
+                auto record = std::make_unique<TVArr>();
+                record->SetValue("error", ErrorText(platform::kErrTimeout));
+                send(c, kEventFailed, std::move(record));
+                return;
+            }
             const std::uint32_t length = m_audio->StreamGetFilePosition(handle, platform::kPosEnd);
             if (length == platform::kPosFailed) {
                 AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
@@ -502,6 +572,10 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
             if (download == platform::kPosFailed || decode == platform::kPosFailed) {
                 AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
                 break;
+            }
+            if (download != lastDownload) {
+                lastDownload = download;
+                lastProgress = std::chrono::steady_clock::now();
             }
             const std::uint64_t ahead = download > decode ? download - decode : 0;
             const auto fill = static_cast<std::uint32_t>(ahead * 100 / length);
@@ -548,7 +622,7 @@ void TVAudio::ReadStreamTitle(const std::shared_ptr<Link>& c,
     const auto title = StreamTitleOf(*text);
     if (!title) return;
     auto record = std::make_unique<TVArr>();
-    record->SetValue("title", *title);
+    record->SetValue("title", displayText(*title));
     send(c, kEventTitle, std::move(record));
 }
 
@@ -557,7 +631,7 @@ void TVAudio::MetaSyncProc(std::uint64_t connection, const char* data) {
     const auto title = StreamTitleOf(data);
     if (!title) return;
     auto record = std::make_unique<TVArr>();
-    record->SetValue("title", *title);
+    record->SetValue("title", displayText(*title));
     post(connection, kEventTitle, std::move(record));
 }
 
@@ -614,22 +688,72 @@ std::string TVAudio::FindPlaylistUrl(std::string_view body) {
 }
 
 namespace {
+// A playlist is a few lines; an address that turns out to be the stream
+// itself must not be read for ever.
 constexpr size_t kMaxPlaylistBytes = 256 * 1024;
-}
+}  // namespace
+
+// The text shown when a playlist holds no stream address.
+static constexpr const char* kNoAddressInPlaylist = "No stream address in the playlist";
 
 void TVAudio::PlayPlaylistUrl(const std::string& url) {
-    std::string body;
-    try {
-        TVTransfer transfer;
-        // A playlist is a few lines; an address that turns out to be the
-        // stream itself must not keep the window waiting for ever.
-        transfer.SetMaxBodyBytes(kMaxPlaylistBytes);
-        body = transfer.Get(url);
-    } catch (const std::exception&) {
-        body.clear();  // a failed fetch plays nothing
+    abandon();
+    reapWorkers();
+    auto connection = std::make_shared<Link>();
+    connection->url = url;
+    connection->fetch = std::make_shared<TVPlaylistFetch>();
+    std::lock_guard lock(m_lock);
+    connection->id = ++m_lastConnection;
+    m_connection = connection->id;
+    m_worker = connection;
+    m_threads.emplace_back(connection, std::thread([this, connection, url] {
+                               FetchPlaylist(connection, url);
+                               connection->finished.store(true);
+                           }));
+}
+
+void TVAudio::FetchPlaylist(std::shared_ptr<Link> c, std::string url) {
+    {
+        auto connecting = std::make_unique<TVArr>();
+        connecting->SetValue("url", url);
+        if (!send(c, kEventConnecting, std::move(connecting))) return;
     }
-    const std::string address = FindPlaylistUrl(body);
-    if (!address.empty()) PlayUrl(address);
+    const PlaylistFetchResult result = c->fetch->Run(url, PlaylistDeadline, kMaxPlaylistBytes);
+    if (!isCurrent(c->id)) return;
+    std::string failure;
+    std::string address;
+    switch (result.kind) {
+        case PlaylistFetchResult::Kind::Ok:
+            // HLS is played from its own address; other playlists name the stream.
+            address = IsHlsPlaylist(result.body) ? url : FindPlaylistUrl(result.body);
+            if (address.empty()) failure = kNoAddressInPlaylist;
+            break;
+        case PlaylistFetchResult::Kind::TimedOut:
+            failure = ErrorText(platform::kErrTimeout);
+            break;
+        case PlaylistFetchResult::Kind::Failed:
+            failure = ErrorText(platform::kErrFileOpen);
+            break;
+        case PlaylistFetchResult::Kind::Cancelled:
+            return;
+    }
+    AddLog("TVAudioUnit_PlayPlaylistUrl",
+           cdata(failure.empty() ? address : failure + " " + result.error));
+    if (!failure.empty()) {
+        auto record = std::make_unique<TVArr>();
+        record->SetValue("error", failure);
+        send(c, kEventFailed, std::move(record));
+        return;
+    }
+    // The stream is opened from the UI thread, where connections start.
+    const std::uint64_t id = c->id;
+    if (!m_timer) return;
+    QMetaObject::invokeMethod(
+        m_timer.data(),
+        [this, id, address] {
+            if (isCurrent(id)) PlayUrl(address);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace aerolune

@@ -7,7 +7,9 @@
 // threads then report stalls, resumes and new titles through the sync
 // callbacks. Nothing here touches a control: every change is an event (code
 // 10..17) sent as WM_TVAUDIO to Window, whose receiver hands it back to
-// DispatchEvent on the UI thread, which runs the handler slot of that code.
+// DispatchEvent on the UI thread, which runs the handler slot of that code and
+// then every listener (AddListener; see radio/TVRadioEvents.h for their
+// contract). The status presentation (TVRadioStatus) is one such listener.
 //   - The worker sends (waits until the handler has run).
 //   - The sync callbacks post (never wait), so Stop on the UI thread cannot
 //     deadlock with a callback that the audio layer is running meanwhile.
@@ -47,20 +49,11 @@
 #include "core/TVArrUnit.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
+#include "radio/TVAudioParsers.h"
+#include "radio/TVRadioEvents.h"
+#include "radio/TVRadioReconnect.h"
 
 namespace aerolune {
-
-// Event codes (WPARAM of WM_TVAUDIO).
-enum TVAudioEvent : unsigned {
-    kEventInfo = 10,
-    kEventBuffering = 11,
-    kEventWaiting = 12,
-    kEventPlaying = 13,
-    kEventStopped = 14,
-    kEventConnecting = 15,
-    kEventFailed = 16,
-    kEventTitle = 17,
-};
 
 class TVAudio {
   public:
@@ -80,7 +73,8 @@ class TVAudio {
     // The main window: receives every event. Set before Initialize.
     platform::TVMessageWindow* Window = nullptr;
 
-    // Filled once before the first connection, only read afterwards.
+    // Filled once before the first connection, only read afterwards. Each
+    // slot runs before the listeners of its event.
     InfoHandler OnInfo;
     Handler OnBuffering, OnWaiting, OnPlaying, OnStopped, OnConnecting, OnFailed, OnTitle;
 
@@ -93,11 +87,28 @@ class TVAudio {
     void Initialize();
     // Stops whatever plays and starts a new connection; returns at once.
     void PlayUrl(const std::string& url);
-    // Fetches a playlist (blocking), plays its first http://, https:// or
-    // mms:// address; does nothing when there is none or the fetch fails.
+    // Stops whatever plays and fetches a playlist on a worker (returns at
+    // once; Connecting first), then plays its first http://, https:// or
+    // mms:// address. A fetch that fails, passes PlaylistDeadline or holds no
+    // address ends with a Failed event naming why.
     void PlayPlaylistUrl(const std::string& url);
-    // Releases the stream and abandons the connection; sends no event.
+    std::chrono::milliseconds PlaylistDeadline{10000};
+    // Releases the stream and abandons the connection; sends no window event
+    // (listeners hear kEventUserStop when something was playing).
     void Stop();
+    // Listeners of every event of the current connection (UI thread).
+    RadioListenerId AddListener(RadioListener listener);
+    void RemoveListener(RadioListenerId id);
+    // The station now playing, as the events so far tell it (UI thread).
+    const NowPlaying& Now() const { return m_listeners.Now(); }
+    // How titles and station names that are not UTF-8 are read, from the
+    // next title on (any thread).
+    void SetTitleCodePage(TitleCodePage page) { m_codePage.store(page); }
+    // Reconnecting a station that dropped (UI thread; read at each decision,
+    // so tests may shorten the waits). The reconnector starts with Initialize.
+    ReconnectPolicy Reconnect;
+    // A reconnect is being counted down or tried.
+    bool Reconnecting() const { return m_reconnect && m_reconnect->Pending(); }
     // Output volume 0..100.
     void SetVolume(int volume);
     // Runs the slot of a WM_TVAUDIO event of the current connection; ignores
@@ -125,9 +136,7 @@ class TVAudio {
 
     // The readers of server and playlist bytes live in radio/TVAudioParsers.h
     // (without Qt); these are the engine's names for them.
-    // Title of a metadata text ("StreamTitle='...';"): nothing when the text
-    // holds no "StreamTitle="; else the text after "StreamTitle='" up to one
-    // character before the first ";" of the text (empty when there is none).
+    // Title of a metadata text ("StreamTitle='...';"), see TVAudioParsers.h.
     static std::optional<std::string> StreamTitleOf(std::string_view text);
     // Reads a tag list (zero-terminated lines ended by an empty one) into
     // record: each line split at the first separator (an empty separator: no
@@ -141,6 +150,8 @@ class TVAudio {
 
     // The pre-buffer wait polls this often (tests may shorten it).
     std::chrono::milliseconds PollInterval{100};
+    // A pre-buffer that gets no data for this long is reported as a time-out.
+    std::chrono::milliseconds PrebufferStallTimeout{10000};
 
   private:
     struct Link;
@@ -161,6 +172,11 @@ class TVAudio {
     void post(std::uint64_t connection, unsigned code, std::unique_ptr<TVArr> record);
     void logCall(const std::string& label);
     void reapWorkers();
+    void startConnection(const std::string& url, bool attempt);
+    void FetchPlaylist(std::shared_ptr<Link> connection, std::string url);
+    // Frees the stream and forgets the connection; true when there was one.
+    bool abandon();
+    std::string displayText(std::string_view bytes) const;
 
     std::shared_ptr<platform::AudioBackend> m_audio;
     std::unique_ptr<TVArr> m_errorTexts, m_channelTypeNames, m_formatNames;
@@ -177,6 +193,9 @@ class TVAudio {
     std::deque<std::unique_ptr<TVArr>> m_log;
 
     QPointer<QTimer> m_timer;
+    RadioListeners m_listeners;  // UI thread only
+    std::unique_ptr<TVRadioReconnect> m_reconnect;
+    std::atomic<TitleCodePage> m_codePage{TitleCodePage::Auto};
 };
 
 // The process-wide engine (set by whoever creates it; nullptr before).

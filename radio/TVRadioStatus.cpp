@@ -34,15 +34,57 @@ std::string RadioSongText(TVArr* record) {
     return record ? record->GetValue("title") : std::string();
 }
 
-void TVRadioStatus::Install(TVAudio& audio) {
-    audio.OnInfo = [this](std::unique_ptr<TVArr> r) { RadioStreamInfo(std::move(r)); };
-    audio.OnBuffering = [this](TVArr* r) { RadioBuffering(r); };
-    audio.OnWaiting = [this](TVArr*) { RadioWaiting(); };
-    audio.OnPlaying = [this](TVArr*) { RadioPlaying(); };
-    audio.OnStopped = [this](TVArr*) { RadioStopped(); };
-    audio.OnConnecting = [this](TVArr*) { RadioConnecting(); };
-    audio.OnFailed = [this](TVArr* r) { RadioError(r); };
-    audio.OnTitle = [this](TVArr* r) { RadioTitle(r, r && ShowSongInTray && ShowSongInTray()); };
+std::string RadioReconnectingText(TVArr* record) {
+    return "reconnecting in " + (record ? record->GetValue("seconds") : std::string()) + " s...";
+}
+
+RadioListenerId TVRadioStatus::Install(TVAudio& audio) {
+    return audio.AddListener(Listener());
+}
+
+RadioListener TVRadioStatus::Listener() {
+    return [this](const RadioEvent& e) { OnEvent(e); };
+}
+
+void TVRadioStatus::OnEvent(const RadioEvent& e) {
+    switch (e.code) {
+        case kEventInfo: {
+            auto copy = std::make_unique<TVArr>();
+            for (int i = 0; e.record && i < e.record->ValueCount(); ++i)
+                copy->SetValue(e.record->KeyAt(i), e.record->ValueAt(i));
+            RadioStreamInfo(std::move(copy));
+            // A stream that reported Playing before its information (WMA)
+            // shows its own station now.
+            if (m_playing) m_view.ControlStationCaption(RadioStationText(m_info.get()));
+            break;
+        }
+        case kEventBuffering:
+            RadioBuffering(e.record);
+            break;
+        case kEventWaiting:
+            RadioWaiting();
+            break;
+        case kEventPlaying:
+            RadioPlaying();
+            break;
+        case kEventStopped:
+            RadioStopped();
+            break;
+        case kEventConnecting:
+            RadioConnecting();
+            break;
+        case kEventFailed:
+            RadioError(e.record);
+            break;
+        case kEventTitle:
+            RadioTitle(e.record, e.record && ShowSongInTray && ShowSongInTray());
+            break;
+        case kEventReconnecting:
+            RadioReconnecting(e.record);
+            break;
+        default:
+            break;
+    }
 }
 
 void TVRadioStatus::RadioStreamInfo(std::unique_ptr<TVArr> record) {
@@ -58,13 +100,20 @@ void TVRadioStatus::RadioStopped() {
     m_view.ControlStatusCaption(kStatusStopped);
 }
 void TVRadioStatus::RadioConnecting() {
+    // A new connection never shows the previous stream's station.
+    m_info.reset();
+    m_playing = false;
     m_view.ControlStatusCaption(kStatusConnecting);
+}
+void TVRadioStatus::RadioReconnecting(TVArr* record) {
+    m_view.ControlStatusCaption(RadioReconnectingText(record));
 }
 void TVRadioStatus::RadioError(TVArr* record) {
     m_view.ControlStatusCaption(RadioErrorText(record));
 }
 
 void TVRadioStatus::RadioPlaying() {
+    m_playing = true;
     m_view.ControlStationCaption(RadioStationText(m_info.get()));
     m_view.ControlStatusCaption(kStatusPlaying);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "radio/TVRadioEvents.h"
 
 namespace aerolune {
 
@@ -23,6 +24,8 @@ inline constexpr const char* kStatusConnecting = "connecting...";
 inline constexpr const char* kStatusPlaying = "playing";
 inline constexpr const char* kStatusWaiting = "waiting..";
 inline constexpr const char* kStatusStopped = "stopped";
+// "reconnecting in 4 s..." for the record's "seconds".
+std::string RadioReconnectingText(TVArr* record);
 // The title of the song balloon.
 inline constexpr const char* kSongBalloonTitle = "Aerolune Playing Now:";
 
@@ -54,13 +57,19 @@ class TVRadioView {
     virtual void ShowSongBalloon(const std::string& /*title*/, const std::string& /*text*/) {}
 };
 
-// The eight event handlers, writing to a view.
+// The event handlers, writing to a view: one listener of the engine. The
+// window, the terminal radio and the tests all show the rows through it.
 class TVRadioStatus {
   public:
     explicit TVRadioStatus(TVRadioView& view) : m_view(view) {}
 
-    // Fills the engine's eight handler slots with this object's handlers.
-    void Install(TVAudio& audio);
+    // Adds this object as a listener of the engine (remove it with the id
+    // before this object goes, when the engine outlives it).
+    RadioListenerId Install(TVAudio& audio);
+    // The listener itself, for any engine seam.
+    RadioListener Listener();
+    // Shows one event.
+    void OnEvent(const RadioEvent& event);
 
     void RadioStreamInfo(std::unique_ptr<TVArr> record);
     void RadioBuffering(TVArr* record);
@@ -71,6 +80,7 @@ class TVRadioStatus {
     void RadioError(TVArr* record);
     // showBalloon: the tray option ("optShowSongNameInTrayRadioBox" is 1).
     void RadioTitle(TVArr* record, bool showBalloon);
+    void RadioReconnecting(TVArr* record);
 
     // The last stream information record (kept across Stop), or nullptr.
     TVArr* CurrentStreamInfo() const { return m_info.get(); }
@@ -81,6 +91,7 @@ class TVRadioStatus {
   private:
     TVRadioView& m_view;
     std::unique_ptr<TVArr> m_info;
+    bool m_playing = false;  // a Playing since the last Connecting
 };
 
 }  // namespace aerolune

@@ -52,6 +52,7 @@ inline constexpr std::uint32_t kTagWma = 8;   // WMA header tags: "name : value"
 inline constexpr std::uint32_t kPosDecode = 0;        // decode position, bytes
 inline constexpr std::uint32_t kPosDownload = 1;      // download position, bytes
 inline constexpr std::uint32_t kPosEnd = 2;           // buffer length of an internet stream, bytes
+inline constexpr std::uint32_t kPosConnected = 4;     // 1 while downloading, 0 once it has ended
 inline constexpr std::uint32_t kPosWmaBuffer = 1000;  // WMA buffering progress, per cent
 inline constexpr std::uint32_t kPosFailed = 0xFFFFFFFFu;
 

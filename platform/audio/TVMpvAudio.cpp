@@ -1,5 +1,7 @@
 #include "platform/audio/TVMpvAudio.h"
 
+#include "platform/mpv/MpvCore.h"
+
 #include <mpv/client.h>
 
 #include <algorithm>
@@ -22,31 +24,7 @@ namespace aerolune::platform {
 
 namespace {
 
-// Every mpv property and option name the wrapper uses.
-struct MpvNames {
-    static constexpr const char* metadata = "metadata";
-    static constexpr const char* icyTitle = "metadata/by-key/icy-title";
-    static constexpr const char* cacheDuration = "demuxer-cache-duration";
-    static constexpr const char* pausedForCache = "paused-for-cache";
-    static constexpr const char* bufferingState = "cache-buffering-state";
-    static constexpr const char* codecName = "audio-codec-name";
-    static constexpr const char* sampleRate = "audio-params/samplerate";
-    static constexpr const char* channelCount = "audio-params/channel-count";
-    static constexpr const char* sampleFormat = "audio-params/format";
-    static constexpr const char* audioBitrate = "audio-bitrate";
-    static constexpr const char* demuxBitrate = "current-tracks/audio/demux-bitrate";
-    static constexpr const char* fileFormat = "file-format";
-    static constexpr const char* timePos = "time-pos";
-    static constexpr const char* currentAo = "current-ao";
-    static constexpr const char* audioTrack = "current-tracks/audio/id";
-    static constexpr const char* pause = "pause";
-    static constexpr const char* volume = "volume";
-    static constexpr const char* ao = "ao";
-    static constexpr const char* aoPcmFile = "ao-pcm-file";
-    static constexpr const char* aoPcmWaveheader = "ao-pcm-waveheader";
-    static constexpr const char* networkTimeout = "network-timeout";
-    static constexpr const char* tlsCaFile = "tls-ca-file";
-};
+namespace prop = mpv::prop;
 
 enum ObserveId : std::uint64_t {
     kObserveMetadata = 1,
@@ -112,13 +90,19 @@ std::uint32_t resolutionOf(const std::string& codec) {
 
 class MpvStream {
   public:
-    MpvStream(StreamHandle handle, mpv_handle* mpv) : m_handle(handle), m_mpv(mpv) {}
+    MpvStream(StreamHandle handle, std::unique_ptr<mpv::Handle> mpv,
+              std::shared_ptr<mpv::EventPump> pump)
+        : m_handle(handle),
+          m_owner(std::move(mpv)),
+          m_mpv(m_owner->get()),
+          m_pump(std::move(pump)) {}
     ~MpvStream() { shutdown(); }
 
     StreamHandle handle() const { return m_handle; }
 
+    // The backend's pump drains this handle's events from now on.
     void startEvents() {
-        m_events = std::thread([this] { eventLoop(); });
+        m_pumpEntry = m_pump->Add(m_mpv, [this](const mpv_event& event) { handleEvent(event); });
     }
 
     // Waits until the stream is ready to play or failed; the error code.
@@ -149,6 +133,10 @@ class MpvStream {
         std::string out = s ? s : "";
         mpv_free(s);
         return out;
+    }
+    bool command(const char** args) {
+        std::shared_lock guard(m_handleGuard);
+        return m_mpv && mpv_command(m_mpv, args) >= 0;
     }
     bool setFlag(const char* name, bool value) {
         std::shared_lock guard(m_handleGuard);
@@ -187,6 +175,27 @@ class MpvStream {
         return m_pausedForCache ? kActiveStalled : kActivePlaying;
     }
 
+    // The demuxer has read the end of the stream (or the stream itself ended).
+    bool downloadEnded() {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_ended || m_failed) return true;
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return true;
+        mpv_node node{};
+        if (mpv_get_property(m_mpv, prop::kDemuxerCacheState, MPV_FORMAT_NODE, &node) < 0)
+            return false;
+        bool eof = false;
+        if (node.format == MPV_FORMAT_NODE_MAP)
+            for (int i = 0; i < node.u.list->num; ++i)
+                if (std::strcmp(node.u.list->keys[i], "eof") == 0 &&
+                    node.u.list->values[i].format == MPV_FORMAT_FLAG)
+                    eof = node.u.list->values[i].u.flag != 0;
+        mpv_free_node_contents(&node);
+        return eof;
+    }
+
     // Metadata entries (name, value) in mpv's order.
     std::vector<std::pair<std::string, std::string>> metadata() {
         std::lock_guard lock(m_mutex);
@@ -203,18 +212,11 @@ class MpvStream {
             if (m_shutdown) return;
             m_shutdown = true;
         }
-        {
-            std::shared_lock guard(m_handleGuard);
-            if (m_mpv) mpv_wakeup(m_mpv);
-        }
-        if (m_events.joinable()) {
-            if (m_events.get_id() == std::this_thread::get_id())
-                m_events.detach();  // freed from its own callback: cannot wait for itself
-            else
-                m_events.join();
-        }
+        // No event of this handle is handled after this (freed from its own
+        // callback, the drain in progress ends when the callback returns).
+        m_pump->Remove(m_pumpEntry);
         std::unique_lock guard(m_handleGuard);
-        if (m_mpv) mpv_terminate_destroy(m_mpv);
+        m_owner.reset();
         m_mpv = nullptr;
     }
 
@@ -223,21 +225,6 @@ class MpvStream {
         std::uint32_t type;
         SyncProc proc;
     };
-
-    bool stopping() {
-        std::lock_guard lock(m_mutex);
-        return m_shutdown;
-    }
-
-    void eventLoop() {
-        for (;;) {
-            if (stopping()) return;
-            mpv_event* event = mpv_wait_event(m_mpv, 1.0);
-            if (event->event_id == MPV_EVENT_SHUTDOWN) return;
-            if (event->event_id == MPV_EVENT_NONE) continue;
-            handleEvent(*event);
-        }
-    }
 
     void fire(std::uint32_t type, const char* data) {
         std::vector<SyncProc> procs;
@@ -252,39 +239,40 @@ class MpvStream {
     }
 
     int classifyFailure(int mpvError) {
-        std::lock_guard lock(m_mutex);
-        bool refused = false, notFound = false, timedOut = false, unknownFormat = false;
-        for (const std::string& line : m_log) {
-            const std::string l = lowerAscii(line);
-            if (l.find("timed out") != std::string::npos || l.find("timeout") != std::string::npos)
-                timedOut = true;
-            if (l.find("refused") != std::string::npos) refused = true;
-            if (l.find("404") != std::string::npos || l.find("not found") != std::string::npos)
-                notFound = true;
-            if (l.find("recognize file format") != std::string::npos) unknownFormat = true;
+        std::vector<std::string> log;
+        {
+            std::lock_guard lock(m_mutex);
+            log = m_log.Lines();
         }
-        if (timedOut) return kErrTimeout;
-        if (refused || notFound) return kErrFileOpen;
-        if (unknownFormat || mpvError == MPV_ERROR_UNKNOWN_FORMAT) return kErrFileForm;
-        if (mpvError == MPV_ERROR_AO_INIT_FAILED) return kErrDevice;
-        if (mpvError == MPV_ERROR_NOTHING_TO_PLAY) return kErrFileForm;
+        switch (mpv::ClassifyFailure(mpvError, log).kind) {
+            case mpv::FailureKind::TimedOut:
+                return kErrTimeout;
+            case mpv::FailureKind::Refused:
+            case mpv::FailureKind::NotFound:
+            case mpv::FailureKind::Other:
+                return kErrFileOpen;
+            case mpv::FailureKind::UnknownFormat:
+            case mpv::FailureKind::NothingToPlay:
+                return kErrFileForm;
+            case mpv::FailureKind::NoAudioOutput:
+                return kErrDevice;
+        }
         return kErrFileOpen;
     }
 
-    void handleEvent(mpv_event& event) {
+    void handleEvent(const mpv_event& event) {
         switch (event.event_id) {
             case MPV_EVENT_LOG_MESSAGE: {
                 auto* msg = static_cast<mpv_event_log_message*>(event.data);
                 if (traceEnabled())
                     std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
                 std::lock_guard lock(m_mutex);
-                m_log.emplace_back(std::string(msg->prefix) + ": " + msg->text);
-                if (m_log.size() > 40) m_log.pop_front();
+                m_log.Add(event);
                 break;
             }
             case MPV_EVENT_FILE_LOADED: {
                 std::int64_t track = 0;
-                const bool hasAudio = get(MpvNames::audioTrack, MPV_FORMAT_INT64, track);
+                const bool hasAudio = get(prop::kAudioTrack, MPV_FORMAT_INT64, track);
                 std::lock_guard lock(m_mutex);
                 m_loaded = true;
                 if (!hasAudio) m_noAudio = true;
@@ -309,14 +297,15 @@ class MpvStream {
                 break;
             }
             case MPV_EVENT_PROPERTY_CHANGE:
-                handleProperty(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
+                handleProperty(event.reply_userdata,
+                               *static_cast<const mpv_event_property*>(event.data));
                 break;
             default:
                 break;
         }
     }
 
-    void handleProperty(std::uint64_t id, mpv_event_property& prop) {
+    void handleProperty(std::uint64_t id, const mpv_event_property& prop) {
         switch (id) {
             case kObserveMetadata: {
                 std::vector<std::pair<std::string, std::string>> entries;
@@ -378,8 +367,10 @@ class MpvStream {
 
     const StreamHandle m_handle;
     std::shared_mutex m_handleGuard;  // exclusive only while the handle is destroyed
+    std::unique_ptr<mpv::Handle> m_owner;
     mpv_handle* m_mpv;
-    std::thread m_events;
+    std::shared_ptr<mpv::EventPump> m_pump;
+    std::shared_ptr<mpv::EventPump::Entry> m_pumpEntry;
 
     std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -391,7 +382,7 @@ class MpvStream {
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
     std::vector<std::pair<std::string, std::string>> m_metadata;
-    std::deque<std::string> m_log;
+    mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
 };
 
@@ -469,15 +460,15 @@ class MpvAudioBackend final : public AudioBackend {
         auto s = find(stream);
         if (!s) return setError(kErrHandle);
         std::int64_t rate = 0, chans = 0;
-        if (!s->get(MpvNames::sampleRate, MPV_FORMAT_INT64, rate) || rate <= 0)
+        if (!s->get(prop::kSampleRate, MPV_FORMAT_INT64, rate) || rate <= 0)
             return setError(kErrNotAvail);
-        s->get(MpvNames::channelCount, MPV_FORMAT_INT64, chans);
-        const std::string codec = s->getString(MpvNames::codecName);
+        s->get(prop::kChannelCount, MPV_FORMAT_INT64, chans);
+        const std::string codec = s->getString(prop::kCodecName);
         info.freq = static_cast<std::uint32_t>(rate);
         info.chans = static_cast<std::uint32_t>(chans);
         info.flags = 0;
-        info.ctype = channelTypeFor(codec, s->getString(MpvNames::fileFormat),
-                                    s->getString(MpvNames::sampleFormat));
+        info.ctype = channelTypeFor(codec, s->getString(prop::kFileFormat),
+                                    s->getString(prop::kSampleFormat));
         info.origres = resolutionOf(codec);
         return setError(kErrOk);
     }
@@ -502,7 +493,7 @@ class MpvAudioBackend final : public AudioBackend {
                         list += name + ":" + value + '\0';
                 break;
             case kTagWma:
-                if (s->getString(MpvNames::fileFormat).find("asf") == std::string::npos) break;
+                if (s->getString(prop::kFileFormat).find("asf") == std::string::npos) break;
                 for (const auto& [name, value] : s->metadata()) {
                     const std::string key = lowerAscii(name);
                     // The names the ASF header uses for these tags.
@@ -516,8 +507,8 @@ class MpvAudioBackend final : public AudioBackend {
                     const std::int64_t bitrate = [&] {
                         // The bit rate of the stream header, else the measured one.
                         std::int64_t b = 0;
-                        if (!s->get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
-                            s->get(MpvNames::audioBitrate, MPV_FORMAT_INT64, b);
+                        if (!s->get(prop::kDemuxBitrate, MPV_FORMAT_INT64, b) || b <= 0)
+                            s->get(prop::kAudioBitrate, MPV_FORMAT_INT64, b);
                         return b;
                     }();
                     bool hasBitrate = false;
@@ -550,22 +541,26 @@ class MpvAudioBackend final : public AudioBackend {
             setError(kErrHandle);
             return kPosFailed;
         }
+        if (mode == kPosConnected) {
+            setError(kErrOk);
+            return s->downloadEnded() ? 0 : 1;
+        }
         const double target = m_bufferMs.load() / 1000.0;
         double ahead = 0;
-        s->get(MpvNames::cacheDuration, MPV_FORMAT_DOUBLE, ahead);
+        s->get(prop::kCacheDuration, MPV_FORMAT_DOUBLE, ahead);
         ahead = std::clamp(ahead, 0.0, target);  // the buffer holds at most its length
         if (mode == kPosWmaBuffer) {
             setError(kErrOk);
             if (s->activeState() == kActiveStalled) {
                 std::int64_t state = 0;
-                s->get(MpvNames::bufferingState, MPV_FORMAT_INT64, state);
+                s->get(prop::kCacheBufferingState, MPV_FORMAT_INT64, state);
                 return static_cast<std::uint32_t>(std::clamp<std::int64_t>(state, 0, 100));
             }
             return static_cast<std::uint32_t>(ahead * 100 / target);
         }
         const double rate = byteRate(*s);
         double played = 0;
-        s->get(MpvNames::timePos, MPV_FORMAT_DOUBLE, played);
+        s->get(prop::kTimePos, MPV_FORMAT_DOUBLE, played);
         played = std::max(played, 0.0);
         setError(kErrOk);
         auto bytes = [](double v) { return static_cast<std::uint32_t>(std::min(v, 4294967294.0)); };
@@ -601,7 +596,7 @@ class MpvAudioBackend final : public AudioBackend {
         auto s = find(stream);
         if (!s) return setError(kErrHandle);
         s->markStarted();
-        return setError(s->setFlag(MpvNames::pause, false) ? kErrOk : kErrHandle);
+        return setError(s->setFlag(prop::kPause, false) ? kErrOk : kErrHandle);
     }
 
     std::uint32_t ChannelIsActive(StreamHandle stream) override {
@@ -631,7 +626,7 @@ class MpvAudioBackend final : public AudioBackend {
             std::lock_guard lock(m_mutex);
             for (auto& [h, s] : m_streams) streams.push_back(s);
         }
-        for (auto& s : streams) s->setDouble(MpvNames::volume, volume);
+        for (auto& s : streams) s->setDouble(prop::kVolume, volume);
         return setError(kErrOk);
     }
 
@@ -652,9 +647,9 @@ class MpvAudioBackend final : public AudioBackend {
 
     double byteRate(MpvStream& s) {
         std::int64_t bitrate = 0;
-        if (s.get(MpvNames::demuxBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
+        if (s.get(prop::kDemuxBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
             return static_cast<double>(bitrate) / 8;
-        if (s.get(MpvNames::audioBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
+        if (s.get(prop::kAudioBitrate, MPV_FORMAT_INT64, bitrate) && bitrate > 0)
             return static_cast<double>(bitrate) / 8;
         for (const auto& [name, value] : s.metadata())
             if (lowerAscii(name) == "icy-br") {
@@ -665,61 +660,48 @@ class MpvAudioBackend final : public AudioBackend {
     }
 
     // A new paused mpv handle with the chosen output; nullptr on failure.
-    mpv_handle* newHandle() {
-        mpv_handle* mpv = mpv_create();
-        if (!mpv) return nullptr;
+    std::unique_ptr<mpv::Handle> newHandle() {
         const std::string timeout = std::to_string(m_netTimeoutMs.load() / 1000.0);
-        const std::pair<const char*, std::string> options[] = {
-            {"config", "no"},
-            {"terminal", "no"},
-            {"ytdl", "no"},
-            {"load-scripts", "no"},
+        std::vector<mpv::Option> options = {
             {"video", "no"},
             {"sid", "no"},
             {"pause", "yes"},
-            {"idle", "yes"},
             {"cache", "yes"},
             {"audio-display", "no"},
-            {"input-default-bindings", "no"},
             {"demuxer-max-bytes", "16MiB"},
             {"demuxer-max-back-bytes", "1MiB"},
             {"load-unsafe-playlists", "no"},
             {"tls-verify", "yes"},  // https peers are checked
-            {MpvNames::networkTimeout, timeout},
-            {"audio-client-name", "aerolune"},
-            {MpvNames::volume, std::to_string(m_volume.load())},
+            {prop::kNetworkTimeout, timeout},
+            {prop::kVolume, std::to_string(m_volume.load())},
         };
-        for (const auto& [name, value] : options) mpv_set_option_string(mpv, name, value.c_str());
         if (!m_options.tlsCaFile.empty())
-            mpv_set_option_string(mpv, MpvNames::tlsCaFile, m_options.tlsCaFile.c_str());
+            options.emplace_back(prop::kTlsCaFile, m_options.tlsCaFile);
+        std::string output;
         switch (m_output.kind) {
             case AudioOutput::Kind::Null:
-                mpv_set_option_string(mpv, MpvNames::ao, "null");
+                output = "null";
                 break;
             case AudioOutput::Kind::Pcm:
-                mpv_set_option_string(mpv, MpvNames::ao, "pcm");
-                mpv_set_option_string(mpv, MpvNames::aoPcmFile, m_output.file.c_str());
-                mpv_set_option_string(mpv, MpvNames::aoPcmWaveheader, "yes");
+                output = "pcm:" + m_output.file;
                 break;
             case AudioOutput::Kind::Auto:
                 break;
         }
-        if (mpv_initialize(mpv) < 0) {
-            mpv_terminate_destroy(mpv);
-            return nullptr;
-        }
-        mpv_request_log_messages(mpv, "warn");
-        mpv_observe_property(mpv, kObserveMetadata, MpvNames::metadata, MPV_FORMAT_NODE);
-        mpv_observe_property(mpv, kObserveIcyTitle, MpvNames::icyTitle, MPV_FORMAT_STRING);
-        mpv_observe_property(mpv, kObservePausedForCache, MpvNames::pausedForCache,
-                             MPV_FORMAT_FLAG);
-        mpv_observe_property(mpv, kObserveSampleRate, MpvNames::sampleRate, MPV_FORMAT_INT64);
-        return mpv;
+        auto handle = mpv::Handle::Create(options, output);
+        if (!handle) return nullptr;
+        mpv_handle* mpv = handle->get();
+        handle->RequestWarnings();
+        mpv_observe_property(mpv, kObserveMetadata, prop::kMetadata, MPV_FORMAT_NODE);
+        mpv_observe_property(mpv, kObserveIcyTitle, prop::kIcyTitle, MPV_FORMAT_STRING);
+        mpv_observe_property(mpv, kObservePausedForCache, prop::kPausedForCache, MPV_FORMAT_FLAG);
+        mpv_observe_property(mpv, kObserveSampleRate, prop::kSampleRate, MPV_FORMAT_INT64);
+        return handle;
     }
 
     StreamHandle openOne(const std::string& url) {
-        mpv_handle* mpv = newHandle();
-        if (!mpv) {
+        std::unique_ptr<mpv::Handle> owned = newHandle();
+        if (!owned) {
             setError(kErrInit);
             return 0;
         }
@@ -729,7 +711,7 @@ class MpvAudioBackend final : public AudioBackend {
             std::lock_guard lock(m_mutex);
             handle = ++m_nextHandle;
             if (handle == 0) handle = ++m_nextHandle;
-            s = std::make_shared<MpvStream>(handle, mpv);
+            s = std::make_shared<MpvStream>(handle, std::move(owned), m_pump);
         }
         s->startEvents();
         {
@@ -746,7 +728,7 @@ class MpvAudioBackend final : public AudioBackend {
             }
         } done{*this, s};
         const char* cmd[] = {"loadfile", url.c_str(), nullptr};
-        if (mpv_command(mpv, cmd) < 0) {
+        if (!s->command(cmd)) {
             setError(kErrFileOpen);
             return 0;
         }
@@ -773,10 +755,11 @@ class MpvAudioBackend final : public AudioBackend {
     // Plays a short silent tone through the chosen output to see that it opens.
     int probeOutput() {
         if (m_output.kind != AudioOutput::Kind::Auto) return kErrOk;
-        mpv_handle* mpv = newHandle();
-        if (!mpv) return kErrInit;
-        mpv_set_property_string(mpv, MpvNames::volume, "0");
-        mpv_set_property_string(mpv, MpvNames::pause, "no");
+        std::unique_ptr<mpv::Handle> owned = newHandle();
+        if (!owned) return kErrInit;
+        mpv_handle* mpv = owned->get();
+        mpv_set_property_string(mpv, prop::kVolume, "0");
+        mpv_set_property_string(mpv, prop::kPause, "no");
         const char* cmd[] = {"loadfile", "av://lavfi:anullsrc=r=44100:cl=stereo", nullptr};
         int result = kErrOk;
         if (mpv_command(mpv, cmd) >= 0) {
@@ -791,7 +774,7 @@ class MpvAudioBackend final : public AudioBackend {
                         result = kErrDevice;
                     decided = true;
                 }
-                char* ao = mpv_get_property_string(mpv, MpvNames::currentAo);
+                char* ao = mpv_get_property_string(mpv, prop::kCurrentAo);
                 if (ao) decided = true;
                 mpv_free(ao);
                 if (e->event_id == MPV_EVENT_PLAYBACK_RESTART && !decided) {
@@ -801,12 +784,13 @@ class MpvAudioBackend final : public AudioBackend {
                 }
             }
         }
-        mpv_terminate_destroy(mpv);
         return result;
     }
 
     const AudioOutput m_output;
     const MpvBackendOptions m_options;
+    // One thread drains the events of every stream.
+    const std::shared_ptr<mpv::EventPump> m_pump = std::make_shared<mpv::EventPump>();
     std::mutex m_mutex;
     std::map<StreamHandle, std::shared_ptr<MpvStream>> m_streams;
     std::set<std::shared_ptr<MpvStream>> m_opening;  // in StreamCreateURL

@@ -11,6 +11,8 @@
 #include <clocale>
 #include <cstring>
 
+#include "platform/mpv/MpvCore.h"
+
 namespace aerolune::platform {
 
 namespace {
@@ -18,30 +20,19 @@ namespace {
 // How long a failure waits for the log lines that explain it.
 constexpr int kFailureLogWaitMs = 150;
 
-void setOption(mpv_handle* mpv, const char* name, const std::string& value) {
-    mpv_set_option_string(mpv, name, value.c_str());
-}
-
-std::string trimLine(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
-// The part of a log line that tells the user why an address failed.
-std::string failureReason(const std::vector<std::string>& log) {
-    for (const std::string& line : log) {
-        const auto http = line.find("HTTP error ");
-        if (http != std::string::npos) return line.substr(http);
-    }
-    static const char* const kKnown[] = {"Connection refused",         "Connection timed out",
-                                         "No route to host",           "Name or service not known",
-                                         "Failed to resolve hostname", "Invalid data found",
-                                         "No such file or directory",  "Permission denied"};
-    for (const char* known : kKnown)
-        for (const std::string& line : log)
-            if (line.find(known) != std::string::npos) return known;
-    return log.empty() ? std::string() : log.back();
+// How the picture is shown: the video output and its window.
+std::vector<mpv::Option> videoOutputOptions(const std::string& vo, std::int64_t wid) {
+    std::vector<mpv::Option> options = {
+        {"osd-level", "0"},
+        {"hwdec", "auto-safe"},  // decodes on the GPU where that is known to work
+        {"keep-open", "no"},
+        // Not stretched: small pictures keep their size, large ones are fitted.
+        {"video-unscaled", "downscale-big"},
+        {mpv::prop::kVo, vo},
+    };
+    if (vo.find("gpu") != std::string::npos) options.emplace_back("gpu-sw", "yes");
+    if (wid != 0) options.emplace_back(mpv::prop::kWid, std::to_string(wid));
+    return options;
 }
 
 }  // namespace
@@ -51,58 +42,29 @@ MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_
     : m_callbacks(std::move(callbacks)), m_context(std::make_unique<QObject>()) {
     // libmpv parses numbers with the C locale; Qt may have set another one.
     std::setlocale(LC_NUMERIC, "C");
-    mpv_handle* mpv = mpv_create();
-    if (!mpv) return;
-    setOption(mpv, "config", "no");
-    setOption(mpv, "terminal", "no");
-    setOption(mpv, "idle", "yes");
-    setOption(mpv, "ytdl", "no");  // the youtube-dl hook delays every failed open
-    setOption(mpv, "input-default-bindings", "no");
-    setOption(mpv, "input-vo-keyboard", "no");
-    setOption(mpv, "osc", "no");
-    setOption(mpv, "osd-level", "0");
-    setOption(mpv, "hwdec", "auto-safe");  // decodes on the GPU where that is known to work
-    setOption(mpv, "keep-open", "no");
-    // Not stretched: small pictures keep their size, large ones are fitted.
-    setOption(mpv, "video-unscaled", "downscale-big");
-    setOption(mpv, "vo", vo);
-    if (vo.find("gpu") != std::string::npos) setOption(mpv, "gpu-sw", "yes");
-    if (wid != 0) setOption(mpv, "wid", std::to_string(wid));
-    if (ao.rfind("pcm:", 0) == 0) {  // a WAV file
-        setOption(mpv, "ao", "pcm");
-        setOption(mpv, "ao-pcm-file", ao.substr(4));
-    } else {
-        setOption(mpv, "ao", ao.empty() ? std::string("pulse,alsa,null") : ao);
-    }
-    setOption(mpv, "audio-client-name", "aerolune");
-    setOption(mpv, "volume", std::to_string(volume));
-    setOption(mpv, "network-timeout", "20");
-    if (mpv_initialize(mpv) < 0) {
-        mpv_terminate_destroy(mpv);
-        return;
-    }
-    m_mpv = mpv;
-    mpv_request_log_messages(m_mpv, "warn");
-    mpv_observe_property(m_mpv, 1, mpvprop::kPause, MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 2, mpvprop::kCoreIdle, MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 3, mpvprop::kPausedForCache, MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 4, mpvprop::kCacheBufferingState, MPV_FORMAT_INT64);
-    mpv_set_wakeup_callback(
-        m_mpv,
-        [](void* self) {
-            auto* backend = static_cast<MpvBackend*>(self);
-            // Coalesce: one queued drain serves every wakeup before it runs.
-            if (backend->m_wakePending.exchange(true)) return;
-            QMetaObject::invokeMethod(
-                backend->m_context.get(), [backend] { backend->drain(); }, Qt::QueuedConnection);
-        },
-        this);
+    std::vector<mpv::Option> options = videoOutputOptions(vo, wid);
+    options.emplace_back(mpv::prop::kVolume, std::to_string(volume));
+    options.emplace_back(mpv::prop::kNetworkTimeout, "20");
+    m_owner = mpv::Handle::Create(options, ao.empty() ? std::string("pulse,alsa,null") : ao);
+    if (!m_owner) return;
+    m_mpv = m_owner->get();
+    m_owner->RequestWarnings();
+    mpv_observe_property(m_mpv, 1, mpv::prop::kPause, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 2, mpv::prop::kCoreIdle, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 3, mpv::prop::kPausedForCache, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 4, mpv::prop::kCacheBufferingState, MPV_FORMAT_INT64);
+    m_wakeup = std::make_unique<mpv::Wakeup>(m_mpv, [this] {
+        // Coalesce: one queued drain serves every wakeup before it runs.
+        if (m_wakePending.exchange(true)) return;
+        QMetaObject::invokeMethod(
+            m_context.get(), [this] { drain(); }, Qt::QueuedConnection);
+    });
 }
 
 MpvBackend::~MpvBackend() {
     if (!m_mpv) return;
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(m_mpv);
+    m_wakeup.reset();
+    m_owner.reset();
     m_mpv = nullptr;
 }
 
@@ -111,7 +73,7 @@ void MpvBackend::load(const std::string& url) {
     m_url = url;
     m_failure.reset();  // a failure of the replaced address no longer counts
     ++m_pendingLoads;
-    const char* pause[] = {"set", mpvprop::kPause, "no", nullptr};
+    const char* pause[] = {"set", mpv::prop::kPause, "no", nullptr};
     mpv_command(m_mpv, pause);
     const char* cmd[] = {"loadfile", url.c_str(), "replace", nullptr};
     if (mpv_command(m_mpv, cmd) < 0) {
@@ -123,7 +85,7 @@ void MpvBackend::load(const std::string& url) {
 
 void MpvBackend::resume() {
     if (!m_mpv) return;
-    const char* cmd[] = {"set", mpvprop::kPause, "no", nullptr};
+    const char* cmd[] = {"set", mpv::prop::kPause, "no", nullptr};
     mpv_command(m_mpv, cmd);
 }
 
@@ -151,20 +113,16 @@ std::string MpvBackend::property(const char* name) const {
 
 void MpvBackend::drain() {
     m_wakePending.store(false);
-    // Bounded: events that arrive while draining wake us again.
-    for (int i = 0; i < 1000 && m_mpv; ++i) {
-        mpv_event* event = mpv_wait_event(m_mpv, 0);
-        if (!event || event->event_id == MPV_EVENT_NONE) break;
-        handleEvent(*event);
-    }
+    mpv::DrainEvents(m_mpv, [this](const mpv_event& event) {
+        handleEvent(event);
+        return true;
+    });
 }
 
 void MpvBackend::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
         case MPV_EVENT_LOG_MESSAGE: {
-            const auto* msg = static_cast<const mpv_event_log_message*>(event.data);
-            if ((m_active || m_failure) && m_log.size() < 64)
-                m_log.push_back(std::string(msg->prefix) + ": " + trimLine(msg->text));
+            if (m_active || m_failure) m_log.Add(event);
             break;
         }
         case MPV_EVENT_START_FILE: {
@@ -174,7 +132,7 @@ void MpvBackend::handleEvent(const mpv_event& event) {
             m_currentEntry = start->playlist_entry_id;
             m_active = true;
             m_loaded = false;
-            m_log.clear();
+            m_log.Clear();
             if (m_callbacks.state) m_callbacks.state(PlayState::Transitioning, "Connecting...");
             break;
         }
@@ -205,11 +163,11 @@ void MpvBackend::handleEvent(const mpv_event& event) {
             const auto* prop = static_cast<const mpv_event_property*>(event.data);
             if (prop->format == MPV_FORMAT_FLAG) {
                 const bool value = *static_cast<int*>(prop->data) != 0;
-                if (std::strcmp(prop->name, mpvprop::kPause) == 0)
+                if (std::strcmp(prop->name, mpv::prop::kPause) == 0)
                     m_pause = value;
-                else if (std::strcmp(prop->name, mpvprop::kCoreIdle) == 0)
+                else if (std::strcmp(prop->name, mpv::prop::kCoreIdle) == 0)
                     m_coreIdle = value;
-                else if (std::strcmp(prop->name, mpvprop::kPausedForCache) == 0)
+                else if (std::strcmp(prop->name, mpv::prop::kPausedForCache) == 0)
                     m_pausedForCache = value;
             } else if (prop->format == MPV_FORMAT_INT64) {
                 m_bufferPercent = *static_cast<std::int64_t*>(prop->data);
@@ -244,7 +202,7 @@ void MpvBackend::reportFailure() {
 }
 
 std::string MpvBackend::describeFailure(bool wasPlaying) const {
-    std::string reason = failureReason(m_log);
+    std::string reason = mpv::ClassifyFailure(0, m_log.Lines()).reason;
     std::string text = wasPlaying ? "The stream broke off" : "Cannot open the media";
     if (!reason.empty()) text += ": " + reason;
     return text;

@@ -17,20 +17,13 @@
 #include <vector>
 
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
+#include "platform/mpv/MpvCore.h"
 
 struct mpv_handle;
 struct mpv_render_context;
 struct mpv_event;
 
 namespace aerolune::platform {
-
-// Property names of the video backend, in one place.
-namespace mpvprop {
-inline constexpr const char* kPause = "pause";
-inline constexpr const char* kCoreIdle = "core-idle";
-inline constexpr const char* kPausedForCache = "paused-for-cache";
-inline constexpr const char* kCacheBufferingState = "cache-buffering-state";
-}  // namespace mpvprop
 
 class MpvBackend {
   public:
@@ -66,7 +59,9 @@ class MpvBackend {
     void reportFailure();
 
     Callbacks m_callbacks;
+    std::unique_ptr<mpv::Handle> m_owner;
     mpv_handle* m_mpv = nullptr;
+    std::unique_ptr<mpv::Wakeup> m_wakeup;
     std::unique_ptr<QObject> m_context;  // UI-thread target of the queued wakeups
     std::atomic<bool> m_wakePending{false};
 
@@ -77,7 +72,7 @@ class MpvBackend {
     bool m_loaded = false;   // the current address has been opened
     bool m_pause = false, m_coreIdle = true, m_pausedForCache = false;
     std::int64_t m_bufferPercent = 0;
-    std::vector<std::string> m_log;  // warnings and errors of the current address
+    mpv::LogLines m_log{64};  // warnings and errors of the current address
     struct Failure {
         int code;
         bool wasPlaying;

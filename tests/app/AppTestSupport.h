@@ -31,11 +31,17 @@
 namespace aerolune::test {
 
 // Records what the window asks of the radio engine; tests raise events
-// through the installed handlers.
+// through its listeners (Emit).
 class FakeRadioEngine final : public RadioEngine {
   public:
     void Initialize(QWidget* window) override { initializedWith = window; }
-    void InstallHandlers(const RadioHandlers& h) override { handlers = h; }
+    RadioListenerId AddListener(RadioListener l) override { return listeners.Add(std::move(l)); }
+    void RemoveListener(RadioListenerId id) override { listeners.Remove(id); }
+    NowPlaying Now() const override { return listeners.Now(); }
+    void SetTitleCodePage(TitleCodePage page) override { codePage = page; }
+    void SetReconnect(bool on) override { reconnect = on; }
+    // Delivers an engine event to the listeners, as the engine's dispatcher does.
+    void Emit(unsigned code, TVArr* record = nullptr) { listeners.Notify(code, record); }
     void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
     void PlayPlaylistUrl(const std::string& url) override {
         calls.push_back("PlayPlaylistUrl " + url);
@@ -44,7 +50,9 @@ class FakeRadioEngine final : public RadioEngine {
     void SetVolume(int v) override { volume = v; }
 
     QWidget* initializedWith = nullptr;
-    RadioHandlers handlers;
+    RadioListeners listeners;
+    TitleCodePage codePage = TitleCodePage::Auto;
+    bool reconnect = false;
     std::vector<std::string> calls;
     int volume = -1;
 };

@@ -7,7 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+
+#include "../radio/HostileServer.h"
 #include "../radio/IcyServer.h"
 #include "AppTestSupport.h"
 #include "app/Backends.h"
@@ -131,6 +135,41 @@ TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     }
     EXPECT_GT(loud, 1000);
     EXPECT_EQ(log.Memo1->toPlainText().toStdString(), "Listed\n" + server.url("/list.pls"));
+}
+
+TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
+    HostileServer::Options o;
+    o.trickleEvery = 3.0;  // the playlist would take minutes
+    HostileServer server(o);
+    startWithEngine("null");
+    selectNodeAt(1);
+    TVArr fields;
+    fields.SetValue("stationName", "Trickling");
+    fields.SetValue("streamUrl", server.url("/trickle.pls"));
+    AddUserStation(fields);
+    FillStationList(SelectedRadioNode());
+
+    // A repeating timer of the window's event loop, watched for gaps.
+    QTimer ticker;
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++ticks;
+    });
+    clock.start();
+    ticker.start(20);
+    doubleClickRow(0);
+    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "Connection Timeout"; }, 30000))
+        << "status: " << form->StatusRowText(0);
+    // The fetch's deadline (10 s) ended it, with the window live throughout.
+    EXPECT_GE(clock.elapsed(), 9000);
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_GT(ticks, 100);
+    EXPECT_LT(longest, 1000);
 }
 
 }  // namespace

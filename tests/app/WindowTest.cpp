@@ -1,6 +1,7 @@
 // The main window: start-up and close, tabs and options, Play/Stop dispatch,
 // the status rows from engine events, the volume, keys on the window.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -75,7 +76,8 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
     EXPECT_EQ(
         ini(),
         "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
-        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
+        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
+        "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n");
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kFavoritesFile)));
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kUserStationsFile)));
 
@@ -281,27 +283,26 @@ TEST_F(WindowTest, PlayDispatchByTabSelectionAndAddress) {
 
 TEST_F(WindowTest, StatusRowsFollowTheEngineEvents) {
     startProgram();
-    const RadioHandlers& h = engine->handlers;
-    ASSERT_TRUE(h.OnInfo && h.OnBuffering && h.OnPlaying && h.OnTitle && h.OnFailed);
+    ASSERT_FALSE(engine->listeners.Empty());
 
     TVArr position;
     position.SetValue("position", "37");
-    h.OnBuffering(&position);
+    engine->Emit(kEventBuffering, &position);
     EXPECT_EQ(form->StatusRowText(0), "buffering... 37%");
-    h.OnConnecting(nullptr);
+    engine->Emit(kEventConnecting, nullptr);
     EXPECT_EQ(form->StatusRowText(0), "connecting...");
-    h.OnWaiting(nullptr);
+    engine->Emit(kEventWaiting, nullptr);
     EXPECT_EQ(form->StatusRowText(0), "waiting..");
-    h.OnStopped(nullptr);
+    engine->Emit(kEventStopped, nullptr);
     EXPECT_EQ(form->StatusRowText(0), "stopped");
     TVArr failure;
     failure.SetValue("error", "Connection Timeout");
-    h.OnFailed(&failure);
+    engine->Emit(kEventFailed, &failure);
     EXPECT_EQ(form->StatusRowText(0), "Connection Timeout");
 
     // Playing before any stream information writes an empty Station row.
     form->ControlStationCaption("old");
-    h.OnPlaying(nullptr);
+    engine->Emit(kEventPlaying, nullptr);
     EXPECT_EQ(form->StatusRowText(1), "");
     EXPECT_EQ(form->StatusRowText(0), "playing");
 
@@ -318,39 +319,39 @@ TEST_F(WindowTest, StatusRowsFollowTheEngineEvents) {
         auto info = std::make_unique<TVArr>();
         if (c.frequency) info->SetValue("frequency", c.frequency);
         if (c.station) info->SetValue("station", c.station);
-        h.OnInfo(std::move(info));
-        h.OnPlaying(nullptr);
+        engine->Emit(kEventInfo, info.get());
+        engine->Emit(kEventPlaying, nullptr);
         EXPECT_EQ(form->StatusRowText(1), c.row) << "case: " << c.name;
     }
     // The record stays after Stop: a later Playing shows it again.
     form->StopButtonClick();
-    h.OnPlaying(nullptr);
+    engine->Emit(kEventPlaying, nullptr);
     EXPECT_EQ(form->StatusRowText(1), "Radio One");
 
     // Titles: a balloon per title while the option is on, the Song row always.
     const size_t before = form->Balloons().size();
     TVArr title;
     title.SetValue("title", "Artist - Song");
-    h.OnTitle(&title);
+    engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
     ASSERT_EQ(form->Balloons().size(), before + 1);
     EXPECT_EQ(form->Balloons().back().title, "Aerolune Playing Now:");
     EXPECT_EQ(form->Balloons().back().text, "Artist - Song");
     TVArr empty;
     empty.SetValue("title", "");
-    h.OnTitle(&empty);
+    engine->Emit(kEventTitle, &empty);
     EXPECT_EQ(form->StatusRowText(2), "");
     EXPECT_EQ(form->Balloons().size(), before + 2);
     setOption(keys::kOptShowSongNameInTray, "0");
-    h.OnTitle(&title);
+    engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
     EXPECT_EQ(form->Balloons().size(), before + 2);
-    h.OnTitle(nullptr);
+    engine->Emit(kEventTitle, nullptr);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
 
     // A title in UTF-8 is shown as such; CP1251 bytes are decoded.
     title.SetValue("title", "\xD0\xE0\xE4\xE8\xEE");
-    h.OnTitle(&title);
+    engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->ControlListView1->topLevelItem(2)->text(2), QStringLiteral("Радио"));
 }
 
@@ -387,6 +388,50 @@ TEST_F(WindowTest, ReleasedConfigurationHidesTheLogWindow) {
     startProgram(/*development=*/false);
     EXPECT_FALSE(log.isVisible());
     EXPECT_FALSE(log.Edit1->text().isEmpty());
+}
+
+TEST_F(WindowTest, RadioOptionsAndAStationsOwnCodePageReachTheEngine) {
+    startProgram();
+    // Defaults: reconnect on, titles on Auto; the Radio page changes both.
+    runOptions([](TOptionsForm* d) {
+        EXPECT_TRUE(d->optReconnectRadioBox->isChecked());
+        EXPECT_EQ(d->optTitleCodePage->currentData().toString(), "auto");
+        d->optReconnectRadioBox->setChecked(false);
+        d->optTitleCodePage->setCurrentIndex(d->optTitleCodePage->findData("cp1252"));
+        d->OkButton->click();
+    });
+    TVArr* o = Config().GetChild(keys::kOptions);
+    EXPECT_EQ(o->GetValue(keys::kOptReconnect), "0");
+    EXPECT_EQ(o->GetValue(keys::kOptTitleCodePage), "cp1252");
+
+    // An own station with its code page, one without: the station's wins.
+    selectNodeAt(1);
+    struct {
+        const char* page;  // "" : the record has none
+        TitleCodePage expected;
+    } cases[] = {{"cp1251", TitleCodePage::Cp1251}, {"", TitleCodePage::Cp1252}};
+    for (const auto& c : cases) {
+        TVArr fields;
+        fields.SetValue("stationName", std::string("station ") + c.page);
+        fields.SetValue("streamUrl", "http://127.0.0.1:1/stream");
+        if (*c.page) fields.SetValue("stationCodePage", c.page);
+        AddUserStation(fields);
+    }
+    FillStationList(SelectedRadioNode());
+    for (int i = 0; i < 2; ++i) {
+        engine->reconnect = true;
+        selectRow(form->RadioListView1, i);
+        form->PlayButtonClick();
+        EXPECT_EQ(engine->codePage, cases[i].expected) << "row " << i;
+        EXPECT_FALSE(engine->reconnect) << "row " << i;
+    }
+    // Only a chosen code page is stored with the station.
+    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "");
+    selectRow(form->RadioListView1, 0);
+    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "cp1251");
+    closeProgram();
+    EXPECT_NE(ini().find("optReconnectRadioBox=0\r\noptTitleCodePage=cp1252\r\n"),
+              std::string::npos);
 }
 
 }  // namespace

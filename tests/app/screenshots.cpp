@@ -34,12 +34,16 @@ using namespace aerolune;
 class SilentEngine final : public RadioEngine {
   public:
     void Initialize(QWidget*) override {}
-    void InstallHandlers(const RadioHandlers& h) override { handlers = h; }
+    RadioListenerId AddListener(RadioListener l) override { return listeners.Add(std::move(l)); }
+    void RemoveListener(RadioListenerId id) override { listeners.Remove(id); }
+    NowPlaying Now() const override { return listeners.Now(); }
+    void SetTitleCodePage(TitleCodePage) override {}
+    void SetReconnect(bool) override {}
     void PlayUrl(const std::string&) override {}
     void PlayPlaylistUrl(const std::string&) override {}
     void Stop() override {}
     void SetVolume(int) override {}
-    RadioHandlers handlers;
+    RadioListeners listeners;
 };
 
 void save(QWidget* w, const QString& file) {
@@ -99,11 +103,11 @@ int main(int argc, char** argv) {
     auto info = std::make_unique<TVArr>();
     info->SetValue("frequency", "44");
     info->SetValue("station", "Radio One");
-    silent->handlers.OnInfo(std::move(info));
-    silent->handlers.OnPlaying(nullptr);
+    silent->listeners.Notify(kEventInfo, info.get());
+    silent->listeners.Notify(kEventPlaying, nullptr);
     TVArr title;
     title.SetValue("title", "Some Artist - A Song With A Long Enough Title");
-    silent->handlers.OnTitle(&title);
+    silent->listeners.Notify(kEventTitle, &title);
     QApplication::processEvents();
     save(&form, out + "/radio-tab.png");
 

@@ -32,11 +32,16 @@ using namespace aerolune;
 class SilentEngine final : public RadioEngine {
   public:
     void Initialize(QWidget*) override {}
-    void InstallHandlers(const RadioHandlers&) override {}
+    RadioListenerId AddListener(RadioListener l) override { return listeners.Add(std::move(l)); }
+    void RemoveListener(RadioListenerId id) override { listeners.Remove(id); }
+    NowPlaying Now() const override { return listeners.Now(); }
+    void SetTitleCodePage(TitleCodePage) override {}
+    void SetReconnect(bool) override {}
     void PlayUrl(const std::string&) override {}
     void PlayPlaylistUrl(const std::string&) override {}
     void Stop() override {}
     void SetVolume(int) override {}
+    RadioListeners listeners;
 };
 
 void save(QWidget* w, const QString& file) {

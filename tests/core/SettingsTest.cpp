@@ -47,7 +47,8 @@ TEST_F(Settings, FirstRunThenFirstClose) {
     EXPECT_EQ(
         file(),
         "[aerolune]\r\nfirsttime=0\r\nvolume=50\r\noptShowSongNameInTrayRadioBox=1\r\n"
-        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n");
+        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
+        "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n");
 }
 
 TEST_F(Settings, FirstTimeMarker) {
@@ -86,7 +87,8 @@ TEST_F(Settings, KeysKeepTheirPlaceAndNewKeysGoToTheEndOfTheSection) {
     EXPECT_EQ(file(),
               "; hand-written\r\n[aerolune]\r\noptSwitchTvCheckRadioBox=0\r\nfirsttime=0\r\n"
               "volume=35\r\noptShowSongNameInTrayRadioBox=1\r\noptSwitchRadioRadioBox=0\r\n"
-              "optSwitchMovieRadioBox=1\r\n\r\n[other]\r\nvolume=99\r\n");
+              "optSwitchMovieRadioBox=1\r\noptReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n"
+              "\r\n[other]\r\nvolume=99\r\n");
 }
 
 TEST_F(Settings, HandEditedValuesAreTakenAsTheyAreAndCutAt2047Characters) {

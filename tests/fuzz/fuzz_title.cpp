@@ -1,7 +1,7 @@
 // The stream title of ICY metadata text: found exactly when the text names
-// StreamTitle=, never holding the ";" that ends it, taken from right after
-// the opening quote; and the usual form StreamTitle='...'; gives back what
-// stands between the quotes.
+// StreamTitle=, taken from right after the opening quote and ended by a
+// terminator; the usual form StreamTitle='...'; gives back what stands
+// between the quotes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,14 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto title = StreamTitleOf(text);
     const std::size_t at = text.find("StreamTitle=");
     if (title.has_value() != (at != std::string_view::npos)) fail("found iff StreamTitle= present");
-    if (title) {
-        if (title->find(';') != std::string::npos) fail("title holds the ; terminator");
-        if (!title->empty() && text.substr(at + 13, title->size()) != *title)
-            fail("title not taken from right after the opening quote");
-        // The title ends one character before the first ";" of the text.
-        const std::size_t semi = text.find(';');
-        if (!title->empty() && at + 13 + title->size() + 1 != semi)
-            fail("title does not end before the quote-semicolon");
+    if (title && !title->empty()) {
+        // Taken from right after "StreamTitle=" and its opening quote.
+        std::size_t start = at + 12;
+        if (start < text.size() && text[start] == '\'') ++start;
+        if (text.substr(start, title->size()) != *title) fail("title not taken after the quote");
+        // It ends at the closing "';" or, without one, at a ";".
+        const std::size_t end = start + title->size();
+        if (end >= text.size() || (text[end] != '\'' && text[end] != ';'))
+            fail("title does not end before a terminator");
     }
 
     // The well-formed block around any text without ";".

@@ -57,13 +57,20 @@ class EngineHarness : public platform::TVMessageReceiver {
         audio->OnFailed = [this](TVArr* r) { add("Failed " + r->GetValue("error")); };
         audio->OnTitle = [this](TVArr* r) { add("Title " + r->GetValue("title")); };
         audio->OnFatal = [this] { fatal = true; };
+        // Reconnecting is off unless a test asks for it, so that a stream's
+        // end stays the last event; its countdown is recorded when on.
+        audio->Reconnect.enabled = false;
+        audio->AddListener([this](const RadioEvent& e) {
+            if (e.code == kEventReconnecting) add("Reconnecting " + e.record->GetValue("seconds"));
+        });
     }
     ~EngineHarness() override { audio.reset(); }
 
     void WindowProc(platform::TVMessage& message) override {
         // Events must be handled on this (the UI) thread.
         if (!window.IsWindowThread()) wrongThread = true;
-        audio->DispatchEvent(message);
+        // While the engine is destroyed, its workers' last events are dropped.
+        if (audio) audio->DispatchEvent(message);
     }
 
     bool waitFor(const std::string& event,

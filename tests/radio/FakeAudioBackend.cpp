@@ -130,6 +130,7 @@ std::uint32_t FakeAudioBackend::StreamGetFilePosition(platform::StreamHandle str
     Stream& s = it->second;
     setError(0);
     if (mode == platform::kPosWmaBuffer) return s.script.wmaPosition;
+    if (mode == platform::kPosConnected) return s.script.connected ? 1 : 0;
     // One poll reads the length, then the download and decode positions.
     const std::size_t round = s.poll / 3;
     const Positions& p = s.script.polls[std::min(round, s.script.polls.size() - 1)];

@@ -28,6 +28,7 @@ struct StreamScript {
     std::map<std::uint32_t, std::string> tags;     // tag type -> raw list/text
     std::vector<Positions> polls{{1000, 800, 0}};  // one per poll; the last repeats
     std::uint32_t wmaPosition = 100;
+    bool connected = true;  // false: the download has ended (kPosConnected is 0)
 };
 
 class FakeAudioBackend final : public platform::AudioBackend {

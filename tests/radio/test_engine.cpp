@@ -198,8 +198,9 @@ TEST_F(EngineTest, StreamInformationRecord) {
         EXPECT_EQ(info, c.info) << "case: " << c.name;
         EXPECT_EQ(h.audio->IsWma(), c.wma) << "case: " << c.name;
         EXPECT_EQ(h.audio->IsMp3(), c.mp3) << "case: " << c.name;
-        // Only MP3 (after its wait) and WMA (at once) report Playing at start.
-        EXPECT_EQ(h.count("Playing"), c.wma ? 1 : 0) << "case: " << c.name;
+        // WMA reports Playing at once, every other format after its wait;
+        // without channel information nothing is known to play.
+        EXPECT_EQ(h.count("Playing"), c.infoOk ? 1 : 0) << "case: " << c.name;
         if (c.wma) {
             EXPECT_EQ(h.joined().rfind("Connecting | Playing | Info", 0), 0u) << "case: " << c.name;
         }
@@ -219,24 +220,6 @@ TEST_F(EngineTest, InfoIsNotSentWithoutItsHandler) {
     noInfo.audio->PlayUrl("http://x/");
     ASSERT_TRUE(noInfo.waitFor("Playing")) << noInfo.joined();
     EXPECT_EQ(noInfo.joined(), "Connecting | Buffering 80 | Playing");
-}
-
-TEST(StreamTitle, Cutting) {
-    struct {
-        const char* name;
-        const char* text;
-        std::optional<std::string> title;
-    } cases[] = {
-        {"usual form", "StreamTitle='Artist - Song';StreamUrl='';", "Artist - Song"},
-        {"empty title", "StreamTitle='';", ""},
-        {"no StreamTitle", "StreamUrl='x';", std::nullopt},
-        {"a ; inside cuts before it", "StreamTitle='AB;C';", "A"},
-        {"no ; at all", "StreamTitle='Song'", ""},
-        {"; before StreamTitle", "a;StreamTitle='Song';", ""},
-        {"quote only", "StreamTitle=';", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TVAudio::StreamTitleOf(c.text), c.title) << "case: " << c.name;
 }
 
 TEST_F(EngineTest, SyncCallbacksReportWithoutWaiting) {
@@ -482,9 +465,17 @@ TEST_F(EngineTest, PlayPlaylistUrlFetchesAndPlays) {
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread t([&] { server.listen_after_bind(); });
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
-    for (const char* path : {"/empty.pls", "/missing.pls"}) {
-        h.audio->PlayPlaylistUrl(base + path);
-        EXPECT_EQ(h.audio->Connection(), 0u) << "case: " << path;
+    // A playlist without an address, or one that cannot be fetched, says so.
+    struct {
+        const char* path;
+        const char* event;
+    } failures[] = {{"/empty.pls", "Failed No stream address in the playlist"},
+                    {"/missing.pls", "Failed Couldn't open"}};
+    for (const auto& c : failures) {
+        h.events.clear();
+        h.audio->PlayPlaylistUrl(base + c.path);
+        EXPECT_TRUE(h.waitFor(c.event)) << "case: " << c.path << " " << h.joined();
+        EXPECT_EQ(h.joined(), std::string("Connecting | ") + c.event) << "case: " << c.path;
     }
     h.audio->PlayPlaylistUrl(base + "/list.pls");
     EXPECT_TRUE(h.waitFor("Playing"));

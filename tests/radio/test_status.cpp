@@ -125,7 +125,12 @@ TEST(RadioStatusHandlers, BalloonFollowsTheTrayOption) {
         status.Install(audio);
         TVArr title;
         title.SetValue("title", "Song");
-        audio.OnTitle(&title);
+        // Through the engine's dispatcher, as a window message delivers it.
+        platform::TVMessage message;
+        message.Msg = platform::WM_TVAUDIO;
+        message.WParam = kEventTitle;
+        message.LParam = &title;
+        audio.DispatchEvent(message);
         const bool shown = !view.writes.empty() && view.writes.front().rfind("Balloon", 0) == 0;
         EXPECT_EQ(shown, c.balloon) << "case: " << c.name;
     }

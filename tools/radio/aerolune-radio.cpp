@@ -2,7 +2,10 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
+//                  [--no-reconnect]
 //
+// A station that drops after playing is reconnected (the Status row counts
+// down "reconnecting in N s..."); --no-reconnect ends the run instead.
 // --timestamps prefixes each line with the time since the stream was asked
 // for ("[+812 ms] Status: playing"), for measuring start-up.
 // Prints a line whenever a row of the status list changes ("Status: ...",
@@ -46,7 +49,8 @@ void onSignal(int) {
 constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
-    "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n";
+    "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
+    "                      [--no-reconnect]\n";
 
 struct Options {
     std::string url;
@@ -57,6 +61,7 @@ struct Options {
     std::optional<std::string> audioOutput;
     bool timestamps = false;
     std::optional<std::string> search, directory;
+    bool reconnect = true;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -137,6 +142,8 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--no-reconnect") {
+            o.reconnect = false;
         } else if (a == "--timestamps") {
             o.timestamps = true;
         } else if (a == "--audio-output") {
@@ -195,21 +202,23 @@ int main(int argc, char** argv) {
     audio->Window = &window;
     view.audio = audio.get();
     SetEngine(audio.get());
+    audio->Reconnect.enabled = options->reconnect;
+    audio->Initialize();
     TVRadioStatus status(view);
     status.ShowSongInTray = nullptr;  // no tray here
     status.Install(*audio);
-    audio->Initialize();
 
-    // Failure and end of stream end the run.
-    audio->OnFailed = [&](TVArr* record) {
-        status.RadioError(record);
-        view.exitCode = 1;
-        app.exit(1);
-    };
-    audio->OnStopped = [&](TVArr*) {
-        status.RadioStopped();
-        app.exit(0);
-    };
+    // Failure and end of stream end the run (after the rows show them),
+    // unless the station is being reconnected.
+    audio->AddListener([&](const RadioEvent& e) {
+        if (audio->Reconnecting()) return;
+        if (e.code == kEventFailed) {
+            view.exitCode = 1;
+            app.exit(1);
+        } else if (e.code == kEventStopped) {
+            app.exit(0);
+        }
+    });
 
     struct sigaction sa {};
     sa.sa_handler = onSignal;
@@ -226,12 +235,9 @@ int main(int argc, char** argv) {
 
     if (options->timestamps) g_playStart = std::chrono::steady_clock::now();
     // Playlists are fetched and searched for their first stream address.
+    // A failed fetch or a playlist without an address ends as a failure.
     if (url.find("m3u") != std::string::npos || url.find("pls") != std::string::npos) {
         audio->PlayPlaylistUrl(url);
-        if (audio->Connection() == 0) {
-            std::cerr << "aerolune-radio: no stream address found in the playlist " << url << '\n';
-            return 1;
-        }
     } else {
         audio->PlayUrl(url);
     }

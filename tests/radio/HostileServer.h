@@ -1,0 +1,171 @@
+// A loopback server that misbehaves the way real stations and playlist
+// servers do: a short MP3 and then the end (or a connection held open with no
+// more data), a stream that drops after a while and then serves again, a
+// mount that answers 404 for a while, a playlist sent one byte at a time and
+// one that never answers. MP3 data is the fixture tone, paced at its bit rate
+// after a one-second burst.
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "IcyServer.h"
+
+namespace aerolune::test {
+
+class HostileServer {
+  public:
+    struct Options {
+        double dropAfter = 2.0;        // /drop-once: seconds of the first connection
+        double notFoundFor = 5.0;      // /missing-for-a-while: seconds of 404 from the first ask
+        double trickleEvery = 3.0;     // /trickle.pls: seconds between bytes
+        std::size_t tinyBytes = 8000;  // /tiny.mp3, /tiny-open.mp3: the sound sent (8000: 0.5 s)
+    };
+
+    HostileServer() : HostileServer(Options()) {}
+    explicit HostileServer(Options o) : m_o(o), m_mp3(readFile(fixtureDir() / "tone.mp3")) {
+        m_server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+        m_server.Get("/tiny.mp3", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(m_mp3.substr(0, m_o.tinyBytes), "audio/mpeg");
+        });
+        m_server.Get("/tiny-open.mp3", [this](const httplib::Request&, httplib::Response& res) {
+            // The short sound, then nothing more on an open connection.
+            auto sent = std::make_shared<bool>(false);
+            res.set_chunked_content_provider(
+                "audio/mpeg", [this, sent](std::size_t, httplib::DataSink& sink) {
+                    if (!*sent) {
+                        *sent = true;
+                        const std::string part = m_mp3.substr(0, m_o.tinyBytes);
+                        return sink.write(part.data(), part.size());
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    return !m_stopping.load() && sink.is_writable();
+                });
+        });
+        m_server.Get("/stream", [this](const httplib::Request&, httplib::Response& res) {
+            ++m_connections;
+            paced(res, 0);
+        });
+        m_server.Get("/drop-once", [this](const httplib::Request&, httplib::Response& res) {
+            paced(res, ++m_connections == 1 ? m_o.dropAfter : 0);
+        });
+        m_server.Get(
+            "/missing-for-a-while", [this](const httplib::Request&, httplib::Response& res) {
+                // Plays, drops, then answers 404 for a while (a mount
+                // whose source is away), then plays again.
+                const int n = ++m_connections;
+                if (n == 1) {
+                    paced(res, m_o.dropAfter, [this] {
+                        std::lock_guard lock(m_mutex);
+                        m_droppedAt = std::chrono::steady_clock::now();
+                    });
+                    return;
+                }
+                bool missing;
+                {
+                    std::lock_guard lock(m_mutex);
+                    missing = !m_droppedAt || std::chrono::steady_clock::now() - *m_droppedAt <
+                                                  seconds(m_o.notFoundFor);
+                }
+                if (missing) {
+                    ++m_notFound;
+                    res.status = 404;
+                    res.set_content("no source", "text/plain");
+                    return;
+                }
+                paced(res, 0);
+            });
+        m_server.Get("/trickle.pls", [this](const httplib::Request&, httplib::Response& res) {
+            auto text = std::make_shared<std::string>("[playlist]\nFile1=" + url("/stream") + "\n");
+            auto at = std::make_shared<std::size_t>(0);
+            res.set_chunked_content_provider(
+                "audio/x-scpls", [this, text, at](std::size_t, httplib::DataSink& sink) {
+                    if (*at >= text->size()) {
+                        sink.done();
+                        return true;
+                    }
+                    if (*at > 0 && !waitStopping(seconds(m_o.trickleEvery))) return false;
+                    return sink.write(text->data() + (*at)++, 1);
+                });
+        });
+        m_server.Get("/silent.pls", [this](const httplib::Request&, httplib::Response&) {
+            waitStopping(std::chrono::seconds(120));  // never answers
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        for (int i = 0; i < 500 && !m_server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~HostileServer() {
+        m_stopping = true;
+        m_server.stop();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    int connections() const { return m_connections.load(); }
+    int notFoundAnswers() const { return m_notFound.load(); }
+
+  private:
+    static std::chrono::steady_clock::duration seconds(double s) {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(s));
+    }
+    // Sleeps up to the span; false when the server stops meanwhile.
+    bool waitStopping(std::chrono::steady_clock::duration span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            if (m_stopping.load()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return !m_stopping.load();
+    }
+
+    // The tone at 128 kbit/s; dropAfter > 0 ends the connection after that
+    // many seconds.
+    void paced(httplib::Response& res, double dropAfter, std::function<void()> onDrop = {}) {
+        res.set_header("icy-name", "Hostile One");
+        const auto start = std::chrono::steady_clock::now();
+        auto sent = std::make_shared<std::size_t>(0);
+        res.set_chunked_content_provider("audio/mpeg", [this, start, sent, dropAfter, onDrop](
+                                                           std::size_t, httplib::DataSink& sink) {
+            if (m_stopping.load() || m_mp3.empty()) return false;
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (dropAfter > 0 && elapsed >= dropAfter) {  // the drop
+                if (onDrop) onDrop();
+                return false;
+            }
+            if (*sent / 16000.0 > elapsed + 1.0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return sink.is_writable();
+            }
+            const std::size_t at = *sent % m_mp3.size();
+            const std::size_t n = std::min<std::size_t>(1600, m_mp3.size() - at);
+            *sent += n;
+            return sink.write(m_mp3.data() + at, n);
+        });
+    }
+
+    Options m_o;
+    std::string m_mp3;
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_connections{0}, m_notFound{0};
+    std::mutex m_mutex;
+    std::optional<std::chrono::steady_clock::time_point> m_droppedAt;
+};
+
+}  // namespace aerolune::test
