@@ -99,7 +99,7 @@ void MpvBackend::stop() {
 
 void MpvBackend::setVideoWindow(std::int64_t wid) {
     if (!m_mpv) return;
-    mpv_set_property_string(m_mpv, "wid", std::to_string(wid).c_str());
+    mpv_set_property_string(m_mpv, mpv::prop::kWid, std::to_string(wid).c_str());
 }
 
 std::string MpvBackend::property(const char* name) const {
