@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppSeams.h"
+#include "app/desktop/NowPlaying.h"
 #include "radio/RadioUnit.h"
 
 class QLabel;
@@ -30,8 +31,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QFrame;
+class QDBusConnection;
 
 namespace aerolune {
+
+class SongHistory;
+class RecentlyPlayedWindow;
 
 class TLogForm;
 class TDumpForm;
@@ -96,6 +101,35 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     const std::vector<Balloon>& Balloons() const { return m_balloons; }
     bool IsActivated() const { return Activated; }
 
+    // ---- the desktop (Unit1Desktop.cpp) ----
+    // Media keys (MPRIS), song notifications and the sleep inhibit on the
+    // given buses (system: nullptr for none). Without a bus the program runs
+    // as before.
+    void AttachDesktopBus(const QDBusConnection& session, const QDBusConnection* system);
+    NowPlaying* NowPlayingModel() const;
+    PlayerCommands* Commands() const;
+    SongHistory* History() const;
+    // The "Recently Played" window (created on first use).
+    RecentlyPlayedWindow* RecentlyPlayed();
+    void RecentlyPlayedClick();
+    // The stations played last (newest first): their ids and tree nodes.
+    struct RecentStation {
+        std::string id, node;
+    };
+    const std::vector<RecentStation>& RecentStations() const;
+    // Shows the station's node and row (false when it is gone); plays it.
+    bool SelectStation(const RecentStation& station);
+    void PlayRecentStation(int index);
+    // Copies the value of a status row (0 Status, 1 Station, 2 Song).
+    void CopyStatusRow(int row);
+    QAction* MainMenuRecentlyPlayed = nullptr;
+    QMenu* spTrayMenu = nullptr;
+    QAction* TrayPlay = nullptr;
+    QAction* TrayStop = nullptr;
+    QAction* TrayRecentlyPlayed = nullptr;
+    QAction* TrayShowHide = nullptr;
+    QAction* TrayQuit = nullptr;
+
     // Controls.
     QMenuBar* spSkinMainMenuBar1;
     QAction* MainMenuOptions;
@@ -156,6 +190,26 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct Desktop;
+    struct DesktopDeleter {
+        void operator()(Desktop* desktop) const;
+    };
+    void createDesktop();
+    void loadDesktopState();
+    void saveDesktopState();
+    RadioHandlers feedNowPlaying(RadioHandlers handlers);
+    void nowPlayingStarted(NowPlaying::Kind kind, const QString& name, const std::string& url);
+    void nowPlayingStopped();
+    void nowPlayingVolume(int volume);
+    bool routeBalloon(const std::string& title, const std::string& text);
+    bool desktopKey(QObject* watched, QKeyEvent* event);
+    // Places the log window from the main window's real position; repeated
+    // while the window manager settles the main window after it first shows.
+    void placeLogForm();
+    void showPendingBalloons();
+    void rebuildTrayStations();
+    std::unique_ptr<Desktop, DesktopDeleter> m_desktop;
+
     QWidget* buildRadioTab();
     QWidget* buildTelevisionTab();
     QWidget* buildTrailersTab();
