@@ -474,7 +474,8 @@ QWidget* TForm1::buildBottomPanel() {
         // Room for "100%" beside the slider's handle.
         QFont bold = VolumeStatic->font();
         bold.setBold(true);
-        VolumeStatic->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("100%")) + 4);
+        VolumeStatic->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("100%")) +
+                                    4);
     }
     boxLayout->addWidget(label("Play :"));
     boxLayout->addWidget(PlayButton);
@@ -976,8 +977,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && desktopKey(watched, static_cast<QKeyEvent*>(event)))
-        return true;
+    if (desktopEvent(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == RadioListView1->viewport())
             RadioListView1DblClick();

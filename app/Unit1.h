@@ -202,6 +202,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void nowPlayingStopped();
     void nowPlayingVolume(int volume);
     bool routeBalloon(const std::string& title, const std::string& text);
+    // Keys of the lists and the status list's size; true when handled.
+    bool desktopEvent(QObject* watched, QEvent* event);
     bool desktopKey(QObject* watched, QKeyEvent* event);
     // Places the log window from the main window's real position; repeated
     // while the window manager settles the main window after it first shows.

@@ -145,7 +145,8 @@ class WindowCommands final : public PlayerCommands {
         if (!list || list->topLevelItemCount() == 0) return;
         const int count = list->topLevelItemCount();
         const int row = currentRow(list);
-        const int next = row < 0 ? (delta > 0 ? 0 : count - 1) : std::clamp(row + delta, 0, count - 1);
+        const int next =
+            row < 0 ? (delta > 0 ? 0 : count - 1) : std::clamp(row + delta, 0, count - 1);
         if (next == row) return;
         list->setCurrentItem(list->topLevelItem(next));
         list->scrollToItem(list->topLevelItem(next));
@@ -294,13 +295,12 @@ void TForm1::AttachDesktopBus(const QDBusConnection& session, const QDBusConnect
 
 void TForm1::loadDesktopState() {
     Desktop& d = *m_desktop;
-    d.history = std::make_unique<SongHistory>(
-        Config().GetValue(keys::kPathData) + kSongHistoryFile, Config().GetValue(keys::kKeyCode));
+    d.history = std::make_unique<SongHistory>(Config().GetValue(keys::kPathData) + kSongHistoryFile,
+                                              Config().GetValue(keys::kKeyCode));
     d.history->Load();
     connect(&d.nowPlaying, &NowPlaying::newTitle, this, [this](const QString& title) {
         Desktop& dd = *m_desktop;
-        if (!dd.history || dd.history->Add(dd.nowPlaying.station(), title) ||
-            dd.historyErrorShown)
+        if (!dd.history || dd.history->Add(dd.nowPlaying.station(), title) || dd.historyErrorShown)
             return;
         dd.historyErrorShown = true;
         // Said once, after the engine's event has been handled.
@@ -322,8 +322,7 @@ void TForm1::loadDesktopState() {
 
 void TForm1::saveDesktopState() {
     if (!m_desktop->recent.empty())
-        Ini().WriteText(keys::kIniSection, keys::kIniLastStations,
-                        formatRecent(m_desktop->recent));
+        Ini().WriteText(keys::kIniSection, keys::kIniLastStations, formatRecent(m_desktop->recent));
 }
 
 // ---- the "now playing" adapter ------------------------------------------------------
@@ -353,8 +352,7 @@ RadioHandlers TForm1::feedNowPlaying(RadioHandlers handlers) {
     return handlers;
 }
 
-void TForm1::nowPlayingStarted(NowPlaying::Kind kind, const QString& name,
-                               const std::string& url) {
+void TForm1::nowPlayingStarted(NowPlaying::Kind kind, const QString& name, const std::string& url) {
     Desktop& d = *m_desktop;
     d.nowPlaying.start(kind, name, platform::ToQt(url));
     if (kind == NowPlaying::Kind::Video) {
@@ -385,7 +383,10 @@ void TForm1::nowPlayingVolume(int volume) {
 bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
     if (!m_desktop) return false;
     Desktop& d = *m_desktop;
-    if (!d.firstShown) {
+    // Before the window has first shown, the tray icon has no place yet (and
+    // the notification service may not be known): those wait, and later ones
+    // keep their order behind them.
+    if (!d.firstShown && (!Activated || !d.earlyBalloons.empty())) {
         d.earlyBalloons.push_back({title, text});
         return true;
     }
@@ -412,8 +413,7 @@ void TForm1::showPendingBalloons() {
         if (routeBalloon(b.title, b.text)) continue;
         QString shownText = platform::ToQt(b.text);
         shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        spTrayIcon1->showMessage(platform::ToQt(b.title), shownText,
-                                 QSystemTrayIcon::Information);
+        spTrayIcon1->showMessage(platform::ToQt(b.title), shownText, QSystemTrayIcon::Information);
     }
 }
 
@@ -432,7 +432,8 @@ void TForm1::placeLogForm() {
     int top = main.top() - size.height() + 2;
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
-        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+        left =
+            std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
         top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
     }
     m_logForm->move(left, top);
@@ -468,21 +469,21 @@ void TForm1::rebuildTrayStations() {
         if (!record) continue;
         QString name = platform::ToQt(record->GetValue("station"));
         if (name.isEmpty()) name = platform::ToQt(record->GetValue("url"));
-        auto* action = new QAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")), spTrayMenu);
+        auto* action =
+            new QAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")), spTrayMenu);
         action->setObjectName(QStringLiteral("TrayStation%1").arg(i));
-        connect(action, &QAction::triggered, this,
-                [this, id = d.recent[i].id] {
-                    const auto& recent = m_desktop->recent;
-                    const auto it = std::find_if(recent.begin(), recent.end(),
-                                                 [&](const RecentStation& r) { return r.id == id; });
-                    if (it != recent.end()) PlayRecentStation(static_cast<int>(it - recent.begin()));
-                });
+        connect(action, &QAction::triggered, this, [this, id = d.recent[i].id] {
+            const auto& recent = m_desktop->recent;
+            const auto it = std::find_if(recent.begin(), recent.end(),
+                                         [&](const RecentStation& r) { return r.id == id; });
+            if (it != recent.end()) PlayRecentStation(static_cast<int>(it - recent.begin()));
+        });
         spTrayMenu->insertAction(d.trayStationsEnd, action);
         d.trayStationActions.push_back(action);
     }
     if (!d.trayStationActions.empty())
-        spTrayMenu->insertSeparator(d.trayStationActions.front())->setObjectName(
-            QStringLiteral("TrayStationsStart"));
+        spTrayMenu->insertSeparator(d.trayStationActions.front())
+            ->setObjectName(QStringLiteral("TrayStationsStart"));
     // Only one separator before the stations.
     for (QAction* a : spTrayMenu->actions())
         if (a->objectName() == QStringLiteral("TrayStationsStart") &&
@@ -535,6 +536,19 @@ void TForm1::CopyStatusRow(int row) {
 }
 
 // ---- keyboard ---------------------------------------------------------------------------
+
+bool TForm1::desktopEvent(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return desktopKey(watched, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::Resize && watched == ControlListView1) {
+        // The value column ends at the list's edge, so nothing is out of
+        // sight to scroll to.
+        const int room = ControlListView1->viewport()->width() - ControlListView1->columnWidth(0) -
+                         ControlListView1->columnWidth(1);
+        ControlListView1->setColumnWidth(2, std::max(0, room));
+    }
+    return false;
+}
 
 bool TForm1::desktopKey(QObject* watched, QKeyEvent* event) {
     const int key = event->key();

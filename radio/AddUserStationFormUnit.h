@@ -48,6 +48,8 @@ class TAddUserStationForm final : public QDialog {
     QPlainTextEdit* CommentsMemo;
     QPushButton* spSkinButtonAdd;
     QPushButton* spSkinButtonCancel;
+    // Says which required field is empty (hidden until then).
+    QLabel* MissingFieldsLabel;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

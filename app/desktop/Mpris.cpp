@@ -1,11 +1,11 @@
 #include "app/desktop/Mpris.h"
 
+#include <unistd.h>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QTimer>
 #include <cmath>
-#include <unistd.h>
 
 #include "app/desktop/MprisAdaptors.h"
 #include "app/desktop/NowPlaying.h"
@@ -58,8 +58,8 @@ QVariantMap MprisPlayerAdaptor::metadata() const {
     QVariantMap map;
     if (now->kind() == NowPlaying::Kind::None) {
         map.insert(QStringLiteral("mpris:trackid"),
-                   QVariant::fromValue(
-                       QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
+                   QVariant::fromValue(QDBusObjectPath(
+                       QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
         return map;
     }
     map.insert(QStringLiteral("mpris:trackid"),
@@ -120,14 +120,12 @@ void MprisPlayerAdaptor::Play() {
 
 // ---- service ------------------------------------------------------------------------
 
-Mpris::Mpris(QDBusConnection bus, NowPlaying* nowPlaying, PlayerCommands* commands,
-             QObject* parent)
+Mpris::Mpris(QDBusConnection bus, NowPlaying* nowPlaying, PlayerCommands* commands, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_nowPlaying(nowPlaying), m_commands(commands) {
     new MprisRootAdaptor(this, this);
     new MprisPlayerAdaptor(this, this);
     if (!m_bus.isConnected()) return;
-    if (!m_bus.registerObject(QString::fromUtf8(kMprisPath), this,
-                              QDBusConnection::ExportAdaptors))
+    if (!m_bus.registerObject(QString::fromUtf8(kMprisPath), this, QDBusConnection::ExportAdaptors))
         return;
     m_serviceName = QString::fromUtf8(kMprisService);
     if (!m_bus.registerService(m_serviceName)) {
@@ -173,9 +171,9 @@ void Mpris::Refresh() {
         if (m_sent.value(it.key()) != it.value()) changed.insert(it.key(), it.value());
     if (changed.isEmpty()) return;
     m_sent = now;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        QString::fromUtf8(kMprisPath), QString::fromUtf8(kPropertiesInterface),
-        QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromUtf8(kMprisPath),
+                                                     QString::fromUtf8(kPropertiesInterface),
+                                                     QStringLiteral("PropertiesChanged"));
     signal << QString::fromUtf8(kMprisPlayerInterface) << changed << QStringList();
     m_bus.send(signal);
 }

@@ -71,10 +71,9 @@ void Notifier::Show(const QString& summary, const QString& body) {
 }
 
 void Notifier::send(const Message& message, bool song) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromUtf8(kNotificationsService),
-                                                       QString::fromUtf8(kPath),
-                                                       QString::fromUtf8(kInterface),
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromUtf8(kNotificationsService), QString::fromUtf8(kPath),
+        QString::fromUtf8(kInterface), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("aerolune"));
     if (song) hints.insert(QStringLiteral("category"), QStringLiteral("x-aerolune.song"));
@@ -84,18 +83,17 @@ void Notifier::send(const Message& message, bool song) {
     if (!song) return;
     m_songPending = true;
     auto* watcher = new QDBusPendingCallWatcher(pending, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* w) {
-                const QDBusPendingReply<uint> reply = *w;
-                if (!reply.isError()) m_songId = reply.value();
-                w->deleteLater();
-                m_songPending = false;
-                if (m_nextSong) {
-                    const Message next = *m_nextSong;
-                    m_nextSong.reset();
-                    send(next, true);
-                }
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<uint> reply = *w;
+        if (!reply.isError()) m_songId = reply.value();
+        w->deleteLater();
+        m_songPending = false;
+        if (m_nextSong) {
+            const Message next = *m_nextSong;
+            m_nextSong.reset();
+            send(next, true);
+        }
+    });
 }
 
 }  // namespace aerolune

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,7 +18,8 @@ namespace {
 
 std::vector<int> selectedRows(const QTableView* view) {
     std::vector<int> rows;
-    for (const QModelIndex& index : view->selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        rows.push_back(index.row());
     if (rows.empty() && view->currentIndex().isValid()) rows.push_back(view->currentIndex().row());
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -50,13 +52,13 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     HistoryView->setContextMenuPolicy(Qt::ActionsContextMenu);
     layout->addWidget(HistoryView);
 
-    CopyTitleAction = new QAction(QStringLiteral("Copy Title"), this);
-    CopyTitleAction->setShortcut(QKeySequence::Copy);
-    CopyTitleAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // Ctrl+C is taken from the table itself (see eventFilter), which would
+    // otherwise copy only the current cell.
+    CopyTitleAction = new QAction(QStringLiteral("Copy Title\tCtrl+C"), this);
     CopyRowAction = new QAction(QStringLiteral("Copy Time, Station and Title"), this);
     HistoryView->addAction(CopyTitleAction);
     HistoryView->addAction(CopyRowAction);
-    addAction(CopyTitleAction);
+    HistoryView->installEventFilter(this);
     connect(CopyTitleAction, &QAction::triggered, this, &RecentlyPlayedWindow::CopySelectedTitles);
     connect(CopyRowAction, &QAction::triggered, this, &RecentlyPlayedWindow::CopySelectedRows);
 }
@@ -84,6 +86,21 @@ void RecentlyPlayedWindow::CopySelectedRows() {
         lines << cells.join(QLatin1Char('\t'));
     }
     if (!lines.isEmpty()) QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace aerolune
+
+namespace aerolune {
+
+bool RecentlyPlayedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == HistoryView &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) CopySelectedTitles();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace aerolune

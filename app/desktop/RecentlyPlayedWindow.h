@@ -25,6 +25,9 @@ class RecentlyPlayedWindow final : public QWidget {
     QTableView* HistoryView;
     QAction* CopyTitleAction;
     QAction* CopyRowAction;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace aerolune

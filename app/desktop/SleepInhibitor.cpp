@@ -49,15 +49,14 @@ void SleepInhibitor::inhibitScreenSaver() {
     call << QStringLiteral("Aerolune") << kReason;
     m_screenSaverPending = true;
     auto* watcher = new QDBusPendingCallWatcher(m_session.asyncCall(call, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* w) {
-                const QDBusPendingReply<uint> reply = *w;
-                w->deleteLater();
-                m_screenSaverPending = false;
-                if (reply.isError()) return;
-                m_cookie = reply.value();
-                if (!m_wanted) releaseScreenSaver();  // stopped meanwhile
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<uint> reply = *w;
+        w->deleteLater();
+        m_screenSaverPending = false;
+        if (reply.isError()) return;
+        m_cookie = reply.value();
+        if (!m_wanted) releaseScreenSaver();  // stopped meanwhile
+    });
 }
 
 void SleepInhibitor::releaseScreenSaver() {
@@ -82,16 +81,15 @@ void SleepInhibitor::inhibitLogin() {
          << QStringLiteral("block");
     m_loginPending = true;
     auto* watcher = new QDBusPendingCallWatcher(m_system->asyncCall(call, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* w) {
-                const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
-                w->deleteLater();
-                m_loginPending = false;
-                // A refused inhibitor (no right to block) leaves the screen
-                // saver's as the only one.
-                if (reply.isError() || !m_wanted) return;
-                m_loginFd = reply.value();
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
+        w->deleteLater();
+        m_loginPending = false;
+        // A refused inhibitor (no right to block) leaves the screen
+        // saver's as the only one.
+        if (reply.isError() || !m_wanted) return;
+        m_loginFd = reply.value();
+    });
 }
 
 }  // namespace aerolune
