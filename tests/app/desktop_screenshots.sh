@@ -51,6 +51,9 @@ for _ in $(seq 100); do
 done
 [ -n "$win" ] || { echo "the window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
 sleep 1
+# Without a window manager the main window stands in the corner and the
+# development log window above it would cover the menu: it goes.
+for w in $(xdotool search --name '^LogForm$' 2>/dev/null); do xdotool windowunmap "$w"; done
 
 # Play the remembered station through the desktop's media controls.
 dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.aerolune \
@@ -73,11 +76,12 @@ import -window "$hist" "$out/recently-played.png"
 xdotool windowunmap "$hist" || true
 
 # The tray menu: a right click on the tray icon.
-eval "$(xdotool search --class trayer | head -1 | xargs -I{} xdotool getwindowgeometry --shell {})"
-xdotool mousemove $((X + WIDTH - 12)) $((Y + 12)) click 3
+# trayer stands at the screen's top right corner; the icon is its last.
+width=$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1]}')
+xdotool mousemove $((width - 12)) 12 click 3
 sleep 1.5
 import -window root "$work/root2.png"
-convert "$work/root2.png" -crop 420x320+860+0 +repage "$out/tray-menu.png"
+convert "$work/root2.png" -crop 420x260+$((width - 420))+0 +repage "$out/tray-menu.png"
 xdotool key Escape
 echo "saved to $out"
 cat "$work/metadata"

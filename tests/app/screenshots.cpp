@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,6 +17,7 @@
 #include "app/AppSeams.h"
 #include "app/Backends.h"
 #include "app/DumpFormUnit.h"
+#include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
 #include "app/optionsFormUnit.h"
@@ -106,6 +108,12 @@ int main(int argc, char** argv) {
     silent->handlers.OnTitle(&title);
     QApplication::processEvents();
     save(&form, out + "/radio-tab.png");
+    // A title longer than the row: it ends in "…" and the tooltip has it all.
+    title.SetValue("title",
+                   "An Artist With A Rather Long Name - A Song Whose Title Goes On And On (Live)");
+    silent->handlers.OnTitle(&title);
+    QApplication::processEvents();
+    save(&form, out + "/radio-tab-long-title.png");
 
     form.spSkinPageControl1->setCurrentIndex(1);
     if (QTreeWidgetItem* first = form.TelevisionTreeView->topLevelItem(0)) {
@@ -145,6 +153,20 @@ int main(int argc, char** argv) {
         station.show();
         QApplication::processEvents();
         save(&station, out + "/user-station-dialog.png");
+    }
+    {
+        TAddUserStationForm station(&form);
+        station.show();
+        station.spSkinButtonAdd->click();
+        QApplication::processEvents();
+        save(&station, out + "/user-station-missing-fields.png");
+    }
+    {
+        TLeaveFeedbackForm feedback;
+        feedback.setStyleSheet(dump.WindowSkin());
+        feedback.show();
+        QApplication::processEvents();
+        save(&feedback, out + "/feedback-dialog.png");
     }
     form.hide();
     return 0;
