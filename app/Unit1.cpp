@@ -901,7 +901,10 @@ void TForm1::OnTimeEvent(QTimer* timer) {
 }
 
 void TForm1::WindowsMediaPlayer1PlayStateChange() {
-    if (m_television) ControlStatusCaption(m_television->Status());
+    if (!m_television) return;
+    const std::string status = m_television->Status();
+    ControlStatusCaption(status);
+    nowPlayingVideoStatus(status);
 }
 
 void TForm1::WindowsMediaPlayer1Error() {

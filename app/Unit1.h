@@ -200,6 +200,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     RadioHandlers feedNowPlaying(RadioHandlers handlers);
     void nowPlayingStarted(NowPlaying::Kind kind, const QString& name, const std::string& url);
     void nowPlayingStopped();
+    // The TV player's status text ("Playing", "Stopped", "Media ended").
+    void nowPlayingVideoStatus(const std::string& status);
     void nowPlayingVolume(int volume);
     bool routeBalloon(const std::string& title, const std::string& text);
     // Keys of the lists and the status list's size; true when handled.

@@ -374,6 +374,15 @@ void TForm1::nowPlayingStopped() {
     m_desktop->nowPlaying.stop();
 }
 
+void TForm1::nowPlayingVideoStatus(const std::string& status) {
+    NowPlaying& now = m_desktop->nowPlaying;
+    if (now.kind() != NowPlaying::Kind::Video) return;
+    if (status == "Playing")
+        now.setState(NowPlaying::State::Playing);
+    else if (status == "Stopped" || status == "Media ended")
+        now.setState(NowPlaying::State::Stopped);
+}
+
 void TForm1::nowPlayingVolume(int volume) {
     m_desktop->nowPlaying.setVolume(volume);
 }

@@ -216,6 +216,46 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
     EXPECT_TRUE(feedback.CommentMemo->tabChangesFocus());
 }
 
+TEST_F(DesktopTest, NowPlayingFollowsTheVideoPlayers) {
+    startProgram(true, true);
+    NowPlaying* now = form->NowPlayingModel();
+    form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
+    form->TelevisionSkinListView->setColumnCount(1);
+    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
+    TVArr channel;
+    channel.SetValue("station", "Channel One");
+    channel.SetValue("url", "http://127.0.0.1:1/tv");
+    platform::SetRowRecord(row, &channel);
+    form->TelevisionSkinListView->setCurrentItem(row);
+    form->PlayButtonClick();
+    EXPECT_EQ(now->state(), NowPlaying::State::Playing);
+    EXPECT_EQ(now->station(), "Channel One");
+    EXPECT_EQ(now->url(), "http://127.0.0.1:1/tv");
+    struct {
+        const char* status;
+        NowPlaying::State state;
+    } cases[] = {{"Media ended", NowPlaying::State::Stopped},
+                 {"Playing", NowPlaying::State::Playing},
+                 {"Stopped", NowPlaying::State::Stopped}};
+    for (const auto& c : cases) {
+        television->status = c.status;
+        television->onState();
+        EXPECT_EQ(now->state(), c.state) << "case: " << c.status;
+    }
+    // A player error stops everything.
+    television->status = "Playing";
+    television->onState();
+    television->errors = {"The stream could not be opened"};
+    television->onError();
+    EXPECT_EQ(now->state(), NowPlaying::State::Stopped);
+
+    // A channel the player cannot play is not "playing".
+    television->errors.clear();
+    television->usable = false;
+    form->PlayButtonClick();
+    EXPECT_EQ(now->state(), NowPlaying::State::Stopped);
+}
+
 TEST_F(DesktopTest, StatusRowsElideLongTextsKeepTheirPlaceAndCopy) {
     startProgram();
     form->show();
