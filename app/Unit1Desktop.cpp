@@ -233,8 +233,6 @@ void TForm1::createDesktop() {
     connect(spTrayMenu, &QMenu::aboutToShow, this, [this] {
         TrayShowHide->setText(isVisible() && !isMinimized() ? QStringLiteral("Hide")
                                                             : QStringLiteral("Show"));
-        const bool playing = m_desktop->nowPlaying.state() == NowPlaying::State::Playing;
-        TrayStop->setEnabled(playing);
     });
     spTrayIcon1->setContextMenu(spTrayMenu);
 
