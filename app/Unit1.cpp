@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 
@@ -876,7 +877,13 @@ void TForm1::CorvantaLabelClick() {
 }
 
 void TForm1::spSkinButton1Click() {
-    if (m_feedbackForm) m_feedbackForm->exec();
+    if (!m_feedbackForm) return;
+    // The feedback window has no owner widget: it is made a dialog of the
+    // main window for the window manager (no minimise or maximise buttons).
+    m_feedbackForm->winId();
+    if (QWindow* handle = m_feedbackForm->windowHandle())
+        handle->setTransientParent(windowHandle());
+    m_feedbackForm->exec();
 }
 
 // ---- player panels ------------------------------------------------------------------
