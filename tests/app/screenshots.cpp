@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <clocale>
 #include <cstdio>
@@ -114,6 +115,11 @@ int main(int argc, char** argv) {
     silent->handlers.OnTitle(&title);
     QApplication::processEvents();
     save(&form, out + "/radio-tab-long-title.png");
+    // Keyboard focus on the Play button.
+    form.activateWindow();
+    form.PlayButton->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    save(&form, out + "/keyboard-focus-play.png");
 
     form.spSkinPageControl1->setCurrentIndex(1);
     if (QTreeWidgetItem* first = form.TelevisionTreeView->topLevelItem(0)) {
