@@ -545,8 +545,13 @@ void TForm1::CopyStatusRow(int row) {
 // ---- keyboard ---------------------------------------------------------------------------
 
 bool TForm1::desktopEvent(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress)
-        return desktopKey(watched, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Accepted, so the platform makes no second context menu of the menu key.
+        if (!desktopKey(watched, key)) return false;
+        key->accept();
+        return true;
+    }
     if (event->type() == QEvent::Resize && watched == ControlListView1) {
         // The value column ends at the list's edge, so nothing is out of
         // sight to scroll to.
