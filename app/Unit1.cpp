@@ -56,6 +56,8 @@ constexpr int kListPanelHeight = 159;
 constexpr int kBottomPanelHeight = 109;
 constexpr int kStatusRowsAll = 50;
 constexpr int kStatusRowsOne = 15;
+// Balloons asked for before the window first showed wait this long, so the
+// tray icon has its place (and the notification service is known).
 constexpr int kEarlyBalloonDelayMs = 1500;
 
 // Bolds the first two radio nodes (favorites and user stations), whatever

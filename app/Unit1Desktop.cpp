@@ -46,9 +46,6 @@ constexpr size_t kRecentStationsMax = 5;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
-// Balloons asked for before the window first showed wait this long, so the
-// tray icon has its place (and the notification service is known).
-constexpr int kEarlyBalloonDelayMs = 1500;
 constexpr const char* kSongBalloonSummary = "Aerolune Playing Now:";
 
 // The list of the active tab.
