@@ -42,10 +42,13 @@ TLeaveFeedbackForm::TLeaveFeedbackForm() {
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
     CommentMemo->setGeometry(116, 80, 261, 124);
     CommentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the buttons instead of typing a tab.
+    CommentMemo->setTabChangesFocus(true);
 
     spSkinButton1 = new QPushButton(QStringLiteral("Send Feedback"), this);
     spSkinButton1->setObjectName(QStringLiteral("spSkinButton1"));
-    spSkinButton1->setGeometry(163, 216, 120, 30);
+    // Wide enough for the bold caption of the default button.
+    spSkinButton1->setGeometry(137, 216, 146, 30);
     spSkinButton1->setDefault(true);
     spSkinButton2 = new QPushButton(QStringLiteral("Cancel"), this);
     spSkinButton2->setObjectName(QStringLiteral("spSkinButton2"));

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 
@@ -57,6 +59,9 @@ constexpr int kListPanelHeight = 159;
 constexpr int kBottomPanelHeight = 109;
 constexpr int kStatusRowsAll = 50;
 constexpr int kStatusRowsOne = 15;
+// Balloons asked for before the window first showed wait this long, so the
+// tray icon has its place (and the notification service is known).
+constexpr int kEarlyBalloonDelayMs = 1500;
 
 // Bolds the first two radio nodes (favorites and user stations), whatever
 // their texts.
@@ -81,8 +86,10 @@ class StatusListDelegate final : public QStyledItemDelegate {
         QStyledItemDelegate::initStyleOption(option, index);
         option->backgroundBrush = QColor(0xF4, 0xF4, 0xF4);
         option->font.setBold(index.column() == 2);
-        option->state &=
-            ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        // A row chosen for copying shows only while the list has the focus.
+        const bool focused = option->widget && option->widget->hasFocus();
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (!focused) option->state &= ~QStyle::State_Selected;
     }
 };
 
@@ -206,6 +213,7 @@ TForm1::TForm1() {
     layout->addWidget(buildBottomPanel());
     setCentralWidget(central);
     buildTray();
+    createDesktop();
 
     connect(spSkinPageControl1, &QTabWidget::currentChanged, this,
             [this](int) { spSkinPageControl1Change(); });
@@ -482,12 +490,18 @@ QWidget* TForm1::buildBottomPanel() {
     spVolumeSlider1 = new QSlider(Qt::Horizontal, box);
     spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
     spVolumeSlider1->setRange(0, 100);
-    spVolumeSlider1->setFixedWidth(120);
+    spVolumeSlider1->setFixedWidth(110);
     VolumeStatic = new QLabel(box);
     VolumeStatic->setObjectName(QStringLiteral("VolumeStatic"));
-    VolumeStatic->setFixedWidth(40);
     VolumeStatic->setStyleSheet(
         QStringLiteral("font-weight: bold; color: #1f4f82; background: transparent;"));
+    {
+        // Room for "100%" beside the slider's handle.
+        QFont bold = VolumeStatic->font();
+        bold.setBold(true);
+        VolumeStatic->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("100%")) +
+                                    4);
+    }
     boxLayout->addWidget(label("Play :"));
     boxLayout->addWidget(PlayButton);
     boxLayout->addSpacing(6);
@@ -496,6 +510,7 @@ QWidget* TForm1::buildBottomPanel() {
     boxLayout->addSpacing(10);
     boxLayout->addWidget(label("Volume :"));
     boxLayout->addWidget(spVolumeSlider1);
+    boxLayout->addSpacing(4);
     boxLayout->addWidget(VolumeStatic);
     boxLayout->addStretch();
     right->addWidget(box);
@@ -573,6 +588,7 @@ void TForm1::Init() {
     LoadDirectorySettings();
     setWindowTitle(QStringLiteral("Aerolune ") + platform::ToQt(Config().GetValue(keys::kVer)));
     AudioInit();
+    loadDesktopState();
 
     if (Config().GetValue(keys::kIsFirstTime) == "1") ShowBalloon(kApplicationTitle, kWelcomeText);
 
@@ -636,6 +652,7 @@ void TForm1::InstallRadioHandlers() {
     // and tray are its view.
     m_radioStatus = std::make_unique<TVRadioStatus>(WindowRadioView());
     Audio->AddListener(m_radioStatus->Listener());
+    feedNowPlaying();
 }
 
 void TForm1::FormActivate() {
@@ -648,13 +665,12 @@ void TForm1::FormActivate() {
     MovieTrailersCaption = spSkinPageControl1->tabText(2);
     if (Config().GetValue(keys::kIsServer) != "True" && m_logForm) {
         m_logForm->show();
-        const QRect main = geometry();
-        m_logForm->move(main.left() + main.width() / 2 - m_logForm->width() / 2,
-                        main.top() - m_logForm->height() + 2);
+        placeLogForm();
         activateWindow();
     }
     Activated = true;
     showMediaPanels();
+    QTimer::singleShot(kEarlyBalloonDelayMs, this, &TForm1::showPendingBalloons);
 }
 
 // ---- tabs ----------------------------------------------------------------------
@@ -726,6 +742,9 @@ void TForm1::PlayButtonClick() {
         if (TVArr* clip = selectedRecord(MovieTrailersListView); clip && m_trailers) {
             m_trailers->SetUrl(clip->GetValue("url"));
             m_trailers->Play();
+            nowPlayingStarted(DesktopNowPlaying::Kind::Video,
+                              MovieTrailersListView->selectedItems().first()->text(0),
+                              clip->GetValue("url"));
             started = true;
         }
     }
@@ -735,6 +754,10 @@ void TForm1::PlayButtonClick() {
             if (!m_television->Usable()) m_television->ShowOldVersionDialog();
             m_television->SetUrl(channel->GetValue("url"));
             m_television->Play();
+            if (m_television->Usable())
+                nowPlayingStarted(DesktopNowPlaying::Kind::Video,
+                                  platform::ToQt(channel->GetValue("station")),
+                                  channel->GetValue("url"));
             started = true;
         }
     }
@@ -748,6 +771,8 @@ void TForm1::PlayButtonClick() {
                     Audio->PlayPlaylistUrl(url);
                 else
                     Audio->PlayUrl(url);
+                nowPlayingStarted(DesktopNowPlaying::Kind::Radio,
+                                  platform::ToQt(station->GetValue("station")), url);
             }
             m_search->ReportPlay(*station);
             started = true;
@@ -773,6 +798,7 @@ void TForm1::StopButtonClick() {
     if (Audio) Audio->Stop();
     if (m_television) m_television->Stop();
     if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
+    nowPlayingStopped();
 }
 
 void TForm1::PlayStation(const std::string& address) {
@@ -849,17 +875,24 @@ void TForm1::ControlStatusCaption(const std::string& text) {
     QTreeWidgetItem* row = ControlListView1 ? ControlListView1->topLevelItem(0) : nullptr;
     if (!row) return;
     const QString shown = platform::ToQt(text);
-    if (row->text(2) != shown) row->setText(2, shown);
+    if (row->text(2) != shown) {
+        row->setText(2, shown);
+        row->setToolTip(2, shown);
+    }
 }
 
 void TForm1::ControlStationCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1)) {
         row->setText(2, platform::ToQt(text));
+        row->setToolTip(2, row->text(2));
+    }
 }
 
 void TForm1::ControlSongCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2))
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2)) {
         row->setText(2, platform::ToQt(text));
+        row->setToolTip(2, row->text(2));
+    }
 }
 
 std::string TForm1::StatusRowText(int row) const {
@@ -872,10 +905,12 @@ void TForm1::spVolumeSlider1Change() {
     if (Audio) Audio->SetVolume(v);
     Config().SetValue(keys::kVolume, v);
     VolumeStatic->setText(platform::ToQt(Config().GetValue(keys::kVolume)) + QLatin1Char('%'));
+    nowPlayingVolume(v);
 }
 
 void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
     m_balloons.push_back({title, text});
+    if (routeBalloon(title, text)) return;
     QString shownText = platform::ToQt(text);
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Titles come from stream servers: never rendered as markup.
@@ -900,7 +935,13 @@ void TForm1::CorvantaLabelClick() {
 }
 
 void TForm1::spSkinButton1Click() {
-    if (m_feedbackForm) m_feedbackForm->exec();
+    if (!m_feedbackForm) return;
+    // The feedback window has no owner widget: it is made a dialog of the
+    // main window for the window manager (no minimise or maximise buttons).
+    m_feedbackForm->winId();
+    if (QWindow* handle = m_feedbackForm->windowHandle())
+        handle->setTransientParent(windowHandle());
+    m_feedbackForm->exec();
 }
 
 // ---- player panels ------------------------------------------------------------------
@@ -925,7 +966,10 @@ void TForm1::OnTimeEvent(QTimer* timer) {
 }
 
 void TForm1::WindowsMediaPlayer1PlayStateChange() {
-    if (m_television) ControlStatusCaption(m_television->Status());
+    if (!m_television) return;
+    const std::string status = m_television->Status();
+    ControlStatusCaption(status);
+    nowPlayingVideoStatus(status);
 }
 
 void TForm1::WindowsMediaPlayer1Error() {
@@ -968,6 +1012,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     try {
         SaveSettings();
         SaveDirectorySettings();
+        saveDesktopState();
     } catch (const std::exception& e) {
         platform::ShowMessage(std::string("The settings could not be saved.\r\n") + e.what(),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
@@ -986,6 +1031,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::Move) placeLogForm();
     if (event->type() == QEvent::Show && !Activated)
         QTimer::singleShot(0, this, [this] { FormActivate(); });
     return QMainWindow::event(event);
@@ -1000,6 +1046,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (desktopEvent(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == RadioListView1->viewport())
             RadioListView1DblClick();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppSeams.h"
+#include "app/desktop/DesktopNowPlaying.h"
 #include "radio/RadioUnit.h"
 
 class QLabel;
@@ -31,8 +32,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QFrame;
+class QDBusConnection;
 
 namespace aerolune {
+
+class SongHistory;
+class RecentlyPlayedWindow;
 
 class TLogForm;
 class TDumpForm;
@@ -103,6 +108,35 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     bool IsActivated() const { return Activated; }
     RadioSearchBox* RadioSearch() const { return m_search.get(); }
 
+    // ---- the desktop (Unit1Desktop.cpp) ----
+    // Media keys (MPRIS), song notifications and the sleep inhibit on the
+    // given buses (system: nullptr for none). Without a bus the program runs
+    // as before.
+    void AttachDesktopBus(const QDBusConnection& session, const QDBusConnection* system);
+    DesktopNowPlaying* NowPlayingModel() const;
+    PlayerCommands* Commands() const;
+    SongHistory* History() const;
+    // The "Recently Played" window (created on first use).
+    RecentlyPlayedWindow* RecentlyPlayed();
+    void RecentlyPlayedClick();
+    // The stations played last (newest first): their ids and tree nodes.
+    struct RecentStation {
+        std::string id, node;
+    };
+    const std::vector<RecentStation>& RecentStations() const;
+    // Shows the station's node and row (false when it is gone); plays it.
+    bool SelectStation(const RecentStation& station);
+    void PlayRecentStation(int index);
+    // Copies the value of a status row (0 Status, 1 Station, 2 Song).
+    void CopyStatusRow(int row);
+    QAction* MainMenuRecentlyPlayed = nullptr;
+    QMenu* spTrayMenu = nullptr;
+    QAction* TrayPlay = nullptr;
+    QAction* TrayStop = nullptr;
+    QAction* TrayRecentlyPlayed = nullptr;
+    QAction* TrayShowHide = nullptr;
+    QAction* TrayQuit = nullptr;
+
     // Controls.
     QMenuBar* spSkinMainMenuBar1;
     QAction* MainMenuOptions;
@@ -165,6 +199,32 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct Desktop;
+    struct DesktopDeleter {
+        void operator()(Desktop* desktop) const;
+    };
+    void createDesktop();
+    void loadDesktopState();
+    void saveDesktopState();
+    // Feeds the radio engine's events into the desktop's "now playing" model.
+    void feedNowPlaying();
+    void nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name,
+                           const std::string& url);
+    void nowPlayingStopped();
+    // The TV player's status text ("Playing", "Stopped", "Media ended").
+    void nowPlayingVideoStatus(const std::string& status);
+    void nowPlayingVolume(int volume);
+    bool routeBalloon(const std::string& title, const std::string& text);
+    // Keys of the lists and the status list's size; true when handled.
+    bool desktopEvent(QObject* watched, QEvent* event);
+    bool desktopKey(QObject* watched, QKeyEvent* event);
+    // Places the log window from the main window's real position; repeated
+    // while the window manager settles the main window after it first shows.
+    void placeLogForm();
+    void showPendingBalloons();
+    void rebuildTrayStations();
+    std::unique_ptr<Desktop, DesktopDeleter> m_desktop;
+
     QWidget* buildRadioTab();
     QWidget* buildTelevisionTab();
     QWidget* buildTrailersTab();

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <clocale>
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     PrepareVideoModule();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    // No display name: the platform would append it to every window title
+    // ("Aerolune 1.103 — Aerolune"); each window's caption names the program.
     // The menu entry the window belongs to (window icon and grouping on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("aerolune"));
     // The audio and video libraries need C number formatting.
@@ -153,6 +155,9 @@ int main(int argc, char** argv) {
     form1.SetFeedbackForm(&feedback);
     form1.SetBackends(BuildBackends(options));
     form1.Init();
+    // Media keys, song notifications and the sleep inhibit, where the buses are.
+    const QDBusConnection systemBus = QDBusConnection::systemBus();
+    form1.AttachDesktopBus(QDBusConnection::sessionBus(), &systemBus);
 
     // The loop ends when the main window has closed (it closes the log window too).
     closeOnTerminate(&form1);

@@ -138,6 +138,23 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(416, 276, 90, 30);
 
+    // No caption buttons and not draggable: a frameless dialog that draws
+    // its own caption above the client area.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    constexpr int kCaptionHeight = 24;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + kCaptionHeight);
+    setFixedSize(516, 317 + kCaptionHeight);
+    auto* caption = new QLabel(QStringLiteral("Options"), this);
+    caption->setObjectName(QStringLiteral("OptionsCaption"));
+    caption->setGeometry(0, 0, 516, kCaptionHeight);
+    caption->setIndent(10);
+    caption->setStyleSheet(QStringLiteral(
+        "QLabel#OptionsCaption { color: white; font-weight: bold; background: "
+        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3f7fc0, stop:1 #1f4f82); }"));
+    setObjectName(QStringLiteral("OptionsForm"));
+    setStyleSheet(QStringLiteral("QDialog#OptionsForm { border: 1px solid #1f4f82; }"));
+
     connect(OkButton, &QPushButton::clicked, this, &TOptionsForm::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TOptionsForm::CancelButtonClick);
     connect(OptionsTreeView, &QTreeWidget::currentItemChanged, this,

@@ -40,6 +40,9 @@ inline constexpr const char* kIniFileName = "aerolune.ini";
 inline constexpr const char* kIniSection = "aerolune";
 inline constexpr const char* kIniFirstTime = "firsttime";
 inline constexpr const char* kVolumeDefault = "50";
+// The radio stations played last, newest first: "id:node|id:node" (node: the
+// tree node's name, "#0" for Favorites, "#1" for Added Stations). No default.
+inline constexpr const char* kIniLastStations = "laststations";
 
 // Program constants.
 inline constexpr const char* kVersion = "1.103";

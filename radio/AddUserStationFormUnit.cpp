@@ -111,6 +111,13 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     spSkinButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
     spSkinButtonCancel->setObjectName(QStringLiteral("spSkinButtonCancel"));
     spSkinButtonCancel->setGeometry(404, 412, 95, 30);
+    MissingFieldsLabel = new QLabel(this);
+    MissingFieldsLabel->setObjectName(QStringLiteral("MissingFieldsLabel"));
+    MissingFieldsLabel->setGeometry(14, 412, 246, 30);
+    MissingFieldsLabel->setWordWrap(true);
+    MissingFieldsLabel->setStyleSheet(QStringLiteral("color: #b3261e; font-weight: bold;"));
+    MissingFieldsLabel->hide();
+    CommentsMemo->setTabChangesFocus(true);
 
     connect(spSkinButtonAdd, &QPushButton::clicked, this,
             &TAddUserStationForm::spSkinButtonAddClick);
@@ -135,6 +142,23 @@ void TAddUserStationForm::EditFillForm(TVArr* station) {
 }
 
 void TAddUserStationForm::spSkinButtonAddClick() {
+    // The stream address and the station name are required: without them
+    // the dialog stays open and says what is missing.
+    QStringList missing;
+    QLineEdit* firstMissing = nullptr;
+    for (auto [edit, name] :
+         {std::pair{StreamUrlEdit, "Stream URL"}, std::pair{StationNameEdit, "Station Name"}}) {
+        if (!edit->text().trimmed().isEmpty()) continue;
+        missing << QString::fromUtf8(name);
+        if (!firstMissing) firstMissing = edit;
+    }
+    if (firstMissing) {
+        MissingFieldsLabel->setText(
+            QStringLiteral("Please fill in: %1.").arg(missing.join(QStringLiteral(", "))));
+        MissingFieldsLabel->show();
+        firstMissing->setFocus();
+        return;
+    }
     TVArr fields;
     fields.SetValue("stationName", platform::FromQt(StationNameEdit->text()));
     fields.SetValue("stationGenres", platform::FromQt(GenreDescrEdit->text()));

@@ -51,6 +51,8 @@ class TAddUserStationForm final : public QDialog {
     QComboBox* CodePageBox;  // how the station's titles are read
     QPushButton* spSkinButtonAdd;
     QPushButton* spSkinButtonCancel;
+    // Says which required field is empty (hidden until then).
+    QLabel* MissingFieldsLabel;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 // The radio tab from the user's side: tree and lists from the real catalogue,
 // favorites, user stations and what survives a restart.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -218,24 +219,41 @@ TEST_F(RadioTabTest, UserStationsAddEditRemoveAndKeepTheirIds) {
     EXPECT_EQ(rowRecord(1)->GetValue("stationcomments"), "line one\r\nline two");
 }
 
-TEST_F(RadioTabTest, EmptyFieldsMakeAStationAndEscapeCancels) {
+TEST_F(RadioTabTest, MissingRequiredFieldsKeepTheDialogOpenAndEscapeCancels) {
     startProgram();
     selectNodeAt(1);
-    WhenModalOpens(
-        [](QWidget* w) { qobject_cast<TAddUserStationForm*>(w)->spSkinButtonAdd->click(); });
-    form->AddNewStationButton1Click();
-    ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(ColumnTexts(form->RadioListView1, 0), std::vector<std::string>{""});
-    EXPECT_EQ(ColumnTexts(form->RadioListView1, 1), std::vector<std::string>{""});
-
-    WhenModalOpens([](QWidget* w) {
+    struct {
+        const char *name, *url, *station, *said;
+    } cases[] = {
+        {"nothing", "", "", "Please fill in: Stream URL, Station Name."},
+        {"name only", "", "Jazz Here", "Please fill in: Stream URL."},
+        {"blank name", "http://127.0.0.1:1/s", "   ", "Please fill in: Station Name."},
+    };
+    std::vector<std::string> said;
+    std::vector<bool> stillOpen;
+    WhenModalOpens([&](QWidget* w) {
         auto* d = qobject_cast<TAddUserStationForm*>(w);
-        d->StationNameEdit->setText(QStringLiteral("typed"));
+        ASSERT_NE(d, nullptr);
+        for (const auto& c : cases) {
+            d->StreamUrlEdit->setText(QString::fromUtf8(c.url));
+            d->StationNameEdit->setText(QString::fromUtf8(c.station));
+            d->spSkinButtonAdd->click();
+            said.push_back(d->MissingFieldsLabel->isVisible()
+                               ? d->MissingFieldsLabel->text().toStdString()
+                               : std::string("(nothing said)"));
+            stillOpen.push_back(d->isVisible());
+        }
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(d->StationNameEdit, &escape);
     });
     form->AddNewStationButton1Click();
-    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), 1);
+    ASSERT_EQ(said.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(said[i], cases[i].said) << "case: " << cases[i].name;
+        EXPECT_TRUE(stillOpen[i]) << "case: " << cases[i].name;
+    }
+    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(nodeText(1), "(0) Added Stations");
 }
 
 TEST_F(RadioTabTest, NonAsciiTextsAreStoredAsCodePage1251AndShownBack) {

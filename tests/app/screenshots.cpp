@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <clocale>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "app/AppSeams.h"
 #include "app/Backends.h"
 #include "app/DumpFormUnit.h"
+#include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
 #include "app/optionsFormUnit.h"
@@ -110,6 +113,17 @@ int main(int argc, char** argv) {
     silent->listeners.Notify(kEventTitle, &title);
     QApplication::processEvents();
     save(&form, out + "/radio-tab.png");
+    // A title longer than the row: it ends in "…" and the tooltip has it all.
+    title.SetValue("title",
+                   "An Artist With A Rather Long Name - A Song Whose Title Goes On And On (Live)");
+    silent->listeners.Notify(kEventTitle, &title);
+    QApplication::processEvents();
+    save(&form, out + "/radio-tab-long-title.png");
+    // Keyboard focus on the Play button.
+    form.activateWindow();
+    form.PlayButton->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    save(&form, out + "/keyboard-focus-play.png");
 
     form.spSkinPageControl1->setCurrentIndex(1);
     if (QTreeWidgetItem* first = form.TelevisionTreeView->topLevelItem(0)) {
@@ -149,6 +163,20 @@ int main(int argc, char** argv) {
         station.show();
         QApplication::processEvents();
         save(&station, out + "/user-station-dialog.png");
+    }
+    {
+        TAddUserStationForm station(&form);
+        station.show();
+        station.spSkinButtonAdd->click();
+        QApplication::processEvents();
+        save(&station, out + "/user-station-missing-fields.png");
+    }
+    {
+        TLeaveFeedbackForm feedback;
+        feedback.setStyleSheet(dump.WindowSkin());
+        feedback.show();
+        QApplication::processEvents();
+        save(&feedback, out + "/feedback-dialog.png");
     }
     form.hide();
     return 0;

@@ -1,0 +1,49 @@
+#include "app/desktop/DesktopNowPlaying.h"
+
+#include <algorithm>
+
+namespace aerolune {
+
+void DesktopNowPlaying::start(Kind kind, const QString& station, const QString& url) {
+    m_kind = kind;
+    m_station = station;
+    m_url = url;
+    m_title.clear();
+    ++m_track;
+    Q_EMIT metadataChanged();
+}
+
+void DesktopNowPlaying::setState(State state) {
+    if (state == m_state) return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+}
+
+void DesktopNowPlaying::setStationIfEmpty(const QString& station) {
+    if (!m_station.isEmpty() || station.isEmpty()) return;
+    m_station = station;
+    Q_EMIT metadataChanged();
+}
+
+void DesktopNowPlaying::setTitle(const QString& title) {
+    if (title == m_title) return;
+    m_title = title;
+    Q_EMIT metadataChanged();
+    if (!title.isEmpty()) Q_EMIT newTitle(title);
+}
+
+void DesktopNowPlaying::stop() {
+    const bool hadTitle = !m_title.isEmpty();
+    m_title.clear();
+    if (hadTitle) Q_EMIT metadataChanged();
+    setState(State::Stopped);
+}
+
+void DesktopNowPlaying::setVolume(int volume) {
+    volume = std::clamp(volume, 0, 100);
+    if (volume == m_volume) return;
+    m_volume = volume;
+    Q_EMIT volumeChanged(volume);
+}
+
+}  // namespace aerolune

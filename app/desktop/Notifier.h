@@ -1,0 +1,50 @@
+// Song notifications through the desktop's notification service
+// (org.freedesktop.Notifications on the session bus).
+//
+// One notification for the songs, replaced in place (replaces_id) by each
+// new title; other messages get notifications of their own. Texts are plain
+// text; they are escaped where the server reads markup. Calls are
+// asynchronous: a slow or absent server never holds the window. UI thread.
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace aerolune {
+
+class Notifier final : public QObject {
+    Q_OBJECT
+  public:
+    explicit Notifier(QDBusConnection bus, QObject* parent = nullptr);
+
+    // A notification service runs (or the bus can start one).
+    bool Available() const;
+    // The song notification: replaces the previous one.
+    void ShowSong(const QString& summary, const QString& body);
+    // A separate notification (the welcome message).
+    void Show(const QString& summary, const QString& body);
+    // The server's id of the song notification (0 before the first reply).
+    uint SongId() const { return m_songId; }
+
+  private:
+    struct Message {
+        QString summary, body;
+    };
+    void send(const Message& message, bool song);
+    QString bodyText(const QString& body);
+
+    QDBusConnection m_bus;
+    bool m_activatable = false;
+    std::optional<bool> m_markup;
+    bool m_askedCapabilities = false;
+    uint m_songId = 0;
+    bool m_songPending = false;
+    std::optional<Message> m_nextSong;
+};
+
+inline constexpr const char* kNotificationsService = "org.freedesktop.Notifications";
+
+}  // namespace aerolune

@@ -1,0 +1,360 @@
+// The program on a private session bus (a dbus-daemon of the test's own)
+// with the real stream engine against a loopback ICY server: MPRIS2
+// properties and signals follow the stream and drive the player, a fake
+// notification server gets one Notify per new title (replaced in place), a
+// fake screen saver is inhibited while the radio plays.
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QFile>
+#include <QSlider>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+
+#include "../radio/IcyServer.h"
+#include "AppTestSupport.h"
+#include "app/Backends.h"
+#include "app/desktop/Mpris.h"
+#include "app/desktop/SongHistory.h"
+
+namespace aerolune::test {
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// A dbus-daemon for this test process only.
+class PrivateBus {
+  public:
+    PrivateBus() {
+        // No service files: nothing on the machine is started on demand.
+        m_config = m_dir.filePath(QStringLiteral("bus.conf"));
+        QFile file(m_config);
+        if (!file.open(QIODevice::WriteOnly)) return;
+        file.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><keep_umask/><listen>unix:tmpdir=/tmp</listen>"
+            "<auth>EXTERNAL</auth><policy context=\"default\">"
+            "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+            "<allow own=\"*\"/></policy></busconfig>\n");
+        file.close();
+        const std::string command = "dbus-daemon --config-file='" + m_config.toStdString() +
+                                    "' --fork --print-address=1 --print-pid=1";
+        FILE* out = ::popen(command.c_str(), "r");
+        if (!out) return;
+        char line[1024];
+        if (std::fgets(line, sizeof line, out)) m_address = QString::fromUtf8(line).trimmed();
+        if (std::fgets(line, sizeof line, out)) m_pid = QString::fromUtf8(line).trimmed().toInt();
+        ::pclose(out);
+    }
+    ~PrivateBus() {
+        if (m_pid > 0) ::kill(m_pid, SIGTERM);
+    }
+    QString address() const { return m_address; }
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_config;
+    QString m_address;
+    int m_pid = 0;
+};
+
+// The desktop's notification server, recording what it is sent.
+class FakeNotifications final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+  public:
+    struct Call {
+        uint replacesId;
+        QString summary, body;
+    };
+    std::vector<Call> calls;
+
+  public Q_SLOTS:
+    uint Notify(const QString&, uint replacesId, const QString&, const QString& summary,
+                const QString& body, const QStringList&, const QVariantMap&, int) {
+        calls.push_back({replacesId, summary, body});
+        return replacesId ? replacesId : 7;
+    }
+    QStringList GetCapabilities() {
+        return {QStringLiteral("body"), QStringLiteral("body-markup")};
+    }
+    void CloseNotification(uint) {}
+};
+
+class FakeScreenSaver final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+  public:
+    std::vector<std::string> calls;
+
+  public Q_SLOTS:
+    uint Inhibit(const QString& application, const QString&) {
+        calls.push_back("Inhibit " + application.toStdString());
+        return 42;
+    }
+    void UnInhibit(uint cookie) { calls.push_back("UnInhibit " + std::to_string(cookie)); }
+};
+
+// Collects the player's PropertiesChanged signals.
+class PropertiesLog final : public QObject {
+    Q_OBJECT
+  public:
+    std::vector<QVariantMap> changes;
+    QVariantMap latest;
+
+  public Q_SLOTS:
+    void changed(const QString& interface, const QVariantMap& props, const QStringList&) {
+        if (interface != QLatin1String(kMprisPlayerInterface)) return;
+        QVariantMap plain;
+        for (auto it = props.cbegin(); it != props.cend(); ++it) {
+            QVariant v = it.value();
+            if (v.canConvert<QDBusArgument>())
+                v = qdbus_cast<QVariantMap>(v.value<QDBusArgument>());
+            plain.insert(it.key(), v);
+            latest.insert(it.key(), v);
+        }
+        changes.push_back(plain);
+    }
+};
+
+QVariantMap metadataOf(const QVariantMap& props) {
+    return props.value(QStringLiteral("Metadata")).toMap();
+}
+
+class DesktopBusTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+        app = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("aerolune-app")));
+        peer = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("aerolune-peer")));
+        ASSERT_TRUE(app->isConnected());
+        ASSERT_TRUE(peer->isConnected());
+        ASSERT_TRUE(peer->registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                         &notifications, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(peer->registerService(QStringLiteral("org.freedesktop.Notifications")));
+        ASSERT_TRUE(peer->registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                         &screenSaver, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(peer->registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+    }
+    void TearDown() override {
+        if (form) form->hide();
+        form.reset();
+        AppTest::TearDown();
+        app.reset();
+        peer.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("aerolune-app"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("aerolune-peer"));
+    }
+
+    void startWithEngine() {
+        form.reset();
+        ResetRadioUnitForTests();
+        ResetConfigForTests();
+        ConfigOverrides overrides;
+        overrides.development = true;
+        overrides.exeFolder = folder();
+        InitConfig(overrides);
+        LoadSettings();
+        form = std::make_unique<TForm1>();
+        Backends backends;
+        backends.radio = MakeRadioEngine(std::string("null"));
+        form->SetBackends(std::move(backends));
+        form->SetLogForm(&log);
+        form->Init();
+        form->AttachDesktopBus(*app, nullptr);
+        form->show();
+        form->FormActivate();
+    }
+
+    // A call to the player from outside, answered before it returns.
+    QDBusMessage callPlayer(const char* interface, const char* method,
+                            const QVariantList& args = {}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromUtf8(kMprisService), QString::fromUtf8(kMprisPath),
+            QString::fromUtf8(interface), QString::fromUtf8(method));
+        call.setArguments(args);
+        QDBusPendingCall pending = peer->asyncCall(call, 10000);
+        EXPECT_TRUE(waitFor([&] { return pending.isFinished(); })) << method;
+        return pending.reply();
+    }
+    QVariant property(const char* name) {
+        const QDBusMessage reply =
+            callPlayer("org.freedesktop.DBus.Properties", "Get",
+                       {QString::fromUtf8(kMprisPlayerInterface), QString::fromUtf8(name)});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+        QVariant v = reply.arguments().first().value<QDBusVariant>().variant();
+        if (v.canConvert<QDBusArgument>()) v = qdbus_cast<QVariantMap>(v.value<QDBusArgument>());
+        return v;
+    }
+
+    PrivateBus bus;
+    std::unique_ptr<QDBusConnection> app, peer;
+    FakeNotifications notifications;
+    FakeScreenSaver screenSaver;
+};
+
+TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
+    IcyServer::Options o;
+    o.titles = {"Rock & Roll <Live>", "Artist Two - Song Two"};
+    IcyServer server(o);
+    startWithEngine();
+    for (const char* name : {"Loopback One", "Loopback Two"}) {
+        TVArr fields;
+        fields.SetValue("stationName", name);
+        fields.SetValue("streamUrl",
+                        server.url(std::string("/stream?") + (name[9] == 'O' ? "one" : "two")));
+        AddUserStation(fields);
+    }
+    selectNodeAt(1);
+    selectRow(form->RadioListView1, 0);
+
+    PropertiesLog changes;
+    ASSERT_TRUE(peer->connect(QString::fromUtf8(kMprisService), QString::fromUtf8(kMprisPath),
+                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QStringLiteral("PropertiesChanged"), &changes,
+                              SLOT(changed(QString, QVariantMap, QStringList))));
+
+    // The root interface names the program.
+    const QDBusMessage identity =
+        callPlayer("org.freedesktop.DBus.Properties", "Get",
+                   {QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Identity")});
+    ASSERT_EQ(identity.type(), QDBusMessage::ReplyMessage) << identity.errorMessage().toStdString();
+    EXPECT_EQ(identity.arguments().first().value<QDBusVariant>().variant().toString(), "Aerolune");
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
+    EXPECT_DOUBLE_EQ(property("Volume").toDouble(), 0.5);
+    EXPECT_FALSE(property("CanSeek").toBool());
+
+    // Play from the bus: the status, the station and the songs follow.
+    callPlayer(kMprisPlayerInterface, "Play");
+    EXPECT_TRUE(waitFor([&] {
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Playing";
+    })) << "status row: "
+        << form->StatusRowText(0);
+    EXPECT_TRUE(waitFor([&] {
+        return metadataOf(changes.latest).value(QStringLiteral("xesam:title")).toString() ==
+               "Artist Two - Song Two";
+    })) << "song row: "
+        << form->StatusRowText(2);
+    QStringList titles;
+    for (const QVariantMap& change : changes.changes) {
+        const QString title = metadataOf(change).value(QStringLiteral("xesam:title")).toString();
+        if (!title.isEmpty() && (titles.isEmpty() || titles.last() != title)) titles << title;
+    }
+    EXPECT_EQ(titles, (QStringList{"Loopback One", "Rock & Roll <Live>", "Artist Two - Song Two"}));
+    const QVariantMap meta = metadataOf(changes.latest);
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(),
+              QStringList{"Loopback One"});
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:url")).toString().toStdString(),
+              server.url("/stream?one"));
+    EXPECT_TRUE(meta.contains(QStringLiteral("mpris:trackid")));
+
+    // The first-run welcome went to the notification server too; then one
+    // notification per title, replaced in place, the text escaped for markup.
+    auto songs = [&] {
+        std::vector<FakeNotifications::Call> out;
+        for (const auto& c : notifications.calls)
+            if (c.summary == "Aerolune Playing Now:") out.push_back(c);
+        return out;
+    };
+    ASSERT_TRUE(waitFor([&] { return songs().size() >= 2; }));
+    ASSERT_FALSE(notifications.calls.empty());
+    EXPECT_EQ(notifications.calls.front().summary.toStdString(), "Aerolune");
+    EXPECT_EQ(notifications.calls.front().body.toStdString(),
+              "Welcome To Aerolune!\nInternet Radio, Music, TV Streams Media Player");
+    const auto song = songs();
+    ASSERT_GE(song.size(), 2u);
+    EXPECT_EQ(song[0].replacesId, 0u);
+    EXPECT_EQ(song[0].body.toStdString(), "Rock &amp; Roll &lt;Live&gt;");
+    EXPECT_EQ(song[1].replacesId, 7u);
+    EXPECT_EQ(song[1].body.toStdString(), "Artist Two - Song Two");
+    // Sleep is held off while the radio plays.
+    EXPECT_TRUE(waitFor([&] { return !screenSaver.calls.empty(); }));
+    EXPECT_EQ(screenSaver.calls.front(), "Inhibit Aerolune");
+
+    // The history has both songs with their station, newest first.
+    ASSERT_GE(form->History()->Entries().size(), 2u);
+    EXPECT_EQ(form->History()->Entries()[0].title, "Artist Two - Song Two");
+    EXPECT_EQ(form->History()->Entries()[1].title, "Rock & Roll <Live>");
+    EXPECT_EQ(form->History()->Entries()[1].station, "Loopback One");
+
+    // Volume both ways.
+    callPlayer("org.freedesktop.DBus.Properties", "Set",
+               {QString::fromUtf8(kMprisPlayerInterface), QStringLiteral("Volume"),
+                QVariant::fromValue(QDBusVariant(0.8))});
+    EXPECT_TRUE(waitFor([&] { return form->spVolumeSlider1->value() == 80; }));
+    EXPECT_EQ(Config().GetValue(keys::kVolume), "80");
+    form->spVolumeSlider1->setValue(30);
+    EXPECT_TRUE(
+        waitFor([&] { return changes.latest.value(QStringLiteral("Volume")).toDouble() == 0.3; }));
+
+    // Next plays the list's next station.
+    EXPECT_TRUE(property("CanGoNext").toBool());
+    callPlayer(kMprisPlayerInterface, "Next");
+    EXPECT_TRUE(waitFor([&] {
+        return metadataOf(changes.latest)
+                   .value(QStringLiteral("xesam:url"))
+                   .toString()
+                   .toStdString() == server.url("/stream?two");
+    }));
+    EXPECT_EQ(metadataOf(changes.latest).value(QStringLiteral("xesam:artist")).toStringList(),
+              QStringList{"Loopback Two"});
+    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "playing"; }));
+    EXPECT_FALSE(property("CanGoNext").toBool());
+
+    // Pause stops the live stream; the inhibit is released.
+    callPlayer(kMprisPlayerInterface, "Pause");
+    EXPECT_TRUE(waitFor([&] {
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
+    }));
+    EXPECT_EQ(form->StatusRowText(0), "Stopped");
+    EXPECT_TRUE(waitFor([&] { return screenSaver.calls.back() == "UnInhibit 42"; }))
+        << screenSaver.calls.back();
+
+    // PlayPause plays again, Stop stops.
+    callPlayer(kMprisPlayerInterface, "PlayPause");
+    EXPECT_TRUE(waitFor([&] {
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Playing";
+    }));
+    callPlayer(kMprisPlayerInterface, "Stop");
+    EXPECT_TRUE(waitFor([&] {
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
+    }));
+}
+
+TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {
+    peer->unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    startProgram();
+    form->AttachDesktopBus(*app, nullptr);
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    form->PlayButtonClick();
+    TVArr title;
+    title.SetValue("title", "Someone - Something");
+    engine->Emit(kEventTitle, &title);
+    QApplication::processEvents();
+    EXPECT_TRUE(notifications.calls.empty());
+    ASSERT_FALSE(form->Balloons().empty());
+    EXPECT_EQ(form->Balloons().back().text, "Someone - Something");
+}
+
+}  // namespace aerolune::test
+
+#include "DesktopBusTest.moc"

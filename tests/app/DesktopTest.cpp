@@ -1,0 +1,310 @@
+// The window's desktop parts without a bus: the song history and its file,
+// the remembered stations and the tray menu, the keyboard, the status list
+// and the log window's placement.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "AppTestSupport.h"
+#include "app/LeaveFeedbackFormUnit.h"
+#include "app/desktop/RecentlyPlayedWindow.h"
+#include "app/desktop/SongHistory.h"
+#include "core/TVKeys.h"
+#include "data/TVDataUnit.h"
+#include "radio/AddUserStationFormUnit.h"
+
+namespace aerolune::test {
+namespace {
+
+class DesktopTest : public AppTest {
+  protected:
+    // Plays the selected radio row and lets the fake engine report titles.
+    void playWithTitles(const std::vector<std::string>& titles) {
+        form->PlayButtonClick();
+        auto info = std::make_unique<TVArr>();
+        info->SetValue("station", "Icy Name");
+        engine->Emit(kEventInfo, info.get());
+        engine->Emit(kEventPlaying);
+        for (const std::string& t : titles) {
+            TVArr record;
+            record.SetValue("title", t);
+            engine->Emit(kEventTitle, &record);
+        }
+    }
+    std::vector<std::string> historyTitles() const {
+        std::vector<std::string> out;
+        for (const auto& e : form->History()->Entries()) out.push_back(e.title.toStdString());
+        return out;
+    }
+    int playCalls() const {
+        return static_cast<int>(
+            std::count_if(engine->calls.begin(), engine->calls.end(), [](const std::string& c) {
+                return c.rfind("PlayUrl", 0) == 0 || c.rfind("PlayPlaylistUrl", 0) == 0;
+            }));
+    }
+    void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(w, &event);
+    }
+};
+
+TEST_F(DesktopTest, HistoryKeepsEachNewTitleWithItsStationAcrossARestart) {
+    startProgram();
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    const std::string station = form->RadioListView1->topLevelItem(0)->text(0).toStdString();
+    // A repeated title is the same song; an empty one is no song.
+    playWithTitles({"A - One", "A - One", "", "B - Two"});
+    EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
+    EXPECT_EQ(form->History()->Entries()[0].station.toStdString(), station);
+
+    // Written at once, whole, with nothing left beside it.
+    const std::string file = dataFile(kSongHistoryFile);
+    TVDataMng manager;
+    manager.Key = std::string(kUserKeyCode);
+    EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 2);
+    const QStringList files =
+        QDir(QString::fromStdString(folder() + "data")).entryList(QDir::Files);
+    for (const QString& f : files)
+        EXPECT_TRUE(f.endsWith(QLatin1String(".dat"))) << "left behind: " << f.toStdString();
+
+    closeProgram();
+    startProgram();
+    EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
+    EXPECT_EQ(form->History()->Entries()[1].station.toStdString(), station);
+
+    // The window shows them newest first and copies the selected title.
+    RecentlyPlayedWindow* window = form->RecentlyPlayed();
+    ASSERT_NE(window, nullptr);
+    form->RecentlyPlayedClick();
+    EXPECT_EQ(window->windowTitle(), "Recently Played");
+    window->HistoryView->selectRow(1);
+    press(window->HistoryView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "A - One");
+}
+
+TEST_F(DesktopTest, HistoryKeepsTheLast200AndReportsAFailedWriteOnce) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("history.dat")).toStdString();
+    {
+        SongHistory history(file, std::string(kUserKeyCode));
+        for (int i = 1; i <= 205; ++i)
+            ASSERT_TRUE(history.Add(QStringLiteral("S"), QStringLiteral("Song %1").arg(i)));
+        EXPECT_EQ(history.rowCount(), 200);
+        EXPECT_EQ(history.Entries().front().title, "Song 205");
+        EXPECT_EQ(history.Entries().back().title, "Song 6");
+    }
+    SongHistory again(file, std::string(kUserKeyCode));
+    again.Load();
+    ASSERT_EQ(again.rowCount(), 200);
+    EXPECT_EQ(again.Entries().front().title, "Song 205");
+
+    // The program's own history file cannot be written (a folder in its way).
+    startProgram();
+    QDir().mkpath(QString::fromStdString(dataFile(kSongHistoryFile)));
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    playWithTitles({"A - One", "B - Two"});
+    QApplication::processEvents();
+    EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
+    int said = 0;
+    for (const std::string& text : boxes.texts())
+        if (text.rfind("The song history could not be saved.", 0) == 0) ++said;
+    EXPECT_EQ(said, 1);
+}
+
+TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
+    startProgram();
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 2);
+    const QString third = form->RadioListView1->topLevelItem(2)->text(0);
+    form->PlayButtonClick();
+    selectNodeAt(1);
+    TVArr fields;
+    fields.SetValue("stationName", "Mine");
+    fields.SetValue("streamUrl", "http://127.0.0.1:1/mine");
+    AddUserStation(fields);
+    FillStationList(SelectedRadioNode());
+    selectRow(form->RadioListView1, 0);
+    form->PlayButtonClick();
+    form->StopButtonClick();
+    closeProgram();
+
+    startProgram();
+    // Selected, not played.
+    EXPECT_EQ(playCalls(), 0);
+    ASSERT_NE(SelectedRadioNode(), nullptr);
+    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode()), 1);
+    ASSERT_NE(SelectedStation(), nullptr);
+    EXPECT_EQ(SelectedStation()->GetValue("station"), "Mine");
+
+    // The tray menu: Play, Stop, the last stations (newest first), the
+    // history, Show/Hide, Quit.
+    QStringList items;
+    for (QAction* a : form->spTrayMenu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Play", "Stop", "-", "Mine", third, "-", "Recently Played",
+                                  "Hide", "-", "Quit"}));
+    // Choosing a station there plays it.
+    form->spTrayMenu->actions().at(4)->trigger();
+    ASSERT_EQ(playCalls(), 1);
+    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    form->StopButtonClick();
+
+    // Play from the desktop with nothing selected plays the last station.
+    form->RadioListView1->clearSelection();
+    form->Commands()->Play();
+    EXPECT_EQ(playCalls(), 2);
+    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+}
+
+TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
+    startProgram(true, true);
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 1);
+    press(form->RadioListView1, Qt::Key_Return);
+    EXPECT_EQ(playCalls(), 1);
+
+    press(form->RadioListView1, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(form->RadioListViewPopupMenu1->isVisible());
+    form->RadioListViewPopupMenu1->close();
+    // Delete does nothing outside the own stations.
+    press(form->RadioListView1, Qt::Key_Delete);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    selectNodeAt(1);
+    TVArr fields;
+    fields.SetValue("stationName", "Mine");
+    AddUserStation(fields);
+    FillStationList(SelectedRadioNode());
+    selectRow(form->RadioListView1, 0);
+    press(form->RadioListView1, Qt::Key_Menu);
+    EXPECT_TRUE(form->RadioUserStationsPopupMenu1->isVisible());
+    form->RadioUserStationsPopupMenu1->close();
+    boxes.answers = {platform::MsgResult::Cancel, platform::MsgResult::Ok};
+    press(form->RadioListView1, Qt::Key_Delete);
+    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), 1);
+    selectRow(form->RadioListView1, 0);
+    press(form->RadioListView1, Qt::Key_Delete);
+    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kDeleteQuestion, kDeleteQuestion}));
+
+    // Enter on the TV list plays the channel.
+    form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
+    form->TelevisionSkinListView->setColumnCount(1);
+    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
+    TVArr channel;
+    channel.SetValue("station", "Channel");
+    channel.SetValue("url", "http://127.0.0.1:1/tv");
+    platform::SetRowRecord(row, &channel);
+    form->TelevisionSkinListView->setCurrentItem(row);
+    press(form->TelevisionSkinListView, Qt::Key_Enter);
+    ASSERT_NE(television, nullptr);
+    EXPECT_EQ(television->calls.back(), "Play");
+    form->StopButtonClick();
+
+    // Tab leaves the comment boxes.
+    TLeaveFeedbackForm feedback;
+    EXPECT_TRUE(feedback.CommentMemo->tabChangesFocus());
+}
+
+TEST_F(DesktopTest, NowPlayingFollowsTheVideoPlayers) {
+    startProgram(true, true);
+    DesktopNowPlaying* now = form->NowPlayingModel();
+    form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
+    form->TelevisionSkinListView->setColumnCount(1);
+    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
+    TVArr channel;
+    channel.SetValue("station", "Channel One");
+    channel.SetValue("url", "http://127.0.0.1:1/tv");
+    platform::SetRowRecord(row, &channel);
+    form->TelevisionSkinListView->setCurrentItem(row);
+    form->PlayButtonClick();
+    EXPECT_EQ(now->state(), DesktopNowPlaying::State::Playing);
+    EXPECT_EQ(now->station(), "Channel One");
+    EXPECT_EQ(now->url(), "http://127.0.0.1:1/tv");
+    struct {
+        const char* status;
+        DesktopNowPlaying::State state;
+    } cases[] = {{"Media ended", DesktopNowPlaying::State::Stopped},
+                 {"Playing", DesktopNowPlaying::State::Playing},
+                 {"Stopped", DesktopNowPlaying::State::Stopped}};
+    for (const auto& c : cases) {
+        television->status = c.status;
+        television->onState();
+        EXPECT_EQ(now->state(), c.state) << "case: " << c.status;
+    }
+    // A player error stops everything.
+    television->status = "Playing";
+    television->onState();
+    television->errors = {"The stream could not be opened"};
+    television->onError();
+    EXPECT_EQ(now->state(), DesktopNowPlaying::State::Stopped);
+
+    // A channel the player cannot play is not "playing".
+    television->errors.clear();
+    television->usable = false;
+    form->PlayButtonClick();
+    EXPECT_EQ(now->state(), DesktopNowPlaying::State::Stopped);
+}
+
+TEST_F(DesktopTest, StatusRowsElideLongTextsKeepTheirPlaceAndCopy) {
+    startProgram();
+    form->show();
+    const std::string longTitle =
+        "A Very Long Artist Name Indeed - And An Even Longer Song Title That Goes On (Remix)";
+    form->ControlSongCaption(longTitle);
+    QApplication::processEvents();
+    QTreeWidgetItem* song = form->ControlListView1->topLevelItem(2);
+    EXPECT_EQ(song->toolTip(2).toStdString(), longTitle);
+    // The value column ends at the list's edge: no sideways scrolling.
+    QTreeWidget* list = form->ControlListView1;
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
+    const QRect cell = list->visualItemRect(song);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(list->header()->offset(), 0);
+    press(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), longTitle);
+}
+
+TEST_F(DesktopTest, LogWindowStandsAboveTheMainWindowAndOnTheScreen) {
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    struct {
+        const char* name;
+        QPoint main;
+        bool atTopEdge, atLeftEdge;
+    } cases[] = {
+        {"room above", {100, 204}, false, false},
+        {"top edge", {100, 0}, true, false},
+        {"left edge", {-200, 300}, false, true},
+    };
+    for (const auto& c : cases) {
+        startProgram(true);  // the log window shows in the development configuration
+        form->move(c.main);
+        form->show();
+        form->Activated = false;
+        form->FormActivate();
+        const QRect main = form->frameGeometry();
+        const QRect placed = log.frameGeometry();
+        EXPECT_TRUE(area.contains(placed)) << "case: " << c.name;
+        if (c.atTopEdge)
+            EXPECT_EQ(placed.top(), area.top()) << "case: " << c.name;
+        else
+            EXPECT_EQ(placed.bottom() + 1, main.top() + 2) << "case: " << c.name;
+        if (c.atLeftEdge)
+            EXPECT_EQ(placed.left(), area.left()) << "case: " << c.name;
+        else
+            EXPECT_LE(std::abs(placed.center().x() - main.center().x()), 1) << "case: " << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace aerolune::test
