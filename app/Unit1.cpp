@@ -44,6 +44,7 @@
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "platform/qtwidgets/TVObjectRects.h"
 #include "platform/qtwidgets/TVPlainText.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/AddUserStationFormUnit.h"
@@ -153,6 +154,40 @@ QFrame* makePlayerPanel(QWidget* parent, const char* name, const char* placehold
             "QLabel#PlayerPlaceholder { color: #8fa1b5; background: transparent; border: none; }")
             .arg(QString::fromUtf8(name)));
     return panel;
+}
+
+// The body the TV and trailer tabs share: the category tree on the left and,
+// on the right, the item list in a roll-up panel above the player's panel.
+struct VideoTabBody {
+    QTreeWidget* tree;
+    QSplitter* splitter;
+    RollUpPanel* listPanel;
+    QTreeWidget* list;
+    QFrame* playerPanel;
+};
+
+VideoTabBody makeVideoTabBody(QWidget* tab, QBoxLayout* layout, QObject* eventFilter,
+                              const char* treeName, const QString& listTitle, const char* listName,
+                              const char* panelName, const char* panelPlaceholder,
+                              int playerHeight) {
+    VideoTabBody b{};
+    b.tree = makeTree(tab, treeName);
+    layout->addWidget(b.tree);
+    b.splitter = new QSplitter(Qt::Vertical, tab);
+    b.splitter->setHandleWidth(2);
+    b.splitter->setChildrenCollapsible(false);
+    b.listPanel = new RollUpPanel(listTitle, kListPanelHeight, b.splitter);
+    b.list = makeList(b.listPanel, listName);
+    b.listPanel->SetContent(b.list);
+    b.playerPanel = makePlayerPanel(b.splitter, panelName, panelPlaceholder);
+    b.splitter->addWidget(b.listPanel);
+    b.splitter->addWidget(b.playerPanel);
+    b.splitter->setSizes({kListPanelHeight, playerHeight});
+    b.splitter->setStretchFactor(1, 1);
+    layout->addWidget(b.splitter, 1);
+    b.list->viewport()->installEventFilter(eventFilter);
+    b.playerPanel->installEventFilter(eventFilter);
+    return b;
 }
 
 // Replaces a player panel's placeholder by the real widget.
@@ -336,30 +371,20 @@ QWidget* TForm1::buildTelevisionTab() {
     auto* layout = new QHBoxLayout(tab);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    TelevisionTreeView = makeTree(tab, "TelevisionTreeView");
-    layout->addWidget(TelevisionTreeView);
-
-    TelevisionSplitter = new QSplitter(Qt::Vertical, tab);
-    TelevisionSplitter->setHandleWidth(2);
-    TelevisionSplitter->setChildrenCollapsible(false);
-    TelevisionListPanel =
-        new RollUpPanel(QStringLiteral("Channels"), kListPanelHeight, TelevisionSplitter);
-    TelevisionSkinListView = makeList(TelevisionListPanel, "TelevisionSkinListView");
-    TelevisionListPanel->SetContent(TelevisionSkinListView);
-    spSkinPanel7 = makePlayerPanel(TelevisionSplitter, "spSkinPanel7", "TV player");
-    TelevisionSplitter->addWidget(TelevisionListPanel);
-    TelevisionSplitter->addWidget(spSkinPanel7);
-    TelevisionSplitter->setSizes({kListPanelHeight, 160});
-    TelevisionSplitter->setStretchFactor(1, 1);
-    layout->addWidget(TelevisionSplitter, 1);
+    const VideoTabBody body =
+        makeVideoTabBody(tab, layout, this, "TelevisionTreeView", QStringLiteral("Channels"),
+                         "TelevisionSkinListView", "spSkinPanel7", "TV player", 160);
+    TelevisionTreeView = body.tree;
+    TelevisionSplitter = body.splitter;
+    TelevisionListPanel = body.listPanel;
+    TelevisionSkinListView = body.list;
+    spSkinPanel7 = body.playerPanel;
 
     connect(TelevisionTreeView, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto selected = TelevisionTreeView->selectedItems();
         if (m_television && !selected.isEmpty())
             m_television->TelevisionTreeViewChange(selected.first());
     });
-    TelevisionSkinListView->viewport()->installEventFilter(this);
-    spSkinPanel7->installEventFilter(this);
     return tab;
 }
 
@@ -392,22 +417,15 @@ QWidget* TForm1::buildTrailersTab() {
 
     auto* layout = new QHBoxLayout;
     layout->setSpacing(4);
-    MovieTrailersTreeView = makeTree(tab, "MovieTrailersTreeView");
+    const VideoTabBody body =
+        makeVideoTabBody(tab, layout, this, "MovieTrailersTreeView", QStringLiteral("Trailers"),
+                         "MovieTrailersListView", "spSkinPanel10", "Trailer player", 140);
+    MovieTrailersTreeView = body.tree;
     MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
-    layout->addWidget(MovieTrailersTreeView);
-    MovieTrailersSplitter = new QSplitter(Qt::Vertical, tab);
-    MovieTrailersSplitter->setHandleWidth(2);
-    MovieTrailersSplitter->setChildrenCollapsible(false);
-    MovieTrailersListPanel =
-        new RollUpPanel(QStringLiteral("Trailers"), kListPanelHeight, MovieTrailersSplitter);
-    MovieTrailersListView = makeList(MovieTrailersListPanel, "MovieTrailersListView");
-    MovieTrailersListPanel->SetContent(MovieTrailersListView);
-    spSkinPanel10 = makePlayerPanel(MovieTrailersSplitter, "spSkinPanel10", "Trailer player");
-    MovieTrailersSplitter->addWidget(MovieTrailersListPanel);
-    MovieTrailersSplitter->addWidget(spSkinPanel10);
-    MovieTrailersSplitter->setSizes({kListPanelHeight, 140});
-    MovieTrailersSplitter->setStretchFactor(1, 1);
-    layout->addWidget(MovieTrailersSplitter, 1);
+    MovieTrailersSplitter = body.splitter;
+    MovieTrailersListPanel = body.listPanel;
+    MovieTrailersListView = body.list;
+    spSkinPanel10 = body.playerPanel;
     outer->addLayout(layout, 1);
 
     connect(MovieTrailersTreeView, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -415,8 +433,6 @@ QWidget* TForm1::buildTrailersTab() {
         if (m_trailers && !selected.isEmpty())
             m_trailers->MovieTrailersTreeViewChange(selected.first());
     });
-    MovieTrailersListView->viewport()->installEventFilter(this);
-    spSkinPanel10->installEventFilter(this);
     return tab;
 }
 
@@ -950,19 +966,12 @@ void TForm1::spSkinPanel7Resize() {
     QWidget* player =
         m_television && m_televisionPlayerPlaced ? m_television->PlayerWidget() : nullptr;
     if (!player || !player->isVisible()) return;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(100);
-    connect(timer, &QTimer::timeout, this, [this, timer] { OnTimeEvent(timer); });
-    // Fired timers are kept (disabled) no longer than needed.
-    m_resizeTimers.push_back(timer);
-    timer->start();
+    // One one-shot timer per resize; each deletes itself once it has fired.
+    QTimer::singleShot(kPlayerRepositionDelayMs, this, &TForm1::OnTimeEvent);
 }
 
-void TForm1::OnTimeEvent(QTimer* timer) {
+void TForm1::OnTimeEvent() {
     if (m_television) m_television->UpdatePosition();
-    timer->stop();
-    timer->deleteLater();
 }
 
 void TForm1::WindowsMediaPlayer1PlayStateChange() {

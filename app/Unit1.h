@@ -86,7 +86,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void CorvantaLabelClick();
     void spSkinButton1Click();
     void spSkinPanel7Resize();
-    void OnTimeEvent(QTimer* timer);
+    void OnTimeEvent();
     void spSkinPanel10Resize();
     void WindowsMediaPlayer1PlayStateChange();
     void WindowsMediaPlayer1Error();
@@ -243,7 +243,6 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     TDumpForm* m_dumpForm = nullptr;
     TLeaveFeedbackForm* m_feedbackForm = nullptr;
     std::vector<Balloon> m_balloons;
-    std::vector<QPointer<QTimer>> m_resizeTimers;
     bool m_televisionPlayerPlaced = false;
     bool m_trailerBrowserPlaced = false;
 };

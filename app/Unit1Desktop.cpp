@@ -64,7 +64,7 @@ int currentRow(QTreeWidget* list) {
 
 std::string nodeKey(QTreeWidgetItem* node) {
     const int position = platform::AbsoluteIndex(node);
-    if (position == 0 || position == 1) return "#" + std::to_string(position);
+    if (position == 0 || position == 1) return std::string(1, '#') += std::to_string(position);
     return platform::FromQt(node->text(0));
 }
 

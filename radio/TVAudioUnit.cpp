@@ -438,7 +438,8 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         });
     const int createError = m_audio->ErrorGetCode();
     AddLog("BASS_StreamCreateURL",
-           "(" + std::to_string(createError) + ")" + " : " + ErrorText(createError));
+           std::string("(").append(std::to_string(createError)).append(") : ") +
+               ErrorText(createError));
     bool current;
     {
         std::lock_guard lock(m_lock);

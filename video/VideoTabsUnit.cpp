@@ -1,10 +1,11 @@
 #include "video/VideoTabsUnit.h"
 
+#include "platform/qtwidgets/TVObjectRects.h"
+
 #include <QWidget>
 
 #include "platform/browser/TVWebBrowser.h"
 #include "video/MediaPlayerOldVersionDialogFormUnit.h"
-#include "video/TVPanelFollowerUnit.h"
 
 namespace aerolune {
 

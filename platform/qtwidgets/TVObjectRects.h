@@ -6,7 +6,14 @@
 #include <QRegion>
 #include <QWidget>
 
-namespace aerolune::platform {
+namespace aerolune {
+
+// After a resize the media player is repositioned this much later (one-shot
+// timer), the browser at once; both with this clip rectangle.
+inline constexpr int kPlayerRepositionDelayMs = 100;
+inline constexpr QRect kEmbedClipRect{0, 0, 32767, 32767};
+
+namespace platform {
 
 inline void ApplyObjectRects(QWidget* widget, const QRect& position, const QRect& clip) {
     widget->setGeometry(position);
@@ -17,4 +24,5 @@ inline void ApplyObjectRects(QWidget* widget, const QRect& position, const QRect
         widget->setMask(QRegion(visible));
 }
 
-}  // namespace aerolune::platform
+}  // namespace platform
+}  // namespace aerolune

@@ -37,8 +37,12 @@ inline void pump(std::chrono::milliseconds span) {
 inline std::string describe(TVArr* r) {
     std::string out;
     if (!r) return out;
-    for (int i = 0; i < r->ValueCount(); ++i)
-        out += (out.empty() ? "" : ";") + r->KeyAt(i) + "=" + r->ValueAt(i);
+    for (int i = 0; i < r->ValueCount(); ++i) {
+        if (!out.empty()) out += ';';
+        out += r->KeyAt(i);
+        out += '=';
+        out += r->ValueAt(i);
+    }
     return out;
 }
 

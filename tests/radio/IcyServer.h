@@ -50,7 +50,7 @@ inline const std::filesystem::path& fixtureDir() {
         const auto d = std::filesystem::path(AEROLUNE_BUILD_DIR) /
                        ("radio-fixtures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
-        const std::string q = "'" + d.string() + "/";
+        const std::string q = std::string(1, '\'') += d.string() + "/";
         const std::string mp3 =
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " +

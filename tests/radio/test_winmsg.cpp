@@ -24,7 +24,7 @@ struct Receiver : TVMessageReceiver {
     void WindowProc(TVMessage& m) override {
         if (!window->IsWindowThread()) offThread = true;
         std::string text = std::to_string(m.WParam);
-        if (m.LParam) text += " " + m.LParam->GetValue("v");
+        if (m.LParam) (text += ' ') += m.LParam->GetValue("v");
         seen.push_back(text);
         ++count;
     }
