@@ -9,11 +9,12 @@
 namespace aerolune {
 
 // Opens <settings folder>aerolune.ini and fills the store: isFirstTime (and
-// the first-run marker written at once), volume, the four options. Throws
+// the first-run marker written at once), volume, the options (the tabs, the song
+// balloon, reconnect, the title code page). Throws
 // TVIniWriteError when the first-run marker cannot be written.
 void LoadSettings();
 
-// Writes volume and the four options. Throws TVIniWriteError at the first
+// Writes volume and the options. Throws TVIniWriteError at the first
 // refused write; the caller reports it and goes on with the other saves.
 void SaveSettings();
 

@@ -1,12 +1,12 @@
 // The libmpv implementation of the audio layer.
 //
-// One mpv handle per stream, created paused with youtube-dl hooks off; the
-// stream's own event thread drains mpv's events (the handle's wakeup is only
-// used to end that thread), keeps a snapshot of what the engine asks about
+// One mpv handle per stream, created paused with youtube-dl hooks off. The
+// backend's one event pump thread (platform/mpv) drains every stream's events
+// when its wakeup fires, keeps a snapshot of what the engine asks about
 // (metadata, cache state, end of file) and runs the stream's sync callbacks.
 // StreamCreateURL blocks the calling thread until the stream is loaded and
 // its audio format is known, or it failed. The wrapper owns every handle;
-// StreamFree stops the event thread before destroying the handle.
+// StreamFree takes the stream off the pump before destroying the handle.
 #pragma once
 
 #include <memory>

@@ -14,8 +14,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 found=0
-for name in deserialize sectioned reply ini checkin tags title playlist directory; do
+for name in deserialize sectioned reply ini checkin tags title playlist directory service_feedback; do
   exe="$build/tests/fuzz/fuzz_$name"
+  # The service's own target is built beside the service tests.
+  [ -x "$exe" ] || [ ! -x "$build/tests/service/fuzz_$name" ] || exe="$build/tests/service/fuzz_$name"
   if [ ! -x "$exe" ]; then
     echo "fuzz_$name: not built (configure with -DAEROLUNE_FUZZ=ON and clang++)" >&2
     status=1
