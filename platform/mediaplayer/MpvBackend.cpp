@@ -97,11 +97,6 @@ void MpvBackend::stop() {
     mpv_command(m_mpv, cmd);
 }
 
-void MpvBackend::setVideoWindow(std::int64_t wid) {
-    if (!m_mpv) return;
-    mpv_set_property_string(m_mpv, mpv::prop::kWid, std::to_string(wid).c_str());
-}
-
 std::string MpvBackend::property(const char* name) const {
     if (!m_mpv) return {};
     char* text = mpv_get_property_string(m_mpv, name);

@@ -131,14 +131,16 @@ TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
     struct {
         const char* name;
         const char* platform;
-        bool openGl;
+        platform::OpenGl openGl;
         VideoOutput expected;
     } cases[] = {
-        {"GL on X11", "xcb", true, VideoOutput::Render},
-        {"no GL on X11", "xcb", false, VideoOutput::Window},
-        {"GL on Wayland", "wayland", true, VideoOutput::Render},
-        {"no GL on Wayland", "wayland", false, VideoOutput::Null},
-        {"offscreen", "offscreen", true, VideoOutput::Null},
+        {"hardware GL on X11", "xcb", platform::OpenGl::Hardware, VideoOutput::Render},
+        {"software GL on X11", "xcb", platform::OpenGl::Software, VideoOutput::Window},
+        {"no GL on X11", "xcb", platform::OpenGl::None, VideoOutput::Window},
+        {"hardware GL on Wayland", "wayland", platform::OpenGl::Hardware, VideoOutput::Render},
+        {"software GL on Wayland", "wayland", platform::OpenGl::Software, VideoOutput::Render},
+        {"no GL on Wayland", "wayland", platform::OpenGl::None, VideoOutput::Null},
+        {"offscreen", "offscreen", platform::OpenGl::Hardware, VideoOutput::Null},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::ResolveVideoOutput(c.platform, c.openGl), c.expected)
