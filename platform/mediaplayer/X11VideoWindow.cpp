@@ -5,7 +5,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace aerolune::platform {
@@ -61,6 +63,8 @@ void X11VideoWindow::watchAncestors() {
     for (const auto& w : m_watched)
         if (w) w->removeEventFilter(this);
     m_watched.clear();
+    if (m_topWindow) m_topWindow->removeEventFilter(this);
+    m_topWindow = nullptr;
     for (QWidget* w = m_area; w; w = w->parentWidget()) {
         w->installEventFilter(this);
         m_watched.append(w);
@@ -70,6 +74,14 @@ void X11VideoWindow::watchAncestors() {
 
 bool X11VideoWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::PlatformSurface:
+            // Qt destroys the top-level's X window (and with it every child
+            // window) when it re-creates it, e.g. for the first OpenGL widget
+            // in it: move out first, come back once the new one exists.
+            if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+                setParentWindow(m_root);
+            break;
         case QEvent::ParentAboutToChange:
             // The old top-level's X window may be destroyed with its children:
             // wait at the root until the new parent is known.
@@ -107,7 +119,13 @@ void X11VideoWindow::update() {
     if (!m_connection || !m_area) return;
     auto* c = static_cast<xcb_connection_t*>(m_connection);
     QWidget* top = m_area->window();
-    const bool shown = m_area->isVisible() && top->testAttribute(Qt::WA_WState_Created);
+    if (QWindow* handle = top->windowHandle(); handle != m_topWindow) {
+        if (m_topWindow) m_topWindow->removeEventFilter(this);
+        m_topWindow = handle;
+        if (handle) handle->installEventFilter(this);
+    }
+    const bool shown = m_area->isVisible() && top->testAttribute(Qt::WA_WState_Created) &&
+                       top->internalWinId() != 0;
     if (shown) setParentWindow(static_cast<std::uint32_t>(top->internalWinId()));
 
     // The area in the top-level's coordinates, and the part of it its

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class QWidget;
+class QWindow;
 
 namespace aerolune::platform {
 
@@ -54,6 +55,7 @@ class X11VideoWindow final : public QObject {
     std::uint32_t m_parent = 0;  // the X window the outer one is a child of
     QPointer<QWidget> m_area;
     QList<QPointer<QWidget>> m_watched;
+    QPointer<QWindow> m_topWindow;  // the top-level's window, watched for its end
     bool m_mapped = false;
     QRect m_outerRect, m_videoRect;  // as last sent to the server
 };

@@ -4,15 +4,19 @@
 // (see CMakeLists.txt), with its own main.
 #include <gtest/gtest.h>
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <clocale>
 #include <cstdlib>
 
+#include "platform/browser/TVWebBrowser.h"
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
 #include "tests/video/VideoTestSupport.h"
 
@@ -127,6 +131,93 @@ TEST(PanelPicture, BlackWithoutAPictureOnEveryOutput) {
     }
 }
 
+// How many X11 child windows of a top-level window are mapped, as the X
+// server sees it (the window output's video window is one).
+int mappedChildWindows(QWidget& window) {
+    auto* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
+        c, xcb_query_tree(c, static_cast<xcb_window_t>(window.winId())), nullptr);
+    if (!tree) return -1;
+    int mapped = 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) ++mapped;
+        std::free(attributes);
+    }
+    std::free(tree);
+    return mapped;
+}
+
+// The window output beside the browser engine, as in the main window's tabs:
+// the trailer tab's browser view is created while the TV player exists and has
+// played, the TV player's window goes away with its tab, Stop works from the
+// other tab, and the picture comes back with the tab.
+TEST(PanelPicture, WindowOutputBesideTheBrowserEngine) {
+    const std::string media = test::MediaFolder();
+    ASSERT_FALSE(media.empty());
+    test::MediaServer server(media);
+    QTabWidget tabs;
+    tabs.resize(480, 360);
+    auto* tvPage = new QWidget;
+    auto* trailerPage = new QWidget;
+    tabs.addTab(tvPage, "TV");
+    tabs.addTab(trailerPage, "Trailers");
+    MediaPlayerOptions options;
+    options.video = VideoOutput::Window;
+    options.audio = "null";
+    auto* control = new MediaPlayerControl(nullptr, options);
+    (new QVBoxLayout(tvPage))->addWidget(control);
+    tabs.show();
+    ASSERT_TRUE(test::WaitFor([&] { return tabs.windowHandle()->isExposed(); }, kWaitMs));
+
+    control->setURL(server.url("/small/hls/index.m3u8"));
+    ASSERT_TRUE(test::WaitFor([&] { return timePos(*control) > 0.5; }, kWaitMs))
+        << control->status();
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) > 0.3; }, kWaitMs))
+        << "lit " << litShare(*control);
+    EXPECT_EQ(mappedChildWindows(tabs), 1);
+
+    // The trailer tab: its browser view is made now, next to the playing player
+    // (Qt re-creates the top-level's X window for it).
+    tabs.setCurrentWidget(trailerPage);
+    auto* browser = new platform::WebBrowserControl(nullptr);
+    (new QVBoxLayout(trailerPage))->addWidget(browser);
+    browser->Navigate("about:blank");
+    browser->DocumentWrite("<body style='margin:0'><video id='v' src='" +
+                           server.url("/small/clip.webm") + "' autoplay muted></video>");
+    EXPECT_TRUE(test::WaitFor([&] { return browser->created(); }, kWaitMs));
+    EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs) == 0; }, 5000))
+        << "the TV player's window stays on the trailer tab";
+    EXPECT_EQ(control->playState(), PlayState::Playing) << control->status();
+    control->stop();
+    EXPECT_TRUE(test::WaitFor([&] { return control->playState() == PlayState::Stopped; }, kWaitMs))
+        << "stop from the other tab: " << control->status();
+    double clipTime = -1;
+    EXPECT_TRUE(test::WaitFor(
+        [&] {
+            browser->Evaluate("document.getElementById('v').currentTime",
+                              [&](std::optional<std::string> value) {
+                                  if (value) clipTime = std::atof(value->c_str());
+                              });
+            return clipTime > 0.5;
+        },
+        kWaitMs))
+        << "the trailer page does not play, time " << clipTime;
+
+    tabs.setCurrentWidget(tvPage);
+    EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs) == 1; }, 5000));
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) < 0.01; }, 5000))
+        << "lit " << litShare(*control);
+    control->play();
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) > 0.3; }, kWaitMs))
+        << "the picture does not come back, lit " << litShare(*control);
+    control->stop();
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) < 0.01; }, 5000))
+        << "lit " << litShare(*control);
+}
+
 TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
     struct {
         const char* name;
@@ -162,6 +253,9 @@ TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
 }  // namespace aerolune
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--mute-audio");
+    aerolune::platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     if (QGuiApplication::platformName() != "xcb") {
