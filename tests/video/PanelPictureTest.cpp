@@ -131,20 +131,24 @@ TEST(PanelPicture, BlackWithoutAPictureOnEveryOutput) {
     }
 }
 
-// How many X11 child windows of a top-level window are mapped, as the X
-// server sees it (the window output's video window is one).
-int mappedChildWindows(QWidget& window) {
+// The mapped X11 child windows of a top-level window as the X server sees
+// them (the window output's video window is one), in the window's coordinates.
+QList<QRect> mappedChildWindows(QWidget& window) {
     auto* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
         c, xcb_query_tree(c, static_cast<xcb_window_t>(window.winId())), nullptr);
-    if (!tree) return -1;
-    int mapped = 0;
+    QList<QRect> mapped;
+    if (!tree) return mapped;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
         xcb_get_window_attributes_reply_t* attributes =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) ++mapped;
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+        if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            mapped.append(QRect(geometry->x, geometry->y, geometry->width, geometry->height));
         std::free(attributes);
+        std::free(geometry);
     }
     std::free(tree);
     return mapped;
@@ -177,7 +181,15 @@ TEST(PanelPicture, WindowOutputBesideTheBrowserEngine) {
         << control->status();
     EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) > 0.3; }, kWaitMs))
         << "lit " << litShare(*control);
-    EXPECT_EQ(mappedChildWindows(tabs), 1);
+    // The video window covers the player and follows it when the window is resized.
+    const auto coversPlayer = [&] {
+        return mappedChildWindows(tabs) ==
+               QList<QRect>{QRect(control->mapTo(&tabs, QPoint(0, 0)), control->size())};
+    };
+    EXPECT_TRUE(test::WaitFor(coversPlayer, 5000));
+    tabs.resize(620, 420);
+    EXPECT_TRUE(test::WaitFor([&] { return control->width() > 500 && coversPlayer(); }, 5000))
+        << "the video window does not follow the player";
 
     // The trailer tab: its browser view is made now, next to the playing player
     // (Qt re-creates the top-level's X window for it).
@@ -188,7 +200,7 @@ TEST(PanelPicture, WindowOutputBesideTheBrowserEngine) {
     browser->DocumentWrite("<body style='margin:0'><video id='v' src='" +
                            server.url("/small/clip.webm") + "' autoplay muted></video>");
     EXPECT_TRUE(test::WaitFor([&] { return browser->created(); }, kWaitMs));
-    EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs) == 0; }, 5000))
+    EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs).isEmpty(); }, 5000))
         << "the TV player's window stays on the trailer tab";
     EXPECT_EQ(control->playState(), PlayState::Playing) << control->status();
     control->stop();
@@ -207,7 +219,7 @@ TEST(PanelPicture, WindowOutputBesideTheBrowserEngine) {
         << "the trailer page does not play, time " << clipTime;
 
     tabs.setCurrentWidget(tvPage);
-    EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs) == 1; }, 5000));
+    EXPECT_TRUE(test::WaitFor(coversPlayer, 5000)) << "the video window does not come back";
     EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) < 0.01; }, 5000))
         << "lit " << litShare(*control);
     control->play();
