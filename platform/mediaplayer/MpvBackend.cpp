@@ -31,7 +31,12 @@ std::vector<mpv::Option> videoOutputOptions(const std::string& vo, std::int64_t 
         {mpv::prop::kVo, vo},
     };
     if (vo.find("gpu") != std::string::npos) options.emplace_back("gpu-sw", "yes");
-    if (wid != 0) options.emplace_back(mpv::prop::kWid, std::to_string(wid));
+    if (wid != 0) {
+        options.emplace_back(mpv::prop::kWid, std::to_string(wid));
+        // The mouse stays the window's: clicks reach the widgets under the picture.
+        options.emplace_back("input-cursor", "no");
+        options.emplace_back("cursor-autohide", "no");
+    }
     return options;
 }
 

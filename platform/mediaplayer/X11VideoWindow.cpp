@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QRectF>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -130,7 +131,7 @@ void X11VideoWindow::update() {
 
     // The area in the top-level's coordinates, and the part of it its
     // ancestors (and their masks) leave visible.
-    const QRect area(m_area->mapTo(top, QPoint(0, 0)), m_area->size());
+    QRect area(m_area->mapTo(top, QPoint(0, 0)), m_area->size());
     QRect visible = area;
     for (QWidget* w = m_area; w; w = w->parentWidget()) {
         const QPoint at = w->mapTo(top, QPoint(0, 0));
@@ -139,6 +140,13 @@ void X11VideoWindow::update() {
         visible &= bounds;
         if (w == top) break;
     }
+    // X11 counts device pixels.
+    const qreal ratio = top->devicePixelRatioF();
+    const auto pixels = [ratio](const QRect& r) {
+        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toRect();
+    };
+    area = pixels(area);
+    visible = pixels(visible);
     const bool map = shown && !visible.isEmpty() && m_parent != m_root;
     if (map) {
         if (visible != m_outerRect) {
