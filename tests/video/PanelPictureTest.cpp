@@ -202,7 +202,15 @@ TEST(PanelPicture, WindowOutputBesideTheBrowserEngine) {
     EXPECT_TRUE(test::WaitFor([&] { return browser->created(); }, kWaitMs));
     EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs).isEmpty(); }, 5000))
         << "the TV player's window stays on the trailer tab";
-    EXPECT_EQ(control->playState(), PlayState::Playing) << control->status();
+    // A channel started and stopped while its tab is hidden (the short clip
+    // may have ended by now).
+    control->setURL(server.url("/small/hls/index.m3u8"));
+    control->play();
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return control->playState() == PlayState::Playing && timePos(*control) > 0.5; },
+        kWaitMs))
+        << "play on the other tab: " << control->status();
+    EXPECT_TRUE(mappedChildWindows(tabs).isEmpty());
     control->stop();
     EXPECT_TRUE(test::WaitFor([&] { return control->playState() == PlayState::Stopped; }, kWaitMs))
         << "stop from the other tab: " << control->status();
