@@ -31,7 +31,12 @@ std::vector<mpv::Option> videoOutputOptions(const std::string& vo, std::int64_t 
         {mpv::prop::kVo, vo},
     };
     if (vo.find("gpu") != std::string::npos) options.emplace_back("gpu-sw", "yes");
-    if (wid != 0) options.emplace_back(mpv::prop::kWid, std::to_string(wid));
+    if (wid != 0) {
+        options.emplace_back(mpv::prop::kWid, std::to_string(wid));
+        // The mouse stays the window's: clicks reach the widgets under the picture.
+        options.emplace_back("input-cursor", "no");
+        options.emplace_back("cursor-autohide", "no");
+    }
     return options;
 }
 
@@ -95,11 +100,6 @@ void MpvBackend::stop() {
     m_active = false;  // a play() after this opens the address again
     const char* cmd[] = {"stop", nullptr};
     mpv_command(m_mpv, cmd);
-}
-
-void MpvBackend::setVideoWindow(std::int64_t wid) {
-    if (!m_mpv) return;
-    mpv_set_property_string(m_mpv, mpv::prop::kWid, std::to_string(wid).c_str());
 }
 
 std::string MpvBackend::property(const char* name) const {

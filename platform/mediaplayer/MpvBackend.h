@@ -46,8 +46,6 @@ class MpvBackend {
     void load(const std::string& url);  // replaces the current address and plays
     void resume();                      // unpauses the loaded address
     void stop();                        // closes the current address
-    // The native window mpv's own output draws into from the next address on.
-    void setVideoWindow(std::int64_t wid);
     bool hasMedia() const { return m_active || m_pendingLoads > 0; }
     std::string property(const char* name) const;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 
 #include "platform/mediaplayer/MpvBackend.h"
+#include "platform/mediaplayer/X11VideoWindow.h"
 
 namespace aerolune::platform {
 
@@ -28,14 +30,21 @@ std::string controlVersion() {
     return "12.0." + std::to_string(api >> 16) + "." + std::to_string(api & 0xffff);
 }
 
-bool openGlAvailable() {
+// Whether OpenGL works here, and whether its renderer is a software one.
+OpenGl probeOpenGl() {
     QOpenGLContext context;
-    if (!context.create()) return false;
+    if (!context.create()) return OpenGl::None;
     QOffscreenSurface surface;
     surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface)) return false;
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return OpenGl::None;
+    const auto* text = context.functions()->glGetString(GL_RENDERER);
+    const QString renderer =
+        text ? QString::fromLatin1(reinterpret_cast<const char*>(text)) : QString();
     context.doneCurrent();
-    return true;
+    for (const char* software : {"llvmpipe", "softpipe", "swrast"})
+        if (renderer.contains(QLatin1String(software), Qt::CaseInsensitive))
+            return OpenGl::Software;
+    return OpenGl::Hardware;
 }
 
 VideoOutput chooseOutput(VideoOutput wanted) {
@@ -48,7 +57,7 @@ VideoOutput chooseOutput(VideoOutput wanted) {
     }
     const std::string platform = QGuiApplication::platformName().toStdString();
     if (platform != "xcb" && platform != "wayland") return VideoOutput::Null;
-    return ResolveVideoOutput(platform, openGlAvailable());
+    return ResolveVideoOutput(platform, probeOpenGl());
 }
 
 // How often the watchdog looks for progress.
@@ -66,13 +75,14 @@ std::string audioOutput(std::string wanted) {
 
 }  // namespace
 
-VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl) {
+VideoOutput ResolveVideoOutput(const std::string& platform, OpenGl openGl) {
     // A native window cannot be embedded on Wayland: render there or show nothing.
-    if (platform == "wayland") return openGl ? VideoOutput::Render : VideoOutput::Null;
+    if (platform == "wayland")
+        return openGl != OpenGl::None ? VideoOutput::Render : VideoOutput::Null;
     if (platform != "xcb") return VideoOutput::Null;
-    // Even on a software GL the render API: with a native video window in the
-    // main window, Qt crashes when the browser engine's view is first created.
-    return openGl ? VideoOutput::Render : VideoOutput::Window;
+    // On a software GL, compositing the rendered frames into the window costs
+    // far more than mpv's own X11 output into a window of its own.
+    return openGl == OpenGl::Hardware ? VideoOutput::Render : VideoOutput::Window;
 }
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions options)
@@ -94,10 +104,15 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
     if (m_output == VideoOutput::Render) {
         vo = "libmpv";
     } else if (m_output == VideoOutput::Window) {
-        m_videoWindow = new QWidget(this);
-        m_videoWindow->setAttribute(Qt::WA_NativeWindow);
-        m_videoWindow->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        vo = "xv,x11";
+        m_videoArea = new QWidget(this);
+        m_videoWindow = std::make_unique<X11VideoWindow>(m_videoArea);
+        if (m_videoWindow->ok()) {
+            wid = static_cast<std::int64_t>(m_videoWindow->videoWindow());
+            vo = "xv,x11";
+        } else {  // no X11 display connection: no picture
+            m_videoWindow.reset();
+            m_output = VideoOutput::Null;
+        }
     }
     m_backend = std::make_unique<MpvBackend>(vo, ao, wid, m_options.volume, std::move(callbacks));
     if (m_output == VideoOutput::Render && m_backend->ok()) {
@@ -105,12 +120,12 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
         m_renderView->setShowsPicture([this] { return showsPicture(); });
         layout->addWidget(m_renderView, 1);
     } else if (m_videoWindow) {
-        // Black when mpv has no picture in it (its own window is gone then).
-        QPalette black = m_videoWindow->palette();
+        // The X11 window covers this area; black wherever it does not yet.
+        QPalette black = m_videoArea->palette();
         black.setColor(QPalette::Window, Qt::black);
-        m_videoWindow->setPalette(black);
-        m_videoWindow->setAutoFillBackground(true);
-        layout->addWidget(m_videoWindow, 1);
+        m_videoArea->setPalette(black);
+        m_videoArea->setAutoFillBackground(true);
+        layout->addWidget(m_videoArea, 1);
     } else {
         layout->addStretch(1);
     }
@@ -138,9 +153,10 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
 }
 
 MediaPlayerControl::~MediaPlayerControl() {
-    // The render context goes before the mpv handle.
+    // The render context goes before the mpv handle; the video window after it.
     if (m_renderView) m_renderView->release();
     m_backend.reset();
+    m_videoWindow.reset();
 }
 
 std::string MediaPlayerControl::versionInfo() const {
@@ -172,9 +188,6 @@ void MediaPlayerControl::play() {
 }
 
 void MediaPlayerControl::startMedia() {
-    // The native window is made anew when the control moves to another
-    // window (placing it in its panel does): hand mpv the current one.
-    if (m_videoWindow) m_backend->setVideoWindow(static_cast<std::int64_t>(m_videoWindow->winId()));
     m_errors.clearErrorQueue();
     m_opened = false;
     m_progressMark.clear();
@@ -232,7 +245,7 @@ bool MediaPlayerControl::showsPicture() const {
 
 void MediaPlayerControl::updatePicture() {
     if (m_renderView) m_renderView->update();  // paints black without a picture
-    if (m_videoWindow) m_videoWindow->update();
+    if (m_videoArea) m_videoArea->update();
 }
 
 void MediaPlayerControl::watchdogTick() {

@@ -12,9 +12,10 @@
 //
 // Video output, chosen once at construction:
 //  - Render: libmpv's render API in a QOpenGLWidget (Wayland, and X11 with a
-//    working OpenGL, Mesa's software GL under Xvfb included);
-//  - Window: mpv draws into a native child window with its own output (X11
-//    without a usable OpenGL);
+//    hardware OpenGL);
+//  - Window: mpv draws with its own X11 output into a plain X11 window kept
+//    over the panel (X11 with a software OpenGL such as Mesa's under Xvfb, or
+//    none); no Qt widget becomes native for it;
 //  - Null: no picture (offscreen platform, headless tests); audio and the
 //    play states work as usual.
 // AEROLUNE_VIDEO_OUTPUT=render|window|null forces one.
@@ -106,12 +107,15 @@ struct MediaPlayerOptions {
     int stallTimeoutMs = 15000;
 };
 
+enum class OpenGl { None, Software, Hardware };
+
 // The output Auto resolves to on a platform ("xcb", "wayland", ...), given
-// whether OpenGL works there.
-VideoOutput ResolveVideoOutput(const std::string& platform, bool openGl);
+// whether OpenGL works there and how it renders.
+VideoOutput ResolveVideoOutput(const std::string& platform, OpenGl openGl);
 
 class MpvBackend;
 class MpvRenderView;
+class X11VideoWindow;
 
 class MediaPlayerControl final : public QWidget, public MediaPlayerApi {
     Q_OBJECT
@@ -163,8 +167,9 @@ class MediaPlayerControl final : public QWidget, public MediaPlayerApi {
     VideoOutput m_output = VideoOutput::Null;
     std::unique_ptr<MpvBackend> m_backend;
     MpvRenderView* m_renderView = nullptr;  // child widget in Render mode
-    QWidget* m_videoWindow = nullptr;       // native child in Window mode
-    QLabel* m_uiStatus = nullptr;           // full UI only
+    QWidget* m_videoArea = nullptr;         // what the video window covers in Window mode
+    std::unique_ptr<X11VideoWindow> m_videoWindow;
+    QLabel* m_uiStatus = nullptr;  // full UI only
     std::string m_url;
     std::string m_status;
     PlayState m_state = PlayState::Undefined;

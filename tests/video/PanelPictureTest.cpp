@@ -4,15 +4,19 @@
 // (see CMakeLists.txt), with its own main.
 #include <gtest/gtest.h>
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <clocale>
 #include <cstdlib>
 
+#include "platform/browser/TVWebBrowser.h"
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
 #include "tests/video/VideoTestSupport.h"
 
@@ -127,18 +131,127 @@ TEST(PanelPicture, BlackWithoutAPictureOnEveryOutput) {
     }
 }
 
+// The mapped X11 child windows of a top-level window as the X server sees
+// them (the window output's video window is one), in the window's coordinates.
+QList<QRect> mappedChildWindows(QWidget& window) {
+    auto* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
+        c, xcb_query_tree(c, static_cast<xcb_window_t>(window.winId())), nullptr);
+    QList<QRect> mapped;
+    if (!tree) return mapped;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+        if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            mapped.append(QRect(geometry->x, geometry->y, geometry->width, geometry->height));
+        std::free(attributes);
+        std::free(geometry);
+    }
+    std::free(tree);
+    return mapped;
+}
+
+// The window output beside the browser engine, as in the main window's tabs:
+// the trailer tab's browser view is created while the TV player exists and has
+// played, the TV player's window goes away with its tab, Stop works from the
+// other tab, and the picture comes back with the tab.
+TEST(PanelPicture, WindowOutputBesideTheBrowserEngine) {
+    const std::string media = test::MediaFolder();
+    ASSERT_FALSE(media.empty());
+    test::MediaServer server(media);
+    QTabWidget tabs;
+    tabs.resize(480, 360);
+    auto* tvPage = new QWidget;
+    auto* trailerPage = new QWidget;
+    tabs.addTab(tvPage, "TV");
+    tabs.addTab(trailerPage, "Trailers");
+    MediaPlayerOptions options;
+    options.video = VideoOutput::Window;
+    options.audio = "null";
+    auto* control = new MediaPlayerControl(nullptr, options);
+    (new QVBoxLayout(tvPage))->addWidget(control);
+    tabs.show();
+    ASSERT_TRUE(test::WaitFor([&] { return tabs.windowHandle()->isExposed(); }, kWaitMs));
+
+    control->setURL(server.url("/small/hls/index.m3u8"));
+    ASSERT_TRUE(test::WaitFor([&] { return timePos(*control) > 0.5; }, kWaitMs))
+        << control->status();
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) > 0.3; }, kWaitMs))
+        << "lit " << litShare(*control);
+    // The video window covers the player and follows it when the window is resized.
+    const auto coversPlayer = [&] {
+        return mappedChildWindows(tabs) ==
+               QList<QRect>{QRect(control->mapTo(&tabs, QPoint(0, 0)), control->size())};
+    };
+    EXPECT_TRUE(test::WaitFor(coversPlayer, 5000));
+    tabs.resize(620, 420);
+    EXPECT_TRUE(test::WaitFor([&] { return control->width() > 500 && coversPlayer(); }, 5000))
+        << "the video window does not follow the player";
+
+    // The trailer tab: its browser view is made now, next to the playing player
+    // (Qt re-creates the top-level's X window for it).
+    tabs.setCurrentWidget(trailerPage);
+    auto* browser = new platform::WebBrowserControl(nullptr);
+    (new QVBoxLayout(trailerPage))->addWidget(browser);
+    browser->Navigate("about:blank");
+    browser->DocumentWrite("<body style='margin:0'><video id='v' src='" +
+                           server.url("/small/clip.webm") + "' autoplay muted></video>");
+    EXPECT_TRUE(test::WaitFor([&] { return browser->created(); }, kWaitMs));
+    EXPECT_TRUE(test::WaitFor([&] { return mappedChildWindows(tabs).isEmpty(); }, 5000))
+        << "the TV player's window stays on the trailer tab";
+    // A channel started and stopped while its tab is hidden (the short clip
+    // may have ended by now).
+    control->setURL(server.url("/small/hls/index.m3u8"));
+    control->play();
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return control->playState() == PlayState::Playing && timePos(*control) > 0.5; },
+        kWaitMs))
+        << "play on the other tab: " << control->status();
+    EXPECT_TRUE(mappedChildWindows(tabs).isEmpty());
+    control->stop();
+    EXPECT_TRUE(test::WaitFor([&] { return control->playState() == PlayState::Stopped; }, kWaitMs))
+        << "stop from the other tab: " << control->status();
+    double clipTime = -1;
+    EXPECT_TRUE(test::WaitFor(
+        [&] {
+            browser->Evaluate("document.getElementById('v').currentTime",
+                              [&](std::optional<std::string> value) {
+                                  if (value) clipTime = std::atof(value->c_str());
+                              });
+            return clipTime > 0.5;
+        },
+        kWaitMs))
+        << "the trailer page does not play, time " << clipTime;
+
+    tabs.setCurrentWidget(tvPage);
+    EXPECT_TRUE(test::WaitFor(coversPlayer, 5000)) << "the video window does not come back";
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) < 0.01; }, 5000))
+        << "lit " << litShare(*control);
+    control->play();
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) > 0.3; }, kWaitMs))
+        << "the picture does not come back, lit " << litShare(*control);
+    control->stop();
+    EXPECT_TRUE(test::WaitFor([&] { return litShare(*control) < 0.01; }, 5000))
+        << "lit " << litShare(*control);
+}
+
 TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
     struct {
         const char* name;
         const char* platform;
-        bool openGl;
+        platform::OpenGl openGl;
         VideoOutput expected;
     } cases[] = {
-        {"GL on X11", "xcb", true, VideoOutput::Render},
-        {"no GL on X11", "xcb", false, VideoOutput::Window},
-        {"GL on Wayland", "wayland", true, VideoOutput::Render},
-        {"no GL on Wayland", "wayland", false, VideoOutput::Null},
-        {"offscreen", "offscreen", true, VideoOutput::Null},
+        {"hardware GL on X11", "xcb", platform::OpenGl::Hardware, VideoOutput::Render},
+        {"software GL on X11", "xcb", platform::OpenGl::Software, VideoOutput::Window},
+        {"no GL on X11", "xcb", platform::OpenGl::None, VideoOutput::Window},
+        {"hardware GL on Wayland", "wayland", platform::OpenGl::Hardware, VideoOutput::Render},
+        {"software GL on Wayland", "wayland", platform::OpenGl::Software, VideoOutput::Render},
+        {"no GL on Wayland", "wayland", platform::OpenGl::None, VideoOutput::Null},
+        {"offscreen", "offscreen", platform::OpenGl::Hardware, VideoOutput::Null},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::ResolveVideoOutput(c.platform, c.openGl), c.expected)
@@ -160,6 +273,9 @@ TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
 }  // namespace aerolune
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--mute-audio");
+    aerolune::platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     if (QGuiApplication::platformName() != "xcb") {
