@@ -6,19 +6,10 @@
 
 #include "AppTestSupport.h"
 #include "app/RollUpPanel.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return condition();
-}
 
 class VideoTabsTest : public AppTest {
   protected:
@@ -119,11 +110,11 @@ TEST_F(VideoTabsTest, ResizingThePlayerPanelRepositionsThePlayerLater) {
     // Rolling the channel list up gives its room to the player, which is
     // repositioned a moment later.
     form->TelevisionListPanel->SetRolledUp(true);
-    EXPECT_TRUE(waitFor([&] { return form->spSkinPanel7->height() > playerHeight + 100; }))
+    EXPECT_TRUE(WaitFor([&] { return form->spSkinPanel7->height() > playerHeight + 100; }, 5000))
         << form->spSkinPanel7->height() << " after " << playerHeight;
-    EXPECT_TRUE(waitFor([&] { return television->positionUpdates > before; }));
+    EXPECT_TRUE(WaitFor([&] { return television->positionUpdates > before; }, 5000));
     form->TelevisionListPanel->SetRolledUp(false);
-    EXPECT_TRUE(waitFor([&] { return form->spSkinPanel7->height() == playerHeight; }));
+    EXPECT_TRUE(WaitFor([&] { return form->spSkinPanel7->height() == playerHeight; }, 5000));
     QThread::msleep(250);
     QApplication::processEvents();
 
