@@ -157,6 +157,14 @@ inline std::vector<std::string> ColumnTexts(QTreeWidget* list, int column = 0) {
     return out;
 }
 
+// Puts one row carrying the record into a list and selects it.
+inline void OfferRow(QTreeWidget* list, TVArr* record, const char* caption) {
+    auto* row = new QTreeWidgetItem(list);
+    row->setText(0, QString::fromUtf8(caption));
+    platform::SetRowRecord(row, record);
+    list->setCurrentItem(row);
+}
+
 class AppTest : public ::testing::Test {
   protected:
     void SetUp() override {

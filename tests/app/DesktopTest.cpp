@@ -199,12 +199,10 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
     // Enter on the TV list plays the channel.
     form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
     form->TelevisionSkinListView->setColumnCount(1);
-    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
     TVArr channel;
     channel.SetValue("station", "Channel");
     channel.SetValue("url", "http://127.0.0.1:1/tv");
-    platform::SetRowRecord(row, &channel);
-    form->TelevisionSkinListView->setCurrentItem(row);
+    OfferRow(form->TelevisionSkinListView, &channel, "Channel");
     press(form->TelevisionSkinListView, Qt::Key_Enter);
     ASSERT_NE(television, nullptr);
     EXPECT_EQ(television->calls.back(), "Play");
@@ -220,12 +218,10 @@ TEST_F(DesktopTest, NowPlayingFollowsTheVideoPlayers) {
     DesktopNowPlaying* now = form->NowPlayingModel();
     form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
     form->TelevisionSkinListView->setColumnCount(1);
-    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
     TVArr channel;
     channel.SetValue("station", "Channel One");
     channel.SetValue("url", "http://127.0.0.1:1/tv");
-    platform::SetRowRecord(row, &channel);
-    form->TelevisionSkinListView->setCurrentItem(row);
+    OfferRow(form->TelevisionSkinListView, &channel, "Channel");
     form->PlayButtonClick();
     EXPECT_EQ(now->state(), DesktopNowPlaying::State::Playing);
     EXPECT_EQ(now->station(), "Channel One");

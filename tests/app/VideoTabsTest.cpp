@@ -19,13 +19,6 @@ class VideoTabsTest : public AppTest {
         channel.SetValue("url", "http://127.0.0.1:1/tv.m3u8");
         clip.SetValue("url", "http://127.0.0.1:1/clip.mp4");
     }
-    // Puts one row carrying the record into a list and selects it.
-    void offer(QTreeWidget* list, TVArr* record, const char* caption) {
-        auto* row = new QTreeWidgetItem(list);
-        row->setText(0, QString::fromUtf8(caption));
-        platform::SetRowRecord(row, record);
-        list->setCurrentItem(row);
-    }
     void showTab(QWidget* sheet) { form->spSkinPageControl1->setCurrentWidget(sheet); }
 
     TVArr channel, clip;
@@ -53,8 +46,8 @@ TEST_F(VideoTabsTest, TabsBuildTheirCataloguesAndShowThePlayerOnlyOnTv) {
 
 TEST_F(VideoTabsTest, PlayRoutesToTheActiveTabAndStopReachesEveryPlayer) {
     startProgram(true, true);
-    offer(form->TelevisionSkinListView, &channel, "Loop TV");
-    offer(form->MovieTrailersListView, &clip, "Clip");
+    OfferRow(form->TelevisionSkinListView, &channel, "Loop TV");
+    OfferRow(form->MovieTrailersListView, &clip, "Clip");
 
     showTab(form->TelevisionSheet);
     form->PlayButtonClick();
