@@ -97,14 +97,59 @@ void adopt(QWidget* panel, QWidget* widget) {
     widget->show();
 }
 
-class LazyTelevisionHost final : public TelevisionHost {
+// What the two stand-ins share: the panel that the window places at once, and
+// the real host, made from the module the first time it is needed (tried once).
+template <class Host>
+class LazyHost : public Host {
   public:
-    LazyTelevisionHost(const VideoContext& context, std::string audioOutput)
-        : m_context(context), m_audio(std::move(audioOutput)), m_panel(makePanel()) {}
-    ~LazyTelevisionHost() override {
+    ~LazyHost() override {
         m_real.reset();
         if (m_panel && !m_panel->parentWidget()) delete m_panel.data();
     }
+
+    // Before the module is loaded there is nothing to play.
+    void Play() override {
+        if (m_real) m_real->Play();
+    }
+    void Stop() override {
+        if (m_real) m_real->Stop();
+    }
+    void UpdatePosition() override {
+        if (m_real) m_real->UpdatePosition();
+    }
+
+  protected:
+    explicit LazyHost(const VideoContext& context) : m_context(context), m_panel(makePanel()) {}
+
+    // The module's host with its widget in the panel; null without the module.
+    Host* real() {
+        if (m_tried) return m_real.get();
+        m_tried = true;
+        const VideoModule* module = LoadVideoModule(&m_failure);
+        if (!module) return nullptr;
+        m_real = create(*module);
+        adopt(m_panel, widgetOf(*m_real));
+        joined();
+        return m_real.get();
+    }
+    virtual std::unique_ptr<Host> create(const VideoModule& module) = 0;
+    virtual QWidget* widgetOf(Host& host) = 0;
+    // Called once the real host is there.
+    virtual void joined() {}
+
+    VideoContext m_context;
+    QPointer<QWidget> m_panel;
+    std::unique_ptr<Host> m_real;
+    std::string m_failure;
+
+  private:
+    bool m_tried = false;
+};
+
+class LazyTelevisionHost final : public LazyHost<TelevisionHost> {
+  public:
+    LazyTelevisionHost(const VideoContext& context, std::string audioOutput)
+        : LazyHost(context), m_audio(std::move(audioOutput)) {}
     void TelevisionInit() override {
         if (TelevisionHost* host = real()) host->TelevisionInit();
     }
@@ -121,15 +166,6 @@ class LazyTelevisionHost final : public TelevisionHost {
     void SetUrl(const std::string& url) override {
         if (TelevisionHost* host = real()) host->SetUrl(url);
     }
-    void Play() override {
-        if (m_real) m_real->Play();
-    }
-    void Stop() override {
-        if (m_real) m_real->Stop();
-    }
-    void UpdatePosition() override {
-        if (m_real) m_real->UpdatePosition();
-    }
     void SetEventHandlers(std::function<void()> playStateChange,
                           std::function<void()> error) override {
         m_playStateChange = std::move(playStateChange);
@@ -143,34 +179,21 @@ class LazyTelevisionHost final : public TelevisionHost {
     }
 
   private:
-    TelevisionHost* real() {
-        if (m_tried) return m_real.get();
-        m_tried = true;
-        const VideoModule* module = LoadVideoModule(&m_failure);
-        if (!module) return nullptr;
-        m_real = module->createTelevision(m_context, m_audio);
-        adopt(m_panel, m_real->PlayerWidget());
+    std::unique_ptr<TelevisionHost> create(const VideoModule& module) override {
+        return module.createTelevision(m_context, m_audio);
+    }
+    QWidget* widgetOf(TelevisionHost& host) override { return host.PlayerWidget(); }
+    void joined() override {
         if (m_playStateChange || m_error) m_real->SetEventHandlers(m_playStateChange, m_error);
-        return m_real.get();
     }
 
-    VideoContext m_context;
     std::string m_audio;
-    QPointer<QWidget> m_panel;
-    std::unique_ptr<TelevisionHost> m_real;
-    bool m_tried = false;
-    std::string m_failure;
     std::function<void()> m_playStateChange, m_error;
 };
 
-class LazyTrailerHost final : public TrailerHost {
+class LazyTrailerHost final : public LazyHost<TrailerHost> {
   public:
-    explicit LazyTrailerHost(const VideoContext& context)
-        : m_context(context), m_panel(makePanel()) {}
-    ~LazyTrailerHost() override {
-        m_real.reset();
-        if (m_panel && !m_panel->parentWidget()) delete m_panel.data();
-    }
+    explicit LazyTrailerHost(const VideoContext& context) : LazyHost(context) {}
     void MovieTrailersInit() override {
         if (TrailerHost* host = real()) return host->MovieTrailersInit();
         if (m_reported) return;
@@ -186,33 +209,14 @@ class LazyTrailerHost final : public TrailerHost {
     void SetUrl(const std::string& url) override {
         if (m_real) m_real->SetUrl(url);
     }
-    void Play() override {
-        if (m_real) m_real->Play();
-    }
-    void Stop() override {
-        if (m_real) m_real->Stop();
-    }
-    void UpdatePosition() override {
-        if (m_real) m_real->UpdatePosition();
-    }
 
   private:
-    TrailerHost* real() {
-        if (m_tried) return m_real.get();
-        m_tried = true;
-        const VideoModule* module = LoadVideoModule(&m_failure);
-        if (!module) return nullptr;
-        m_real = module->createTrailers(m_context);
-        adopt(m_panel, m_real->BrowserWidget());
-        return m_real.get();
+    std::unique_ptr<TrailerHost> create(const VideoModule& module) override {
+        return module.createTrailers(m_context);
     }
+    QWidget* widgetOf(TrailerHost& host) override { return host.BrowserWidget(); }
 
-    VideoContext m_context;
-    QPointer<QWidget> m_panel;
-    std::unique_ptr<TrailerHost> m_real;
-    bool m_tried = false;
     bool m_reported = false;
-    std::string m_failure;
 };
 
 }  // namespace

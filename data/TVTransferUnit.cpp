@@ -9,16 +9,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "data/TVHttpOptions.h"
 #include "platform/resources/TVResources.h"
 
 namespace aerolune {
 
 namespace {
-
-void globalCurlInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Progress {
     std::chrono::steady_clock::time_point lastActivity;
@@ -92,7 +88,7 @@ std::string TVTransfer::LoadResource(std::string_view name) {
 bool TVTransfer::perform(const std::string& url, const std::string* postBody, std::string& body,
                          std::string& error) {
     if (!m_curl) {
-        globalCurlInit();
+        InitCurlOnce();
         m_curl = curl_easy_init();
     }
     CURL* c = static_cast<CURL*>(m_curl);
@@ -105,22 +101,13 @@ bool TVTransfer::perform(const std::string& url, const std::string* postBody, st
     progress.lastActivity = std::chrono::steady_clock::now();
     progress.timeoutMs = m_readTimeoutMs;
     char errbuf[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_USERAGENT, kTransferUserAgent);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    SetHttpBasics(c, url, kTransferUserAgent, 5L, errbuf, m_deadlineMs);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
     BodySink sink{&body, m_maxBodyBytes, false, m_maxReplyBytes, false};
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progress);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    if (m_deadlineMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(m_deadlineMs));
     // A reply that announces a body past the cap is refused before it is read.
     if (m_maxReplyBytes)
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxReplyBytes));

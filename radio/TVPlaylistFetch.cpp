@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "data/TVHttpOptions.h"
 #include "data/TVTransferUnit.h"
 
 namespace aerolune {
@@ -46,18 +47,9 @@ PlaylistFetchResult TVPlaylistFetch::Run(const std::string& url, std::chrono::mi
     }
     Sink sink{&result.body, maxBytes};
     char errbuf[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, kTransferUserAgent);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
+    SetHttpBasics(easy, url, kTransferUserAgent, 5L, errbuf, static_cast<long>(deadline.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errbuf);
     curl_multi_add_handle(multi, easy);
     {
         std::lock_guard lock(g_multiGuard);

@@ -1,5 +1,6 @@
 # Station search: the text folding shared by the catalogue search and the
-# online station directory client (libcurl, Qt's JSON classes; no widgets).
+# online station directory client (libcurl with the program's HTTP options
+# from data/, Qt's JSON classes; no widgets).
 find_package(Qt6 REQUIRED COMPONENTS Core)
 add_library(aerolune_radio_search STATIC
   ${CMAKE_CURRENT_LIST_DIR}/StationDirectory.cpp
@@ -7,4 +8,4 @@ add_library(aerolune_radio_search STATIC
 target_include_directories(aerolune_radio_search PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(aerolune_radio_search
   PUBLIC Qt6::Core aerolune_core aerolune_flags
-  PRIVATE CURL::libcurl resolv Threads::Threads)
+  PRIVATE aerolune_data CURL::libcurl resolv Threads::Threads)

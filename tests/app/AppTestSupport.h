@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/AppSeams.h"
+#include "app/Backends.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
 #include "catalogue/BuiltinResources.h"
@@ -156,6 +157,14 @@ inline std::vector<std::string> ColumnTexts(QTreeWidget* list, int column = 0) {
     return out;
 }
 
+// Puts one row carrying the record into a list and selects it.
+inline void OfferRow(QTreeWidget* list, TVArr* record, const char* caption) {
+    auto* row = new QTreeWidgetItem(list);
+    row->setText(0, QString::fromUtf8(caption));
+    platform::SetRowRecord(row, record);
+    list->setCurrentItem(row);
+}
+
 class AppTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -208,6 +217,29 @@ class AppTest : public ::testing::Test {
         form->SetBackends(std::move(backends));
         form->SetLogForm(&log);
         form->Init();
+        form->FormActivate();
+    }
+
+    // Starts the program with the real stream engine on `output` and shows
+    // the window; `beforeShow` runs after Init, before the first activation.
+    void startWithRealEngine(const std::string& output,
+                             const std::function<void()>& beforeShow = {}) {
+        form.reset();
+        ResetRadioUnitForTests();
+        ResetConfigForTests();
+        ConfigOverrides overrides;
+        overrides.development = true;
+        overrides.exeFolder = folder();
+        InitConfig(overrides);
+        LoadSettings();
+        form = std::make_unique<TForm1>();
+        Backends backends;
+        backends.radio = MakeRadioEngine(output);
+        form->SetBackends(std::move(backends));
+        form->SetLogForm(&log);
+        form->Init();
+        if (beforeShow) beforeShow();
+        form->show();
         form->FormActivate();
     }
 

@@ -22,19 +22,9 @@
 #include "app/Backends.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/SongHistory.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // A dbus-daemon for this test process only.
 class PrivateBus {
@@ -165,23 +155,7 @@ class DesktopBusTest : public AppTest {
     }
 
     void startWithEngine() {
-        form.reset();
-        ResetRadioUnitForTests();
-        ResetConfigForTests();
-        ConfigOverrides overrides;
-        overrides.development = true;
-        overrides.exeFolder = folder();
-        InitConfig(overrides);
-        LoadSettings();
-        form = std::make_unique<TForm1>();
-        Backends backends;
-        backends.radio = MakeRadioEngine(std::string("null"));
-        form->SetBackends(std::move(backends));
-        form->SetLogForm(&log);
-        form->Init();
-        form->AttachDesktopBus(*app, nullptr);
-        form->show();
-        form->FormActivate();
+        startWithRealEngine("null", [this] { form->AttachDesktopBus(*app, nullptr); });
     }
 
     // A call to the player from outside, answered before it returns.
@@ -192,7 +166,7 @@ class DesktopBusTest : public AppTest {
             QString::fromUtf8(interface), QString::fromUtf8(method));
         call.setArguments(args);
         QDBusPendingCall pending = peer->asyncCall(call, 10000);
-        EXPECT_TRUE(waitFor([&] { return pending.isFinished(); })) << method;
+        EXPECT_TRUE(WaitFor([&] { return pending.isFinished(); })) << method;
         return pending.reply();
     }
     QVariant property(const char* name) {
@@ -244,11 +218,11 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
 
     // Play from the bus: the status, the station and the songs follow.
     callPlayer(kMprisPlayerInterface, "Play");
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Playing";
     })) << "status row: "
         << form->StatusRowText(0);
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return metadataOf(changes.latest).value(QStringLiteral("xesam:title")).toString() ==
                "Artist Two - Song Two";
     })) << "song row: "
@@ -274,7 +248,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
             if (c.summary == "Aerolune Playing Now:") out.push_back(c);
         return out;
     };
-    ASSERT_TRUE(waitFor([&] { return songs().size() >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return songs().size() >= 2; }));
     ASSERT_FALSE(notifications.calls.empty());
     EXPECT_EQ(notifications.calls.front().summary.toStdString(), "Aerolune");
     EXPECT_EQ(notifications.calls.front().body.toStdString(),
@@ -286,7 +260,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     EXPECT_EQ(song[1].replacesId, 7u);
     EXPECT_EQ(song[1].body.toStdString(), "Artist Two - Song Two");
     // Sleep is held off while the radio plays.
-    EXPECT_TRUE(waitFor([&] { return !screenSaver.calls.empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return !screenSaver.calls.empty(); }));
     EXPECT_EQ(screenSaver.calls.front(), "Inhibit Aerolune");
 
     // The history has both songs with their station, newest first.
@@ -299,16 +273,16 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     callPlayer("org.freedesktop.DBus.Properties", "Set",
                {QString::fromUtf8(kMprisPlayerInterface), QStringLiteral("Volume"),
                 QVariant::fromValue(QDBusVariant(0.8))});
-    EXPECT_TRUE(waitFor([&] { return form->spVolumeSlider1->value() == 80; }));
+    EXPECT_TRUE(WaitFor([&] { return form->spVolumeSlider1->value() == 80; }));
     EXPECT_EQ(Config().GetValue(keys::kVolume), "80");
     form->spVolumeSlider1->setValue(30);
     EXPECT_TRUE(
-        waitFor([&] { return changes.latest.value(QStringLiteral("Volume")).toDouble() == 0.3; }));
+        WaitFor([&] { return changes.latest.value(QStringLiteral("Volume")).toDouble() == 0.3; }));
 
     // Next plays the list's next station.
     EXPECT_TRUE(property("CanGoNext").toBool());
     callPlayer(kMprisPlayerInterface, "Next");
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return metadataOf(changes.latest)
                    .value(QStringLiteral("xesam:url"))
                    .toString()
@@ -316,25 +290,25 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     }));
     EXPECT_EQ(metadataOf(changes.latest).value(QStringLiteral("xesam:artist")).toStringList(),
               QStringList{"Loopback Two"});
-    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "playing"; }));
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
     EXPECT_FALSE(property("CanGoNext").toBool());
 
     // Pause stops the live stream; the inhibit is released.
     callPlayer(kMprisPlayerInterface, "Pause");
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
     }));
     EXPECT_EQ(form->StatusRowText(0), "Stopped");
-    EXPECT_TRUE(waitFor([&] { return screenSaver.calls.back() == "UnInhibit 42"; }))
+    EXPECT_TRUE(WaitFor([&] { return screenSaver.calls.back() == "UnInhibit 42"; }))
         << screenSaver.calls.back();
 
     // PlayPause plays again, Stop stops.
     callPlayer(kMprisPlayerInterface, "PlayPause");
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Playing";
     }));
     callPlayer(kMprisPlayerInterface, "Stop");
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
     }));
 }

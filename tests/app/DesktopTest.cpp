@@ -53,6 +53,16 @@ class DesktopTest : public AppTest {
         QKeyEvent event(QEvent::KeyPress, key, mods);
         QApplication::sendEvent(w, &event);
     }
+    // Shows the TV tab with one channel row ("Channel"), selected.
+    void offerChannel(const char* station) {
+        form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
+        form->TelevisionSkinListView->setColumnCount(1);
+        channel.SetValue("station", station);
+        channel.SetValue("url", "http://127.0.0.1:1/tv");
+        OfferRow(form->TelevisionSkinListView, &channel, "Channel");
+    }
+
+    TVArr channel;
 };
 
 TEST_F(DesktopTest, HistoryKeepsEachNewTitleWithItsStationAcrossARestart) {
@@ -197,14 +207,7 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
     EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kDeleteQuestion, kDeleteQuestion}));
 
     // Enter on the TV list plays the channel.
-    form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
-    form->TelevisionSkinListView->setColumnCount(1);
-    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
-    TVArr channel;
-    channel.SetValue("station", "Channel");
-    channel.SetValue("url", "http://127.0.0.1:1/tv");
-    platform::SetRowRecord(row, &channel);
-    form->TelevisionSkinListView->setCurrentItem(row);
+    offerChannel("Channel");
     press(form->TelevisionSkinListView, Qt::Key_Enter);
     ASSERT_NE(television, nullptr);
     EXPECT_EQ(television->calls.back(), "Play");
@@ -218,14 +221,7 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
 TEST_F(DesktopTest, NowPlayingFollowsTheVideoPlayers) {
     startProgram(true, true);
     DesktopNowPlaying* now = form->NowPlayingModel();
-    form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
-    form->TelevisionSkinListView->setColumnCount(1);
-    auto* row = new QTreeWidgetItem(form->TelevisionSkinListView, QStringList{"Channel"});
-    TVArr channel;
-    channel.SetValue("station", "Channel One");
-    channel.SetValue("url", "http://127.0.0.1:1/tv");
-    platform::SetRowRecord(row, &channel);
-    form->TelevisionSkinListView->setCurrentItem(row);
+    offerChannel("Channel One");
     form->PlayButtonClick();
     EXPECT_EQ(now->state(), DesktopNowPlaying::State::Playing);
     EXPECT_EQ(now->station(), "Channel One");

@@ -16,44 +16,13 @@
 #include "AppTestSupport.h"
 #include "app/Backends.h"
 #include "radio/AddUserStationFormUnit.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
 
-// Processes events until the condition holds (bounded; generous for CI).
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 class JourneyTest : public AppTest {
   protected:
-    // Starts the program with the real engine on the given output.
-    void startWithEngine(const std::string& output) {
-        form.reset();
-        ResetRadioUnitForTests();
-        ResetConfigForTests();
-        ConfigOverrides overrides;
-        overrides.development = true;
-        overrides.exeFolder = folder();
-        InitConfig(overrides);
-        LoadSettings();
-        form = std::make_unique<TForm1>();
-        Backends backends;
-        backends.radio = MakeRadioEngine(output);
-        form->SetBackends(std::move(backends));
-        form->SetLogForm(&log);
-        form->Init();
-        form->show();
-        form->FormActivate();
-    }
-
     void doubleClickRow(int row) {
         QTreeWidgetItem* item = form->RadioListView1->topLevelItem(row);
         const QRect rect = form->RadioListView1->visualItemRect(item);
@@ -64,7 +33,7 @@ class JourneyTest : public AppTest {
 
 TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     IcyServer server;
-    startWithEngine("null");
+    startWithRealEngine("null");
     selectNodeAt(1);
     WhenModalOpens([&server](QWidget* w) {
         auto* d = qobject_cast<TAddUserStationForm*>(w);
@@ -79,10 +48,10 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
 
     const size_t balloonsBefore = form->Balloons().size();
     doubleClickRow(0);
-    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "playing"; }))
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }))
         << "status: " << form->StatusRowText(0);
     EXPECT_EQ(form->StatusRowText(1), "44 kHz, Radio One");
-    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(2) == "Artist Two - Song Two"; }))
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(2) == "Artist Two - Song Two"; }))
         << "song: " << form->StatusRowText(2);
     // One balloon per new title.
     std::vector<std::string> titles;
@@ -100,7 +69,7 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_EQ(form->StatusRowText(0), "Stopped");
     closeProgram();
 
-    startWithEngine("null");
+    startWithRealEngine("null");
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
     selectNodeAt(0);
@@ -111,7 +80,7 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
 TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     IcyServer server;
     const std::string wav = folder() + "out.wav";
-    startWithEngine("pcm:" + wav);
+    startWithRealEngine("pcm:" + wav);
     TVArr fields;
     fields.SetValue("stationName", "Listed");
     fields.SetValue("streamUrl", server.url("/list.pls"));
@@ -119,7 +88,7 @@ TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     selectNodeAt(1);
     doubleClickRow(0);
     // The playlist's stream plays: the file output fills with sound.
-    EXPECT_TRUE(waitFor([&] { return QFileInfo(QString::fromStdString(wav)).size() > 200000; }))
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo(QString::fromStdString(wav)).size() > 200000; }))
         << "wav bytes: " << QFileInfo(QString::fromStdString(wav)).size()
         << ", status: " << form->StatusRowText(0);
     form->StopButtonClick();
@@ -141,7 +110,7 @@ TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
     HostileServer::Options o;
     o.trickleEvery = 3.0;  // the playlist would take minutes
     HostileServer server(o);
-    startWithEngine("null");
+    startWithRealEngine("null");
     selectNodeAt(1);
     TVArr fields;
     fields.SetValue("stationName", "Trickling");
@@ -163,7 +132,7 @@ TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
     clock.start();
     ticker.start(20);
     doubleClickRow(0);
-    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "Connection Timeout"; }, 30000))
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "Connection Timeout"; }, 30000))
         << "status: " << form->StatusRowText(0);
     // The fetch's deadline (10 s) ended it, with the window live throughout.
     EXPECT_GE(clock.elapsed(), 9000);

@@ -16,20 +16,10 @@
 #include "core/TVCodepage.h"
 #include "radio/StationDirectory.h"
 #include "tests/support/DirectoryServer.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 class SearchBoxTest : public AppTest {
   protected:
@@ -47,7 +37,7 @@ class SearchBoxTest : public AppTest {
     void typeAndWait(const QString& text) {
         const int replies = form->RadioSearch()->DirectoryReplies();
         type(text);
-        ASSERT_TRUE(waitFor([&] { return form->RadioSearch()->DirectoryReplies() > replies; }))
+        ASSERT_TRUE(WaitFor([&] { return form->RadioSearch()->DirectoryReplies() > replies; }))
             << text.toStdString();
     }
     int rowOf(const QString& name) {
@@ -183,7 +173,7 @@ TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARe
     selectRow(form->RadioListView1, loopback);
     form->PlayButtonClick();
     EXPECT_EQ(engine->calls.back(), "PlayUrl http://127.0.0.1:9/stream");
-    ASSERT_TRUE(waitFor([&] { return !server.reports().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !server.reports().empty(); }));
     EXPECT_EQ(server.reports(), std::vector<std::string>{FixtureUuid(1)});
     EXPECT_EQ(server.userAgents().back(), "Aerolune/1.103");
 
@@ -251,7 +241,7 @@ TEST_F(SearchBoxTest, TheOptionsSwitchTheDirectoryAndCheckItsAddress) {
     type("jazz");
     QElapsedTimer settle;
     settle.start();
-    waitFor([&] { return settle.elapsed() > 500; });
+    WaitFor([&] { return settle.elapsed() > 500; });
     EXPECT_EQ(server.requests(), 0);  // switched off: nothing asked
     type("");
 

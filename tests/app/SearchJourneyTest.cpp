@@ -11,41 +11,17 @@
 #include "app/Backends.h"
 #include "app/RadioSearchBox.h"
 #include "tests/support/DirectoryServer.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 class SearchJourneyTest : public AppTest {
   protected:
     void startWithEngine(const std::string& directory) {
-        form.reset();
-        ResetRadioUnitForTests();
-        ResetConfigForTests();
-        ConfigOverrides overrides;
-        overrides.development = true;
-        overrides.exeFolder = folder();
-        InitConfig(overrides);
-        LoadSettings();
-        form = std::make_unique<TForm1>();
-        Backends backends;
-        backends.radio = MakeRadioEngine("null");
-        form->SetBackends(std::move(backends));
-        form->SetLogForm(&log);
-        form->Init();
-        Config().GetChild(keys::kOptions)->SetValue(keys::kOptDirectoryUrl, directory);
-        form->show();
-        form->FormActivate();
+        startWithRealEngine("null", [&] {
+            Config().GetChild(keys::kOptions)->SetValue(keys::kOptDirectoryUrl, directory);
+        });
     }
     int rowOf(const QString& name) {
         for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i)
@@ -68,13 +44,13 @@ TEST_F(SearchJourneyTest, FindPlayKeepAndPlayAgainAfterARestart) {
 
     form->RadioSearch()->Focus();
     QTest::keyClicks(form->RadioSearchEdit, QStringLiteral("loopback"));
-    ASSERT_TRUE(waitFor([&] { return rowOf("Loopback Jazz") >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return rowOf("Loopback Jazz") >= 0; }));
 
     doubleClickRow(rowOf("Loopback Jazz"));
-    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "playing"; }))
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }))
         << "status: " << form->StatusRowText(0);
     EXPECT_EQ(form->StatusRowText(1), "44 kHz, Radio One");
-    EXPECT_TRUE(waitFor([&] { return !directory.reports().empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return !directory.reports().empty(); }));
     EXPECT_EQ(directory.reports(), std::vector<std::string>{FixtureUuid(1)});
 
     form->RadioListViewPopupMenu1Popup();
@@ -89,7 +65,7 @@ TEST_F(SearchJourneyTest, FindPlayKeepAndPlayAgainAfterARestart) {
     selectNodeAt(0);
     ASSERT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"Loopback Jazz"});
     doubleClickRow(0);
-    EXPECT_TRUE(waitFor([&] { return form->StatusRowText(0) == "playing"; }))
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }))
         << "status: " << form->StatusRowText(0);
     form->StopButtonClick();
 }

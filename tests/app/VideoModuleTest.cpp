@@ -23,19 +23,10 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return condition();
-}
 
 // The libraries of interest mapped into a process, by file name part.
 std::vector<std::string> mapped(const std::string& maps) {
@@ -152,7 +143,7 @@ TEST_F(VideoModuleTest, TvHostOpensTheModuleWhenItsTabNeedsThePlayer) {
     // The player's events reach the handlers given before the module came.
     host->SetUrl("http://127.0.0.1:1/none.m3u8");
     host->Play();
-    ASSERT_TRUE(waitFor([&] { return errors > 0; })) << host->Status();
+    ASSERT_TRUE(WaitFor([&] { return errors > 0; })) << host->Status();
     EXPECT_GT(host->ErrorCount(), 0);
     EXPECT_FALSE(host->ErrorDescription(0).empty());
     host->Stop();

@@ -6,19 +6,10 @@
 
 #include "AppTestSupport.h"
 #include "app/RollUpPanel.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return condition();
-}
 
 class VideoTabsTest : public AppTest {
   protected:
@@ -27,13 +18,6 @@ class VideoTabsTest : public AppTest {
         channel.SetValue("station", "Loop TV");
         channel.SetValue("url", "http://127.0.0.1:1/tv.m3u8");
         clip.SetValue("url", "http://127.0.0.1:1/clip.mp4");
-    }
-    // Puts one row carrying the record into a list and selects it.
-    void offer(QTreeWidget* list, TVArr* record, const char* caption) {
-        auto* row = new QTreeWidgetItem(list);
-        row->setText(0, QString::fromUtf8(caption));
-        platform::SetRowRecord(row, record);
-        list->setCurrentItem(row);
     }
     void showTab(QWidget* sheet) { form->spSkinPageControl1->setCurrentWidget(sheet); }
 
@@ -62,8 +46,8 @@ TEST_F(VideoTabsTest, TabsBuildTheirCataloguesAndShowThePlayerOnlyOnTv) {
 
 TEST_F(VideoTabsTest, PlayRoutesToTheActiveTabAndStopReachesEveryPlayer) {
     startProgram(true, true);
-    offer(form->TelevisionSkinListView, &channel, "Loop TV");
-    offer(form->MovieTrailersListView, &clip, "Clip");
+    OfferRow(form->TelevisionSkinListView, &channel, "Loop TV");
+    OfferRow(form->MovieTrailersListView, &clip, "Clip");
 
     showTab(form->TelevisionSheet);
     form->PlayButtonClick();
@@ -119,11 +103,11 @@ TEST_F(VideoTabsTest, ResizingThePlayerPanelRepositionsThePlayerLater) {
     // Rolling the channel list up gives its room to the player, which is
     // repositioned a moment later.
     form->TelevisionListPanel->SetRolledUp(true);
-    EXPECT_TRUE(waitFor([&] { return form->spSkinPanel7->height() > playerHeight + 100; }))
+    EXPECT_TRUE(WaitFor([&] { return form->spSkinPanel7->height() > playerHeight + 100; }, 5000))
         << form->spSkinPanel7->height() << " after " << playerHeight;
-    EXPECT_TRUE(waitFor([&] { return television->positionUpdates > before; }));
+    EXPECT_TRUE(WaitFor([&] { return television->positionUpdates > before; }, 5000));
     form->TelevisionListPanel->SetRolledUp(false);
-    EXPECT_TRUE(waitFor([&] { return form->spSkinPanel7->height() == playerHeight; }));
+    EXPECT_TRUE(WaitFor([&] { return form->spSkinPanel7->height() == playerHeight; }, 5000));
     QThread::msleep(250);
     QApplication::processEvents();
 

@@ -29,30 +29,11 @@
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/AddUserStationFormUnit.h"
 #include "radio/RadioUnit.h"
+#include "tests/app/ScreenshotSupport.h"
 
 namespace {
 
 using namespace aerolune;
-
-class SilentEngine final : public RadioEngine {
-  public:
-    void Initialize(QWidget*) override {}
-    RadioListenerId AddListener(RadioListener l) override { return listeners.Add(std::move(l)); }
-    void RemoveListener(RadioListenerId id) override { listeners.Remove(id); }
-    NowPlaying Now() const override { return listeners.Now(); }
-    void SetTitleCodePage(TitleCodePage) override {}
-    void SetReconnect(bool) override {}
-    void PlayUrl(const std::string&) override {}
-    void PlayPlaylistUrl(const std::string&) override {}
-    void Stop() override {}
-    void SetVolume(int) override {}
-    RadioListeners listeners;
-};
-
-void save(QWidget* w, const QString& file) {
-    w->grab().save(file);
-    std::printf("%s\n", file.toUtf8().constData());
-}
 
 QTreeWidgetItem* find(QTreeWidget* tree, const QString& text) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
@@ -67,27 +48,16 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --mute-audio");
     platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     QTemporaryDir folder;
-    InstallBuiltinResources();
-    ConfigOverrides overrides;
-    overrides.development = true;
-    overrides.exeFolder = folder.path().toStdString() + "/";
-    InitConfig(overrides);
-    LoadSettings();
+    const QString out = test::StartScreenshots(argc, argv, folder);
+    if (out.isEmpty()) return 2;
 
     TDumpForm dump;
     TLogForm log;
     TForm1 form;
     form.SetDumpForm(&dump);
-    auto engine = std::make_unique<SilentEngine>();
-    SilentEngine* silent = engine.get();
+    auto engine = std::make_unique<test::SilentEngine>();
+    test::SilentEngine* silent = engine.get();
     CommandLine line;
     line.audioOutput = "null";
     Backends backends = BuildBackends(line);
@@ -112,18 +82,18 @@ int main(int argc, char** argv) {
     title.SetValue("title", "Some Artist - A Song With A Long Enough Title");
     silent->listeners.Notify(kEventTitle, &title);
     QApplication::processEvents();
-    save(&form, out + "/radio-tab.png");
+    test::SaveScreenshot(&form, out + "/radio-tab.png");
     // A title longer than the row: it ends in "…" and the tooltip has it all.
     title.SetValue("title",
                    "An Artist With A Rather Long Name - A Song Whose Title Goes On And On (Live)");
     silent->listeners.Notify(kEventTitle, &title);
     QApplication::processEvents();
-    save(&form, out + "/radio-tab-long-title.png");
+    test::SaveScreenshot(&form, out + "/radio-tab-long-title.png");
     // Keyboard focus on the Play button.
     form.activateWindow();
     form.PlayButton->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    save(&form, out + "/keyboard-focus-play.png");
+    test::SaveScreenshot(&form, out + "/keyboard-focus-play.png");
 
     form.spSkinPageControl1->setCurrentIndex(1);
     if (QTreeWidgetItem* first = form.TelevisionTreeView->topLevelItem(0)) {
@@ -131,7 +101,7 @@ int main(int argc, char** argv) {
         form.TelevisionTreeView->setCurrentItem(first->childCount() ? first->child(0) : first);
     }
     QApplication::processEvents();
-    save(&form, out + "/tv-tab.png");
+    test::SaveScreenshot(&form, out + "/tv-tab.png");
     form.spSkinPageControl1->setCurrentIndex(2);
     if (QTreeWidgetItem* first = form.MovieTrailersTreeView->topLevelItem(0)) {
         first->setExpanded(true);
@@ -142,7 +112,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         QThread::msleep(20);
     }
-    save(&form, out + "/trailers-tab.png");
+    test::SaveScreenshot(&form, out + "/trailers-tab.png");
     form.spSkinPageControl1->setCurrentIndex(0);
 
     {
@@ -150,7 +120,7 @@ int main(int argc, char** argv) {
         options.show();
         options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(0));
         QApplication::processEvents();
-        save(&options, out + "/options-dialog.png");
+        test::SaveScreenshot(&options, out + "/options-dialog.png");
     }
     {
         TAddUserStationForm station(&form);
@@ -162,21 +132,21 @@ int main(int argc, char** argv) {
             QStringLiteral("Found on a friend's blog.\nBest after midnight."));
         station.show();
         QApplication::processEvents();
-        save(&station, out + "/user-station-dialog.png");
+        test::SaveScreenshot(&station, out + "/user-station-dialog.png");
     }
     {
         TAddUserStationForm station(&form);
         station.show();
         station.spSkinButtonAdd->click();
         QApplication::processEvents();
-        save(&station, out + "/user-station-missing-fields.png");
+        test::SaveScreenshot(&station, out + "/user-station-missing-fields.png");
     }
     {
         TLeaveFeedbackForm feedback;
         feedback.setStyleSheet(dump.WindowSkin());
         feedback.show();
         QApplication::processEvents();
-        save(&feedback, out + "/feedback-dialog.png");
+        test::SaveScreenshot(&feedback, out + "/feedback-dialog.png");
     }
     form.hide();
     return 0;

@@ -16,22 +16,12 @@
 #include "tests/radio/IcyServer.h"
 #include "tests/support/DirectoryServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 
 using namespace aerolune;
 using namespace aerolune::test;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 const DirectoryStation* findByName(const std::vector<DirectoryStation>& list,
                                    const std::string& name) {
@@ -288,7 +278,7 @@ TEST(DirectorySearcherTest, PostsRepliesToTheReceiversThread) {
             });
         searcher.Search(1, "jazz");
         searcher.ReportPlay(FixtureUuid(1));
-        ASSERT_TRUE(waitFor([&] { return !replies.empty() && searcher.ReportsTaken() == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return !replies.empty() && searcher.ReportsTaken() == 1; }));
     }
     EXPECT_TRUE(onReceiverThread);
     EXPECT_EQ(replies[0].first, 1);
@@ -306,7 +296,7 @@ TEST(DirectorySearcherTest, EndsPromptlyWhileAServerIsSlow) {
             std::make_unique<DirectoryClient>(std::vector<std::string>{server.base()}), &receiver,
             [](int, DirectoryReply) {});
         searcher.Search(1, "jazz");
-        ASSERT_TRUE(waitFor([&] { return server.requests() == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return server.requests() == 1; }));
         timer.start();
     }
     EXPECT_LT(timer.elapsed(), 4000);  // not the whole 8 s deadline

@@ -238,17 +238,6 @@ int RefusedPort() {
     return port;
 }
 
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 std::string PackResource(const std::string& sectionedText) {
     return DeflateBytes(XorScramble(sectionedText, kResourceKey));
 }

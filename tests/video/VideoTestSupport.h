@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/WaitFor.h"
+
 namespace httplib {
 class Server;
 }
@@ -76,9 +78,6 @@ class StallServer {
 
 // A loopback port that nobody listens on (bound once, then closed).
 int RefusedPort();
-
-// Runs the event loop until pred() holds or the time is up.
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs);
 
 // Packs sectioned text as the catalogue resources are packed: the resource
 // key's XOR, then zlib.

@@ -1,0 +1,22 @@
+// What every HTTP exchange of the program sets on a libcurl easy handle,
+// whatever it does with the body: the address, who asks, a bounded number of
+// redirects within http and https, no signals (exchanges run on worker
+// threads), HTTP errors as failures, curl's message in the caller's buffer and
+// the whole exchange's deadline. Plain C++: no Qt.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <string>
+
+namespace aerolune {
+
+// curl_global_init once per process, before the first handle is made.
+void InitCurlOnce();
+
+// `errorBuffer` holds CURL_ERROR_SIZE bytes and lives as long as the
+// exchange; a deadline of 0 or less leaves the exchange without one.
+void SetHttpBasics(CURL* handle, const std::string& url, const char* userAgent, long maxRedirects,
+                   char* errorBuffer, long deadlineMs);
+
+}  // namespace aerolune
