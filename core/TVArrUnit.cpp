@@ -91,16 +91,16 @@ std::uint64_t hashUpper(std::string_view s) {
 template <class Table, class Seq, class Get>
 void insertSlot(Table& t, const Seq& seq, Get get, std::int32_t i) {
     const std::string_view text = get(seq[static_cast<size_t>(i)]);
-    const size_t mask = t.slots.size() - 1;
+    const size_t mask = t.cells.size() - 1;
     for (size_t h = hashUpper(text) & mask;; h = (h + 1) & mask) {
-        const std::int32_t at = t.slots[h];
+        const std::int32_t at = t.cells[h];
         if (at < 0) {
-            t.slots[h] = i;
+            t.cells[h] = i;
             ++t.used;
             return;
         }
         if (sameText(get(seq[static_cast<size_t>(at)]), text)) {
-            t.slots[h] = i;
+            t.cells[h] = i;
             return;
         }
     }
@@ -113,7 +113,7 @@ void TVArr::buildIndex(const Seq& seq, std::unique_ptr<Index>& index, Get get) {
     index = std::make_unique<Index>();
     size_t size = 16;
     while (size < seq.size() * 2) size *= 2;  // at most half full
-    index->slots.assign(size, -1);
+    index->cells.assign(size, -1);
     for (size_t i = 0; i < seq.size(); ++i)
         insertSlot(*index, seq, get, static_cast<std::int32_t>(i));
 }
@@ -128,9 +128,9 @@ int TVArr::findLast(const Seq& seq, IndexSlot which, std::string_view text, Get 
     }
     auto& idx = index(which);
     if (!idx) buildIndex(seq, idx, get);
-    const size_t mask = idx->slots.size() - 1;
+    const size_t mask = idx->cells.size() - 1;
     for (size_t h = hashUpper(text) & mask;; h = (h + 1) & mask) {
-        const std::int32_t at = idx->slots[h];
+        const std::int32_t at = idx->cells[h];
         if (at < 0) return -1;
         if (sameText(get(seq[static_cast<size_t>(at)]), text)) return at;
     }
@@ -142,7 +142,7 @@ template <class Seq, class Get>
 void TVArr::noteAppended(const Seq& seq, IndexSlot which, Get get) {
     if (!m_indexes || !((*m_indexes).*which)) return;
     auto& idx = (*m_indexes).*which;
-    if ((idx->used + 1) * 2 > idx->slots.size())
+    if ((idx->used + 1) * 2 > idx->cells.size())
         buildIndex(seq, idx, get);
     else
         insertSlot(*idx, seq, get, static_cast<std::int32_t>(seq.size() - 1));

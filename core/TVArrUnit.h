@@ -119,7 +119,7 @@ class TVArr {
     // text; the texts stay in the sequence, so the table costs 4 bytes a slot.
     // For each distinct text it holds the highest index that has it.
     struct Index {
-        std::vector<std::int32_t> slots;  // -1 = empty; the size is a power of two
+        std::vector<std::int32_t> cells;  // -1 = empty; the size is a power of two
         std::size_t used = 0;
     };
     // The lazily built indexes, allocated only for containers that need one.
