@@ -106,7 +106,6 @@ void SetEngine(TVAudio* engine) {
 // One PlayUrl: its number and whether its worker has ended.
 struct TVAudio::Link {
     std::uint64_t id = 0;
-    std::string url;
     bool attempt = false;                    // a reconnect of the same station
     std::shared_ptr<TVPlaylistFetch> fetch;  // a playlist connection's fetch
     std::atomic<bool> finished{false};
@@ -126,14 +125,8 @@ TVAudio::TVAudio(std::shared_ptr<platform::AudioBackend> backend) : m_audio(std:
 TVAudio::~TVAudio() {
     if (Engine() == this) SetEngine(nullptr);
     m_reconnect.reset();
-    if (m_timer) delete m_timer.data();
-    Stop();
+    Stop();                  // also cancels a playlist fetch (earlier ones were when replaced)
     m_audio->CancelOpens();  // a worker still connecting gives up now
-    {
-        std::lock_guard lock(m_lock);
-        for (auto& [c, t] : m_threads)
-            if (c->fetch) c->fetch->Cancel();
-    }
     // Workers of abandoned connections end on their own; wait for them, letting
     // any event they are sending reach (and be dropped by) this thread.
     const bool uiThread = Window && Window->IsWindowThread();
@@ -148,8 +141,12 @@ TVAudio::~TVAudio() {
         if (uiThread) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::lock_guard lock(m_lock);
-    for (auto& [c, t] : m_threads) t.detach();  // stuck in the audio layer's open
+    {
+        std::lock_guard lock(m_lock);
+        for (auto& [c, t] : m_threads) t.detach();  // stuck in the audio layer's open
+    }
+    // Last: a playlist worker posts its address through the timer.
+    if (m_timer) delete m_timer.data();
 }
 
 void TVAudio::Initialize() {
@@ -325,18 +322,22 @@ void TVAudio::PlayUrl(const std::string& url) {
 }
 
 void TVAudio::startConnection(const std::string& url, bool attempt) {
-    std::string copy = url;
+    auto connection = std::make_shared<Link>();
+    connection->attempt = attempt;
+    // The address is copied before the old connection (which may own it) goes.
+    startWorker(connection, [this, url](const std::shared_ptr<Link>& c) { BassOpenURL(c, url); });
+}
+
+void TVAudio::startWorker(std::shared_ptr<Link> connection,
+                          std::function<void(const std::shared_ptr<Link>&)> work) {
     abandon();
     reapWorkers();
-    auto connection = std::make_shared<Link>();
-    connection->url = url;
-    connection->attempt = attempt;
     std::lock_guard lock(m_lock);
     connection->id = ++m_lastConnection;
     m_connection = connection->id;
     m_worker = connection;
-    m_threads.emplace_back(connection, std::thread([this, connection, copy = std::move(copy)] {
-                               BassOpenURL(connection, copy);
+    m_threads.emplace_back(connection, std::thread([connection, work = std::move(work)] {
+                               work(connection);
                                connection->finished.store(true);
                            }));
 }
@@ -672,7 +673,7 @@ void TVAudio::BufferTimer() {
         stream = m_stream;
         connection = m_connection;
     }
-    if (!OnBuffering || !Window) return;
+    if (!Window) return;
     const std::uint32_t position = m_audio->StreamGetFilePosition(stream, platform::kPosWmaBuffer);
     auto record = std::make_unique<TVArr>();
     record->SetValue("position", std::to_string(position));
@@ -698,19 +699,9 @@ constexpr size_t kMaxPlaylistBytes = 256 * 1024;
 static constexpr const char* kNoAddressInPlaylist = "No stream address in the playlist";
 
 void TVAudio::PlayPlaylistUrl(const std::string& url) {
-    abandon();
-    reapWorkers();
     auto connection = std::make_shared<Link>();
-    connection->url = url;
     connection->fetch = std::make_shared<TVPlaylistFetch>();
-    std::lock_guard lock(m_lock);
-    connection->id = ++m_lastConnection;
-    m_connection = connection->id;
-    m_worker = connection;
-    m_threads.emplace_back(connection, std::thread([this, connection, url] {
-                               FetchPlaylist(connection, url);
-                               connection->finished.store(true);
-                           }));
+    startWorker(connection, [this, url](const std::shared_ptr<Link>& c) { FetchPlaylist(c, url); });
 }
 
 void TVAudio::FetchPlaylist(std::shared_ptr<Link> c, std::string url) {

@@ -173,6 +173,10 @@ class TVAudio {
     void logCall(const std::string& label);
     void reapWorkers();
     void startConnection(const std::string& url, bool attempt);
+    // Abandons the current connection and runs `work` for a new one on its
+    // own worker thread.
+    void startWorker(std::shared_ptr<Link> connection,
+                     std::function<void(const std::shared_ptr<Link>&)> work);
     void FetchPlaylist(std::shared_ptr<Link> connection, std::string url);
     // Frees the stream and forgets the connection; true when there was one.
     bool abandon();

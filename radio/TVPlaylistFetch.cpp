@@ -37,6 +37,7 @@ std::mutex g_multiGuard;
 PlaylistFetchResult TVPlaylistFetch::Run(const std::string& url, std::chrono::milliseconds deadline,
                                          std::size_t maxBytes) {
     PlaylistFetchResult result;
+    InitCurlOnce();
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
     if (!easy || !multi) {

@@ -350,6 +350,22 @@ TEST_F(EngineTest, WmaBufferTimerRunsUntilStop) {
     EXPECT_EQ(h.count("Buffering"), seen);
 }
 
+// The window has no handler slots, only listeners: they hear the timer too.
+TEST_F(EngineTest, WmaBufferingReachesListenersWithoutASlot) {
+    h.audio->OnBuffering = nullptr;
+    std::vector<std::string> heard;
+    h.audio->AddListener([&](const RadioEvent& e) {
+        if (e.code == kEventBuffering) heard.push_back(e.record->GetValue("position"));
+    });
+    StreamScript s;
+    s.info.ctype = platform::kCtypeWma;
+    s.wmaPosition = 42;
+    bass->Script("http://wma/", s);
+    play("http://wma/");
+    ASSERT_TRUE(waitUntil([&] { return heard.size() >= 2; }, 5s));
+    EXPECT_EQ(heard.front(), "42");
+}
+
 TEST_F(EngineTest, DispatchIgnoresOtherMessages) {
     struct {
         const char* name;
