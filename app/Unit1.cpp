@@ -44,7 +44,6 @@
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
-#include "platform/qtwidgets/TVObjectRects.h"
 #include "platform/qtwidgets/TVPlainText.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/AddUserStationFormUnit.h"
@@ -57,6 +56,9 @@ namespace {
 
 constexpr int kTreeWidth = 180;
 constexpr int kListPanelHeight = 159;
+// After a resize the media player is repositioned this much later (one-shot
+// timer per resize); the browser follows at once.
+constexpr int kPlayerRepositionDelayMs = 100;
 constexpr int kBottomPanelHeight = 109;
 constexpr int kStatusRowsAll = 50;
 constexpr int kStatusRowsOne = 15;
@@ -780,21 +782,23 @@ void TForm1::PlayButtonClick() {
     if (page && page == RadioSheet) {
         if (TVArr* station = selectedRecord(RadioListView1)) {
             logPlayed(station);
-            const std::string url = station->GetValue("url");
-            if (Audio) {
-                applyRadioOptions(station);
-                if (TextPos(url, "m3u") > 0 || TextPos(url, "pls") > 0)
-                    Audio->PlayPlaylistUrl(url);
-                else
-                    Audio->PlayUrl(url);
-                nowPlayingStarted(DesktopNowPlaying::Kind::Radio,
-                                  platform::ToQt(station->GetValue("station")), url);
-            }
+            playRadioAddress(station->GetValue("url"), station,
+                             platform::ToQt(station->GetValue("station")));
             m_search->ReportPlay(*station);
             started = true;
         }
     }
     if (!started) ControlStatusCaption(kChooseText);
+}
+
+void TForm1::playRadioAddress(const std::string& url, TVArr* station, const QString& name) {
+    if (!Audio) return;
+    applyRadioOptions(station);
+    if (TextPos(url, "m3u") > 0 || TextPos(url, "pls") > 0)
+        Audio->PlayPlaylistUrl(url);
+    else
+        Audio->PlayUrl(url);
+    nowPlayingStarted(DesktopNowPlaying::Kind::Radio, name, url);
 }
 
 void TForm1::applyRadioOptions(TVArr* station) {
@@ -820,12 +824,8 @@ void TForm1::StopButtonClick() {
 void TForm1::PlayStation(const std::string& address) {
     StopButtonClick();
     if (m_logForm) m_logForm->Memo1->setPlainText(platform::ToQt(address));
-    if (!Audio) return;
-    // The same choice as for a station of the list.
-    if (TextPos(address, "m3u") > 0 || TextPos(address, "pls") > 0)
-        Audio->PlayPlaylistUrl(address);
-    else
-        Audio->PlayUrl(address);
+    // Played as a station of the list is; its name comes from the stream.
+    playRadioAddress(address, nullptr, QString());
 }
 
 void TForm1::RadioListView1DblClick() {
@@ -927,6 +927,10 @@ void TForm1::spVolumeSlider1Change() {
 void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
     m_balloons.push_back({title, text});
     if (routeBalloon(title, text)) return;
+    showTrayMessage(title, text);
+}
+
+void TForm1::showTrayMessage(const std::string& title, const std::string& text) {
     QString shownText = platform::ToQt(text);
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Titles come from stream servers: never rendered as markup.

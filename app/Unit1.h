@@ -67,6 +67,9 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void InstallRadioHandlers();
     // The reconnect option and the title code page (the station's own first).
     void applyRadioOptions(TVArr* station);
+    // Plays a station address (a playlist or a stream) with the radio options
+    // and tells the desktop parts; `station` may be null (an address alone).
+    void playRadioAddress(const std::string& url, TVArr* station, const QString& name);
     void showMediaPanels();
     void spSkinPageControl1Change();
     void PlayButtonClick();
@@ -215,6 +218,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void nowPlayingVideoStatus(const std::string& status);
     void nowPlayingVolume(int volume);
     bool routeBalloon(const std::string& title, const std::string& text);
+    // The tray's own balloon, its texts shown literally.
+    void showTrayMessage(const std::string& title, const std::string& text);
     // Keys of the lists and the status list's size; true when handled.
     bool desktopEvent(QObject* watched, QEvent* event);
     bool desktopKey(QObject* watched, QKeyEvent* event);

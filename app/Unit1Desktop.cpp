@@ -414,10 +414,7 @@ void TForm1::showPendingBalloons() {
     const auto early = std::move(d.earlyBalloons);
     d.earlyBalloons.clear();
     for (const Balloon& b : early) {
-        if (routeBalloon(b.title, b.text)) continue;
-        QString shownText = platform::ToQt(b.text);
-        shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        spTrayIcon1->showMessage(platform::ToQt(b.title), shownText, QSystemTrayIcon::Information);
+        if (!routeBalloon(b.title, b.text)) showTrayMessage(b.title, b.text);
     }
 }
 

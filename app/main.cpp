@@ -182,9 +182,8 @@ int main(int argc, char** argv) {
     // Measurements (bench/startup): play a station address once the window
     // is up, as a Play on the Radio tab would.
     if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
-        QTimer::singleShot(0, &form1, [&form1, station = std::string(url)] {
-            if (form1.Audio) form1.Audio->PlayUrl(station);
-        });
+        QTimer::singleShot(0, &form1,
+                           [&form1, station = std::string(url)] { form1.PlayStation(station); });
     }
     return app.exec();
 }

@@ -18,14 +18,18 @@ constexpr int kCallTimeoutMs = 5000;
 
 Notifier::Notifier(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus)) {
     if (!m_bus.isConnected() || !m_bus.interface()) return;
-    // A server started on demand counts as there.
+    // A server started on demand counts as there. Asked without waiting: this
+    // runs at start-up, before the window's first frame.
     const QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListActivatableNames"));
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        m_activatable = reply.arguments().first().toStringList().contains(
-            QString::fromUtf8(kNotificationsService));
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QStringList> reply = *w;
+        if (reply.isValid())
+            m_activatable = reply.value().contains(QString::fromUtf8(kNotificationsService));
+        w->deleteLater();
+    });
 }
 
 bool Notifier::Available() const {
