@@ -21,7 +21,7 @@ target_include_directories(aerolune_video_module PUBLIC ${PROJECT_SOURCE_DIR})
 # after it on their link line.
 target_link_libraries(aerolune_video_module
   PUBLIC Qt6::Widgets Qt6::WebEngineWidgets Qt6::OpenGL Qt6::OpenGLWidgets
-  PRIVATE aerolune_mpv aerolune_mpvload aerolune_flags
+  PRIVATE aerolune_mpv aerolune_mpvload PkgConfig::MEDIAPLAYER_XCB aerolune_flags
   INTERFACE aerolune_data aerolune_core aerolune_platform)
 # The module's own copies of the libmpv layer and loader stay private to it.
 target_link_options(aerolune_video_module PRIVATE

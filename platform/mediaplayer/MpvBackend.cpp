@@ -58,6 +58,7 @@ MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_
     mpv_observe_property(m_mpv, 2, mpv::prop::kCoreIdle, MPV_FORMAT_FLAG);
     mpv_observe_property(m_mpv, 3, mpv::prop::kPausedForCache, MPV_FORMAT_FLAG);
     mpv_observe_property(m_mpv, 4, mpv::prop::kCacheBufferingState, MPV_FORMAT_INT64);
+    mpv_observe_property(m_mpv, 5, mpv::prop::kVoConfigured, MPV_FORMAT_FLAG);
     m_wakeup = std::make_unique<mpv::Wakeup>(m_mpv, [this] {
         // Coalesce: one queued drain serves every wakeup before it runs.
         if (m_wakePending.exchange(true)) return;
@@ -169,6 +170,8 @@ void MpvBackend::handleEvent(const mpv_event& event) {
                     m_coreIdle = value;
                 else if (std::strcmp(prop->name, mpv::prop::kPausedForCache) == 0)
                     m_pausedForCache = value;
+                else if (std::strcmp(prop->name, mpv::prop::kVoConfigured) == 0)
+                    m_voConfigured = value;
             } else if (prop->format == MPV_FORMAT_INT64) {
                 m_bufferPercent = *static_cast<std::int64_t*>(prop->data);
             }

@@ -48,6 +48,9 @@ class MpvBackend {
     void stop();                        // closes the current address
     bool hasMedia() const { return m_active || m_pendingLoads > 0; }
     std::string property(const char* name) const;
+    // The video output has a picture to draw (observed, so cheap to ask on
+    // every painted frame).
+    bool voConfigured() const { return m_voConfigured; }
 
   private:
     void drain();
@@ -68,7 +71,7 @@ class MpvBackend {
     int m_pendingLoads = 0;  // loadfile commands whose start has not been seen
     bool m_active = false;   // an address is open (started, not yet ended)
     bool m_loaded = false;   // the current address has been opened
-    bool m_pause = false, m_coreIdle = true, m_pausedForCache = false;
+    bool m_pause = false, m_coreIdle = true, m_pausedForCache = false, m_voConfigured = false;
     std::int64_t m_bufferPercent = 0;
     mpv::LogLines m_log{64};  // warnings and errors of the current address
     struct Failure {

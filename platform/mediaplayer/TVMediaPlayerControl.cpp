@@ -19,6 +19,7 @@
 
 #include "platform/mediaplayer/MpvBackend.h"
 #include "platform/mediaplayer/X11VideoWindow.h"
+#include "platform/mpv/MpvCore.h"
 
 namespace aerolune::platform {
 
@@ -240,7 +241,7 @@ void MediaPlayerControl::setState(PlayState state, const std::string& statusText
 bool MediaPlayerControl::showsPicture() const {
     const bool open = m_state == PlayState::Playing || m_state == PlayState::Buffering ||
                       m_state == PlayState::Paused;
-    return open && m_backend && m_backend->property("vo-configured") == "yes";
+    return open && m_backend && m_backend->voConfigured();
 }
 
 void MediaPlayerControl::updatePicture() {
@@ -257,8 +258,9 @@ void MediaPlayerControl::watchdogTick() {
         return;
     }
     // Progress: the playing time moves, or more of the stream arrives.
-    const std::string mark =
-        property("time-pos") + "/" + property("demuxer-cache-time") + "/" + property("file-size");
+    const std::string mark = property(mpv::prop::kTimePos) + "/" +
+                             property(mpv::prop::kDemuxerCacheTime) + "/" +
+                             property(mpv::prop::kFileSize);
     if (mark != m_progressMark) {
         m_progressMark = mark;
         m_sinceProgress.start();

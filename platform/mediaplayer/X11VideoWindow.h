@@ -35,7 +35,6 @@ class X11VideoWindow final : public QObject {
 
     bool ok() const { return m_video != 0; }
     std::uint32_t videoWindow() const { return m_video; }  // the id to draw into
-    bool mapped() const { return m_mapped; }
     // Places the windows over the area now (also done on every move, resize,
     // show and hide of the area and its ancestors).
     void update();

@@ -8,9 +8,7 @@
 
 namespace aerolune {
 
-// After a resize the media player is repositioned this much later (one-shot
-// timer), the browser at once; both with this clip rectangle.
-inline constexpr int kPlayerRepositionDelayMs = 100;
+// The clip rectangle the embedded players are repositioned with.
 inline constexpr QRect kEmbedClipRect{0, 0, 32767, 32767};
 
 namespace platform {
