@@ -30,11 +30,13 @@ void LoadSettings() {
     platform::RemoveStaleTempFiles(file);
     if (auto text = platform::ReadWholeFile(file)) {
         const auto unreadable = platform::ProfileUnreadableLines(*text);
-        std::optional<std::string> kept;
-        if (auto newest = platform::NewestDamagedCopy(file))
-            kept = platform::ReadWholeFile(*newest);
-        if (!unreadable.empty() && (!kept || platform::ProfileUnreadableLines(*kept) != unreadable))
-            KeepDamagedFile(file);
+        if (!unreadable.empty()) {
+            std::optional<std::string> kept;
+            if (auto newest = platform::NewestDamagedCopy(file))
+                kept = platform::ReadWholeFile(*newest);
+            if (!kept || platform::ProfileUnreadableLines(*kept) != unreadable)
+                KeepDamagedFile(file);
+        }
     }
     if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {
         store.SetValue(kIsFirstTime, 1);

@@ -140,10 +140,14 @@ std::string TVDataMng::RecordToText(TVArr& record) {
     return out;
 }
 
-void TVDataMng::SaveToFile(const std::string& fileName, TVArr& record) {
+std::string TVDataMng::fileBytes(TVArr& record) {
     std::string text = RecordToText(record);
     if (!Key.empty()) text = XorText(text, Key);
-    WriteTextFile(fileName, text);
+    return text;
+}
+
+void TVDataMng::SaveToFile(const std::string& fileName, TVArr& record) {
+    WriteTextFile(fileName, fileBytes(record));
 }
 
 std::unique_ptr<TVArr> TVDataMng::parse(std::string_view text) {
@@ -188,13 +192,7 @@ std::unique_ptr<TVArr> TVDataMng::LoadFromStream(std::istream& in) {
 }
 
 std::unique_ptr<TVArr> TVDataMng::LoadFromFile(const std::string& fileName) {
-    try {
-        auto bytes = platform::ReadWholeFile(fileName);
-        if (!bytes) return std::make_unique<TVArr>();
-        return parse(*bytes);
-    } catch (...) {
-        return std::make_unique<TVArr>();
-    }
+    return LoadFile(fileName).record;
 }
 
 TVFileLoad TVDataMng::LoadFile(const std::string& fileName) {
@@ -210,10 +208,8 @@ TVFileLoad TVDataMng::LoadFile(const std::string& fileName) {
     return load;
 }
 
-bool TVDataMng::WritesBack(TVArr& record, std::string_view fileBytes) {
-    std::string text = RecordToText(record);
-    if (!Key.empty()) text = XorText(text, Key);
-    return text == fileBytes;
+bool TVDataMng::WritesBack(TVArr& record, std::string_view bytes) {
+    return fileBytes(record) == bytes;
 }
 
 std::unique_ptr<TVArr> TVDataMng::LoadFromResource(std::string_view name) {

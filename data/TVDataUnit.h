@@ -43,7 +43,7 @@ class TVDataMng {
     TVFileLoad LoadFile(const std::string& fileName);
     // True when SaveToFile of the record would write exactly these bytes, so
     // that rewriting the file loses nothing of it.
-    bool WritesBack(TVArr& record, std::string_view fileBytes);
+    bool WritesBack(TVArr& record, std::string_view bytes);
     // Throws ResourceNotFoundError for an unknown name.
     std::unique_ptr<TVArr> LoadFromResource(std::string_view name);
     std::unique_ptr<TVArr> LoadFromText(std::string_view text);
@@ -54,6 +54,8 @@ class TVDataMng {
 
   private:
     std::unique_ptr<TVArr> parse(std::string_view text);
+    // The bytes SaveToFile writes for a record (its text, scrambled with Key).
+    std::string fileBytes(TVArr& record);
 };
 
 }  // namespace aerolune

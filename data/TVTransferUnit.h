@@ -66,7 +66,6 @@ class TVTransfer {
     void SetMaxReplyBytes(size_t bytes) { m_maxReplyBytes = bytes; }
     // The overall deadline of one exchange in milliseconds (0: none).
     void SetDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
-    int Deadline() const { return m_deadlineMs; }
     // Inflate gives up (TVInflateLimitError) beyond this many bytes.
     void SetMaxInflatedBytes(size_t bytes) { m_maxInflatedBytes = bytes; }
 

@@ -72,7 +72,6 @@ CheckInOutcome ServerCheckIn(TVArr& config, int readTimeoutMs, int deadlineMs) {
 CheckInOutcome ObeyCheckInBody(std::string body) {
     TVTransfer transfer;
     transfer.Data = std::move(body);
-    transfer.SetMaxInflatedBytes(kMaxInflatedBytes);
     if (!transfer.Unframe(kCheckInFrameName, kCheckInFrameName)) {
         platform::ShowMessage(kCheckInNoFrameMessage);
         return CheckInOutcome::NoFrame;

@@ -18,6 +18,7 @@
 #include <unordered_set>
 
 #include "core/TVArrUnit.h"
+#include "core/TVTerminalText.h"
 
 namespace aerolune::service {
 
@@ -35,13 +36,11 @@ constexpr size_t kLoggedPathBytes = 200;
 // Threads that run store calls while their connections wait, suspended.
 constexpr unsigned kStoreWorkers = 16;
 
-// Outside bytes in a log line: control characters become "?".
+// Outside bytes in a log line: control characters (tabs too, the line's
+// fields are separated by blanks) become "?".
 std::string printable(std::string_view text, size_t limit = 80) {
-    std::string out;
-    for (char c : text.substr(0, limit)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F) ? '?' : c;
-    }
+    std::string out = TerminalSafe(text.substr(0, limit));
+    std::replace(out.begin(), out.end(), '\t', '?');
     if (text.size() > limit) out += "...";
     return out;
 }
