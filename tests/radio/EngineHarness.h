@@ -14,19 +14,14 @@
 
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/TVAudioUnit.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 
 // Runs the event loop until pred holds or the time is up; pred's last value.
 inline bool waitUntil(const std::function<bool()>& pred,
                       std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return WaitFor(pred, static_cast<int>(limit.count()));
 }
 
 // Runs the event loop for a while.

@@ -3,9 +3,6 @@
 // bounded waits that keep the event loop running.
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
