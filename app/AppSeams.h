@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The players and services the main window drives, as small interfaces.
 //
 // The main window owns one of each and calls them on the UI thread only. The

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wires the real players and services of the program into the main window's
 // seams (the one place where they are chosen). UI thread.
 #pragma once

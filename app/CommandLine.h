@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options of the aerolune executable. Parsed before anything reads the
 // configuration store; they override built-in defaults for this run only.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skin holder: never shown; holds the two embedded skins (Qt style
 // sheets compiled into the program as resources). UI thread only.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback dialog: name, e-mail and comment sent to the web service.
 // One instance lives for the whole run, so typed text stays between showings.
 // Sending runs off the UI thread; the window stays responsive meanwhile.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The diagnostic log window: start-up duration and the last item played.
 // Shown only in the development configuration. UI thread only.
 #pragma once

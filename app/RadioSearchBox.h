@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search box of the Radio tab: filters the built-in catalogue, the
 // favorites and the own stations as the user types and adds the online
 // station directory's results below them, all listed under a "Search" node

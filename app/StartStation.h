@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The station given to the program at start ("aerolune URL" or "aerolune
 // FILE.pls", also as a file:// address from a file manager): a stream or
 // playlist address is played as it is; a local playlist file is read and its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock of the program's start: started by the main routine first thing,
 // read when start-up is over (the log window shows the duration).
 #pragma once

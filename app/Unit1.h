@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1, the main window: three tabs (Radio, TV, Movie Trailers) with their
 // trees and lists, the bottom panel with Play/Stop, volume and the status
 // list, the menus and the tray icon.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on the Linux desktop: the "now playing" adapter that feeds
 // the desktop pieces from the players, the commands they may give, the tray
 // menu, the song history, the keyboard and the log window's placement.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the video module (libaerolune-video.so) on first use and stands in
 // for its TV and trailer hosts until then. UI thread only.
 //

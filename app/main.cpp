@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The aerolune program: options, configuration and settings, the windows,
 // the main window's initialisation and the message loop.
 #include <sys/socket.h>

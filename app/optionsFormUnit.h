@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options dialog: the three sections on or off and the song name in the
 // tray. Created per opening and shown modally. UI thread only.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The video module: the TV and trailer players (media player control with
 # OpenGL video and libmpv, the browser engine, the video units and the
 # browser's context-menu hook) as libaerolune-video.so beside the program,

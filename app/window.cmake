@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The application shell: main window, dialogs, skin (aerolune_app) and the
 # aerolune executable, which adds only the main routine.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks of the foundation's hot paths:
 //  - TVArr: storing 100,000 values, then looking each one up;
 //  - a packed catalogue of 100,000 stations: inflate, unscramble and parse,

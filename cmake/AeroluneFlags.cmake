@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One INTERFACE target carries every compiler flag; all project targets link it.
 add_library(aerolune_flags INTERFACE)
 target_compile_options(aerolune_flags INTERFACE

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation (cmake --install) and the Debian package (cpack -G DEB).
 #
 # Programs go to bin/, the menu entry, icons, AppStream data and manual pages to

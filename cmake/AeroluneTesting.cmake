@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # aerolune_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [FIXTURES ...] [OWN_MAIN])
 # The one registration function for test executables. OWN_MAIN: the sources
 # bring their own main() (for example one that creates a QApplication).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names of the configuration store's entries and of the settings file's keys,
 // with their defaults, in one place.
 #pragma once

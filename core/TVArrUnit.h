@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVArr: the one record type of the program.
 //
 // An ordered multi-map of text values and child records under case-insensitive

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Code page 1251 and UTF-8: the program's texts are CP1251 bytes; the
 // desktop, terminals and today's stream titles speak UTF-8. Pure functions.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small text and file helpers used instead of the run-time library's own, with
 // the exact edge behaviour the reply framing, the record reader, the player
 // version check and the play dispatch are built on. Texts are 8-bit; a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // User files that were not read back cleanly (damaged, written with another
 // key, edited by hand) are kept before the program rewrites them: the
 // original bytes stay beside the file as "<name>.damaged-YYYYMMDD-HHMMSS"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVIni: the settings file, read and written value by value through the
 // private profile layer (nothing cached). Main thread only.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's fixed scrambling keys, shared by the program, the catalogue
 // packer and the web service. Changing either makes existing data unreadable.
 #pragma once

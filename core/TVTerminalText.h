@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts from outside (stream titles, service messages, feedback) made safe to
 // print on a terminal: control characters could otherwise move the cursor,
 // rewrite the screen or set the window title. Header-only, so that the

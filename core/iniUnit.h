@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the settings file into the configuration store at start and
 // writing the settings back at close. Main thread only.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration store: the one process-wide TVArr of constants and
 // settings ("ver", "isserver", "pathData", "KeyCode", "scriptPath", then the
 // settings file adds "isFirstTime", "volume" and the "options" child).

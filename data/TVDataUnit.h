@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVDataMng: records to and from sectioned text, the line format of the
 // catalogues and the user data files:
 //   ___begin_<name>   opens a child section (SetChild(name, ...))

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every HTTP exchange of the program sets on a libcurl easy handle,
 // whatever it does with the body: the address, who asks, a bounded number of
 // redirects within http and https, no signals (exchanges run on worker

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVSerialize: records to and from the web service's token format
 //   a:N;  a record of N entries
 //   k:L;<L bytes>;  a key, then its content (s: or a:)

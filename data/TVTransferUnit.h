@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVTransfer: fetches bytes into one working buffer, Data, and decodes them
 // there in place: Unframe (strip "<name>:Begin" ... "<name>:End"), Inflate
 // (zlib, RFC 1950), Unscramble (repeating-key XOR).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVTreeView / TVTreeNode: an append-only builder that fills a category tree
 // from catalogue names. It talks to the tree control through TreeControl, so
 // the builder stays free of any widget toolkit; the main window supplies a Qt

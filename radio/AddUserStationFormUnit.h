@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modal dialog that collects a user station's fields, and the three
 // main-window commands that open it or remove a user station. UI thread only.
 #pragma once

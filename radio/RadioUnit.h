@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The radio tab's model and its status presentation.
 //
 // Catalogue half: builds the genre tree and the station records from the

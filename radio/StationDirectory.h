@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The online station directory: a client for the community directory's JSON
 // API (station search, play reports), the search text folding shared with the
 // built-in catalogue search, and a cache of the last results.

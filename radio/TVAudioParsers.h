@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The radio engine's readers of bytes that come from stream servers and
 // playlists. Pure functions without Qt, so that the fuzz targets can build them.
 #pragma once

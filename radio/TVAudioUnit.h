@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVAudio: the radio stream engine.
 //
 // Threads and flow. Every operation below is called on the UI thread. PlayUrl

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fetches a playlist for the radio engine on the calling (worker) thread:
 // libcurl with an overall deadline however slowly the bytes come, a cap on
 // the bytes kept, and a Cancel that any thread may call to end it at once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the radio engine tells its listeners: the raw events (codes 10..19
 // with their records) and a "now playing" view kept up to date from them.
 // Plain C++ (no Qt), shared by the engine, the window's seam and the fakes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reconnects a station that dropped: one listener of the engine.
 //
 // When a stream that has played since the user picked it ends, fails, or

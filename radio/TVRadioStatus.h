@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the radio's status list shows: the texts of the Status, Station and
 // Song rows for each engine event. Presentation logic only (no widgets, no
 // Qt), shared by the main window and the terminal radio.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The radio stream engine and the status texts (Qt Core for window messages).
 find_package(Qt6 REQUIRED COMPONENTS Core Network)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Station search: the text folding shared by the catalogue search and the
 # online station directory client (libcurl with the program's HTTP options
 # from data/, Qt's JSON classes; no widgets).

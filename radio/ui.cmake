@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The radio catalogue with favorites and user stations, the engine event
 # handlers and the user station dialog (Qt Widgets).
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

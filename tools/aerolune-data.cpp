@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // aerolune-data: the program's record and file formats from the command line,
 // for maintainers of catalogues, user files and the web service.
 #include <unistd.h>

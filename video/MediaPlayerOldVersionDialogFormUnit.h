@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The warning window shown on Play on the TV tab when the media player control
 // is missing or too old. Created once at start and reused; shown modally.
 #pragma once

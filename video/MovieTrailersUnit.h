@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The movie trailer catalogue: the category tree (trailers as child nodes) and
 // clip list of the Movie Trailers tab, decoded from MOVIETRAILERS_TREEMENU and
 // MOVIETRAILERS_GETALL on the first visit of the tab, and the trailer page

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The secondary player window: a small dialog with a second media player
 // control in full mode. Created at start with the other windows; nothing shows
 // it or gives it an address. Its player starts its backend only when the

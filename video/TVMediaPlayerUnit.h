@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVMediaPlayer: drives the TV tab's media player control. It reads the
 // control's version once (Attach) and plays or stops one stream address.
 // Not owning the control. UI thread only.

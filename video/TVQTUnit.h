@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TVQT: the trailer page. It writes an idle page and, for each clip, a player
 // page into the trailer tab's browser, stops the clip, and polls the player's
 // status every 300 ms to report changes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the browser engine's own context menu off the trailer page: a mouse
 // hook swallows right-button messages aimed at any web browser control of the
 // program and shows the control's own pop-up menu instead, when it has one.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV catalogue: the genre tree and channel list of the TV tab, decoded
 // from the packed resources TV_GETGENRES and TV_GETALLSTATIONS on the first
 // visit of the tab.

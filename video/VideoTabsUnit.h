@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV and Movie Trailers tabs as the main window drives them: catalogue,
 // player widget and play/stop, in one object per tab. The window places the
 // widgets in its panels and forwards its handlers here. UI thread only.

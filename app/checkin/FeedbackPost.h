@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback post: a record of name, e-mail, comment and version, serialized
 // as tokens and posted as the one form field "comment" to scriptPath +
 // "comment.php". The reply body is not examined; whether it arrived is.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ServerCheckIn: the start-up step that reports the program version to the web
 // service (scriptPath + "init.php") and obeys its reply: run silently, show the
 // service's message and go on, or refuse to run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What plays right now, as the desktop pieces see it (media keys, song
 // notifications, history, sleep inhibit), and the commands they may give.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MPRIS2 on the session bus: the desktop's media keys and player controls.
 //
 // Exports org.mpris.MediaPlayer2 and org.mpris.MediaPlayer2.Player at

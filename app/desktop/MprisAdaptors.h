@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two exported MPRIS2 interfaces (see Mpris.h). Private to Mpris.cpp;
 // a header only because moc needs one.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Recently Played" window: the song history as a table (time,
 // station, title), newest first. Ctrl+C or the context menu copies the
 // selected titles. One instance, created on first use, hidden on close.

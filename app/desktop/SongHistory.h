@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The song history: each new title with its time and station, the newest
 // first, at most 200, kept in the user data folder.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point of libaerolune-video.so: the TV and trailer tabs behind the
 // window's seams, on the media player control and the browser control.
 #include "app/videomodule/VideoModule.h"

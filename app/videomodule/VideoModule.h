@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV and Movie Trailers players as a module of their own.
 //
 // The browser engine, OpenGL video and the media player control live in a

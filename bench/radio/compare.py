@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Compares the terminal radio with the mpv player on the same local stream.
 
 Starts the loopback ICY server of the radio tests, then, one after the other:

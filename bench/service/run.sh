@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The service benchmark: check-ins/s and feedback/s with wrk at 32 and 128
 # connections, against one aerolune-service binary and one store.
 #   bench/service/run.sh [SERVICE_BINARY] [--db postgresql://...] [--seconds N]

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Slow clients for the service benchmark: N connections to HOST:PORT, each
 sending one byte of a check-in request per second for S seconds.
    trickle.py HOST PORT N S"""

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up benchmark: a bare Qt 6 window built with the
 // same toolchain and flags as the program. It prints the moment of its first
 // painted frame on the monotonic clock, exactly as the program does with

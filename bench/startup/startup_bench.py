@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up and memory of the program against a bare Qt 6 window, under Xvfb.
 
 In one run, on one private Xvfb display:

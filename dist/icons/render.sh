@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the hicolor PNG sizes from aerolune.svg (needs rsvg-convert from librsvg2-bin).
 set -e
 cd "$(dirname "$0")"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The audio layer: opening, decoding and playing internet radio streams.
 //
 // The radio engine reaches sound only through AudioBackend, an interface shaped

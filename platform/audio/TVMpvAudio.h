@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The libmpv implementation of the audio layer.
 //
 // One mpv handle per stream, created paused with youtube-dl hooks off. The

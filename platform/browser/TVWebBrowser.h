@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web browser control of the trailer tab: a placeholder widget that
 // creates its QWebEngineView (a whole browser engine, ~250 MB) on first use.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File system helpers: whole-file reads and crash-safe whole-file writes.
 // Plain POSIX; safe from any thread for distinct files.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The UI thread's mouse hook: a chain of hook procedures that sees every mouse
 // message of the application before the widget under the cursor does, and
 // can drop it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal to the media player control: the libmpv handle, its event pump and
 // the OpenGL view that renders through libmpv's render API.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media player control of the TV tab: a widget that plays a stream
 // address with libmpv and shows its video.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window mpv's own X11 output draws into, without making any Qt widget
 // native: a plain X11 child window of the top-level window, created on Qt's
 // display connection and kept over a widget (placed, sized, clipped to what

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one seam every message box of the program goes through.
 //
 // The application installs a handler that shows real modal boxes; without one

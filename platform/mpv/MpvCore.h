@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one libmpv layer under the radio's audio layer and the TV player: handle
 // ownership with the options both use, the event pump, the property names and
 // the reading of a failure from mpv's error and log lines. Plain C++ (no Qt).

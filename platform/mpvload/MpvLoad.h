@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libmpv, loaded when it is first needed.
 //
 // The program links this small library instead of libmpv itself. It defines

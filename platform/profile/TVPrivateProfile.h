@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The private profile (INI file) functions, with the Windows semantics the
 // settings file relies on: sections and keys compared without letter case,
 // keys keep their place when rewritten, new keys go to the end of their

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-place repositioning of an embedded player widget: its position within
 // the parent and the part of it that stays visible (the rest is masked off).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt Widgets side of the category trees and item lists, shared by the radio,
 // TV and trailer catalogues and the main window.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resources embedded in the executable, looked up by name (the RT_RCDATA
 // resources of the program's own module).
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window messages: how background threads report to a window on the UI thread.
 //
 // A TVMessageWindow is a QObject that lives on the UI thread and hands every

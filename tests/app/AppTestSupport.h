@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared fixture of the window tests: a program folder in a temporary
 // directory, the real catalogue, a fake radio engine and a recording
 // message-box handler. Each test starts "the program" (store, settings,

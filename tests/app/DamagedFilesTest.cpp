@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged user files at start: the original bytes are kept beside the file
 // before the close rewrites it, and the user is told once, naming the file;
 // clean files are rewritten as they always were.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a private session bus (a dbus-daemon of the test's own)
 // with the real stream engine against a loopback ICY server: MPRIS2
 // properties and signals follow the stream and drive the player, a fake

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's desktop parts without a bus: the song history and its file,
 // the remembered stations and the tray menu, the keyboard, the status list
 // and the log window's placement.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real executable, copied into a temporary folder (so that folder is
 // its program folder), run on the offscreen platform with message boxes on
 // stderr: options, a development run closed by the session, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A user's evening with the real stream engine against a loopback ICY
 // server: add an own station, double-click it, hear it, watch the status
 // rows and the song balloons, make it a favorite, close and start again.

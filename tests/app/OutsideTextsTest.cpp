@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts from outside (service messages, stream titles) are shown literally:
 // the message box takes them as plain text, and the tray balloon, which
 // guesses the format itself, is handed markup that shows them as written.

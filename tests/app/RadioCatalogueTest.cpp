@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The radio tab from the user's side: tree and lists from the real catalogue,
 // favorites, user stations and what survives a restart.
 #include <QLabel>

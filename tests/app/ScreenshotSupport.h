@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared pieces of the screenshot tools: a radio engine that plays nothing
 // (the tools raise its events themselves), the start of the program in a
 // fresh folder and saving a widget's picture.

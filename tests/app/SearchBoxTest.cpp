@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Radio tab's search box: filtering the catalogue, favorites and own
 // stations as the user types, the online directory's results below them
 // (from a loopback directory), favorites on the filtered rows, the play

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a station in the online directory with the real stream engine:
 // type in the search box, double-click the directory's station, hear it
 // from a loopback ICY server, see the play reported, keep it as a favorite,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program against the project's own web service: the real aerolune-service
 // on an ephemeral loopback port, the real aerolune executable copied into a
 // temporary folder for the check-in policies, and the feedback dialog whose

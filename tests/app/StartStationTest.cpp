@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A station given at start: the command line's stations, resolving an address
 // or a local playlist file, and the window playing it.
 #include <QPlainTextEdit>

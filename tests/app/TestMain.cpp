@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widget tests run with a QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The video module opened on first use: a radio-only start of the real
 // program maps neither the browser engine nor OpenGL nor libmpv; the stand-in
 // hosts open the module when their tab needs it and then drive the real

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV and Movie Trailers tabs as the window drives their players: first
 // visits, Play/Stop routing, the player's events and the delayed repositioning.
 #include <QPlainTextEdit>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: start-up and close, tabs and options, Play/Stop dispatch,
 // the status rows from engine events, the volume, keys on the window.
 #include <QCheckBox>

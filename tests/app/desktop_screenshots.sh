@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the program on a desktop: a tray (trayer), a notification
 # server (dunst) and a session bus, with two own stations on a loopback ICY
 # stream. Saves the main window playing, the "Recently Played" window and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window's three tabs, the options dialog and the user
 // station dialog to PNG files (offscreen), for looking at the layout:
 //   aerolune-screenshots OUTPUT_FOLDER

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the Radio tab while searching (catalogue and a loopback station
 // directory) and the options dialog's directory page to PNG files
 // (offscreen), for looking at the layout:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a local 720p TV channel in the main window's TV tab and a local clip
 // in its Movie Trailers tab, with the program's real players, and saves a
 // screenshot of the whole window while each plays. Run it on a real display

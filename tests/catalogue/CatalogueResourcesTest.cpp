@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded catalogues, read back the way the program reads them: the two
 // plain radio resources with TVDataMng::LoadFromResource, the packed ones with
 // TVTransfer LoadResource + Inflate + Unscramble and TVDataMng::LoadFromText.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue packer on small catalogues: how it merges and orders the radio
 // catalogue, which inconsistencies stop the build, and how texts reach CP1251.
 #include <gtest/gtest.h>

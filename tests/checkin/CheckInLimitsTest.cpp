@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check-in and the feedback post against replies meant to exhaust the
 // program: a zlib bomb, an endless body, a reply that trickles in, and a
 // record of thousands of damaged tokens. Each must end with the check-in's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check-in's whole handling of a reply body, as the program runs it:
 // frame, inflate with the cap, unscramble, read the record, obey it. Whatever
 // the bytes, it ends with one outcome, inflates no further than the cap, and

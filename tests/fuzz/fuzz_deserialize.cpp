@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record reader on arbitrary bytes: it must end, without crash or leak,
 // and whatever it reads must serialize and read back.
 #include <cstddef>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The station directory's reply reader: any bytes give either an error or
 // stations that are safe to show and play (a uuid, a stream address, plain
 // UTF-8 texts of bounded length), and the stations written back as JSON read

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings-file reader and writer on arbitrary file contents: reads never
 // fail, and a value written is the value read back, whatever else the file holds.
 #include <cstddef>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The playlist search: an address found starts with an accepted scheme, is the
 // leftmost one, holds no line break and runs to its line end; and a .pls or
 // .m3u entry built around any address text gives that address back, whatever

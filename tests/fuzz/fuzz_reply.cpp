@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check-in reply path on arbitrary bytes: unframe, inflate (a damaged
 // stream may raise its error, nothing else), unscramble, read the record.
 #include <cstddef>

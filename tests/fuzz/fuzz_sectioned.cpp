@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sectioned-text reader on arbitrary bytes, plain or scrambled with the
 // user key. Writing what was read and reading it again must give the same
 // text: the writer and the reader agree on every record the reader can build.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tag-list reader on arbitrary server bytes: the lines are the list up to
 // its end (two zero bytes), none holding a zero byte, and every line with the
 // separator becomes one name/value pair, in order, split at its first

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stream title of ICY metadata text: found exactly when the text names
 // StreamTitle=, taken from right after the opening quote and ended by a
 // terminator; the usual form StreamTitle='...'; gives back what stands

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every fuzz target of a build for a bounded time each, on a copy of its
 # committed seed corpus. Exits non-zero when a target finds a crash.
 # usage: tests/fuzz/run-short.sh BUILD_DIR SECONDS

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libmpv opened on first use: nothing is mapped until a call needs the
 // library, the calls work once it is open, and a missing library gives the
 // usual "cannot initialise" answers instead of a crash. Each test runs in its

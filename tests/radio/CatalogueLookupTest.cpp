@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The terminal radio's catalogue look-ups over a packed resource table of the
 // same form as the built-in one.
 #include <gtest/gtest.h>

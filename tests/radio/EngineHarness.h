@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives a TVAudio on the test thread's event loop and records the events the
 // main window would receive, as texts: "Connecting", "Buffering 37",
 // "Info station=Radio One;frequency=44", "Playing", "Title Artist - Song", ...

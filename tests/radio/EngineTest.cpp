@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine against the scripted audio layer: event order, pre-buffer wait,
 // stream information, titles, stale connections, Stop, playlists, the trail.
 #include <gtest/gtest.h>

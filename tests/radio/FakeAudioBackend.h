@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scripted audio layer for the engine tests: each URL gets a script (open
 // result, channel information, tag lists, buffer positions per poll); the test
 // fires stall and metadata syncs from threads of its own, and reads back the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loopback server that misbehaves the way real stations and playlist
 // servers do: a short MP3 and then the end (or a connection held open with no
 // more data), a stream that drops after a while and then serves again, a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loopback stream server for the radio tests: serves MP3 frames as an ICY
 // stream (icy-metaint with changing StreamTitle blocks, icy-name/genre/br/url
 // headers) paced at the stream's bit rate after a short burst, a WMA file,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine on the real libmpv audio layer against a loopback stream server:
 // the events the main window receives, in order, for ICY MP3 streams, WMA,
 // playlists, stalls and failures; the decoded sound; the terminal radio.

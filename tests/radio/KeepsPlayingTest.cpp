@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The radio keeps playing: stations that drop come back by themselves,
 // hostile servers never hang the engine, every format reports what it plays,
 // and a new station never shows the previous one's name. Real libmpv with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Station search: text folding over CP1251 and UTF-8, the catalogue search,
 // the directory reply reader, the directory client against a loopback
 // directory (fallback, damaged and oversized replies, deadline, play

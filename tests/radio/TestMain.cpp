@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test main with a Qt Core application: the engine delivers its events on this
 // thread's event loop.
 #include <QCoreApplication>

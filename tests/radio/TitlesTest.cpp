@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stream titles: where the title stands in the metadata, and how its bytes
 // become display text; and the now-playing view listeners are given.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window messages: sent ones run on the window's thread while the sender
 // waits; posted ones never make the sender wait and keep their order.
 #include <gtest/gtest.h>

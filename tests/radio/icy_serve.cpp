@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-alone loopback ICY server for trying aerolune-radio and for the
 // benchmark: prints its stream address and serves until killed.
 #include <csignal>

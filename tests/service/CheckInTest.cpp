@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up check-in against scripted replies and against the service.
 #include <gtest/gtest.h>
 

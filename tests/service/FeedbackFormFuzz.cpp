@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the service's reading of outside request bodies (form
 // decoding and the feedback record), which must never crash, hang or show a
 // message box, and must only accept records that read back to their bytes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback post: the record's bytes on the wire and the sent/not sent
 // answer the dialog reports.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The service's HTTP layer on loopback with raw sockets: pipelining, slow
 // clients, the whole-request deadline, connection bounds and the log.
 #include <gtest/gtest.h>

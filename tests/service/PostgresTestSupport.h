@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test PostgreSQL server: started by the CTest fixture, whose address is
 // in AEROLUNE_TEST_POSTGRES_DIR/url, or by the first test of this process
 // that needs it when the binary runs on its own (then stopped at exit).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real aerolune-service program on an ephemeral loopback port.
 #include <gtest/gtest.h>
 

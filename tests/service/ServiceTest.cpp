@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web service's library on loopback: stored feedback, refused requests,
 // concurrent posts, version order and form decoding.
 #include <gtest/gtest.h>

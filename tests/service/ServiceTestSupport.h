@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared pieces of the service tests: a scripted loopback HTTP server, a
 // recording message-box handler, packing helpers and temporary folders.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback stores, the same cases on both engines: SQLite in a file and
 // PostgreSQL on the test server.
 #include <gtest/gtest.h>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Aerolune developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A throw-away PostgreSQL server for the service tests, on a loopback port.
 #   postgres-fixture.sh start DIR   starts it; DIR/url then holds its address
 #   postgres-fixture.sh stop DIR    stops it and removes its files

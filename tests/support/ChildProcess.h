@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A child process with its stdout on a pipe, killed when the object goes;
 // its output and its end are waited for with bounds.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loopback station directory for the tests: speaks the subset of the
 // community directory's JSON API that the program uses
 // (/json/stations/search, /json/stations/byuuid, /json/url/{uuid}) over a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh folder under /tmp for one test, removed with everything in it when
 // the object goes (write permissions are restored first, so folders a test
 // made read-only go too).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the event loop until a condition holds or the time is up, sleeping a
 // little between rounds so that a loaded machine's other threads get on.
 #pragma once

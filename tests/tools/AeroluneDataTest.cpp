@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // End-to-end runs of the aerolune-data tool.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The service's feedback listing prints what senders wrote without their
 // control characters: an escape sequence in a comment must not reach the
 // terminal of whoever reads the listing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser context-menu hook: right clicks over a browser control are
 // swallowed (and its own menu shown on the button going up, when it has
 // one); everything else passes, and later hooks still see every message.

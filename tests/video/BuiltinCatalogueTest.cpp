@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogues shipped in the program decode completely: every channel and
 // trailer finds its genre or category, and every trailer has clips.
 #include <gtest/gtest.h>

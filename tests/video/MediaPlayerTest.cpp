@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV player: the version check of the host, and the real control on
 // libmpv (vo=null, ao=null) against a loopback server.
 #include <gtest/gtest.h>

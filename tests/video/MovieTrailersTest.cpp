@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trailer catalogue: the category tree with trailer nodes, the clip list,
 // and the one trailer page made by the build.
 #include <gtest/gtest.h>

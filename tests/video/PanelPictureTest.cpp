@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV player's picture on a real display server, read back from the screen:
 // each video output shows the channel, and the panel turns black when the
 // player stops, fails or plays an address without video. Runs under xvfb-run

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TV catalogue: decoded from packed resources into the genre tree and the
 // channel list.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test main of the video tests: a QApplication on the offscreen platform, the
 // browser engine prepared as the program prepares it. "--demo tv|trailer
 // OUT.png [SECONDS]" instead runs a visible demo (under Xvfb) and saves a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trailer page with the real browser engine (offscreen) playing clips
 // from a loopback server.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Manual harness: "video_tests --demo tv|trailer OUT.png [SECONDS]" plays the
 // 720p demo media from a loopback server in a real window (run it under
 // xvfb-run), saves a screenshot of the screen while it plays, and prints the

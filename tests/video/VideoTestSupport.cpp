@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/video/VideoTestSupport.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared pieces of the video tests: media fixtures made with ffmpeg, a
 // loopback HTTP server with Range support, packed catalogue resources, and
 // bounded waits that keep the event loop running.

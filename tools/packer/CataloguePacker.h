@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue packer: turns the readable catalogue sources of catalogue/
 // (UTF-8 tables and lists) into the seven resources the program ships, and
 // the resources into a C++ source that embeds them.

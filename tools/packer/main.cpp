@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // aerolune-packer: builds the embedded catalogue resources from the readable
 // sources in catalogue/ (run by the build), and reports what a catalogue holds.
 #include <cstdio>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the built-in radio catalogue for the terminal radio: the genre tree,
 // a genre's stations and a station's address. Throws std::runtime_error with
 // a message for the user when a resource is missing or an entry is unknown.

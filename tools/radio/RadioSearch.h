@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The terminal radio's station search: the built-in catalogue and, when a
 // directory address is given, the online station directory.
 #pragma once

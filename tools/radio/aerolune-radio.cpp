@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // aerolune-radio: the radio engine and its status texts in a terminal.
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]

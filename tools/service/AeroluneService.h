@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // AeroluneService: the HTTP side of the web service.
 //
 //   POST /aerolune/e/init.php     form field "ver": a packed check-in reply

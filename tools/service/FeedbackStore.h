@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback kept by the web service: one small storage interface with two
 // engines, SQLite in one file (FeedbackStore, the embedded default) and
 // PostgreSQL (PostgresFeedbackStore) when several service instances share one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PostgresFeedbackStore: the feedback in a PostgreSQL database, for several
 // service instances behind a load balancer sharing one store.
 //

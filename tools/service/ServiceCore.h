@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web service's core, without the HTTP server: the check-in policy and
 // its reply records, the reply packing the program decodes (frame, zlib,
 // resource-key XOR, record tokens), form decoding, and the feedback record

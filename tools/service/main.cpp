@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // aerolune-service: the web service the program checks in with and sends
 // feedback to. See usage() for the options.
 #include <pthread.h>

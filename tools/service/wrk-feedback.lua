@@ -1,3 +1,7 @@
+-- SPDX-FileCopyrightText: 2026 The Aerolune developers
+--
+-- SPDX-License-Identifier: GPL-3.0-or-later
+
 -- Load script for wrk: every request posts a distinct feedback record, as
 -- the program does, so the store can be checked for loss afterwards.
 --   wrk -t4 -c32 -d10s -s tools/service/wrk-feedback.lua http://127.0.0.1:8086/aerolune/e/comment.php
