@@ -51,6 +51,15 @@ class TVDataMng {
     // Throws ResourceNotFoundError for an unknown name.
     std::unique_ptr<TVArr> LoadFromResource(std::string_view name);
     std::unique_ptr<TVArr> LoadFromText(std::string_view text);
+    // A zlib-packed text, scrambled with scrambleKey, inflated, unscrambled
+    // and read a piece at a time: the whole text is never in memory. Throws
+    // TVInflateError (TVInflateLimitError past kMaxInflatedBytes).
+    std::unique_ptr<TVArr> LoadFromPacked(std::string_view packed, std::string_view scrambleKey);
+    // The size of the pieces LoadFromPacked decodes at a time.
+    static constexpr size_t kPackedPieceBytes = 256 * 1024;
+    // LoadFromPacked of a packed resource of the program (the catalogues),
+    // with the resource key; throws ResourceNotFoundError for an unknown name.
+    std::unique_ptr<TVArr> LoadFromPackedResource(std::string_view name);
 
     static std::string EscapeLineBreaks(std::string_view text);
     static std::string UnescapeLineBreaks(std::string_view text);

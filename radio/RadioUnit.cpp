@@ -149,11 +149,7 @@ void BuildRadioCatalogue() {
 
     TVDataMng plain;
     auto genres = plain.LoadFromResource("RADIO_GETGENRES");
-    TVTransfer transfer;
-    transfer.LoadResource("RADIO_GETALLSTATIONS");
-    transfer.Inflate();
-    transfer.Unscramble(kResourceKey);
-    auto stations = plain.LoadFromText(transfer.Data);
+    auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
     if (RadioTreeView1) {

@@ -172,11 +172,7 @@ int run(std::vector<std::string> args) {
         if (isPlainResource(name)) {
             rec = mng.LoadFromResource(name);
         } else {
-            TVTransfer t;
-            t.LoadResource(name);
-            t.Inflate();
-            t.Unscramble(kResourceKey);
-            rec = mng.LoadFromText(t.Data);
+            rec = mng.LoadFromPackedResource(name);
         }
         writeOut(shown(mng.RecordToText(*rec)));
         return 0;
