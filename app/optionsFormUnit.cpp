@@ -255,14 +255,13 @@ void TOptionsForm::addAboutPage() {
     AboutText->setWordWrap(true);
     AboutText->setTextFormat(Qt::PlainText);
     AboutText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    AboutText->setText(
-        tr("Aerolune %1").arg(QString::fromUtf8(keys::kVersion)) + QStringLiteral("\n\n") +
-        tr("Internet radio, TV streams and movie trailers.") + QStringLiteral("\n\n") +
-        tr("Copyright (C) 2026 The Aerolune developers") + QStringLiteral("\n") +
-        tr("License: GPL-3.0-or-later") + QStringLiteral("\n\n") +
-        tr("This is free software: you may redistribute it and change it under the terms of "
-           "the GNU General Public License, version 3 or any later version. There is NO "
-           "WARRANTY, to the extent permitted by law."));
+    AboutText->setText(tr("Aerolune %1").arg(QString::fromUtf8(keys::kVersion)) +
+                       QStringLiteral("\n") + tr("Copyright (C) 2026 The Aerolune developers") +
+                       QStringLiteral("\n\n") + tr("License: GPL-3.0-or-later") +
+                       QStringLiteral("\n") +
+                       tr("Free software: you may redistribute it and change it under the GNU "
+                          "General Public License, version 3 or later. There is NO WARRANTY, "
+                          "to the extent permitted by law."));
     layout->addWidget(AboutText);
     layout->addStretch();
     auto* node = new QTreeWidgetItem(OptionsTreeView);
