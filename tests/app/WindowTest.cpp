@@ -200,6 +200,22 @@ TEST_F(WindowTest, OptionsOkCancelEscapeAndTheTabsTheyLeave) {
         std::string::npos);
 }
 
+TEST_F(WindowTest, TheOptionsAboutPageShowsTheVersionAndTheLicence) {
+    startProgram();
+    runOptions([](TOptionsForm* d) {
+        QTreeWidgetItem* last =
+            d->OptionsTreeView->topLevelItem(d->OptionsTreeView->topLevelItemCount() - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text(0), "About");
+        d->OptionsTreeView->setCurrentItem(last);
+        EXPECT_EQ(d->spSkinPageControl1->currentWidget(), d->AboutSheet);
+        const QString text = d->AboutText->text();
+        EXPECT_TRUE(text.startsWith("Aerolune 1.103\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains("GPL-3.0-or-later")) << text.toStdString();
+        d->CancelButton->click();
+    });
+}
+
 TEST_F(WindowTest, OptionTextsFromAHandEditedFile) {
     struct {
         const char* name;

@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
         options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(0));
         QApplication::processEvents();
         test::SaveScreenshot(&options, out + "/options-dialog.png");
+        options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(
+            options.OptionsTreeView->topLevelItemCount() - 1));
+        QApplication::processEvents();
+        test::SaveScreenshot(&options, out + "/options-about.png");
     }
     {
         TAddUserStationForm station(&form);
