@@ -309,8 +309,12 @@ TVFileLoad TVDataMng::LoadFile(const std::string& fileName) {
     TVFileLoad load;
     load.exists = platform::PathExists(fileName) && !platform::FolderExists(fileName);
     try {
-        load.bytes = platform::ReadWholeFile(fileName);
-        if (load.bytes) load.record = parse(*load.bytes);
+        auto read = platform::ReadUserFile(fileName);
+        load.status = read.status;
+        if (read.ok()) {
+            load.bytes = std::move(read.bytes);
+            load.record = parse(*load.bytes);
+        }
     } catch (...) {
         load.record = nullptr;
     }

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/TVArrUnit.h"
+#include "platform/files/TVFiles.h"
 
 namespace aerolune {
 
@@ -29,6 +30,7 @@ struct TVFileLoad {
     std::unique_ptr<TVArr> record;     // never null; empty when nothing was read
     bool exists = false;               // something of that name, not a folder, exists
     std::optional<std::string> bytes;  // the file's bytes; nothing when unreadable
+    platform::UserFileStatus status = platform::UserFileStatus::Missing;
 };
 
 class TVDataMng {

@@ -6,7 +6,9 @@
 
 #include "core/TVArrUnit.h"
 #include "core/TVCodepage.h"
+#include "core/TVDamagedFiles.h"
 #include "data/TVDataUnit.h"
+#include "data/TVUserFiles.h"
 
 namespace aerolune {
 
@@ -28,7 +30,10 @@ SongHistory::SongHistory(std::string fileName, std::string key, QObject* parent)
 void SongHistory::Load() {
     TVDataMng manager;
     manager.Key = m_key;
-    auto record = manager.LoadFromFile(m_fileName);
+    // A damaged history is kept beside itself before the next title rewrites it.
+    TVFileLoad load = LoadUserFile(manager, m_fileName);
+    KeepIfNotReadBack(manager, m_fileName, load, *load.record);
+    auto record = std::move(load.record);
     std::vector<Entry> entries;
     for (int i = 0; i < record->ChildCount() && entries.size() < kMaxEntries; ++i) {
         TVArr* song = record->ChildAt(i);
@@ -76,6 +81,8 @@ bool SongHistory::save() {
         song->SetValue("title", toFile(e.title));
         record.SetChild("song_" + std::to_string(++n), std::move(song));
     }
+    // A history that could be neither read nor kept is not written over.
+    if (!MayRewriteUserFile(m_fileName)) return true;
     TVDataMng manager;
     manager.Key = m_key;
     try {
