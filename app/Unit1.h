@@ -203,6 +203,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -211,6 +212,11 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
         void operator()(Desktop* desktop) const;
     };
     void createDesktop();
+    // The window's size, position and maximised state in the settings file.
+    void restoreWindowPlacement();
+    void saveWindowPlacement();
+    // Room beyond the smallest window goes to the trees and list columns.
+    void shareExtraRoom();
     void loadDesktopState();
     void saveDesktopState();
     // Feeds the radio engine's events into the desktop's "now playing" model.

@@ -200,10 +200,10 @@ const std::vector<TForm1::RecentStation>& TForm1::RecentStations() const {
 
 void TForm1::createDesktop() {
     m_desktop.reset(new Desktop(this));
-    // A fixed-size window: no maximise button.
+    // The window grows from its smallest size: minimise, maximise, close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(QStringLiteral("Recently Played"));
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
