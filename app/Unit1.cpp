@@ -41,6 +41,7 @@
 #include <optional>
 
 #include "app/DumpFormUnit.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/RadioSearchBox.h"
@@ -420,7 +421,8 @@ QWidget* TForm1::buildRadioTab() {
     RadioListView1->viewport()->installEventFilter(this);
     m_search = std::make_unique<RadioSearchBox>(RadioTreeView1, RadioListView1, RadioSearchEdit,
                                                 RadioSearchInfo);
-    auto* find = new QShortcut(QKeySequence::Find, this);
+    auto* find = new QShortcut(this);
+    find->setKeys(ShortcutKeys(WindowCommand::FindStation));
     connect(find, &QShortcut::activated, this, [this] {
         if (RadioSheet && spSkinPageControl1->isTabVisible(spSkinPageControl1->indexOf(RadioSheet)))
             spSkinPageControl1->setCurrentWidget(RadioSheet);
@@ -845,8 +847,9 @@ void TForm1::PlayButtonClick() {
     if (page && page == RadioSheet) {
         if (TVArr* station = selectedRecord(RadioListView1)) {
             logPlayed(station);
+            // The name as the list shows it (the desktop parts use it).
             playRadioAddress(station->GetValue("url"), station,
-                             platform::ToQt(station->GetValue("station")));
+                             RadioListView1->selectedItems().first()->text(0));
             m_search->ReportPlay(*station);
             started = true;
         }
@@ -988,9 +991,16 @@ void TForm1::spVolumeSlider1Change() {
 }
 
 void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
+    const bool song = title == kSongBalloonTitle;
+    // A stream that clears its title has no song to announce.
+    if (song && text.empty()) return;
     m_balloons.push_back({title, text});
-    if (routeBalloon(title, text)) return;
-    showTrayMessage(title, text);
+    // A song names its station below the title.
+    std::string shown = text;
+    const std::string station = song ? platform::FromQt(NowPlayingModel()->station()) : "";
+    if (!station.empty()) shown += "\r\n" + station;
+    if (routeBalloon(title, shown)) return;
+    showTrayMessage(title, shown);
 }
 
 void TForm1::showTrayMessage(const std::string& title, const std::string& text) {

@@ -134,6 +134,13 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     // Shows the station's node and row (false when it is gone); plays it.
     bool SelectStation(const RecentStation& station);
     void PlayRecentStation(int index);
+    // Something plays or is being connected (Space then stops it).
+    bool IsPlaying() const;
+    // Space in a list or tree: stops what plays, else plays the selection.
+    void PlayOrStop();
+    // The "Keyboard Shortcuts" window (F1).
+    void KeyboardShortcutsClick();
+    QAction* MainMenuKeyboardShortcuts = nullptr;
     // Copies the value of a status row (0 Status, 1 Station, 2 Song).
     void CopyStatusRow(int row);
     QAction* MainMenuRecentlyPlayed = nullptr;

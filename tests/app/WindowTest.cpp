@@ -443,11 +443,12 @@ TEST_F(WindowTest, StatusRowsFollowTheEngineEvents) {
     empty.SetValue("title", "");
     engine->Emit(kEventTitle, &empty);
     EXPECT_EQ(form->StatusRowText(2), "");
-    EXPECT_EQ(form->Balloons().size(), before + 2);
+    // A cleared title is no song: no balloon, no notification.
+    EXPECT_EQ(form->Balloons().size(), before + 1);
     setOption(keys::kOptShowSongNameInTray, "0");
     engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
-    EXPECT_EQ(form->Balloons().size(), before + 2);
+    EXPECT_EQ(form->Balloons().size(), before + 1);
     engine->Emit(kEventTitle, nullptr);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
 
