@@ -26,6 +26,14 @@ QString translated(const char* text) {
 const QList<WindowShortcut>& WindowShortcuts() {
     using C = WindowCommand;
     static const QList<WindowShortcut> table = {
+        {C::ShowShortcuts, "F1", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Show this list")},
+        {C::FindStation, "Ctrl+F", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Search stations")},
+        {C::NextControl, "Tab; Shift+Tab", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Go to the next or previous control")},
+        {C::SwitchTab, "Left; Right", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Tab bar"),
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Show the tab before or after")},
         {C::PlaySelected, "Return; Enter", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Lists"),
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Play the selected item")},
         {C::PlayOrStop, "Space", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Lists and trees"),
@@ -34,18 +42,10 @@ const QList<WindowShortcut>& WindowShortcuts() {
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Open the station's menu")},
         {C::RemoveStation, "Del", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Added Stations"),
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Remove the selected station")},
-        {C::FindStation, "Ctrl+F", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
-         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Search stations")},
         {C::LeaveSearch, "Esc", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Search box"),
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Leave the search, back to the tree")},
         {C::CopyStatusRow, "Ctrl+C", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Status rows"),
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Copy the chosen row (the song when none)")},
-        {C::ShowShortcuts, "F1", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
-         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Show this list")},
-        {C::NextControl, "Tab; Shift+Tab", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
-         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Go to the next or previous control")},
-        {C::SwitchTab, "Left; Right", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Tab bar"),
-         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Show the tab before or after")},
         {C::ChangeVolume, "Left; Right; PgUp; PgDown; Home; End",
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Volume slider"),
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Change the volume")},
@@ -55,18 +55,20 @@ const QList<WindowShortcut>& WindowShortcuts() {
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Close the window")},
         {C::CloseWindow, "", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Main window"),
          QT_TRANSLATE_NOOP("KeyboardShortcuts",
-                           "Any other key while no control has the focus closes Aerolune "
-                           "(your settings are saved)")},
+                           "Close Aerolune when no control has the focus (your "
+                           "settings are saved)")},
     };
     return table;
 }
 
 QList<QKeySequence> ShortcutKeys(WindowCommand command) {
+    QList<QKeySequence> keys;
     for (const WindowShortcut& s : WindowShortcuts())
         if (s.command == command)
-            return QKeySequence::listFromString(QString::fromLatin1(s.keys),
-                                                QKeySequence::PortableText);
-    return {};
+            for (const QKeySequence& k : QKeySequence::listFromString(QString::fromLatin1(s.keys),
+                                                                      QKeySequence::PortableText))
+                if (!k.isEmpty()) keys << k;
+    return keys;
 }
 
 bool IsShortcut(const QKeyEvent* event, WindowCommand command) {
@@ -91,7 +93,11 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setWordWrap(true);
+    Table->setTextElideMode(Qt::ElideNone);
     Table->horizontalHeader()->setStretchLastSection(true);
+    // Long descriptions wrap: rows follow the last column's width.
+    connect(Table->horizontalHeader(), &QHeaderView::sectionResized, Table,
+            [this] { Table->resizeRowsToContents(); });
     const auto& shortcuts = WindowShortcuts();
     Table->setRowCount(static_cast<int>(shortcuts.size()));
     for (int row = 0; row < shortcuts.size(); ++row) {
@@ -99,7 +105,8 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
         QStringList keys;
         for (const QKeySequence& k : ShortcutKeys(s.command))
             keys << k.toString(QKeySequence::NativeText);
-        const QString keyText = keys.isEmpty() ? tr("Any key") : keys.join(QStringLiteral(", "));
+        const QString keyText =
+            keys.isEmpty() ? tr("Any other key") : keys.join(QStringLiteral(", "));
         Table->setItem(row, 0, new QTableWidgetItem(keyText));
         Table->setItem(row, 1, new QTableWidgetItem(translated(s.where)));
         Table->setItem(row, 2, new QTableWidgetItem(translated(s.what)));
@@ -110,7 +117,7 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(620, 440);
+    resize(660, 470);
 }
 
 }  // namespace aerolune

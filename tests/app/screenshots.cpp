@@ -2,14 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the main window's three tabs, the options dialog and the user
-// station dialog to PNG files (offscreen), for looking at the layout:
+// Renders the main window's three tabs (Radio also enlarged), the keyboard focus,
+// the shortcuts list, the options dialog and the user station dialog to PNG
+// files (offscreen), for looking at the layout:
 //   aerolune-screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -22,6 +25,7 @@
 #include "app/AppSeams.h"
 #include "app/Backends.h"
 #include "app/DumpFormUnit.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
@@ -118,6 +122,30 @@ int main(int argc, char** argv) {
     }
     test::SaveScreenshot(&form, out + "/trailers-tab.png");
     form.spSkinPageControl1->setCurrentIndex(0);
+
+    // Keyboard focus on the volume slider and on the tab bar.
+    form.spVolumeSlider1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    test::SaveScreenshot(&form, out + "/keyboard-focus-volume.png");
+    form.spSkinPageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    test::SaveScreenshot(&form, out + "/keyboard-focus-tabs.png");
+    form.RadioListView1->setFocus(Qt::TabFocusReason);
+
+    // The window enlarged (the video tabs enlarged, playing: the video tabs
+    // demo with --size).
+    form.resize(1000, 760);
+    QApplication::processEvents();
+    test::SaveScreenshot(&form, out + "/radio-tab-enlarged.png");
+    form.spSkinPageControl1->setCurrentIndex(0);
+    form.resize(608, 511);
+    {
+        KeyboardShortcutsDialog shortcuts(&form);
+        shortcuts.setStyleSheet(form.styleSheet());
+        shortcuts.show();
+        QApplication::processEvents();
+        test::SaveScreenshot(&shortcuts, out + "/keyboard-shortcuts.png");
+    }
 
     {
         TOptionsForm options(&form);
