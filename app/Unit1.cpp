@@ -610,9 +610,7 @@ void TForm1::buildTray() {
     connect(spTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
-                    showNormal();
-                    raise();
-                    activateWindow();
+                    BringBack();
                 }
             });
     spTrayIcon1->show();

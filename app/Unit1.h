@@ -134,6 +134,9 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     // Shows the station's node and row (false when it is gone); plays it.
     bool SelectStation(const RecentStation& station);
     void PlayRecentStation(int index);
+    // Shows the window again from the tray or minimised, raised and active,
+    // maximised when it was.
+    void BringBack();
     // Something plays or is being connected (Space then stops it).
     bool IsPlaying() const;
     // Space in a list or tree: stops what plays, else plays the selection.

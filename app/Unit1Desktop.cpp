@@ -132,11 +132,7 @@ class WindowCommands final : public PlayerCommands {
         QTreeWidget* list = activeList(w);
         return (list && currentRow(list) >= 0) || !w->RecentStations().empty();
     }
-    void Raise() override {
-        w->showNormal();
-        w->raise();
-        w->activateWindow();
-    }
+    void Raise() override { w->BringBack(); }
     void Quit() override { w->close(); }
     void SetVolume(int volume) override { w->spVolumeSlider1->setValue(volume); }
 
@@ -232,9 +228,7 @@ void TForm1::createDesktop() {
         if (isVisible() && !isMinimized()) {
             hide();
         } else {
-            showNormal();
-            raise();
-            activateWindow();
+            BringBack();
         }
     });
     connect(TrayQuit, &QAction::triggered, this, &QWidget::close);
@@ -381,6 +375,14 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
 void TForm1::nowPlayingStopped() {
     m_desktop->started = false;
     m_desktop->nowPlaying.stop();
+}
+
+void TForm1::BringBack() {
+    // Out of the tray or the task bar as it was: a maximised window stays so.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 bool TForm1::IsPlaying() const {

@@ -158,6 +158,14 @@ TEST_F(WindowTest, TheWindowGrowsFromItsFirstSizeAndComesBackAfterARestart) {
         << ini();
     startProgram();
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    // Back from the tray (the desktop's Raise), it is still maximised.
+    form->show();
+    form->showMinimized();
+    form->hide();
+    form->Commands()->Raise();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
 }
 
 TEST_F(WindowTest, ASavedPlaceIsFittedToTheScreenAndBadValuesAreIgnored) {
