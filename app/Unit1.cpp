@@ -146,13 +146,10 @@ QTreeWidget* makeTree(QWidget* parent, const char* name) {
     return tree;
 }
 
-// Gives the first column of a two-column list its share of the visible row,
-// never less than its width in the smallest window.
-void fitFirstColumn(QTreeWidget* list, int firstWidth, int secondWidth) {
-    const int row = list->viewport()->width();
-    const int shared =
-        static_cast<int>(static_cast<long long>(row) * firstWidth / (firstWidth + secondWidth));
-    list->setColumnWidth(0, std::max(firstWidth, shared));
+// Gives the first column of a two-column list its share of the room the
+// list has beyond its width in the smallest window.
+void widenFirstColumn(QTreeWidget* list, int extra, int firstWidth, int secondWidth) {
+    list->setColumnWidth(0, firstWidth + extra * firstWidth / (firstWidth + secondWidth));
 }
 
 // A saved window place that still fits the screens: the size no larger than
@@ -1136,9 +1133,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::shareExtraRoom() {
+    // In the smallest window everything has its first widths.
     const int extra = std::max(0, width() - kWindowWidth);
+    const int treeExtra = extra / kTreeShareOfExtraWidth;
     for (QTreeWidget* tree : {RadioTreeView1, TelevisionTreeView, MovieTrailersTreeView})
-        tree->setFixedWidth(kTreeWidth + extra / kTreeShareOfExtraWidth);
+        tree->setFixedWidth(kTreeWidth + treeExtra);
+    widenFirstColumn(RadioListView1, extra - treeExtra, kRadioNameWidth, kRadioGenreWidth);
+    widenFirstColumn(TelevisionSkinListView, extra - treeExtra, kTelevisionNameWidth,
+                     kTelevisionDescriptionWidth);
 }
 
 void TForm1::restoreWindowPlacement() {
@@ -1181,12 +1183,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == MovieTrailersListView->viewport())
             MovieTrailersListViewDblClick();
     } else if (event->type() == QEvent::Resize) {
-        if (watched == RadioListView1->viewport())
-            fitFirstColumn(RadioListView1, kRadioNameWidth, kRadioGenreWidth);
-        else if (watched == TelevisionSkinListView->viewport())
-            fitFirstColumn(TelevisionSkinListView, kTelevisionNameWidth,
-                           kTelevisionDescriptionWidth);
-        else if (watched == spSkinPanel7)
+        if (watched == spSkinPanel7)
             spSkinPanel7Resize();
         else if (watched == spSkinPanel10)
             spSkinPanel10Resize();

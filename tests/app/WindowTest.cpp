@@ -113,6 +113,8 @@ TEST_F(WindowTest, TheWindowGrowsFromItsFirstSizeAndComesBackAfterARestart) {
     EXPECT_EQ(form->RadioTreeView1->width(), 180);
     const QSize listBefore = form->RadioListView1->size();
     const int nameBefore = form->RadioListView1->columnWidth(0);
+    EXPECT_EQ(nameBefore, 220);
+    EXPECT_EQ(form->TelevisionSkinListView->columnWidth(0), 110);
     const int genreBefore = form->RadioListView1->width() - nameBefore;
     const std::string title =
         "The Long Distance Orchestra - Variations On A Theme Heard Late At Night (Live)";
