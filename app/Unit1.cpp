@@ -987,8 +987,9 @@ void TForm1::spVolumeSlider1Change() {
 
 void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
     const bool song = title == kSongBalloonTitle;
-    // A stream that clears its title has no song to announce.
-    if (song && text.empty()) return;
+    // A stream that clears its title has no song to announce, and a song
+    // sent again (after a reconnect) was announced already.
+    if (song && (text.empty() || !isNewSong(text))) return;
     m_balloons.push_back({title, text});
     // A song names its station below the title.
     std::string shown = text;

@@ -238,6 +238,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void nowPlayingVideoStatus(const std::string& status);
     void nowPlayingVolume(int volume);
     bool routeBalloon(const std::string& title, const std::string& text);
+    // True for a song not announced last since Play (and remembers it).
+    bool isNewSong(const std::string& title);
     // The tray's own balloon, its texts shown literally.
     void showTrayMessage(const std::string& title, const std::string& text);
     // Keys of the lists and the status list's size; true when handled.

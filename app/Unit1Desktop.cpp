@@ -171,6 +171,8 @@ struct TForm1::Desktop {
     bool historyErrorShown = false;
     // Play was given and no Stop since (the player may still be connecting).
     bool started = false;
+    // The song announced last since Play.
+    std::string announced;
     QElapsedTimer placementClock;
 };
 
@@ -356,6 +358,7 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
                                const std::string& url) {
     Desktop& d = *m_desktop;
     d.started = true;
+    d.announced.clear();
     d.nowPlaying.start(kind, name, platform::ToQt(url));
     if (kind == DesktopNowPlaying::Kind::Video) {
         // The TV and trailer players play from here until Stop or an error.
@@ -452,6 +455,13 @@ bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
     // Without a tray a balloon would stand in a screen corner, pointing at
     // nothing: then there is none.
     return !QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool TForm1::isNewSong(const std::string& title) {
+    if (!m_desktop) return true;
+    if (m_desktop->announced == title) return false;
+    m_desktop->announced = title;
+    return true;
 }
 
 void TForm1::showPendingBalloons() {

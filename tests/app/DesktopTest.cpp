@@ -316,13 +316,22 @@ TEST_F(DesktopTest, HistoryLogsASongOncePerStationAcrossReconnectsAndRestarts) {
     selectRow(form->RadioListView1, 0);
     const QString first = form->RadioListView1->topLevelItem(0)->text(0);
     playWithTitles({"A - One"});
-    // The engine reconnects and the station sends its title anew.
+    const size_t announced = form->Balloons().size();
+    // The engine reconnects and the station sends its title anew: no new
+    // entry and no second notification.
     engine->Emit(kEventReconnecting);
     engine->Emit(kEventConnecting);
-    playWithTitles({"", "A - One"});
-    // Stop and Play again, then a restart: still the same song.
+    engine->Emit(kEventPlaying);
+    for (const char* t : {"", "A - One"}) {
+        TVArr record;
+        record.SetValue("title", t);
+        engine->Emit(kEventTitle, &record);
+    }
+    EXPECT_EQ(form->Balloons().size(), announced);
+    // Stop and Play again (announced again), then a restart: still one entry.
     form->StopButtonClick();
     playWithTitles({"A - One"});
+    EXPECT_EQ(form->Balloons().size(), announced + 1);
     closeProgram();
     startProgram();
     selectNode(QStringLiteral("Jazz"));
