@@ -42,6 +42,15 @@ std::string get(const std::string& path) {
     return "GET " + path + " HTTP/1.1\r\nHost: t\r\n\r\n";
 }
 
+// A reply as compress2 packs it: what the service sent before it kept its
+// replies packed, byte for byte.
+std::string packed(TVArr& record) {
+    return test::Packed(TVSerialize().Serialize(record, "a"));
+}
+std::string packedCheckIn(const service::CheckInPolicy& policy, const char* version) {
+    return packed(*service::CheckInReplyRecord(policy, version));
+}
+
 const std::string kGoodRecord =
     "a:4;k:4;name;s:3;Ann;k:5;email;s:0;;k:7;comment;s:2;Hi;k:3;ver;s:5;1.103;";
 
@@ -115,7 +124,7 @@ TEST_F(HttpFixture, PipelinedRequestsAreAnsweredInOrder) {
     ASSERT_EQ(replies.size(), 5u) << logText();
     const service::CheckInPolicy policy{"1.100", "old", ""};
     EXPECT_EQ(replies[0].status, 200);
-    EXPECT_EQ(replies[0].body, service::PackReply(*service::CheckInReplyRecord(policy, "1.0")));
+    EXPECT_EQ(replies[0].body, packedCheckIn(policy, "1.0"));
     EXPECT_EQ(replies[1].status, 200);
     EXPECT_EQ(replies[1].body, "ok\n");
     EXPECT_EQ(replies[2].status, 404);
@@ -123,14 +132,19 @@ TEST_F(HttpFixture, PipelinedRequestsAreAnsweredInOrder) {
     TVArr stored;
     stored.SetValue("stored", "1");
     stored.SetValue("id", "1");
-    EXPECT_EQ(replies[3].body, service::PackReply(stored));
+    EXPECT_EQ(replies[3].body, packed(stored));
     EXPECT_EQ(replies[4].status, 200);
-    EXPECT_EQ(replies[4].body, service::PackReply(*service::CheckInReplyRecord(policy, "1.103")));
+    EXPECT_EQ(replies[4].body, packedCheckIn(policy, "1.103"));
 
-    ASSERT_TRUE(sendAll(fd, post(service::kInitPath, "ver=1.2")));
-    const auto more = readReplies(fd, 1);
-    ASSERT_EQ(more.size(), 1u);
-    EXPECT_EQ(more[0].body, service::PackReply(*service::CheckInReplyRecord(policy, "1.2")));
+    // A new policy's replies, on the same connection.
+    const service::CheckInPolicy next{"1.150", "older", "news"};
+    svc->SetPolicy(next);
+    ASSERT_TRUE(
+        sendAll(fd, post(service::kInitPath, "ver=1.2") + post(service::kInitPath, "ver=1.103")));
+    const auto more = readReplies(fd, 2);
+    ASSERT_EQ(more.size(), 2u);
+    EXPECT_EQ(more[0].body, packedCheckIn(next, "1.2"));
+    EXPECT_EQ(more[1].body, packedCheckIn(next, "1.103"));
     EXPECT_EQ(svc->Store().Count(), 1);
 }
 
@@ -167,8 +181,7 @@ TEST_F(HttpFixture, ThousandTricklingClientsDoNotStallACheckIn) {
             const auto replies = readReplies(fd, 1, 30s);
             ASSERT_EQ(replies.size(), 1u) << "the check-in was not answered";
             EXPECT_EQ(replies[0].status, 200);
-            EXPECT_EQ(replies[0].body,
-                      service::PackReply(*service::CheckInReplyRecord({}, "1.103")));
+            EXPECT_EQ(replies[0].body, packedCheckIn({}, "1.103"));
         }
         std::this_thread::sleep_for(1s);
     }

@@ -67,12 +67,81 @@ std::string peerText(const sockaddr* addr) {
     return buf;
 }
 
-std::string durationText(Clock::duration d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1fms", std::chrono::duration<double, std::milli>(d).count());
-    return buf;
+// The current UTC time as UtcNowText writes it, formatted once a second per
+// thread.
+const std::string& nowText() {
+    thread_local std::time_t shown = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != shown) {
+        shown = now;
+        text = UtcNowText();
+    }
+    return text;
 }
 
+// One log line: time, peer, method, path, status, bytes, duration, note.
+// Method and path are outside bytes; the note is already printable.
+std::string LogLine(std::string_view peer, std::string_view method, std::string_view path,
+                    unsigned status, size_t bytes, Clock::duration took, std::string_view note) {
+    std::string line;
+    line.reserve(96 + path.size() + note.size());
+    line += nowText();
+    line += ' ';
+    line += peer;
+    line += ' ';
+    line += printable(method, 16);
+    line += ' ';
+    line += printable(path, kLoggedPathBytes);
+    char numbers[64];
+    const int n = status ? std::snprintf(numbers, sizeof numbers, " %u %zu %.1fms", status, bytes,
+                                         std::chrono::duration<double, std::milli>(took).count())
+                         : std::snprintf(numbers, sizeof numbers, " - %zu %.1fms", bytes,
+                                         std::chrono::duration<double, std::milli>(took).count());
+    line.append(numbers, static_cast<size_t>(std::max(0, n)));
+    if (!note.empty()) {
+        line += ' ';
+        line += note;
+    }
+    return line;
+}
+
+}  // namespace
+
+// A policy with its three check-in replies, packed once when the policy is
+// set. Responses are reference-counted by libmicrohttpd and own a copy of
+// their bytes, so a connection still sending one outlives a policy reload.
+struct AeroluneService::PolicyReplies {
+    std::shared_ptr<const CheckInPolicy> policy;
+    MHD_Response* responses[3] = {};  // by PolicyAction
+    size_t sizes[3] = {};
+    unsigned long long generation = 0;
+
+    PolicyReplies(CheckInPolicy p, unsigned long long gen)
+        : policy(std::make_shared<const CheckInPolicy>(std::move(p))), generation(gen) {
+        for (const PolicyAction action :
+             {PolicyAction::Run, PolicyAction::Message, PolicyAction::Refuse}) {
+            const std::string body = PackReply(*CheckInReplyRecord(*policy, action));
+            const auto i = static_cast<size_t>(action);
+            sizes[i] = body.size();
+            responses[i] = MHD_create_response_from_buffer(
+                body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+            if (responses[i])
+                MHD_add_response_header(responses[i], MHD_HTTP_HEADER_CONTENT_TYPE, kPackedType);
+        }
+    }
+    ~PolicyReplies() {
+        for (MHD_Response* r : responses)
+            if (r) MHD_destroy_response(r);
+    }
+    PolicyReplies(const PolicyReplies&) = delete;
+    PolicyReplies& operator=(const PolicyReplies&) = delete;
+};
+
+namespace {
+// Policy generations are unique in the process, so that a thread's copy is
+// never taken for another service's.
+std::atomic<unsigned long long> g_policyGenerations{0};
 }  // namespace
 
 // One connection, from accept to close. Fields are guarded by Server::mutex.
@@ -144,14 +213,9 @@ struct AeroluneService::Server {
 
     explicit Server(AeroluneService& s) : svc(s) {}
 
-    void logLine(const std::string& peer, const std::string& method, const std::string& path,
-                 unsigned status, size_t bytes, Clock::duration took, const std::string& note) {
-        std::string line = UtcNowText() + " " + peer + " " + printable(method, 16) + " " +
-                           printable(path, kLoggedPathBytes) + " " +
-                           (status ? std::to_string(status) : std::string("-")) + " " +
-                           std::to_string(bytes) + " " + durationText(took);
-        if (!note.empty()) line += " " + note;
-        svc.log(line);
+    void logLine(const std::string& peer, std::string_view method, std::string_view path,
+                 unsigned status, size_t bytes, Clock::duration took, std::string_view note) {
+        svc.log(LogLine(peer, method, path, status, bytes, took, note));
     }
 
     unsigned deadlineSeconds() const {
@@ -357,6 +421,17 @@ struct AeroluneService::Server {
         return ok;
     }
 
+    // Queues a response made once and shared by every request that gets it.
+    MHD_Result respond(MHD_Connection* connection, Request& r, unsigned status,
+                       MHD_Response* response, size_t size, std::string note) {
+        markReceived(r);
+        r.status = status;
+        r.bytes = size;
+        r.note = std::move(note);
+        if (!response) return MHD_NO;
+        return MHD_queue_response(connection, status, response);
+    }
+
     MHD_Result checkIn(MHD_Connection* connection, Request& r) {
         const std::string peer = r.conn ? r.conn->peer : std::string("?");
         const auto fields = DecodeForm(r.body);
@@ -367,13 +442,15 @@ struct AeroluneService::Server {
         if (!ver)
             return respond(connection, r, 400, "malformed check-in: no version field\n", kTextType,
                            "check-in refused: no version field");
-        const auto policy = svc.Policy();
-        const auto record = CheckInReplyRecord(*policy, *ver);
-        const char* action = record->GetValue("error") == "1"     ? "refused"
-                             : record->GetValue("message") == "1" ? "message"
-                                                                  : "run";
-        return respond(connection, r, 200, PackReply(*record), kPackedType,
-                       "check-in version " + printable(*ver) + ": " + action);
+        const PolicyReplies& replies = svc.currentReplies();
+        const PolicyAction action = DecidePolicy(*replies.policy, *ver);
+        const auto index = static_cast<size_t>(action);
+        static constexpr const char* kActionNote[] = {": run", ": message", ": refused"};
+        std::string note = "check-in version ";
+        note += printable(*ver);
+        note += kActionNote[index];
+        return respond(connection, r, 200, replies.responses[index], replies.sizes[index],
+                       std::move(note));
     }
 
     MHD_Result respond(MHD_Connection* connection, Request& r, Answer a) {
@@ -558,7 +635,8 @@ AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction
     : m_options(std::move(options)),
       m_log(std::move(logFunction)),
       m_store(OpenFeedbackStorage(m_options.dbPath)),
-      m_policy(std::make_shared<const CheckInPolicy>(m_options.policy)),
+      m_replies(std::make_shared<const PolicyReplies>(m_options.policy, ++g_policyGenerations)),
+      m_policyGeneration(m_replies->generation),
       m_server(std::make_unique<Server>(*this)) {}
 
 AeroluneService::~AeroluneService() {
@@ -571,19 +649,39 @@ void AeroluneService::log(const std::string& line) {
         m_log(line);
         return;
     }
+    // One write per line, so that lines from several threads never mix.
+    static constexpr std::string_view kPrefix = "aerolune-service: ";
+    thread_local std::string out;
+    out.assign(kPrefix);
+    out += line;
+    out += '\n';
     std::lock_guard lock(g_stderrMutex);
-    std::fprintf(stderr, "aerolune-service: %s\n", line.c_str());
+    std::fwrite(out.data(), 1, out.size(), stderr);
 }
 
 void AeroluneService::SetPolicy(CheckInPolicy policy) {
-    auto next = std::make_shared<const CheckInPolicy>(std::move(policy));
-    std::lock_guard lock(m_policyMutex);
-    m_policy = std::move(next);
+    auto next = std::make_shared<const PolicyReplies>(std::move(policy), ++g_policyGenerations);
+    const unsigned long long generation = next->generation;
+    {
+        std::lock_guard lock(m_policyMutex);
+        m_replies.swap(next);
+    }
+    m_policyGeneration.store(generation, std::memory_order_release);
 }
 
 std::shared_ptr<const CheckInPolicy> AeroluneService::Policy() const {
     std::lock_guard lock(m_policyMutex);
-    return m_policy;
+    return m_replies->policy;
+}
+
+const AeroluneService::PolicyReplies& AeroluneService::currentReplies() const {
+    thread_local std::shared_ptr<const PolicyReplies> mine;
+    const unsigned long long generation = m_policyGeneration.load(std::memory_order_acquire);
+    if (!mine || mine->generation != generation) {
+        std::lock_guard lock(m_policyMutex);
+        mine = m_replies;
+    }
+    return *mine;
 }
 
 int AeroluneService::Bind(const std::string& host, int port) {

@@ -30,6 +30,7 @@
 // own is installed, destroy it before that handler goes.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -81,17 +82,22 @@ class AeroluneService final {
     int Port() const { return m_port; }
     FeedbackStorage& Store() { return *m_store; }
 
-    struct Server;  // the libmicrohttpd side, in the .cpp
+    struct Server;         // the libmicrohttpd side, in the .cpp
+    struct PolicyReplies;  // a policy with its check-in replies, packed once
 
   private:
     void log(const std::string& line);
+    // The replies in force, through a per-thread copy that is renewed when
+    // the policy changes (no shared count touched per request).
+    const PolicyReplies& currentReplies() const;
 
     ServiceOptions m_options;
     LogFunction m_log;
     std::unique_ptr<FeedbackStorage> m_store;
     ParseMessageCatcher m_catcher;
     mutable std::mutex m_policyMutex;
-    std::shared_ptr<const CheckInPolicy> m_policy;
+    std::shared_ptr<const PolicyReplies> m_replies;
+    std::atomic<unsigned long long> m_policyGeneration{0};
     std::unique_ptr<Server> m_server;
     int m_port = -1;
 };

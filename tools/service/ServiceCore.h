@@ -64,10 +64,14 @@ PolicyAction DecidePolicy(const CheckInPolicy& policy, std::string_view clientVe
 
 // The check-in reply record for the action: always at least the two flags,
 // so that the program never reads an empty record as "no record".
+std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy, PolicyAction action);
 std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy,
                                           std::string_view clientVersion);
 
 // frame + zlib(XOR(tokens, resource key)) + frame end: what the program unpacks.
+// The zlib stream is the one compress2 writes at level 9, from a deflate state
+// kept per thread and reset between replies (setting one up costs far more
+// than packing a small reply).
 std::string PackReply(TVArr& record, std::string_view frameName = kReplyFrameName);
 
 // Decodes an application/x-www-form-urlencoded body ("+" is a space, %XX a
