@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <condition_variable>
 #include <cstdarg>
@@ -406,7 +407,7 @@ struct AeroluneService::Server {
 
     MHD_Result respond(MHD_Connection* connection, Request& r, unsigned status,
                        const std::string& body, const char* type, std::string note,
-                       const char* allow = nullptr) {
+                       const char* allow = nullptr, bool close = false) {
         markReceived(r);
         r.status = status;
         r.bytes = body.size();
@@ -416,6 +417,7 @@ struct AeroluneService::Server {
         if (!response) return MHD_NO;
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
         if (allow) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
+        if (close) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result ok = MHD_queue_response(connection, status, response);
         MHD_destroy_response(response);
         return ok;
@@ -536,6 +538,19 @@ struct AeroluneService::Server {
         r.started = true;
         r.method = method;
         if (r.path == "-") r.path = path;
+        // Bodies come with a Content-Length. A chunked body is refused before
+        // any of it is read (the HTTP library would take a long chunk
+        // extension for a server fault), and so is any other coding, which
+        // would otherwise be read until the deadline. The connection closes
+        // after the reply, as the body's end is unknown.
+        if (const char* coding = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                                             MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+            if (strcasecmp(coding, "chunked") == 0)
+                return respond(connection, r, 411, "send the body with a Content-Length\n",
+                               kTextType, "refused: chunked body", nullptr, true);
+            return respond(connection, r, 400, "unsupported transfer coding\n", kTextType,
+                           "refused: transfer coding " + printable(coding), nullptr, true);
+        }
         if (path != kInitPath && path != kCommentPath) return MHD_YES;
         if (method != MHD_HTTP_METHOD_POST) return MHD_YES;
         const char* type =
@@ -568,8 +583,10 @@ struct AeroluneService::Server {
             return respond(connection, r, 413, "request too large\n", kTextType,
                            "refused: request too large");
         if (r.path == kHealthPath) {
-            if (r.method == MHD_HTTP_METHOD_GET) return health(connection, r);
-            return respond(connection, r, 405, "method not allowed\n", kTextType, "", "GET");
+            // HEAD gets GET's answer; the HTTP library leaves out the body.
+            if (r.method == MHD_HTTP_METHOD_GET || r.method == MHD_HTTP_METHOD_HEAD)
+                return health(connection, r);
+            return respond(connection, r, 405, "method not allowed\n", kTextType, "", "GET, HEAD");
         }
         if (r.path != kInitPath && r.path != kCommentPath)
             return respond(connection, r, 404, "not found\n", kTextType, "");
