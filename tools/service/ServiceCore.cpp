@@ -4,15 +4,21 @@
 
 #include "tools/service/ServiceCore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include <zlib.h>
 
 #include "core/TVCodepage.h"
 #include "core/TVKeys.h"
+#include "core/TVTerminalText.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
 
@@ -166,12 +172,52 @@ std::optional<CheckInPolicy> PolicyFromUtf8(const std::string& refuseBelow,
     return policy;
 }
 
-std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the policy file \"" + path + "\"";
+namespace {
+
+// The file's bytes, when it is a regular file of at most kMaxPolicyBytes.
+// It is opened without blocking (a FIFO without a writer, a device), and its
+// type is checked on the descriptor opened, not on the name.
+std::optional<std::string> readPolicyBytes(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot read the policy file \"" + path + "\": " + std::strerror(errno);
         return std::nullopt;
     }
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = "cannot read the policy file \"" + path + "\": " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "the policy file \"" + path + "\" is not a regular file";
+    } else if (st.st_size > static_cast<off_t>(kMaxPolicyBytes)) {
+        error = "the policy file \"" + path + "\" is larger than 64 KiB";
+    } else {
+        // One byte more than the bound tells a file that grew meanwhile.
+        bytes.resize(kMaxPolicyBytes + 1);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "cannot read the policy file \"" + path + "\": " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+        if (error.empty() && got > kMaxPolicyBytes)
+            error = "the policy file \"" + path + "\" is larger than 64 KiB";
+    }
+    ::close(fd);
+    if (!error.empty()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<CheckInPolicy> parsePolicyFile(const std::string& path, std::string& error) {
+    const auto bytes = readPolicyBytes(path, error);
+    if (!bytes) return std::nullopt;
+    std::istringstream in(*bytes);
     std::string values[3];
     const char* keys[3] = {"refuse-below", "refuse-message", "message"};
     std::string line;
@@ -205,6 +251,15 @@ std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string
     }
     auto policy = PolicyFromUtf8(values[0], values[1], values[2], error);
     if (!policy) error = path + ": " + error;
+    return policy;
+}
+
+}  // namespace
+
+std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error) {
+    auto policy = parsePolicyFile(path, error);
+    // The reason quotes the file's bytes: it goes to a log or a terminal.
+    if (!policy) error = TerminalSafe(error);
     return policy;
 }
 

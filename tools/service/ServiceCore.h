@@ -48,12 +48,15 @@ std::optional<CheckInPolicy> PolicyFromUtf8(const std::string& refuseBelow,
                                             const std::string& refuseMessage,
                                             const std::string& message, std::string& error);
 
+inline constexpr size_t kMaxPolicyBytes = 64 * 1024;
+
 // Reads a policy file: lines "key = value" with the keys message,
 // refuse-below and refuse-message (UTF-8), optionally under a [policy]
 // section; blank lines and lines starting with # or ; are skipped. Nothing,
-// with the reason in error, for an unreadable file, an unknown key or
-// section, a line that is no "key = value", or a policy PolicyFromUtf8
-// refuses.
+// with the reason in error (control characters replaced), for an unreadable
+// file, one that is no regular file (a FIFO, a device, a folder: never waited
+// for) or is larger than kMaxPolicyBytes, an unknown key or section, a line
+// that is no "key = value", or a policy PolicyFromUtf8 refuses.
 std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error);
 
 enum class PolicyAction { Run, Message, Refuse };
