@@ -9,6 +9,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,10 @@ constexpr size_t kDiscardBound = 1024 * 1024;
 constexpr size_t kLoggedPathBytes = 200;
 // Threads that run store calls while their connections wait, suspended.
 constexpr unsigned kStoreWorkers = 16;
+// The store is asked whether it answers this often; /healthz says 503 once
+// it has not answered for kHealthStale.
+constexpr auto kProbeInterval = std::chrono::milliseconds(500);
+constexpr auto kHealthStale = std::chrono::milliseconds(2000);
 
 // Outside bytes in a log line: control characters (tabs too, the line's
 // fields are separated by blanks) become "?".
@@ -200,17 +205,30 @@ struct AeroluneService::Server {
     // Store calls (a commit, a database that does not answer) run on store
     // workers, so that they never hold up the other connections of a server
     // thread: the connection is suspended meanwhile and resumed with its
-    // answer. Once closing, calls run in place.
+    // answer. There is a bound on the posts in hand; beyond it, and once
+    // closing, a post is answered 503 at once. A client that goes away while
+    // its post waits is let go at once (its descriptor freed); a post it left
+    // that no worker has taken is dropped.
     struct Task {
-        MHD_Connection* connection;
-        Request* request;
+        MHD_Connection* connection = nullptr;
+        Request* request = nullptr;
+        int fd = -1;
         std::function<Answer()> work;
+        bool started = false;  // a worker runs it
+        bool settled = false;  // its connection was resumed
     };
-    std::mutex queueMutex;
+    std::mutex queueMutex;  // taken before "mutex" when both are
     std::condition_variable queued;
-    std::deque<Task> tasks;
+    std::deque<std::shared_ptr<Task>> tasks;    // waiting for a worker
+    std::vector<std::shared_ptr<Task>> inHand;  // suspended: waiting or running
     bool closing = false;
     std::vector<std::thread> workers;
+
+    // Whether the store answers, as the prober last found it.
+    std::mutex healthMutex;
+    Clock::time_point lastAnswer = Clock::now();
+    std::string healthError;
+    std::thread prober;
 
     explicit Server(AeroluneService& s) : svc(s) {}
 
@@ -242,14 +260,78 @@ struct AeroluneService::Server {
         while (running) {
             runChanged.wait_for(run, std::chrono::milliseconds(100));
             const auto now = Clock::now();
-            std::lock_guard lock(mutex);
-            for (ConnState* c : conns) {
-                if (c->receiving && !c->timedOut &&
-                    now - c->phaseStart >= svc.m_options.requestDeadline) {
-                    c->timedOut = true;
-                    ::shutdown(c->fd, SHUT_RDWR);
+            {
+                std::lock_guard lock(mutex);
+                for (ConnState* c : conns) {
+                    if (c->receiving && !c->timedOut &&
+                        now - c->phaseStart >= svc.m_options.requestDeadline) {
+                        c->timedOut = true;
+                        ::shutdown(c->fd, SHUT_RDWR);
+                    }
                 }
             }
+            releaseGoneClients();
+        }
+    }
+
+    // Resumes the suspended connections whose client has hung up, with no
+    // answer: the handler then closes them.
+    void releaseGoneClients() {
+        std::vector<MHD_Connection*> resume;
+        {
+            std::lock_guard lock(queueMutex);
+            if (inHand.empty()) return;
+            std::vector<pollfd> fds;
+            fds.reserve(inHand.size());
+            for (const auto& t : inHand) fds.push_back({t->fd, POLLRDHUP, 0});
+            if (::poll(fds.data(), fds.size(), 0) <= 0) return;
+            std::vector<std::shared_ptr<Task>> gone;
+            for (size_t i = 0; i < fds.size(); ++i)
+                if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))
+                    gone.push_back(inHand[i]);
+            for (const auto& t : gone) {
+                if (!t->started) tasks.erase(std::find(tasks.begin(), tasks.end(), t));
+                Answer a{0, "", kTextType,
+                         t->started ? "client went away before the reply (the store call goes on)"
+                                    : "client went away before the reply (nothing stored)"};
+                resume.push_back(settle(*t, std::move(a)));
+            }
+        }
+        for (MHD_Connection* c : resume) MHD_resume_connection(c);
+    }
+
+    // Hands the task's answer to its request; the caller resumes the
+    // connection returned once queueMutex is let go.
+    MHD_Connection* settle(Task& t, Answer a) {
+        t.settled = true;
+        inHand.erase(std::find_if(inHand.begin(), inHand.end(),
+                                  [&t](const auto& p) { return p.get() == &t; }));
+        std::lock_guard lock(mutex);
+        t.request->answer = std::move(a);
+        t.request->ready = true;
+        return t.connection;
+    }
+
+    // Asks the store whether it answers, every kProbeInterval, so that
+    // /healthz never waits for it.
+    void probe() {
+        std::unique_lock run(runMutex);
+        while (running) {
+            runChanged.wait_for(run, kProbeInterval);
+            if (!running) break;
+            run.unlock();
+            std::string error;
+            try {
+                svc.m_store->Ping();
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            {
+                std::lock_guard lock(healthMutex);
+                if (error.empty()) lastAnswer = Clock::now();
+                healthError = std::move(error);
+            }
+            run.lock();
         }
     }
 
@@ -343,7 +425,7 @@ struct AeroluneService::Server {
             if (timedOut) {
                 status = 408;
                 note = deadlineNote();
-            } else {
+            } else if (note.empty()) {
                 note = why;
             }
         } else if (!why.empty()) {
@@ -462,36 +544,57 @@ struct AeroluneService::Server {
     // Runs work on a store worker while the connection waits suspended; the
     // handler's next call for the request sends the answer.
     MHD_Result defer(MHD_Connection* connection, Request& r, std::function<Answer()> work) {
+        size_t held = 0;
         {
             std::lock_guard lock(queueMutex);
-            if (!closing) {
+            if (closing)
+                return respond(connection, r, 503, "service stopping\n", kTextType,
+                               "feedback refused: service stopping");
+            held = inHand.size();
+            if (held < svc.m_options.maxPendingPosts) {
+                auto task = std::make_shared<Task>();
+                task->connection = connection;
+                task->request = &r;
+                task->fd = r.conn ? r.conn->fd : -1;
+                task->work = std::move(work);
                 r.deferred = true;
                 MHD_suspend_connection(connection);
-                tasks.push_back({connection, &r, std::move(work)});
+                tasks.push_back(task);
+                inHand.push_back(std::move(task));
                 queued.notify_one();
                 return MHD_YES;
             }
         }
-        return respond(connection, r, work());
+        return respond(connection, r, 503, "feedback store busy\n", kTextType,
+                       "feedback refused: " + std::to_string(held) + " posts wait for the store");
     }
 
     void storeWorker() {
         for (;;) {
-            Task task;
+            std::shared_ptr<Task> task;
             {
                 std::unique_lock lock(queueMutex);
                 queued.wait(lock, [this] { return !tasks.empty() || closing; });
                 if (tasks.empty()) return;
                 task = std::move(tasks.front());
                 tasks.pop_front();
+                if (closing) {
+                    // Not begun: answered at once rather than waited for.
+                    MHD_Connection* c = settle(*task, Answer{503, "service stopping\n", kTextType,
+                                                             "feedback refused: service stopping"});
+                    lock.unlock();
+                    MHD_resume_connection(c);
+                    continue;
+                }
+                task->started = true;
             }
-            Answer a = task.work();
+            Answer a = task->work();
+            MHD_Connection* resume = nullptr;
             {
-                std::lock_guard lock(mutex);
-                task.request->answer = std::move(a);
-                task.request->ready = true;
+                std::lock_guard lock(queueMutex);
+                if (!task->settled) resume = settle(*task, std::move(a));
             }
-            MHD_resume_connection(task.connection);
+            if (resume) MHD_resume_connection(resume);
         }
     }
 
@@ -506,6 +609,9 @@ struct AeroluneService::Server {
             long long id = 0;
             try {
                 id = svc.m_store->Add(entry);
+            } catch (const FeedbackStoreUnavailable& e) {
+                return Answer{503, "feedback store unavailable\n", kTextType,
+                              std::string("feedback not stored: ") + printable(e.what(), 300)};
             } catch (const std::exception& e) {
                 return Answer{500, "feedback not stored\n", kTextType,
                               std::string("feedback not stored: ") + printable(e.what(), 300)};
@@ -519,15 +625,22 @@ struct AeroluneService::Server {
     }
 
     MHD_Result health(MHD_Connection* connection, Request& r) {
-        return defer(connection, r, [this] {
-            try {
-                svc.m_store->Ping();
-            } catch (const std::exception& e) {
-                return Answer{503, "storage unavailable\n", kTextType,
-                              std::string("health: ") + printable(e.what(), 300)};
-            }
-            return Answer{200, "ok\n", kTextType, ""};
-        });
+        std::string why;
+        {
+            std::lock_guard lock(healthMutex);
+            const auto silent = Clock::now() - lastAnswer;
+            if (!healthError.empty())
+                why = printable(healthError, 300);
+            else if (silent > kHealthStale)
+                why = "no answer from the store for " +
+                      std::to_string(
+                          std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
+                      " s";
+        }
+        if (!why.empty())
+            return respond(connection, r, 503, "storage unavailable\n", kTextType,
+                           "health: " + why);
+        return respond(connection, r, 200, "ok\n", kTextType, "");
     }
 
     // The first call of a request: headers are in, the body is not. Only a
@@ -617,6 +730,11 @@ struct AeroluneService::Server {
                 a = std::move(r->answer);
             }
             r->deferred = false;
+            if (!a.status) {
+                // The client went away: close without a reply.
+                r->note = std::move(a.note);
+                return MHD_NO;
+            }
             return s->respond(connection, *r, std::move(a));
         }
         if (r->status) {
@@ -651,7 +769,7 @@ struct AeroluneService::Server {
 AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction)
     : m_options(std::move(options)),
       m_log(std::move(logFunction)),
-      m_store(OpenFeedbackStorage(m_options.dbPath)),
+      m_store(OpenFeedbackStorage(m_options.dbPath, StoreMode::ReadWrite, m_options.storeDeadline)),
       m_replies(std::make_shared<const PolicyReplies>(m_options.policy, ++g_policyGenerations)),
       m_policyGeneration(m_replies->generation),
       m_server(std::make_unique<Server>(*this)) {}
@@ -754,6 +872,11 @@ bool AeroluneService::ServeInBackground() {
     s.running = true;
     s.watchdog = std::thread([&s] { s.watch(); });
     {
+        std::lock_guard lock(s.healthMutex);
+        s.lastAnswer = Clock::now();
+    }
+    s.prober = std::thread([&s] { s.probe(); });
+    {
         std::lock_guard lock(s.queueMutex);
         s.closing = false;
     }
@@ -773,7 +896,7 @@ void AeroluneService::Stop() {
     if (!m_server) return;
     Server& s = *m_server;
     MHD_Daemon* daemon = nullptr;
-    std::thread watchdog;
+    std::thread watchdog, prober;
     std::vector<std::thread> workers;
     {
         std::lock_guard run(s.runMutex);
@@ -782,18 +905,20 @@ void AeroluneService::Stop() {
         daemon = s.daemon;
         s.daemon = nullptr;
         watchdog = std::move(s.watchdog);
+        prober = std::move(s.prober);
         workers.swap(s.workers);
     }
     s.runChanged.notify_all();
     if (watchdog.joinable()) watchdog.join();
     // Suspended connections must be resumed before the daemon stops: the
-    // workers finish every task queued, and later store calls run in place.
+    // workers finish the calls they run and answer the waiting ones 503.
     {
         std::lock_guard lock(s.queueMutex);
         s.closing = true;
     }
     s.queued.notify_all();
     for (auto& w : workers) w.join();
+    if (prober.joinable()) prober.join();
     MHD_stop_daemon(daemon);
 }
 

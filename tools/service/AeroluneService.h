@@ -10,9 +10,13 @@
 //                                 stored and committed before the packed
 //                                 reply ("stored", "id") is sent
 //   GET  /healthz                 "ok" while the store answers, else 503
+//                                 (HEAD too); from the last look of a prober,
+//                                 never waiting for the store
 //
 // Requests above the size bound get 413, malformed ones 400, multipart bodies
-// 415, and none of them stores anything; a store failure gives 500.
+// 415, bodies without a Content-Length 411 or 400, and none of them stores
+// anything; a store failure gives 500, a store that does not answer within
+// its deadline, or too many posts waiting for it, 503.
 //
 // The server is libmicrohttpd in epoll mode on a small pool of threads: a
 // slow or idle connection costs a socket, not a thread. A request must arrive
@@ -50,6 +54,11 @@ struct ServiceOptions {
     unsigned maxConnections = 10000;
     unsigned maxConnectionsPerClient = 64;  // 0: no bound per address
     unsigned threads = 0;                   // 0: one per core, 2 to 8
+    // A store call fails after this long (connecting included).
+    std::chrono::milliseconds storeDeadline = kDefaultStoreDeadline;
+    // Feedback posts in hand at once (waiting for the store or in it);
+    // beyond it a post gets 503 at once.
+    unsigned maxPendingPosts = 256;
 };
 
 class AeroluneService final {
