@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -45,6 +46,13 @@ constexpr unsigned kStoreWorkers = 16;
 // it has not answered for kHealthStale.
 constexpr auto kProbeInterval = std::chrono::milliseconds(500);
 constexpr auto kHealthStale = std::chrono::milliseconds(2000);
+// Memory freed by closed connections lies in the middle of the allocator's
+// heaps, where it is not given back on its own: after a wave of clients the
+// service would keep its peak. It is given back (malloc_trim) when at least
+// kTrimAfterClosed connections have closed since the last time, looked at
+// every kTrimInterval.
+constexpr size_t kTrimAfterClosed = 1000;
+constexpr auto kTrimInterval = std::chrono::seconds(1);
 
 // Outside bytes in a log line: control characters (tabs too, the line's
 // fields are separated by blanks) become "?".
@@ -196,6 +204,7 @@ struct AeroluneService::Server {
     std::unordered_set<ConnState*> conns;
     std::unordered_map<std::string, unsigned> perClient;
     size_t total = 0;
+    size_t closedSinceTrim = 0;
 
     std::mutex runMutex;  // daemon, watchdog, running
     std::condition_variable runChanged;
@@ -257,6 +266,7 @@ struct AeroluneService::Server {
     // notification, which removes the entry, takes the same lock first.
     void watch() {
         std::unique_lock run(runMutex);
+        auto lastTrim = Clock::now();
         while (running) {
             runChanged.wait_for(run, std::chrono::milliseconds(100));
             const auto now = Clock::now();
@@ -271,6 +281,16 @@ struct AeroluneService::Server {
                 }
             }
             releaseGoneClients();
+            if (now - lastTrim >= kTrimInterval) {
+                lastTrim = now;
+                bool trim = false;
+                {
+                    std::lock_guard lock(mutex);
+                    trim = closedSinceTrim >= kTrimAfterClosed;
+                    if (trim) closedSinceTrim = 0;
+                }
+                if (trim) malloc_trim(0);
+            }
         }
     }
 
@@ -382,6 +402,7 @@ struct AeroluneService::Server {
             std::lock_guard lock(s->mutex);
             s->conns.erase(c);
             --s->total;
+            ++s->closedSinceTrim;
             if (auto it = s->perClient.find(c->peer); it != s->perClient.end() && --it->second == 0)
                 s->perClient.erase(it);
             pending = c->current;
