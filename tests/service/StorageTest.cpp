@@ -200,7 +200,8 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
     std::vector<std::string> log;
     service::ServiceOptions options;
     options.dbPath = test::FreshPostgresDatabase();
-    options.storeDeadline = 2s;
+    // Long enough that no waiting post is answered before the steps below.
+    options.storeDeadline = 5s;
     options.maxPendingPosts = 6;
     options.threads = 2;
     service::AeroluneService svc(options, [&](const std::string& line) {
@@ -268,7 +269,7 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
         EXPECT_EQ(refused, 503);
         // Two clients give up: their connections are closed at once.
         for (int i = 0; i < 2; ++i) ::close(posts[i]);
-        for (int i = 0; i < 100 && logCount("client went away before the reply") < 2; ++i)
+        for (int i = 0; i < 250 && logCount("client went away before the reply") < 2; ++i)
             std::this_thread::sleep_for(20ms);
         EXPECT_EQ(logCount("client went away before the reply"), 2);
         int healthStatus = 0;
@@ -280,7 +281,7 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
         // The others get their answer within the store's deadline (and the
         // time a slot takes to come free).
         for (size_t i = 2; i < posts.size(); ++i) {
-            const auto replies = test::readReplies(posts[i], 1, 10s);
+            const auto replies = test::readReplies(posts[i], 1, 20s);
             ASSERT_EQ(replies.size(), 1u) << "post " << i;
             EXPECT_EQ(replies[0].status, 503) << "post " << i;
             ::close(posts[i]);
