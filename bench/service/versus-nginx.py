@@ -57,7 +57,7 @@ def wait_port(port):
 
 
 def wrk(url, connections):
-    out = subprocess.run(["wrk", f"-t{min(threads, connections)}", f"-c{connections}",
+    out = subprocess.run(["wrk", f"-t{min(2 * threads, connections)}", f"-c{connections}",
                           f"-d{seconds}s", "--timeout", "10s", "-s", script, url],
                          capture_output=True, text=True, check=True).stdout
     requests = int(re.search(r"(\d+) requests in", out).group(1))
@@ -68,6 +68,7 @@ def wrk(url, connections):
 
 
 tmp = tempfile.mkdtemp(prefix="aerolune-bench-")
+os.chmod(tmp, 0o755)  # nginx's workers may run as another user
 procs = []
 try:
     service_port = free_port()
