@@ -241,7 +241,7 @@ struct AeroluneService::Server {
 
     explicit Server(AeroluneService& s) : svc(s) {}
 
-    void logLine(const std::string& peer, std::string_view method, std::string_view path,
+    void logLine(std::string_view peer, std::string_view method, std::string_view path,
                  unsigned status, size_t bytes, Clock::duration took, std::string_view note) {
         svc.log(LogLine(peer, method, path, status, bytes, took, note));
     }
@@ -436,11 +436,11 @@ struct AeroluneService::Server {
         return r;
     }
 
-    // Logs a request at its end. An unanswered request was cut short: by the
-    // deadline (408) or by the client.
+    // Logs a request at its end (taking its note). An unanswered request was
+    // cut short: by the deadline (408) or by the client.
     void finish(Request& r, bool timedOut, const std::string& why) {
-        const std::string peer = r.conn ? r.conn->peer : std::string("?");
-        std::string note = r.note;
+        const std::string_view peer = r.conn ? std::string_view(r.conn->peer) : "?";
+        std::string note = std::move(r.note);
         unsigned status = r.status;
         if (!status) {
             if (timedOut) {
@@ -538,7 +538,6 @@ struct AeroluneService::Server {
     }
 
     MHD_Result checkIn(MHD_Connection* connection, Request& r) {
-        const std::string peer = r.conn ? r.conn->peer : std::string("?");
         const auto fields = DecodeForm(r.body);
         const std::string* ver = nullptr;
         if (fields)
