@@ -14,6 +14,7 @@ add_library(aerolune_app STATIC
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
   ${_app}/RadioSearchBox.cpp ${_app}/RadioSearchBox.h
+  ${_app}/QuitControl.cpp ${_app}/QuitControl.h
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
   ${_app}/StartStation.cpp ${_app}/StartStation.h
