@@ -34,6 +34,11 @@
 
 namespace {
 
+#ifndef AEROLUNE_CHECKIN
+#define AEROLUNE_CHECKIN 1
+#endif
+constexpr bool kStartupCheckIn = AEROLUNE_CHECKIN != 0;
+
 // Reports, on request, how long start-up took until the first frame of the
 // main window was painted.
 class FirstFrameProbe final : public QObject {
@@ -133,7 +138,11 @@ int main(int argc, char** argv) {
     feedback.setStyleSheet(dump.WindowSkin());
     form1.SetLogForm(&log);
     form1.SetFeedbackForm(&feedback);
-    form1.SetBackends(BuildBackends(options));
+    Backends backends = BuildBackends(options);
+    // A build for a distribution without a check-in service (AEROLUNE_CHECKIN
+    // off) starts without one; everything else is the released program.
+    if constexpr (!kStartupCheckIn) backends.checkIn = nullptr;
+    form1.SetBackends(std::move(backends));
     form1.Init();
     // Media keys, song notifications and the sleep inhibit, where the buses are.
     const QDBusConnection systemBus = QDBusConnection::systemBus();

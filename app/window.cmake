@@ -32,5 +32,6 @@ target_link_libraries(aerolune_app PUBLIC aerolune_desktop aerolune_radio_ui aer
 
 add_executable(aerolune ${_app}/main.cpp)
 target_link_libraries(aerolune PRIVATE aerolune_app aerolune_resources aerolune_flags)
+target_compile_definitions(aerolune PRIVATE AEROLUNE_CHECKIN=$<BOOL:${AEROLUNE_CHECKIN}>)
 # The TV and trailer players come from the video module, opened on first use.
 aerolune_export_for_video_module(aerolune)

@@ -228,6 +228,22 @@ TEST_F(EndToEndTest, ServiceMessageIsShownAndStartUpGoesOn) {
     EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
 }
 
+TEST_F(EndToEndTest, BuiltWithoutTheCheckInTheReleasedProgramStartsWithoutContactingTheService) {
+    QFile::remove(m_exe);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(AEROLUNE_CHECKIN_OFF_EXECUTABLE), m_exe));
+    TVArr record;
+    record.SetValue("error", "1");
+    record.SetValue("errormsg", "Refused");
+    CheckInService service(CheckInService::Reply(record));
+    start({"--non-interactive", "--service", QString::fromStdString(service.base())});
+    ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
+    EXPECT_EQ(service.body(), "");
+    EXPECT_FALSE(m_stderr.contains("Refused"));
+    EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
+}
+
 TEST_F(EndToEndTest, DamagedFavoritesAreKeptAndReportedBeforeTheCloseRewritesThem) {
     // Three favorites with a NUL byte after the first: the program reads one.
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("data"));
