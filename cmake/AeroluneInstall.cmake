@@ -86,9 +86,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libmpv is opened at run time (platform/mpvload), so dpkg-shlibdeps cannot
-# see it: name it here (the soname the loader opens is libmpv.so.2).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv2")
+# libmpv and libcurl are opened at run time (platform/mpvload,
+# platform/curlload), so dpkg-shlibdeps cannot see them: name them here (the
+# sonames the loaders open are libmpv.so.2 and libcurl.so.4).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv2, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # CPack puts the summary first and indents the lines as Debian wants.
 set(CPACK_PACKAGE_DESCRIPTION

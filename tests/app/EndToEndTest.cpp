@@ -76,6 +76,13 @@ class CheckInService {
     std::thread m_thread;
 };
 
+// True when the process has the library mapped.
+bool Maps(qint64 pid, const char* library) {
+    const std::string maps =
+        platform::ReadWholeFile("/proc/" + std::to_string(pid) + "/maps").value_or("");
+    return maps.find(library) != std::string::npos;
+}
+
 class EndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -161,6 +168,9 @@ TEST_F(EndToEndTest, DevelopmentRunClosedByTheSessionKeepsTheUserFiles) {
 
     start({"--non-interactive", "--development"});
     ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    // Nothing at start needed the network: its libraries stay out.
+    EXPECT_FALSE(Maps(m_process.processId(), "libcurl"));
+    EXPECT_FALSE(Maps(m_process.processId(), "libssl"));
     m_process.terminate();
     EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
@@ -208,6 +218,19 @@ TEST_F(EndToEndTest, UnreachableServiceEndsTheProgramBeforeTheWindowWithoutSaves
     EXPECT_FALSE(platform::FileExists(path("data/radio_user_stations.dat")));
 }
 
+TEST_F(EndToEndTest, WithoutLibcurlTheCheckInFailsLikeAnUnreachableService) {
+    TVArr record;
+    CheckInService service(CheckInService::Reply(record));
+    QProcessEnvironment env;
+    env.insert("AEROLUNE_LIBCURL", m_dir.path() + "/no-such-libcurl.so");
+    start({"--non-interactive", "--service", QString::fromStdString(service.base())}, env);
+    EXPECT_EQ(finish(), 0);
+    EXPECT_TRUE(
+        m_stderr.contains("Error connection to server, Pleser check your Internet Connection [1]"))
+        << m_stderr.toStdString();
+    EXPECT_EQ(service.body(), "");
+}
+
 TEST_F(EndToEndTest, ServiceMessageIsShownAndStartUpGoesOn) {
     // The message tries to set the terminal's title and colour; stderr gets
     // it with its control characters replaced (here a pipe: logs end up on
@@ -223,6 +246,7 @@ TEST_F(EndToEndTest, ServiceMessageIsShownAndStartUpGoesOn) {
     EXPECT_FALSE(m_stderr.contains('\x1b'));
     EXPECT_FALSE(m_stderr.contains('\x07'));
     EXPECT_EQ(service.body(), "ver=1%2E103");
+    EXPECT_TRUE(Maps(m_process.processId(), "libcurl"));  // loaded for the check-in
     m_process.terminate();
     EXPECT_EQ(finish(), 0);
     EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
@@ -305,12 +329,6 @@ bool HasChild(qint64 pid, const std::string& comm) {
         if (ppid == pid && line.compare(open + 1, close - open - 1, comm) == 0) return true;
     }
     return false;
-}
-
-bool Maps(qint64 pid, const char* library) {
-    const std::string maps =
-        platform::ReadWholeFile("/proc/" + std::to_string(pid) + "/maps").value_or("");
-    return maps.find(library) != std::string::npos;
 }
 
 // The program is asked to end while doing each of the things a user may be
