@@ -51,7 +51,7 @@ void onQuitSignal(int signal) {
     g_signalled = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_quitPipe[1], &byte, 1);
-    tellWatchdog(Deadline::Backstop);
+    if (g_watchdogPipe[1] >= 0) tellWatchdog(Deadline::Backstop);
 }
 
 qint64 nowMs() {
@@ -85,17 +85,18 @@ void runWatchdog(int graceMs) {
 
 }  // namespace
 
-QuitControl::QuitControl(QWidget* mainWindow, std::chrono::milliseconds grace)
+QuitControl::QuitControl(QWidget* mainWindow, std::optional<std::chrono::milliseconds> watchdog)
     : m_main(mainWindow) {
     // Only this class ends the program: a last window closing (a dialog while
     // the main window is in the tray) must not end it without the saves.
     QApplication::setQuitOnLastWindowClosed(false);
     m_main->installEventFilter(this);
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_quitPipe) != 0 ||
-        ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_watchdogPipe) != 0)
-        return;
-    std::thread(runWatchdog, static_cast<int>(grace.count())).detach();
+    if (g_quitPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_quitPipe) != 0) return;
+    if (watchdog && g_watchdogPipe[0] < 0 &&
+        ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_watchdogPipe) == 0)
+        std::thread(runWatchdog, static_cast<int>(watchdog->count())).detach();
+    g_signalled = 0;
     auto* notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char byte;

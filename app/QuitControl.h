@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <optional>
 
 class QWidget;
 
@@ -25,9 +26,10 @@ namespace aerolune {
 class QuitControl final : public QObject {
   public:
     // Watches the main window's close and takes over SIGTERM, SIGINT and
-    // SIGHUP. grace: how long the teardown may take after quitting began.
-    explicit QuitControl(QWidget* mainWindow,
-                         std::chrono::milliseconds grace = std::chrono::milliseconds(1500));
+    // SIGHUP. watchdog: how long the teardown may take once quitting began
+    // (none: no watchdog, for a process that goes on, as a test does).
+    explicit QuitControl(QWidget* mainWindow, std::optional<std::chrono::milliseconds> watchdog =
+                                                  std::chrono::milliseconds(1500));
     ~QuitControl() override;
 
     // Saves and ends the program's event loops; a second call only ends the
