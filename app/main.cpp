@@ -23,6 +23,7 @@
 #include "app/StartStation.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
+#include "app/TerminalSafeMessages.h"
 #include "app/Unit1.h"
 #include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Qt's messages (a web page's console among them) reach stderr safely.
+    InstallTerminalSafeMessages();
     // What the browser engine of the trailer tab needs before the application
     // object; the engine itself is loaded with the video module, on first use.
     PrepareVideoModule();
