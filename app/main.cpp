@@ -29,6 +29,7 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/SettingsKeys.h"
 #include "core/TVTerminalText.h"
+#include "core/VersionText.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("aerolune %s\n", keys::kVersion);
+        std::fputs(VersionText("aerolune").c_str(), stdout);
         return 0;
     }
 
