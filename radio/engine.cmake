@@ -16,4 +16,4 @@ target_include_directories(aerolune_radio_engine PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(aerolune_radio_engine PRIVATE PCRE2_CODE_UNIT_WIDTH=8)
 target_link_libraries(aerolune_radio_engine
   PUBLIC Qt6::Core aerolune_data aerolune_core aerolune_audio aerolune_winmsg aerolune_flags
-  PRIVATE Qt6::Network CURL::libcurl PkgConfig::PCRE2 Threads::Threads)
+  PRIVATE Qt6::Network aerolune_curlload PkgConfig::PCRE2 Threads::Threads)

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/TVTerminalText.h"
+
 namespace aerolune::platform {
 
 namespace {
@@ -269,7 +271,9 @@ class MpvStream {
             case MPV_EVENT_LOG_MESSAGE: {
                 auto* msg = static_cast<mpv_event_log_message*>(event.data);
                 if (traceEnabled())
-                    std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
+                    // Stream texts (titles, addresses) appear in libmpv's lines.
+                    std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix,
+                                 TerminalSafe(msg->text, true).c_str());
                 std::lock_guard lock(m_mutex);
                 m_log.Add(event);
                 break;
