@@ -70,10 +70,10 @@ inline std::string TestPostgres() {
 // connections; SIGCONT when it goes.
 class FrozenPostgres {
   public:
-    FrozenPostgres() {
-        TestPostgres();
+    // dir: the fixture folder of the server to freeze.
+    explicit FrozenPostgres(const std::string& dir) {
         std::string data;
-        std::getline(std::ifstream(TestPostgresDir() + "/pgdata"), data);
+        std::getline(std::ifstream(dir + "/pgdata"), data);
         std::ifstream pidFile(data + "/db/postmaster.pid");
         pid_t postmaster = 0;
         pidFile >> postmaster;
@@ -109,6 +109,34 @@ class FrozenPostgres {
     std::vector<pid_t> m_stopped;
 };
 
+// A server of the test's own, for a test that freezes its server: the tests
+// that run beside it on the shared one must not be frozen with it.
+class PrivatePostgres {
+  public:
+    PrivatePostgres()
+        : m_dir(std::string(AEROLUNE_TEST_POSTGRES_DIR) + "-private-" +
+                std::to_string(::getpid())) {
+        const std::string start =
+            std::string(AEROLUNE_TEST_POSTGRES_SCRIPT) + " start '" + m_dir + "' >/dev/null";
+        if (std::system(start.c_str()) != 0)
+            throw std::runtime_error("cannot start a private PostgreSQL server");
+        m_url = ReadPostgresUrl(m_dir);
+    }
+    ~PrivatePostgres() {
+        const std::string stop =
+            std::string(AEROLUNE_TEST_POSTGRES_SCRIPT) + " stop '" + m_dir + "' >/dev/null";
+        if (std::system(stop.c_str()) != 0) {
+        }
+    }
+    PrivatePostgres(const PrivatePostgres&) = delete;
+    PrivatePostgres& operator=(const PrivatePostgres&) = delete;
+    const std::string& dir() const { return m_dir; }
+    const std::string& url() const { return m_url; }
+
+  private:
+    std::string m_dir, m_url;
+};
+
 // Runs one statement on the database at the address; throws on failure.
 inline void PostgresExec(const std::string& address, const std::string& sql) {
     PGconn* conn = PQconnectdb(address.c_str());
@@ -122,9 +150,9 @@ inline void PostgresExec(const std::string& address, const std::string& sql) {
 }
 
 // A fresh, empty database on the test server; its address.
-inline std::string FreshPostgresDatabase() {
+// admin: the server's administrative address (the shared server's by default).
+inline std::string FreshPostgresDatabase(const std::string& admin = TestPostgres()) {
     static std::atomic<int> counter{0};
-    const std::string admin = TestPostgres();
     const std::string name = "t_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     PostgresExec(admin, "DROP DATABASE IF EXISTS " + name);
     PostgresExec(admin, "CREATE DATABASE " + name);

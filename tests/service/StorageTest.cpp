@@ -198,8 +198,9 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
     test::RecordingMessages messages;
     std::mutex logMutex;
     std::vector<std::string> log;
+    test::PrivatePostgres server;
     service::ServiceOptions options;
-    options.dbPath = test::FreshPostgresDatabase();
+    options.dbPath = test::FreshPostgresDatabase(server.url());
     // Long enough that no waiting post is answered before the steps below.
     options.storeDeadline = 5s;
     options.maxPendingPosts = 6;
@@ -241,7 +242,7 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
     ASSERT_EQ(ask(health, 10s), 200);
 
     {
-        test::FrozenPostgres frozen;
+        test::FrozenPostgres frozen(server.dir());
         std::atomic<bool> stop{false};
         std::atomic<int> unanswered{0}, answered{0};
         std::thread checkIns([&] {
