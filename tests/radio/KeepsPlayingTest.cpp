@@ -43,9 +43,6 @@ struct LiveEngine : EngineHarness {
             audio->Reconnect.enabled = true;
             audio->Reconnect.waits = {300ms, 600ms, 1200ms};
             audio->Reconnect.stallLimit = 2s;
-            // Qt's network backend runs a D-Bus thread that the thread
-            // sanitizer cannot see into; the waits alone are tested here.
-            audio->Reconnect.watchNetwork = false;
         }
         audio->Initialize();
     }
@@ -65,6 +62,12 @@ TEST(KeepsPlaying, AStreamThatDropsComesBackByItself) {
     RowsView rows;
     TVRadioStatus status(rows);
     status.Install(*e.audio);
+    // Listeners added after the engine started learn at the drop itself that
+    // it is being reconnected (the desktop status keeps "Playing" by it).
+    std::vector<bool> reconnectingAtDrop;
+    e.audio->AddListener([&](const RadioEvent& ev) {
+        if (ev.code == kEventStopped) reconnectingAtDrop.push_back(e.audio->Reconnecting());
+    });
     e.audio->PlayUrl(server.url("/drop-once"));
     ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
     // Dropped after 2 s: the countdown, then the usual rows again.
@@ -77,6 +80,7 @@ TEST(KeepsPlaying, AStreamThatDropsComesBackByItself) {
               rows.status.end());
     EXPECT_EQ(rows.status.back(), "playing");
     EXPECT_FALSE(e.audio->Reconnecting());
+    EXPECT_EQ(reconnectingAtDrop, std::vector<bool>{true});
 }
 
 TEST(KeepsPlaying, AMountAnswering404IsTriedUntilItServesAgain) {
