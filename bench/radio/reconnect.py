@@ -11,13 +11,16 @@ and `aerolune-radio URL --audio-output null`. Each round: wait for "playing",
 stop the source, keep it away AWAY seconds (the radio counts down and retries
 meanwhile), start it again, and measure from the moment Icecast lists the
 mount again to the radio's next "Status: playing" line. Prints each round and
-the median. Everything stays on 127.0.0.1.
+the median. --jitter J adds a random 0..J s to each absence, so that the
+rounds meet the radio's 5 s retry rhythm at different points (the worst case
+is a return just after an attempt). Everything stays on 127.0.0.1.
 
-usage: bench/radio/reconnect.py [--build build] [--away 20] [--rounds 3]
+usage: bench/radio/reconnect.py [--build build] [--away 20 ...] [--rounds 3] [--jitter 0]
 """
 import argparse
 import os
 import queue
+import random
 import signal
 import statistics
 import subprocess
@@ -35,6 +38,8 @@ def main():
     ap.add_argument("--away", type=float, nargs="+", default=[20.0],
                     help="seconds the source stays away (one or more)")
     ap.add_argument("--rounds", type=int, default=3, help="rounds for each absence")
+    ap.add_argument("--jitter", type=float, default=0.0,
+                    help="up to this many seconds added to each absence at random")
     args = ap.parse_args()
     radio = os.path.join(args.build, "tools/radio/aerolune-radio")
     missing = icecast.available()
@@ -78,7 +83,7 @@ def main():
                     ice.stop_source()
                     if wait_for("Status: reconnecting in", 60) is None:
                         sys.exit("the radio never noticed the drop")
-                    time.sleep(away)
+                    time.sleep(away + random.uniform(0, args.jitter))
                     drain()
                     back = ice.start_source()
                     playing = wait_for("Status: playing", 60)

@@ -419,9 +419,9 @@ struct ToolRun {
     std::string out;
 };
 
-// Starts the tool; interruptAfter > 0 sends SIGINT then and measures the exit.
+// Starts the tool; interruptAfter > 0 sends the signal then and measures the exit.
 ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds interruptAfter,
-                std::chrono::milliseconds* exitTook = nullptr) {
+                std::chrono::milliseconds* exitTook = nullptr, int signal = SIGINT) {
     int pipefd[2];
     if (pipe(pipefd) != 0) return {};
     const pid_t pid = fork();
@@ -442,7 +442,7 @@ ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds 
     if (interruptAfter.count() > 0) {
         std::this_thread::sleep_for(interruptAfter);
         const auto sent = std::chrono::steady_clock::now();
-        kill(pid, SIGINT);
+        kill(pid, signal);
         waitpid(pid, &r.status, 0);
         if (exitTook)
             *exitTook = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -456,15 +456,18 @@ ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds 
     return r;
 }
 
-TEST(KeepsPlayingTerminal, CtrlCEndsItDuringAPlaylistFetch) {
+TEST(KeepsPlayingTerminal, CtrlCTermAndHangUpEndItDuringAPlaylistFetch) {
     HostileServer server;
-    std::chrono::milliseconds took{};
-    const ToolRun r = runTool({server.url("/silent.pls"), "--audio-output", "null"}, 1500ms, &took);
-    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
-    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
-    // Within a second, with room for a loaded machine.
-    EXPECT_LT(took, 2500ms);
-    EXPECT_NE(r.out.find("Status: connecting..."), std::string::npos) << r.out;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::chrono::milliseconds took{};
+        const ToolRun r =
+            runTool({server.url("/silent.pls"), "--audio-output", "null"}, 1500ms, &took, signal);
+        ASSERT_TRUE(WIFEXITED(r.status)) << "signal " << signal << ": " << r.out;
+        EXPECT_EQ(WEXITSTATUS(r.status), 0) << "signal " << signal << ": " << r.out;
+        // Within a second, with room for a loaded machine.
+        EXPECT_LT(took, 2500ms) << "signal " << signal;
+        EXPECT_NE(r.out.find("Status: connecting..."), std::string::npos) << r.out;
+    }
 }
 
 TEST(KeepsPlayingTerminal, ControlBytesOfTitlesNeverReachTheTerminal) {
