@@ -342,11 +342,11 @@ void TForm1::feedNowPlaying() {
             case kEventFailed:
                 // The song went with the stream. A station being reconnected
                 // still plays as far as the user is concerned: they did not stop.
-                now->setTitle(QString());
+                now->dropTitle();
                 if (!engine->Reconnecting()) now->setState(DesktopNowPlaying::State::Stopped);
                 break;
             case kEventReconnecting:
-                now->setTitle(QString());
+                now->dropTitle();
                 break;
             case kEventTitle:
                 now->setTitle(QString::fromStdString(e.now.title));

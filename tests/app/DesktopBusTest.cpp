@@ -334,8 +334,9 @@ TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {
 }
 
 // A station that drops while the engine reconnects it still plays for the
-// desktop (the user has not stopped); its song goes with the stream. Without
-// a reconnect, the drop stops it.
+// desktop (the user has not stopped); its song goes with the stream and, when
+// it comes back with it, is not listed twice. Without a reconnect, the drop
+// stops it.
 TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     startProgram();
     form->AttachDesktopBus(*app, nullptr);
@@ -377,6 +378,14 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     event(kEventPlaying);
     status();
     EXPECT_EQ(statuses, std::vector<std::string>(5, "Playing"));
+    // The song back with the stream is shown again, but is no new song.
+    ASSERT_NE(form->History(), nullptr);
+    const std::size_t songs = form->History()->Entries().size();
+    event(kEventTitle, {{"title", "Someone - Something"}});
+    EXPECT_EQ(title(), "Someone - Something");
+    EXPECT_EQ(form->History()->Entries().size(), songs);
+    event(kEventTitle, {{"title", "Someone Else - Another"}});
+    EXPECT_EQ(form->History()->Entries().size(), songs + 1);
 
     event(kEventStopped);
     EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
