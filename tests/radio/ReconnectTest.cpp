@@ -10,10 +10,13 @@
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <net/if.h>
+#include <sys/wait.h>
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -203,6 +206,36 @@ TEST(NetlinkReader, StopsAtAMessageThatClaimsMoreThanTheBatch) {
     h.nlmsg_len = 4;
     std::memcpy(batch.data(), &h, sizeof h);
     EXPECT_FALSE(reader.Read(batch.data(), batch.size()));
+}
+
+// The real routing socket: in a network namespace of its own (so that no other
+// program sees the change), an address added to its loopback is reported.
+// Runs this test again under unshare(1); skipped where that is not allowed.
+TEST(NetworkUpWatch, TheKernelReportsAnAddressAdded) {
+    if (!std::getenv("AEROLUNE_TEST_OWN_NETNS")) {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        if (std::system("unshare -n true >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no network namespace of its own here (needs CAP_SYS_ADMIN)";
+        if (std::system("command -v ip >/dev/null") != 0)
+            GTEST_SKIP() << "needs ip (Debian package iproute2)";
+        const std::string command =
+            "AEROLUNE_TEST_OWN_NETNS=1 unshare -n '" + self +
+            "' --gtest_filter=NetworkUpWatch.TheKernelReportsAnAddressAdded";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run in its own namespace failed (above)";
+        return;
+    }
+    int reports = 0;
+    NetworkUpWatch watch([&] { ++reports; });
+    ASSERT_TRUE(watch.Watching());
+    ASSERT_EQ(std::system("ip link set lo up"), 0);
+    // The loopback itself running counts for nothing, nor do its host addresses.
+    QCoreApplication::processEvents();
+    test::WaitFor([] { return false; }, 200);
+    EXPECT_EQ(reports, 0);
+    ASSERT_EQ(std::system("ip addr add 10.1.2.3/32 dev lo"), 0);
+    EXPECT_TRUE(test::WaitFor([&] { return reports > 0; }, 5000));
 }
 
 // ---- the reconnector on the event loop -------------------------------------------
