@@ -124,6 +124,23 @@ TEST(KeepsPlaying, AFirstOpenThatFailsIsNotRetried) {
     EXPECT_EQ(e.count("Connecting"), 1) << e.joined();
 }
 
+// The pre-buffer wait looks at the buffer before it waits, and then waits for
+// the stream's own changes: with no time-out to fall back on, a full buffer
+// plays at once and a filling one (a server that sends 1 s at once, then
+// paces) plays when it has filled.
+TEST(KeepsPlaying, ThePrebufferWaitFollowsTheStreamNotAClock) {
+    for (const double burst : {4.0, 1.0}) {
+        IcyServer::Options o;
+        o.burstSeconds = burst;
+        IcyServer server(o);
+        LiveEngine e;
+        e.audio->PollInterval = std::chrono::hours(1);
+        e.audio->PlayUrl(server.url("/stream"));
+        EXPECT_TRUE(e.waitFor("Playing", 30s)) << "burst " << burst << ": " << e.joined();
+        e.audio->Stop();
+    }
+}
+
 TEST(KeepsPlaying, AShortStreamThatEndsPlaysAndStops) {
     HostileServer server;
     LiveEngine e;
