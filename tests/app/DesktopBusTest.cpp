@@ -298,6 +298,64 @@ TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {
     EXPECT_EQ(form->Balloons().back().text, "Someone - Something");
 }
 
+// A station that drops while the engine reconnects it still plays for the
+// desktop (the user has not stopped); its song goes with the stream and, when
+// it comes back with it, is not listed twice. Without a reconnect, the drop
+// stops it.
+TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
+    startProgram();
+    form->AttachDesktopBus(*app, nullptr);
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    form->PlayButtonClick();
+    const std::string url = "http://127.0.0.1:9/jazz";
+    auto event = [&](unsigned code, std::vector<std::pair<const char*, std::string>> values = {}) {
+        TVArr record;
+        for (const auto& [key, value] : values) record.SetValue(key, value);
+        engine->Emit(code, values.empty() ? nullptr : &record);
+        QApplication::processEvents();
+    };
+    auto title = [&] {
+        return metadataOf({{QStringLiteral("Metadata"), property("Metadata")}})
+            .value(QStringLiteral("xesam:title"))
+            .toString();
+    };
+    event(kEventConnecting, {{"url", url}});
+    event(kEventPlaying);
+    event(kEventTitle, {{"title", "Someone - Something"}});
+    ASSERT_EQ(property("PlaybackStatus").toString(), "Playing");
+    ASSERT_EQ(title(), "Someone - Something");
+
+    engine->reconnecting = true;
+    std::vector<std::string> statuses;
+    auto status = [&] { statuses.push_back(property("PlaybackStatus").toString().toStdString()); };
+    event(kEventStopped);
+    status();
+    EXPECT_NE(title(), "Someone - Something");
+    EXPECT_EQ(form->StatusRowText(2), "");
+    event(kEventReconnecting, {{"seconds", "1"}});
+    status();
+    event(kEventConnecting, {{"url", url}, {"attempt", "1"}});
+    status();
+    event(kEventFailed, {{"error", "Couldn't open"}});
+    status();
+    engine->reconnecting = false;
+    event(kEventPlaying);
+    status();
+    EXPECT_EQ(statuses, std::vector<std::string>(5, "Playing"));
+    // The song back with the stream is shown again, but is no new song.
+    ASSERT_NE(form->History(), nullptr);
+    const std::size_t songs = form->History()->Entries().size();
+    event(kEventTitle, {{"title", "Someone - Something"}});
+    EXPECT_EQ(title(), "Someone - Something");
+    EXPECT_EQ(form->History()->Entries().size(), songs);
+    event(kEventTitle, {{"title", "Someone Else - Another"}});
+    EXPECT_EQ(form->History()->Entries().size(), songs + 1);
+
+    event(kEventStopped);
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
+}
+
 }  // namespace aerolune::test
 
 #include "DesktopBusTest.moc"
