@@ -9,7 +9,7 @@
 #include "core/TVCommonUnit.h"
 #include "data/TVTreeUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
-#include "video/TelevisionUnit.h"
+#include "video/VideoCatalogueUnit.h"
 
 namespace aerolune {
 

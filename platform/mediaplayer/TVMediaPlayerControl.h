@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/glprobe/OpenGlProbe.h"
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -110,8 +112,6 @@ struct MediaPlayerOptions {
     // No progress for this long while connecting or playing is an error.
     int stallTimeoutMs = 15000;
 };
-
-enum class OpenGl { None, Software, Hardware };
 
 // The output Auto resolves to on a platform ("xcb", "wayland", ...), given
 // whether OpenGL works there and how it renders.

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,10 +49,10 @@
 #include "app/LogFormUnit.h"
 #include "app/RollUpPanel.h"
 #include "app/Unit1.h"
+#include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
-#include "platform/browser/TVWebBrowser.h"
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
 #include "platform/resources/TVResources.h"
 #include "tests/video/VideoTestSupport.h"
@@ -181,11 +182,28 @@ void printUsage(const std::string& what, const Usage& u) {
     std::fflush(stdout);
 }
 
+// The heavy libraries mapped into this process, and each process of the tree
+// with its role and resident size: where the memory is.
+void printWhereTheMemoryIs(int root) {
+    std::ifstream in("/proc/self/maps");
+    const std::string maps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string heavy;
+    for (const char* name : {"libLLVM", "_dri.so", "libgallium", "libQt6WebEngineCore",
+                             "libQt6Quick.so", "libaerolune-trailers.so", "libmpv.so"})
+        if (maps.find(name) != std::string::npos) heavy += std::string(" ") + name;
+    std::printf("  mapped here:%s\n",
+                heavy.empty() ? " none of the heavy libraries" : heavy.c_str());
+    for (const test::ProcessInfo& p : test::ProcessesOfTree(root))
+        std::printf("  process %d %s: RSS %lld MB\n", p.pid, p.role.c_str(), p.rssKb / 1024);
+    std::fflush(stdout);
+}
+
 // Keeps the event loop running for the given time, measuring the whole tree.
 Usage measure(const char* what, int seconds) {
     if (seconds <= 0) return {};
     const Usage usage = measureTree(getpid(), seconds);
     printUsage(what, usage);
+    printWhereTheMemoryIs(getpid());
     return usage;
 }
 
@@ -221,6 +239,16 @@ std::optional<Usage> measureMpv(const std::string& url, const QSize& size,
                    std::to_string(size.height()),
                usage);
     return usage;
+}
+
+void printRatio(const char* what, const Usage& ours, const Usage& mpv, const char* output) {
+    std::printf("%s / mpv: CPU %.2fx, peak RSS %.2fx (output: %s)\n", what,
+                mpv.cpu > 0 ? ours.cpu / mpv.cpu : 0.0,
+                mpv.peakRssKb > 0
+                    ? static_cast<double>(ours.peakRssKb) / static_cast<double>(mpv.peakRssKb)
+                    : 0.0,
+                output);
+    std::fflush(stdout);
 }
 
 const char* outputName(platform::VideoOutput output) {
@@ -265,18 +293,39 @@ void grabWindow(QWidget* window, const QString& file) {
     std::printf("  saved %s (%dx%d)\n", file.toUtf8().constData(), shot.width(), shot.height());
 }
 
-// Runs a script in the trailer page and waits for its answer.
-std::optional<std::string> evaluate(platform::WebBrowserControl* browser,
-                                    const std::string& expression) {
-    bool answered = false;
-    std::optional<std::string> value;
-    browser->Evaluate(expression, [&](std::optional<std::string> v) {
-        value = std::move(v);
-        answered = true;
-    });
-    test::WaitFor([&] { return answered; }, 10000);
-    return value;
-}
+// Runs a script in the trailer page and waits for its answer. The browser
+// control lives in the trailer module, opened at run time: it is reached
+// through its meta-object only.
+class PageScript final : public QObject {
+    Q_OBJECT
+  public:
+    explicit PageScript(QObject* browser) : m_browser(browser) {
+        connect(browser, SIGNAL(evaluated(int, QString, bool)), this,
+                SLOT(answered(int, QString, bool)));
+    }
+    std::optional<std::string> evaluate(const std::string& expression) {
+        const int tag = ++m_tag;
+        m_answer.reset();
+        m_done = false;
+        QMetaObject::invokeMethod(m_browser, "evaluateTagged", Q_ARG(int, tag),
+                                  Q_ARG(QString, QString::fromStdString(expression)));
+        test::WaitFor([&] { return m_done; }, 10000);
+        return m_answer;
+    }
+
+  private Q_SLOTS:
+    void answered(int tag, const QString& value, bool ok) {
+        if (tag != m_tag) return;
+        m_done = true;
+        if (ok) m_answer = value.toStdString();
+    }
+
+  private:
+    QObject* m_browser;
+    int m_tag = 0;
+    bool m_done = false;
+    std::optional<std::string> m_answer;
+};
 
 // "<currentTime> <paused> <videoWidth>" of the page's video, "none" without one.
 constexpr const char* kVideoState =
@@ -289,8 +338,8 @@ struct VideoState {
     int width = 0;
 };
 
-std::optional<VideoState> videoState(platform::WebBrowserControl* browser) {
-    const std::optional<std::string> text = evaluate(browser, kVideoState);
+std::optional<VideoState> videoState(PageScript& page) {
+    const std::optional<std::string> text = page.evaluate(kVideoState);
     if (!text || *text == "none") return std::nullopt;
     std::istringstream in(*text);
     VideoState state;
@@ -418,15 +467,8 @@ int run(const Options& options) {
                               kWaitMs),
                 "the TV player does not stop for the comparison");
         if (const auto mpv = measureMpv(server.url("/hls/index.m3u8"), size, player->videoOutput(),
-                                        options.seconds)) {
-            std::printf("TV tab / mpv: CPU %.2fx, peak RSS %.2fx (output: %s)\n",
-                        mpv->cpu > 0 ? tv.cpu / mpv->cpu : 0.0,
-                        mpv->peakRssKb > 0 ? static_cast<double>(tv.peakRssKb) /
-                                                 static_cast<double>(mpv->peakRssKb)
-                                           : 0.0,
-                        outputName(player->videoOutput()));
-            std::fflush(stdout);
-        }
+                                        options.seconds))
+            printRatio("TV tab", tv, *mpv, outputName(player->videoOutput()));
         form.PlayButtonClick();
         require(test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
                               kWaitMs),
@@ -449,8 +491,12 @@ int run(const Options& options) {
     require(form.MovieTrailersListView->topLevelItemCount() == 1,
             "the trailer list does not show the clip");
     click(form.MovieTrailersListView, form.MovieTrailersListView->topLevelItem(0));
-    auto* browser = form.spSkinPanel10->findChild<platform::WebBrowserControl*>();
+    QWidget* browser = nullptr;
+    for (QWidget* w : form.spSkinPanel10->findChildren<QWidget*>())
+        if (std::strcmp(w->metaObject()->className(), "aerolune::platform::WebBrowserControl") == 0)
+            browser = w;
     require(browser != nullptr, "the trailer tab's panel holds no browser");
+    PageScript page(browser);
     form.PlayButtonClick();
     const auto pageStatus = [&] { return form.StatusRowText(0); };
     require(test::WaitFor([&] { return pageStatus() == "Playable" || pageStatus() == "Complete"; },
@@ -459,7 +505,7 @@ int run(const Options& options) {
     std::optional<VideoState> clip;
     require(test::WaitFor(
                 [&] {
-                    clip = videoState(browser);
+                    clip = videoState(page);
                     return clip && !clip->paused && clip->time > 2.0 && clip->width > 0;
                 },
                 kWaitMs),
@@ -472,11 +518,33 @@ int run(const Options& options) {
                 "\", time-pos " + player->property("time-pos") + ", idle " +
                 player->property("idle-active") + ")");
     grabWindow(&form, options.out + "/trailers-tab-playing.png");
-    measure("Movie Trailers tab, 720p MP4", options.seconds);
+    const Usage trailers = measure("Movie Trailers tab, 720p MP4", options.seconds);
+    if (options.seconds > 0) {
+        // mpv alone on the same clip at the page's size, with the page stopped.
+        form.StopButtonClick();
+        require(test::WaitFor(
+                    [&] {
+                        clip = videoState(page);
+                        return clip && clip->paused;
+                    },
+                    kWaitMs),
+                "the trailer does not stop for the comparison");
+        if (const auto mpv = measureMpv(server.url("/clip.mp4"), browser->size(),
+                                        platform::VideoOutput::Window, options.seconds))
+            printRatio("Movie Trailers tab", trailers, *mpv, "the page against mpv's X11 output");
+        form.PlayButtonClick();
+        require(test::WaitFor(
+                    [&] {
+                        clip = videoState(page);
+                        return clip && !clip->paused && clip->time > 0.5;
+                    },
+                    kWaitMs),
+                "the trailer does not play again after the comparison");
+    }
     const double clipBefore = clip->time;
     require(test::WaitFor(
                 [&] {
-                    clip = videoState(browser);
+                    clip = videoState(page);
                     // The clip loops: any change of its time means it plays.
                     return clip && !clip->paused && std::abs(clip->time - clipBefore) > 0.3;
                 },
@@ -489,14 +557,14 @@ int run(const Options& options) {
     form.StopButtonClick();
     require(test::WaitFor(
                 [&] {
-                    clip = videoState(browser);
+                    clip = videoState(page);
                     return clip && clip->paused;
                 },
                 kWaitMs),
             "the trailer still plays after Stop");
     const double stoppedAt = clip->time;
     test::WaitFor([] { return false; }, 1000);
-    clip = videoState(browser);
+    clip = videoState(page);
     require(clip && clip->paused && clip->time <= stoppedAt + 0.05,
             "the trailer's time still advances after Stop");
     require(player->playState() == platform::PlayState::Stopped ||
@@ -505,6 +573,34 @@ int run(const Options& options) {
     require(form.StatusRowText(0) == "Stopped",
             "the status row shows \"" + form.StatusRowText(0) + "\" after Stop");
     std::printf("  both stopped\n");
+
+    // ---- the browser engine ends behind another tab, and comes back ----
+    step("leaving the trailer tab with nothing playing");
+    form.spSkinPageControl1->setCurrentWidget(form.RadioSheet);
+    QApplication::processEvents();
+    // The browser control's engine view is its one child widget while it runs.
+    const auto engineRunning = [&] { return browser->findChild<QWidget*>() != nullptr; };
+    require(test::WaitFor([&] { return !engineRunning(); }, kWaitMs),
+            "the browser engine still runs after the trailer tab was left idle");
+    test::WaitFor([] { return false; }, 1000);  // its processes end
+    const test::ProcessTreeUsage idle = test::UsageOfProcessTree(getpid());
+    std::printf("  engine shut down: %d processes, RSS %lld MB\n", idle.processes,
+                idle.rssKb / 1024);
+    printWhereTheMemoryIs(getpid());
+    step("Movie Trailers tab again: pressing Play");
+    form.spSkinPageControl1->setCurrentWidget(form.MovieTrailersSheet);
+    QApplication::processEvents();
+    click(form.MovieTrailersListView, form.MovieTrailersListView->topLevelItem(0));
+    form.PlayButtonClick();
+    require(test::WaitFor(
+                [&] {
+                    clip = videoState(page);
+                    return clip && !clip->paused && clip->time > 1.0;
+                },
+                kWaitMs),
+            "the trailer does not play after the engine was started again");
+    std::printf("  playing again: currentTime %.2f\n", clip->time);
+    form.StopButtonClick();
     form.hide();
     return 0;
 }
@@ -537,7 +633,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: needs a display server (run it under xvfb-run)\n", argv[0]);
         return 2;
     }
-    platform::PrepareBrowserEngine();
+    // The browser engine ends soon after its tab is left, for this run.
+    if (qEnvironmentVariableIsEmpty("AEROLUNE_TRAILER_ENGINE_IDLE_MS"))
+        qputenv("AEROLUNE_TRAILER_ENGINE_IDLE_MS", "3000");
+    // The trailer module is opened from the build, as the program opens it.
+    if (qEnvironmentVariableIsEmpty("AEROLUNE_MODULE_DIR"))
+        qputenv("AEROLUNE_MODULE_DIR", AEROLUNE_MODULE_FOLDER);
+    PrepareVideoModule();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     try {
@@ -551,3 +653,5 @@ int main(int argc, char** argv) {
     }
     return 1;
 }
+
+#include "video_tabs_demo.moc"

@@ -12,6 +12,7 @@
 #include "platform/qtwidgets/TVQtTree.h"
 #include "tests/video/VideoTestSupport.h"
 #include "video/MovieTrailersUnit.h"
+#include "video/TrailerTabUnit.h"
 #include "video/VideoTabsUnit.h"
 
 namespace aerolune {

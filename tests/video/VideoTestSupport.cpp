@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -284,8 +285,15 @@ std::string SectionText(const std::vector<Section>& sections) {
     return text;
 }
 
-// This process and all its descendants, read from /proc.
-ProcessTreeUsage UsageOfProcessTree(int root) {
+namespace {
+
+struct TreeProcess {
+    pid_t pid;
+    long long ticks;
+};
+
+// The process root and all its descendants, with their CPU ticks, from /proc.
+std::vector<TreeProcess> processTree(int root) {
     std::map<pid_t, pid_t> parent;
     std::map<pid_t, long long> ticks;
     DIR* dir = opendir("/proc");
@@ -307,27 +315,57 @@ ProcessTreeUsage UsageOfProcessTree(int root) {
         ticks[pid] = std::atoll(f[11].c_str()) + std::atoll(f[12].c_str());
     }
     closedir(dir);
-    ProcessTreeUsage usage;
+    std::vector<TreeProcess> tree;
     for (const auto& [pid, ppid] : parent) {
         pid_t p = pid;
         for (int depth = 0; depth < 32 && p > 1 && p != root; ++depth) {
             const auto up = parent.find(p);
             p = up == parent.end() ? 0 : up->second;
         }
-        if (p != root) continue;
+        if (p == root) tree.push_back({pid, ticks[pid]});
+    }
+    return tree;
+}
+
+// A "Name:  value kB" field of a /proc file; 0 when missing.
+long long procField(pid_t pid, const char* file, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    const std::size_t length = std::strlen(name);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, length, name) == 0) return std::atoll(line.c_str() + length);
+    return 0;
+}
+
+}  // namespace
+
+ProcessTreeUsage UsageOfProcessTree(int root) {
+    ProcessTreeUsage usage;
+    for (const TreeProcess& p : processTree(root)) {
         ++usage.processes;
-        usage.ticks += ticks[pid];
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
-            if (line.rfind("VmHWM:", 0) == 0) usage.hwmKb += std::atoll(line.c_str() + 6);
-        }
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        while (std::getline(rollup, line))
-            if (line.rfind("Pss:", 0) == 0) usage.pssKb += std::atoll(line.c_str() + 4);
+        usage.ticks += p.ticks;
+        usage.rssKb += procField(p.pid, "status", "VmRSS:");
+        usage.hwmKb += procField(p.pid, "status", "VmHWM:");
+        usage.pssKb += procField(p.pid, "smaps_rollup", "Pss:");
     }
     return usage;
+}
+
+std::vector<ProcessInfo> ProcessesOfTree(int root) {
+    std::vector<ProcessInfo> list;
+    for (const TreeProcess& p : processTree(root)) {
+        std::ifstream in("/proc/" + std::to_string(p.pid) + "/cmdline");
+        std::string arg, program, role;
+        while (std::getline(in, arg, '\0')) {
+            if (program.empty()) program = arg.substr(arg.rfind('/') + 1);
+            for (const char* key : {"--type=", "--utility-sub-type="})
+                if (arg.rfind(key, 0) == 0)
+                    role += (role.empty() ? "" : " ") + arg.substr(std::strlen(key));
+        }
+        list.push_back({p.pid, role.empty() ? program : program + " " + role,
+                        procField(p.pid, "status", "VmRSS:")});
+    }
+    return list;
 }
 
 }  // namespace aerolune::test

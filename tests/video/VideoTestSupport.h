@@ -109,4 +109,13 @@ struct ProcessTreeUsage {
 
 ProcessTreeUsage UsageOfProcessTree(int root);
 
+// Each process of the tree: its program and role (the browser engine's
+// --type and utility kind) and its resident memory now.
+struct ProcessInfo {
+    int pid = 0;
+    std::string role;
+    long long rssKb = 0;
+};
+std::vector<ProcessInfo> ProcessesOfTree(int root);
+
 }  // namespace aerolune::test
