@@ -126,12 +126,17 @@ QString jsString(const std::string& text) {
 
 }  // namespace
 
-std::string BrowserEngineFlags(bool softwareOpenGl) {
-    // One renderer for the one page; Chromium otherwise keeps a spare renderer
-    // process started ahead of the next page.
+std::string BrowserEngineFlags(bool softwareOpenGl, bool sandboxed) {
+    // One renderer for the one page (Chromium otherwise keeps a spare one
+    // started ahead of the next page), and the sound service in this process
+    // rather than in one of its own. Not --single-process: its renderer cannot
+    // be started again once the engine's page has been shut down.
     std::string flags =
-        "--renderer-process-limit=1 --disable-features=SpareRendererForSitePerProcess";
+        "--renderer-process-limit=1 "
+        "--disable-features=SpareRendererForSitePerProcess,AudioServiceOutOfProcess";
     if (softwareOpenGl) flags += " --disable-gpu --disable-gpu-compositing";
+    // The zygote processes exist to start sandboxed renderers.
+    if (!sandboxed) flags += " --no-zygote";
     return flags;
 }
 
@@ -146,7 +151,9 @@ void PrepareBrowserEngine() {
     const bool software = openGl != OpenGl::Hardware;
     // Flags the user gave come last, so they win.
     const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    QByteArray flags = QByteArray::fromStdString(BrowserEngineFlags(software));
+    const bool sandboxed = qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 0 &&
+                           !given.contains("--no-sandbox");
+    QByteArray flags = QByteArray::fromStdString(BrowserEngineFlags(software, sandboxed));
     if (!given.isEmpty()) flags += ' ' + given;
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     if (!software) {

@@ -44,10 +44,11 @@ namespace aerolune::platform {
 void PrepareBrowserEngine();
 
 // The browser engine's extra command line: one renderer process, no spare
-// one; and, where OpenGL is a software renderer or missing, no GPU use at all
-// (the page's frames are composed in software and painted by Qt Quick's
-// software renderer, so no OpenGL driver is loaded).
-std::string BrowserEngineFlags(bool softwareOpenGl);
+// one, the sound service in this process; no zygote processes when the
+// sandbox is off; and, where OpenGL is a software renderer or missing, no GPU
+// use at all (the page's frames are composed in software and painted by Qt
+// Quick's software renderer, so no OpenGL driver is loaded).
+std::string BrowserEngineFlags(bool softwareOpenGl, bool sandboxed);
 
 // The emulation script injected into every page (also usable on its own).
 const std::string& PluginEmulationScript();

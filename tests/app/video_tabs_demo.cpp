@@ -183,8 +183,10 @@ void printUsage(const std::string& what, const Usage& u) {
 }
 
 // The heavy libraries mapped into this process, and each process of the tree
-// with its role and resident size: where the memory is.
-void printWhereTheMemoryIs(int root) {
+// with its role, resident size and (given an earlier list) its CPU since
+// then: where the cost is.
+void printWhereTheMemoryIs(int root, const std::vector<test::ProcessInfo>& before = {},
+                           double seconds = 0) {
     std::ifstream in("/proc/self/maps");
     const std::string maps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string heavy;
@@ -193,17 +195,28 @@ void printWhereTheMemoryIs(int root) {
         if (maps.find(name) != std::string::npos) heavy += std::string(" ") + name;
     std::printf("  mapped here:%s\n",
                 heavy.empty() ? " none of the heavy libraries" : heavy.c_str());
-    for (const test::ProcessInfo& p : test::ProcessesOfTree(root))
-        std::printf("  process %d %s: RSS %lld MB\n", p.pid, p.role.c_str(), p.rssKb / 1024);
+    for (const test::ProcessInfo& p : test::ProcessesOfTree(root)) {
+        std::string cpu;
+        for (const test::ProcessInfo& b : before)
+            if (b.pid == p.pid && seconds > 0)
+                cpu = ", CPU " +
+                      std::to_string(static_cast<int>(
+                          std::lround(100.0 * static_cast<double>(p.ticks - b.ticks) /
+                                      static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds))) +
+                      "%";
+        std::printf("  process %d %s: RSS %lld MB%s\n", p.pid, p.role.c_str(), p.rssKb / 1024,
+                    cpu.c_str());
+    }
     std::fflush(stdout);
 }
 
 // Keeps the event loop running for the given time, measuring the whole tree.
 Usage measure(const char* what, int seconds) {
     if (seconds <= 0) return {};
+    const std::vector<test::ProcessInfo> before = test::ProcessesOfTree(getpid());
     const Usage usage = measureTree(getpid(), seconds);
     printUsage(what, usage);
-    printWhereTheMemoryIs(getpid());
+    printWhereTheMemoryIs(getpid(), before, usage.seconds);
     return usage;
 }
 

@@ -363,7 +363,7 @@ std::vector<ProcessInfo> ProcessesOfTree(int root) {
                     role += (role.empty() ? "" : " ") + arg.substr(std::strlen(key));
         }
         list.push_back({p.pid, role.empty() ? program : program + " " + role,
-                        procField(p.pid, "status", "VmRSS:")});
+                        procField(p.pid, "status", "VmRSS:"), p.ticks});
     }
     return list;
 }

@@ -115,6 +115,7 @@ struct ProcessInfo {
     int pid = 0;
     std::string role;
     long long rssKb = 0;
+    long long ticks = 0;  // user + system clock ticks so far
 };
 std::vector<ProcessInfo> ProcessesOfTree(int root);
 
