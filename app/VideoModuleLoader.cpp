@@ -109,6 +109,15 @@ const Table* load(const char* entry, const char* fileName, std::string* error) {
     return static_cast<const Table*>(s.table);
 }
 
+// What the user can do about a module that could not be opened.
+std::string reinstallHint(const char* file) {
+    return QCoreApplication::translate("VideoModuleLoader",
+                                       "%1 is part of the aerolune package; reinstall it "
+                                       "(sudo apt install --reinstall aerolune).")
+        .arg(QString::fromUtf8(file))
+        .toStdString();
+}
+
 // A plain panel widget that the real player joins later, filling it.
 QWidget* makePanel() {
     auto* panel = new QWidget;
@@ -188,7 +197,8 @@ class LazyTelevisionHost final : public LazyHost<TelevisionHost, VideoModule> {
     bool Usable() override { return real() && m_real->Usable(); }
     void ShowOldVersionDialog() override {
         if (m_real) return m_real->ShowOldVersionDialog();
-        platform::ShowMessage("The TV player could not be loaded.\r\n" + m_failure,
+        platform::ShowMessage("The TV player could not be loaded.\r\n" + m_failure + "\r\n" +
+                                  reinstallHint(kVideoModuleFile),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void SetUrl(const std::string& url) override {
@@ -227,7 +237,8 @@ class LazyTrailerHost final : public LazyHost<TrailerHost, TrailerModule> {
         if (TrailerHost* host = real()) return host->MovieTrailersInit();
         if (m_reported) return;
         m_reported = true;
-        platform::ShowMessage("The trailer player could not be loaded.\r\n" + m_failure,
+        platform::ShowMessage("The trailer player could not be loaded.\r\n" + m_failure + "\r\n" +
+                                  reinstallHint(kTrailerModuleFile),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void MovieTrailersTreeViewChange(QTreeWidgetItem* node) override {

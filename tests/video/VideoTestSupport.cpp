@@ -124,6 +124,10 @@ std::string MediaFolder(bool withHd) {
 MediaServer::MediaServer(const std::string& folder)
     : m_server(std::make_unique<httplib::Server>()) {
     m_server->set_mount_point("/", folder);
+    m_server->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_targets.push_back(request.target);
+    });
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     for (int i = 0; i < 1000 && !m_server->is_running(); ++i) ::usleep(2000);
@@ -136,6 +140,11 @@ MediaServer::~MediaServer() {
 
 std::string MediaServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::vector<std::string> MediaServer::targets() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_targets;
 }
 
 StallServer::StallServer(Mode mode, const std::string& file) : m_mode(mode) {

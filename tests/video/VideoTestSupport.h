@@ -40,9 +40,13 @@ class MediaServer {
 
     int port() const { return m_port; }
     std::string url(const std::string& path) const;
+    // Every request target (path and query, as sent) so far.
+    std::vector<std::string> targets() const;
 
   private:
     std::unique_ptr<httplib::Server> m_server;
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_targets;
     std::thread m_thread;
     int m_port = -1;
 };
