@@ -121,6 +121,7 @@ std::string reinstallHint(const char* file) {
 // A plain panel widget that the real player joins later, filling it.
 QWidget* makePanel() {
     auto* panel = new QWidget;
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

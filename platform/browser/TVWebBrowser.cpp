@@ -182,6 +182,8 @@ const std::string& PluginEmulationScript() {
 WebBrowserControl::WebBrowserControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background-color: black;");
+    // Grows with its panel; the page fits its clip into whatever size it gets.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_loadWatchdog = new QTimer(this);

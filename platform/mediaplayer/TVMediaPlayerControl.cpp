@@ -75,6 +75,8 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
     setAttribute(Qt::WA_OpaquePaintEvent);
     setStyleSheet("background-color: black;");
     setContextMenuPolicy(Qt::NoContextMenu);  // enableContextMenu false
+    // Grows with its panel (the window can be enlarged); the picture is fitted inside.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -7,12 +7,14 @@
 // screenshot of the whole window while each plays. Run it on a real display
 // server (xvfb-run -a -s "-screen 0 1280x800x24"):
 //
-//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N]
+//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N] [--only tv|trailers]
 //
 // --out: where tv-tab-playing.png and trailers-tab-playing.png go (default:
 // the source tree's docs/screenshots). --seconds N: after each screenshot keep
 // playing N seconds and print the CPU use and peak memory of the whole process
-// tree (the browser engine's helper processes included) over that time.
+// tree (the browser engine's helper processes included) over that time, the
+// same for mpv on the same stream or clip at the same size, and the ratios.
+// --only: one tab alone, in a process that never started the other's player.
 //
 // Media: made with ffmpeg into a temporary folder at start and served from
 // 127.0.0.1 on an ephemeral port. Exits 0 only when both tabs played, were
@@ -396,6 +398,7 @@ void checkFollowsPanel(RollUpPanel* list, QWidget* content, const std::string& w
 struct Options {
     QString out;
     int seconds = 0;
+    std::string tabs = "both";  // "tv" or "trailers": that tab alone
 };
 
 int run(const Options& options) {
@@ -440,58 +443,69 @@ int run(const Options& options) {
             "the main window was never shown");
     log.hide();
 
-    // ---- TV tab ----
-    step("TV tab: choosing the channel and pressing Play");
-    form.spSkinPageControl1->setCurrentWidget(form.TelevisionSheet);
-    QApplication::processEvents();
-    QTreeWidgetItem* genre = findRow(form.TelevisionTreeView, QStringLiteral("Local"));
-    require(genre != nullptr, "the TV tree has no \"Local\" genre");
-    click(form.TelevisionTreeView, genre);
-    QTreeWidgetItem* channel =
-        findRow(form.TelevisionSkinListView, QString::fromUtf8(kChannelName));
-    require(channel != nullptr, "the TV list does not show the local channel");
-    click(form.TelevisionSkinListView, channel);
-    auto* player = form.spSkinPanel7->findChild<platform::MediaPlayerControl*>();
-    require(player != nullptr, "the TV tab's player panel holds no media player");
-    std::printf("  player: %s, video output: %s\n", player->versionInfo().c_str(),
-                outputName(player->videoOutput()));
-    form.PlayButtonClick();
-    require(
-        test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; }, kWaitMs),
-        "the TV player never reported Playing (status \"" + player->status() + "\", status row \"" +
-            form.StatusRowText(0) + "\")");
-    const double tvStart = std::max(0.0, timePos(player));
-    require(test::WaitFor([&] { return timePos(player) > tvStart + 2.0; }, kWaitMs),
-            "the TV picture does not move: time-pos stays at " + player->property("time-pos"));
-    require(form.StatusRowText(0) == "Playing",
-            "the status row shows \"" + form.StatusRowText(0) + "\" while the channel plays");
-    std::printf("  playing: time-pos %s, %sx%s, status row \"%s\"\n",
-                player->property("time-pos").c_str(), player->property("video-params/w").c_str(),
-                player->property("video-params/h").c_str(), form.StatusRowText(0).c_str());
-    require(player->isVisible() && player->width() > 100 && player->height() > 100,
-            "the player is not shown in its panel");
-    grabWindow(&form, options.out + "/tv-tab-playing.png");
-    const Usage tv = measure("TV tab, 720p HLS", options.seconds);
-    if (options.seconds > 0) {
-        // mpv alone, with our player stopped so that the two do not share the CPU.
-        const QSize size = player->size();
-        form.StopButtonClick();
-        require(test::WaitFor([&] { return player->playState() == platform::PlayState::Stopped; },
-                              kWaitMs),
-                "the TV player does not stop for the comparison");
-        if (const auto mpv = measureMpv(server.url("/hls/index.m3u8"), size, player->videoOutput(),
-                                        options.seconds))
-            printRatio("TV tab", tv, *mpv, outputName(player->videoOutput()));
+    platform::MediaPlayerControl* player = nullptr;
+    if (options.tabs != "trailers") {
+        // ---- TV tab ----
+        step("TV tab: choosing the channel and pressing Play");
+        form.spSkinPageControl1->setCurrentWidget(form.TelevisionSheet);
+        QApplication::processEvents();
+        QTreeWidgetItem* genre = findRow(form.TelevisionTreeView, QStringLiteral("Local"));
+        require(genre != nullptr, "the TV tree has no \"Local\" genre");
+        click(form.TelevisionTreeView, genre);
+        QTreeWidgetItem* channel =
+            findRow(form.TelevisionSkinListView, QString::fromUtf8(kChannelName));
+        require(channel != nullptr, "the TV list does not show the local channel");
+        click(form.TelevisionSkinListView, channel);
+        player = form.spSkinPanel7->findChild<platform::MediaPlayerControl*>();
+        require(player != nullptr, "the TV tab's player panel holds no media player");
+        std::printf("  player: %s, video output: %s\n", player->versionInfo().c_str(),
+                    outputName(player->videoOutput()));
         form.PlayButtonClick();
         require(test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
                               kWaitMs),
+                "the TV player never reported Playing (status \"" + player->status() +
+                    "\", status row \"" + form.StatusRowText(0) + "\")");
+        const double tvStart = std::max(0.0, timePos(player));
+        require(test::WaitFor([&] { return timePos(player) > tvStart + 2.0; }, kWaitMs),
+                "the TV picture does not move: time-pos stays at " + player->property("time-pos"));
+        require(form.StatusRowText(0) == "Playing",
+                "the status row shows \"" + form.StatusRowText(0) + "\" while the channel plays");
+        std::printf("  playing: time-pos %s, %sx%s, status row \"%s\"\n",
+                    player->property("time-pos").c_str(),
+                    player->property("video-params/w").c_str(),
+                    player->property("video-params/h").c_str(), form.StatusRowText(0).c_str());
+        require(player->isVisible() && player->width() > 100 && player->height() > 100,
+                "the player is not shown in its panel");
+        grabWindow(&form, options.out + "/tv-tab-playing.png");
+        const Usage tv = measure("TV tab, 720p HLS", options.seconds);
+        if (options.seconds > 0) {
+            // mpv alone, with our player stopped so that the two do not share the CPU.
+            const QSize size = player->size();
+            form.StopButtonClick();
+            require(
+                test::WaitFor([&] { return player->playState() == platform::PlayState::Stopped; },
+                              kWaitMs),
+                "the TV player does not stop for the comparison");
+            if (const auto mpv = measureMpv(server.url("/hls/index.m3u8"), size,
+                                            player->videoOutput(), options.seconds))
+                printRatio("TV tab", tv, *mpv, outputName(player->videoOutput()));
+            form.PlayButtonClick();
+            require(
+                test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
+                              kWaitMs),
                 "the TV channel does not play again after the comparison");
+        }
+        const double tvBefore = timePos(player);
+        require(test::WaitFor([&] { return timePos(player) > tvBefore + 0.5; }, kWaitMs) &&
+                    player->playState() == platform::PlayState::Playing,
+                "the TV channel stopped playing (status \"" + player->status() + "\")");
+        checkFollowsPanel(form.TelevisionListPanel, player, "the TV player");
     }
-    const double tvBefore = timePos(player);
-    require(test::WaitFor([&] { return timePos(player) > tvBefore + 0.5; }, kWaitMs) &&
-                player->playState() == platform::PlayState::Playing,
-            "the TV channel stopped playing (status \"" + player->status() + "\")");
-    checkFollowsPanel(form.TelevisionListPanel, player, "the TV player");
+    if (options.tabs == "tv") {
+        form.StopButtonClick();
+        form.hide();
+        return 0;
+    }
 
     // ---- Movie Trailers tab ----
     step("Movie Trailers tab: choosing the clip and pressing Play");
@@ -526,10 +540,11 @@ int run(const Options& options) {
                 (clip ? " (time " + std::to_string(clip->time) + ")" : std::string()));
     std::printf("  playing: currentTime %.2f, width %d, status row \"%s\"\n", clip->time,
                 clip->width, pageStatus().c_str());
-    require(player->playState() != platform::PlayState::Playing,
-            "the TV channel still plays on the trailer tab (status \"" + player->status() +
-                "\", time-pos " + player->property("time-pos") + ", idle " +
-                player->property("idle-active") + ")");
+    if (player)
+        require(player->playState() != platform::PlayState::Playing,
+                "the TV channel still plays on the trailer tab (status \"" + player->status() +
+                    "\", time-pos " + player->property("time-pos") + ", idle " +
+                    player->property("idle-active") + ")");
     grabWindow(&form, options.out + "/trailers-tab-playing.png");
     const Usage trailers = measure("Movie Trailers tab, 720p MP4", options.seconds);
     if (options.seconds > 0) {
@@ -580,9 +595,10 @@ int run(const Options& options) {
     clip = videoState(page);
     require(clip && clip->paused && clip->time <= stoppedAt + 0.05,
             "the trailer's time still advances after Stop");
-    require(player->playState() == platform::PlayState::Stopped ||
-                player->playState() == platform::PlayState::Undefined,
-            "the TV player is not stopped (status \"" + player->status() + "\")");
+    if (player)
+        require(player->playState() == platform::PlayState::Stopped ||
+                    player->playState() == platform::PlayState::Undefined,
+                "the TV player is not stopped (status \"" + player->status() + "\")");
     require(form.StatusRowText(0) == "Stopped",
             "the status row shows \"" + form.StatusRowText(0) + "\" after Stop");
     std::printf("  both stopped\n");
@@ -627,6 +643,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             options.out = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--only" && i + 1 < argc) {
+            options.tabs = argv[++i];
+            if (options.tabs != "tv" && options.tabs != "trailers") options.seconds = -1;
         } else if (arg == "--seconds" && i + 1 < argc) {
             options.seconds = std::atoi(argv[++i]);
             if (options.seconds > 600) options.seconds = -1;
@@ -635,7 +654,9 @@ int main(int argc, char** argv) {
         }
     }
     if (options.seconds < 0) {
-        std::fprintf(stderr, "usage: %s [--out FOLDER] [--seconds N (0..600)]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--out FOLDER] [--seconds N (0..600)] [--only tv|trailers]\n",
+                     argv[0]);
         return 2;
     }
     // Real players need a real display server: no offscreen default here.
@@ -657,7 +678,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     try {
         const int rc = run(options);
-        std::printf("done: both tabs played, were captured and stopped\n");
+        std::printf("done: %s played, captured and stopped\n",
+                    options.tabs == "both" ? "both tabs" : options.tabs.c_str());
         return rc;
     } catch (const Failure& failure) {
         std::fprintf(stderr, "FAILED: %s\n", failure.what.c_str());
