@@ -147,8 +147,21 @@ void PrepareBrowserEngine() {
     static bool done = false;
     if (done || !QCoreApplication::instance()) return;
     done = true;
-    const OpenGl openGl = ProbeOpenGl();
-    const bool software = openGl != OpenGl::Hardware;
+    bool software = ProbeOpenGl() != OpenGl::Hardware;
+    if (!software) {
+        // The shared OpenGL context the engine's compositor renders with: its
+        // own start-up step makes it only before the application object, so
+        // it is made here when that did not happen. Without it, software.
+        QtWebEngineCore::initialize();
+        if (!qt_gl_global_share_context()) {
+            auto* context = new QOpenGLContext;  // lives as long as the program
+            if (context->create())
+                qt_gl_set_global_share_context(context);
+            else
+                delete context;
+        }
+        software = qt_gl_global_share_context() == nullptr;
+    }
     // Flags the user gave come last, so they win.
     const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     const bool sandboxed = qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 0 &&
@@ -156,11 +169,7 @@ void PrepareBrowserEngine() {
     QByteArray flags = QByteArray::fromStdString(BrowserEngineFlags(software, sandboxed));
     if (!given.isEmpty()) flags += ' ' + given;
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    if (!software) {
-        // The shared OpenGL context the engine's compositor renders with.
-        QtWebEngineCore::initialize();
-        return;
-    }
+    if (!software) return;
     // Qt Quick paints the page's frames in software. The engine still asks
     // for a shared context's format at its start: it gets one that is never
     // created, so no OpenGL driver is loaded.
