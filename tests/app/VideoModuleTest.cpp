@@ -147,6 +147,7 @@ TEST_F(VideoModuleTest, TvHostOpensTheModuleWhenItsTabNeedsThePlayer) {
     EXPECT_NE(std::find(after.begin(), after.end(), "libaerolune-video.so"), after.end());
     EXPECT_EQ(std::find(after.begin(), after.end(), "libQt6WebEngine"), after.end());
     EXPECT_EQ(std::find(after.begin(), after.end(), "libaerolune-trailers.so"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), "libLLVM"), after.end());
     EXPECT_FALSE(TrailerModuleLoaded());
 
     // The player's events reach the handlers given before the module came.
