@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,8 +154,24 @@ struct Usage {
 
 // Keeps the event loop running for the given time, measuring the process tree
 // under root (sampled every 0.5 s).
+// CPU time of the calling thread, in seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 Usage measureTree(int root, int seconds) {
-    const test::ProcessTreeUsage first = test::UsageOfProcessTree(root);
+    // Reading the tree's memory (page tables, for PSS) costs CPU of its own;
+    // when the tree is this process, that cost is taken out of its CPU.
+    double samplingSeconds = 0;
+    const auto sample = [&] {
+        const double before = threadCpuSeconds();
+        test::ProcessTreeUsage u = test::UsageOfProcessTree(root);
+        samplingSeconds += threadCpuSeconds() - before;
+        return u;
+    };
+    const test::ProcessTreeUsage first = sample();
     Usage usage;
     usage.peakRssKb = first.rssKb;
     usage.peakPssKb = first.pssKb;
@@ -163,13 +180,15 @@ Usage measureTree(int root, int seconds) {
     test::ProcessTreeUsage last = first;
     while (clock.elapsed() < seconds * 1000LL) {
         test::WaitFor([] { return false; }, 500);
-        last = test::UsageOfProcessTree(root);
+        last = sample();
         usage.peakRssKb = std::max(usage.peakRssKb, last.rssKb);
         usage.peakPssKb = std::max(usage.peakPssKb, last.pssKb);
     }
     usage.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
-    usage.cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
-                static_cast<double>(sysconf(_SC_CLK_TCK)) / usage.seconds;
+    double busy =
+        static_cast<double>(last.ticks - first.ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    if (root == getpid()) busy = std::max(0.0, busy - samplingSeconds);
+    usage.cpu = 100.0 * busy / usage.seconds;
     usage.processes = last.processes;
     usage.hwmKb = last.hwmKb;
     return usage;
@@ -177,7 +196,8 @@ Usage measureTree(int root, int seconds) {
 
 void printUsage(const std::string& what, const Usage& u) {
     std::printf(
-        "%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB, "
+        "%s: %d processes, CPU %.1f%% of one core over %.1f s (the sampling's own cost "
+        "taken out), peak RSS %lld MB, "
         "peak PSS %lld MB (sampled every 0.5 s; sum of per-process RSS peaks %lld MB)\n",
         what.c_str(), u.processes, u.cpu, u.seconds, u.peakRssKb / 1024, u.peakPssKb / 1024,
         u.hwmKb / 1024);
@@ -206,6 +226,7 @@ void printWhereTheMemoryIs(int root, const std::vector<test::ProcessInfo>& befor
                           std::lround(100.0 * static_cast<double>(p.ticks - b.ticks) /
                                       static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds))) +
                       "%";
+        if (!cpu.empty() && p.pid == root) cpu += " (the sampling included)";
         std::printf("  process %d %s: RSS %lld MB%s\n", p.pid, p.role.c_str(), p.rssKb / 1024,
                     cpu.c_str());
     }
