@@ -567,7 +567,20 @@ int run(const Options& options) {
                     "\", time-pos " + player->property("time-pos") + ", idle " +
                     player->property("idle-active") + ")");
     grabWindow(&form, options.out + "/trailers-tab-playing.png");
+    // Frames the page presented and dropped: a cheap page must still show every frame.
+    const auto frames = [&] {
+        return page
+            .evaluate(
+                "(function(){var q=document.querySelector('video')"
+                ".getVideoPlaybackQuality();return q.totalVideoFrames+' '+"
+                "q.droppedVideoFrames;})()")
+            .value_or("? ?");
+    };
+    const std::string framesBefore = frames();
     const Usage trailers = measure("Movie Trailers tab, 720p MP4", options.seconds);
+    if (options.seconds > 0)
+        std::printf("  video frames (total dropped): %s before, %s after\n", framesBefore.c_str(),
+                    frames().c_str());
     if (options.seconds > 0) {
         // mpv alone on the same clip at the page's size, with the page stopped.
         form.StopButtonClick();
