@@ -475,6 +475,8 @@ QWidget* TForm1::buildTrailersTab() {
     barLayout->addWidget(QuickTimeDownloadLabel);
     barLayout->addStretch();
     outer->addWidget(bar);
+    // The page plays its clips itself: no plug-in to point the user to.
+    bar->hide();
     connect(QuickTimeDownloadLabel, &QLabel::linkActivated, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kQuickTimeDownload))); });
 

@@ -22,8 +22,10 @@ TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* pare
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setReadOnly(true);
     RichEdit1->setPlainText(
-        "To play Aerolune TV channels you must install latest \n"
-        "version of Windows Media Player at the URL below:");
+        tr("To play Aerolune TV channels the video player library libmpv is needed, "
+           "and it could not be loaded.\n"
+           "Install the Debian package libmpv2 (sudo apt install libmpv2), "
+           "then start Aerolune again:"));
     LinkLabel = new QLabel(this);
     LinkLabel->setText(QString("<a href=\"%1\">%1</a>").arg(kMediaPlayerDownloadUrl));
     LinkLabel->setTextFormat(Qt::RichText);

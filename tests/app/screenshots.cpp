@@ -41,6 +41,7 @@
 #include "radio/AddUserStationFormUnit.h"
 #include "radio/RadioUnit.h"
 #include "tests/app/ScreenshotSupport.h"
+#include "video/MediaPlayerOldVersionDialogFormUnit.h"
 
 namespace {
 
@@ -200,6 +201,12 @@ int main(int argc, char** argv) {
         feedback.show();
         QApplication::processEvents();
         test::SaveScreenshot(&feedback, out + "/feedback-dialog.png");
+    }
+    {
+        TMediaPlayerOldVersionDialogForm warning(&form);
+        warning.show();
+        QApplication::processEvents();
+        test::SaveScreenshot(&warning, out + "/tv-warning-dialog.png");
     }
     form.hide();
     return 0;
