@@ -25,6 +25,7 @@
 #include "app/StartStation.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     // object; the engine itself is loaded with the video module, on first use.
     PrepareVideoModule();
     QApplication app(argc, argv);
+    InstallTranslations();
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // No display name: the platform would append it to every window title
     // ("Aerolune 1.103 — Aerolune"); each window's caption names the program.

@@ -18,7 +18,9 @@ add_library(aerolune_app STATIC
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
   ${_app}/StartStation.cpp ${_app}/StartStation.h
   ${_app}/StartupClock.cpp ${_app}/StartupClock.h
+  ${_app}/StatusTexts.cpp ${_app}/StatusTexts.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
+  ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h ${_app}/Unit1Desktop.cpp
   ${_app}/desktop/RecentlyPlayedWindow.cpp ${_app}/desktop/RecentlyPlayedWindow.h
