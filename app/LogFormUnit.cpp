@@ -14,7 +14,7 @@ TLogForm* LogForm = nullptr;
 
 TLogForm::TLogForm() {
     setObjectName(QStringLiteral("LogForm"));
-    setWindowTitle(QStringLiteral("LogForm"));
+    setWindowTitle(tr("LogForm"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(472, 110);
     auto* layout = new QVBoxLayout(this);

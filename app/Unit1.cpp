@@ -42,6 +42,7 @@
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
 #include "app/StartupClock.h"
+#include "app/StatusTexts.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -150,7 +151,7 @@ QFrame* makePlayerPanel(QWidget* parent, const char* name, const char* placehold
     panel->setProperty("playerPanel", true);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QString::fromUtf8(placeholder), panel);
+    auto* label = new QLabel(TForm1::tr(placeholder), panel);
     label->setObjectName(QStringLiteral("PlayerPlaceholder"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
@@ -247,9 +248,9 @@ TForm1::TForm1() {
     Listen = buildRadioTab();
     spSkinTabSheet2 = buildTelevisionTab();
     spSkinTabSheet1 = buildTrailersTab();
-    spSkinPageControl1->addTab(Listen, QStringLiteral("Radio"));
-    spSkinPageControl1->addTab(spSkinTabSheet2, QStringLiteral("TV"));
-    spSkinPageControl1->addTab(spSkinTabSheet1, QStringLiteral("Movie Trailers"));
+    spSkinPageControl1->addTab(Listen, tr("Radio"));
+    spSkinPageControl1->addTab(spSkinTabSheet2, tr("TV"));
+    spSkinPageControl1->addTab(spSkinTabSheet1, tr("Movie Trailers"));
     layout->addWidget(spSkinPageControl1, 1);
     layout->addWidget(buildBottomPanel());
     setCentralWidget(central);
@@ -277,18 +278,17 @@ TForm1::~TForm1() {
 void TForm1::buildMenus() {
     spSkinMainMenuBar1 = menuBar();
     spSkinMainMenuBar1->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    MainMenuOptions = spSkinMainMenuBar1->addAction(QStringLiteral("Options"));
+    MainMenuOptions = spSkinMainMenuBar1->addAction(tr("Options"));
     MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
 
     RadioListViewPopupMenu1 = new QMenu(this);
     RadioListViewPopupMenu1->setObjectName(QStringLiteral("RadioListViewPopupMenu1"));
-    RadioPopup1Play = RadioListViewPopupMenu1->addAction(QStringLiteral("Play"));
+    RadioPopup1Play = RadioListViewPopupMenu1->addAction(tr("Play"));
     RadioListViewPopupMenu1->addSeparator();
-    RadioPopup1AddToFavorites =
-        RadioListViewPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
+    RadioPopup1AddToFavorites = RadioListViewPopupMenu1->addAction(tr("Add To Favorites"));
     RadioPopup1RemoveFromFavorites =
-        RadioListViewPopupMenu1->addAction(QStringLiteral("Remove From Favorites"));
+        RadioListViewPopupMenu1->addAction(tr("Remove From Favorites"));
     RadioPopup1RemoveFromFavorites->setVisible(false);
     connect(RadioListViewPopupMenu1, &QMenu::aboutToShow, this,
             &TForm1::RadioListViewPopupMenu1Popup);
@@ -299,12 +299,11 @@ void TForm1::buildMenus() {
 
     RadioUserStationsPopupMenu1 = new QMenu(this);
     RadioUserStationsPopupMenu1->setObjectName(QStringLiteral("RadioUserStationsPopupMenu1"));
-    RadioUserStationPlay1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Play"));
+    RadioUserStationPlay1 = RadioUserStationsPopupMenu1->addAction(tr("Play"));
     RadioUserStationsPopupMenu1->addSeparator();
-    RadioUserStationEdit1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Edit.."));
-    RadioAddToFavorites1 =
-        RadioUserStationsPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
-    RadioUserStationRemove1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Remove.."));
+    RadioUserStationEdit1 = RadioUserStationsPopupMenu1->addAction(tr("Edit.."));
+    RadioAddToFavorites1 = RadioUserStationsPopupMenu1->addAction(tr("Add To Favorites"));
+    RadioUserStationRemove1 = RadioUserStationsPopupMenu1->addAction(tr("Remove.."));
     connect(RadioUserStationPlay1, &QAction::triggered, this, &TForm1::PlayButtonClick);
     connect(RadioUserStationEdit1, &QAction::triggered, this, &TForm1::RadioUserStationEdit1Click);
     connect(RadioAddToFavorites1, &QAction::triggered, this, [] { AddToFavorites(); });
@@ -326,7 +325,7 @@ QWidget* TForm1::buildRadioTab() {
     right->setSpacing(3);
     RadioSearchEdit = new QLineEdit(tab);
     RadioSearchEdit->setObjectName(QStringLiteral("RadioSearchEdit"));
-    RadioSearchEdit->setPlaceholderText(QStringLiteral("Search stations (Ctrl+F)"));
+    RadioSearchEdit->setPlaceholderText(tr("Search stations (Ctrl+F)"));
     RadioSearchEdit->setClearButtonEnabled(true);
     right->addWidget(RadioSearchEdit);
     RadioSearchInfo = new QLabel(tab);
@@ -338,8 +337,7 @@ QWidget* TForm1::buildRadioTab() {
     RadioAddNewStationToolBar1->setFixedHeight(25);
     auto* barLayout = new QHBoxLayout(RadioAddNewStationToolBar1);
     barLayout->setContentsMargins(2, 1, 2, 1);
-    AddNewStationButton1 =
-        new QPushButton(QStringLiteral("Add New Station.."), RadioAddNewStationToolBar1);
+    AddNewStationButton1 = new QPushButton(tr("Add New Station.."), RadioAddNewStationToolBar1);
     AddNewStationButton1->setObjectName(QStringLiteral("AddNewStationButton1"));
     AddNewStationButton1->setStyleSheet(QStringLiteral("padding: 1px 10px;"));
     barLayout->addWidget(AddNewStationButton1);
@@ -378,8 +376,8 @@ QWidget* TForm1::buildTelevisionTab() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     const VideoTabBody body =
-        makeVideoTabBody(tab, layout, this, "TelevisionTreeView", QStringLiteral("Channels"),
-                         "TelevisionSkinListView", "spSkinPanel7", "TV player", 160);
+        makeVideoTabBody(tab, layout, this, "TelevisionTreeView", tr("Channels"),
+                         "TelevisionSkinListView", "spSkinPanel7", QT_TR_NOOP("TV player"), 160);
     TelevisionTreeView = body.tree;
     TelevisionSplitter = body.splitter;
     TelevisionListPanel = body.listPanel;
@@ -408,12 +406,10 @@ QWidget* TForm1::buildTrailersTab() {
     barLayout->setContentsMargins(6, 0, 6, 0);
     barLayout->setSpacing(6);
     QuickTimeNoticeLabel = new QLabel(
-        QStringLiteral("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"),
-        bar);
+        tr("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"), bar);
     QuickTimeNoticeLabel->setObjectName(QStringLiteral("QuickTimeNoticeLabel"));
-    QuickTimeDownloadLabel =
-        linkLabel(bar, "QuickTimeDownloadLabel", QStringLiteral("Download Here!"),
-                  QString::fromUtf8(kQuickTimeDownload));
+    QuickTimeDownloadLabel = linkLabel(bar, "QuickTimeDownloadLabel", tr("Download Here!"),
+                                       QString::fromUtf8(kQuickTimeDownload));
     barLayout->addWidget(QuickTimeNoticeLabel);
     barLayout->addWidget(QuickTimeDownloadLabel);
     barLayout->addStretch();
@@ -423,9 +419,9 @@ QWidget* TForm1::buildTrailersTab() {
 
     auto* layout = new QHBoxLayout;
     layout->setSpacing(4);
-    const VideoTabBody body =
-        makeVideoTabBody(tab, layout, this, "MovieTrailersTreeView", QStringLiteral("Trailers"),
-                         "MovieTrailersListView", "spSkinPanel10", "Trailer player", 140);
+    const VideoTabBody body = makeVideoTabBody(tab, layout, this, "MovieTrailersTreeView",
+                                               tr("Trailers"), "MovieTrailersListView",
+                                               "spSkinPanel10", QT_TR_NOOP("Trailer player"), 140);
     MovieTrailersTreeView = body.tree;
     MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
     MovieTrailersSplitter = body.splitter;
@@ -456,9 +452,9 @@ QWidget* TForm1::buildBottomPanel() {
     leftLayout->setContentsMargins(0, 4, 0, 4);
     leftLayout->setSpacing(10);
     CorvantaLabel = linkLabel(left, "CorvantaLabel", QStringLiteral("www.aerolune.app"),
-                              QStringLiteral("visit official site."));
+                              tr("visit official site."));
     CorvantaLabel->setAlignment(Qt::AlignHCenter);
-    spSkinButton1 = new QPushButton(QStringLiteral("Leave Your Feedback"), left);
+    spSkinButton1 = new QPushButton(tr("Leave Your Feedback"), left);
     spSkinButton1->setObjectName(QStringLiteral("spSkinButton1"));
     spSkinButton1->setMinimumHeight(28);
     leftLayout->addWidget(CorvantaLabel);
@@ -493,7 +489,7 @@ QWidget* TForm1::buildBottomPanel() {
     boxLayout->setContentsMargins(10, 2, 10, 2);
     boxLayout->setSpacing(6);
     auto label = [box](const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), box);
+        auto* l = new QLabel(tr(text), box);
         l->setStyleSheet(QStringLiteral("color: #3a4654; background: transparent;"));
         return l;
     };
@@ -504,11 +500,11 @@ QWidget* TForm1::buildBottomPanel() {
         b->setIconSize(QSize(30, 30));
         b->setFixedSize(32, 32);
         b->setAutoRaise(true);
-        b->setToolTip(QString::fromUtf8(tip));
+        b->setToolTip(tr(tip));
         return b;
     };
-    PlayButton = imageButton("PlayButton", PlayImage(), "Play");
-    StopButton = imageButton("StopButton", StopImage(), "Stop");
+    PlayButton = imageButton("PlayButton", PlayImage(), QT_TR_NOOP("Play"));
+    StopButton = imageButton("StopButton", StopImage(), QT_TR_NOOP("Stop"));
     spVolumeSlider1 = new QSlider(Qt::Horizontal, box);
     spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
     spVolumeSlider1->setRange(0, 100);
@@ -524,13 +520,13 @@ QWidget* TForm1::buildBottomPanel() {
         VolumeStatic->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("100%")) +
                                     4);
     }
-    boxLayout->addWidget(label("Play :"));
+    boxLayout->addWidget(label(QT_TR_NOOP("Play :")));
     boxLayout->addWidget(PlayButton);
     boxLayout->addSpacing(6);
-    boxLayout->addWidget(label("Stop :"));
+    boxLayout->addWidget(label(QT_TR_NOOP("Stop :")));
     boxLayout->addWidget(StopButton);
     boxLayout->addSpacing(10);
-    boxLayout->addWidget(label("Volume :"));
+    boxLayout->addWidget(label(QT_TR_NOOP("Volume :")));
     boxLayout->addWidget(spVolumeSlider1);
     boxLayout->addSpacing(4);
     boxLayout->addWidget(VolumeStatic);
@@ -600,7 +596,7 @@ void TForm1::Init() {
         // A damaged program file: say so and run without the radio
         // catalogue; the user's files are then left as they are.
         platform::ShowMessage(
-            std::string("The radio catalogue could not be loaded.\r\n") + e.what(),
+            tr("The radio catalogue could not be loaded.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     RadioStationsRef = RadioStations;
@@ -612,7 +608,10 @@ void TForm1::Init() {
     AudioInit();
     loadDesktopState();
 
-    if (Config().GetValue(keys::kIsFirstTime) == "1") ShowBalloon(kApplicationTitle, kWelcomeText);
+    if (Config().GetValue(keys::kIsFirstTime) == "1")
+        ShowBalloon(kApplicationTitle, (tr("Welcome To Aerolune!") + QStringLiteral("\r\n") +
+                                        tr("Internet Radio, Music, TV Streams Media Player"))
+                                           .toStdString());
 
     const bool isServer = Config().GetValue(keys::kIsServer) == "True";
     if (isServer && m_backends.checkIn) m_backends.checkIn();
@@ -623,17 +622,15 @@ void TForm1::Init() {
 
 void TForm1::RadioListView1Init() {
     RadioListView1->setColumnCount(2);
-    RadioListView1->setHeaderLabels(
-        {QStringLiteral("Station :"), QStringLiteral("Genres / Description :")});
+    RadioListView1->setHeaderLabels({tr("Station :"), tr("Genres / Description :")});
     RadioListView1->setColumnWidth(0, 220);
     RadioListView1->setColumnWidth(1, 160);
     TelevisionSkinListView->setColumnCount(2);
-    TelevisionSkinListView->setHeaderLabels(
-        {QStringLiteral("Station :"), QStringLiteral("Description :")});
+    TelevisionSkinListView->setHeaderLabels({tr("Station :"), tr("Description :")});
     TelevisionSkinListView->setColumnWidth(0, 110);
     TelevisionSkinListView->setColumnWidth(1, 270);
     MovieTrailersListView->setColumnCount(1);
-    MovieTrailersListView->setHeaderLabels({QStringLiteral("Trailer :")});
+    MovieTrailersListView->setHeaderLabels({tr("Trailer :")});
     MovieTrailersListView->setColumnWidth(0, 350);
 
     ControlListView1->clear();
@@ -641,9 +638,10 @@ void TForm1::RadioListView1Init() {
     ControlListView1->setColumnWidth(0, 0);
     ControlListView1->setColumnWidth(1, 55);
     ControlListView1->setColumnWidth(2, 500);
-    for (const char* label : {"Status :", "Station :", "Song :"}) {
+    for (const char* label :
+         {QT_TR_NOOP("Status :"), QT_TR_NOOP("Station :"), QT_TR_NOOP("Song :")}) {
         auto* row = new QTreeWidgetItem(ControlListView1);
-        row->setText(1, QString::fromUtf8(label));
+        row->setText(1, tr(label));
     }
 }
 
@@ -894,7 +892,7 @@ void TForm1::RadioUserStationRemove1Click() {
 void TForm1::ControlStatusCaption(const std::string& text) {
     QTreeWidgetItem* row = ControlListView1 ? ControlListView1->topLevelItem(0) : nullptr;
     if (!row) return;
-    const QString shown = platform::ToQt(text);
+    const QString shown = ShownStatusText(platform::ToQt(text));
     if (row->text(2) != shown) {
         row->setText(2, shown);
         row->setToolTip(2, shown);
@@ -939,7 +937,7 @@ void TForm1::showTrayMessage(const std::string& title, const std::string& text) 
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Titles come from stream servers: never rendered as markup.
     if (spTrayIcon1)
-        spTrayIcon1->showMessage(platform::AsLiteralText(platform::ToQt(title)),
+        spTrayIcon1->showMessage(platform::AsLiteralText(tr(title.c_str())),
                                  platform::AsLiteralText(shownText), QSystemTrayIcon::Information);
 }
 
@@ -1031,14 +1029,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
         SaveDirectorySettings();
         saveDesktopState();
     } catch (const std::exception& e) {
-        platform::ShowMessage(std::string("The settings could not be saved.\r\n") + e.what(),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(
+            tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     try {
         SaveRadioUserData();
     } catch (const std::exception& e) {
         platform::ShowMessage(
-            std::string("Your favorites and stations could not be saved.\r\n") + e.what(),
+            tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     if (spTrayIcon1) spTrayIcon1->hide();

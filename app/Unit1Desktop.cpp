@@ -50,7 +50,8 @@ constexpr size_t kRecentStationsMax = 5;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
-constexpr const char* kSongBalloonSummary = "Aerolune Playing Now:";
+constexpr const char* kSongBalloonSummary =
+    QT_TRANSLATE_NOOP("aerolune::TForm1", "Aerolune Playing Now:");
 
 // The list of the active tab.
 QTreeWidget* activeList(const TForm1* w) {
@@ -205,19 +206,19 @@ void TForm1::createDesktop() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(QStringLiteral("Recently Played"));
+    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(tr("Recently Played"));
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
 
     spTrayMenu = new QMenu(this);
     spTrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
-    TrayPlay = spTrayMenu->addAction(QStringLiteral("Play"));
-    TrayStop = spTrayMenu->addAction(QStringLiteral("Stop"));
+    TrayPlay = spTrayMenu->addAction(tr("Play"));
+    TrayStop = spTrayMenu->addAction(tr("Stop"));
     m_desktop->trayStationsEnd = spTrayMenu->addSeparator();
-    TrayRecentlyPlayed = spTrayMenu->addAction(QStringLiteral("Recently Played"));
-    TrayShowHide = spTrayMenu->addAction(QStringLiteral("Hide"));
+    TrayRecentlyPlayed = spTrayMenu->addAction(tr("Recently Played"));
+    TrayShowHide = spTrayMenu->addAction(tr("Hide"));
     spTrayMenu->addSeparator();
-    TrayQuit = spTrayMenu->addAction(QStringLiteral("Quit"));
+    TrayQuit = spTrayMenu->addAction(tr("Quit"));
     connect(TrayPlay, &QAction::triggered, this, [this] { m_desktop->commands.Play(); });
     connect(TrayStop, &QAction::triggered, this, &TForm1::StopButtonClick);
     connect(TrayRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
@@ -232,8 +233,7 @@ void TForm1::createDesktop() {
     });
     connect(TrayQuit, &QAction::triggered, this, &QWidget::close);
     connect(spTrayMenu, &QMenu::aboutToShow, this, [this] {
-        TrayShowHide->setText(isVisible() && !isMinimized() ? QStringLiteral("Hide")
-                                                            : QStringLiteral("Show"));
+        TrayShowHide->setText(isVisible() && !isMinimized() ? tr("Hide") : tr("Show"));
     });
     spTrayIcon1->setContextMenu(spTrayMenu);
 
@@ -263,7 +263,7 @@ void TForm1::createDesktop() {
                 if (!item) return;
                 const int row = ControlListView1->indexOfTopLevelItem(item);
                 QMenu menu(this);
-                QAction* copy = menu.addAction(QStringLiteral("Copy"));
+                QAction* copy = menu.addAction(tr("Copy"));
                 copy->setEnabled(!item->text(2).isEmpty());
                 if (menu.exec(ControlListView1->viewport()->mapToGlobal(pos)) == copy)
                     CopyStatusRow(row);
@@ -303,8 +303,8 @@ void TForm1::loadDesktopState() {
             return;
         dd.historyErrorShown = true;
         // Said once, after the engine's event has been handled.
-        const std::string text =
-            "The song history could not be saved.\r\n" + dd.history->LastError();
+        const std::string text = tr("The song history could not be saved.").toStdString() + "\r\n" +
+                                 dd.history->LastError();
         QTimer::singleShot(0, this, [text] {
             platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         });
@@ -402,7 +402,7 @@ bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
         QString body = platform::ToQt(text);
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (title == kSongBalloonSummary)
-            d.notifier->ShowSong(platform::ToQt(title), body);
+            d.notifier->ShowSong(tr(kSongBalloonSummary), body);
         else
             d.notifier->Show(platform::ToQt(title), body);
         return true;

@@ -164,7 +164,10 @@ class LazyTelevisionHost final : public LazyHost<TelevisionHost> {
     bool Usable() override { return real() && m_real->Usable(); }
     void ShowOldVersionDialog() override {
         if (m_real) return m_real->ShowOldVersionDialog();
-        platform::ShowMessage("The TV player could not be loaded.\r\n" + m_failure,
+        platform::ShowMessage(QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                                          "The TV player could not be loaded.")
+                                      .toStdString() +
+                                  "\r\n" + m_failure,
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void SetUrl(const std::string& url) override {
@@ -202,7 +205,10 @@ class LazyTrailerHost final : public LazyHost<TrailerHost> {
         if (TrailerHost* host = real()) return host->MovieTrailersInit();
         if (m_reported) return;
         m_reported = true;
-        platform::ShowMessage("The trailer player could not be loaded.\r\n" + m_failure,
+        platform::ShowMessage(QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                                          "The trailer player could not be loaded.")
+                                      .toStdString() +
+                                  "\r\n" + m_failure,
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void MovieTrailersTreeViewChange(QTreeWidgetItem* node) override {

@@ -146,8 +146,11 @@ int main(int argc, char** argv) {
     try {
         LoadSettings();
     } catch (const std::exception& e) {
-        platform::ShowMessage(std::string("The settings file could not be written.\r\n") + e.what(),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(
+            QCoreApplication::translate("aerolune::main", "The settings file could not be written.")
+                    .toStdString() +
+                "\r\n" + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
 
     // The windows, main window first.

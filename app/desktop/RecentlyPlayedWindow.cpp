@@ -34,7 +34,7 @@ std::vector<int> selectedRows(const QTableView* view) {
 RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("RecentlyPlayedWindow"));
-    setWindowTitle(QStringLiteral("Recently Played"));
+    setWindowTitle(tr("Recently Played"));
     resize(560, 360);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -58,8 +58,8 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
 
     // Ctrl+C is taken from the table itself (see eventFilter), which would
     // otherwise copy only the current cell.
-    CopyTitleAction = new QAction(QStringLiteral("Copy Title\tCtrl+C"), this);
-    CopyRowAction = new QAction(QStringLiteral("Copy Time, Station and Title"), this);
+    CopyTitleAction = new QAction(tr("Copy Title\tCtrl+C"), this);
+    CopyRowAction = new QAction(tr("Copy Time, Station and Title"), this);
     HistoryView->addAction(CopyTitleAction);
     HistoryView->addAction(CopyRowAction);
     HistoryView->installEventFilter(this);
