@@ -90,10 +90,11 @@ QString InstallTranslations(const QStringList& languages) {
     for (const QString& language : languages) {
         if (isSourceLanguage(language)) return {};
         for (const QString& suffix : candidates(language)) {
+            // The exact file (QTranslator would also take "aerolune_de" for "de_DE").
+            const QString file = QString::fromLatin1(kResourceFolder) +
+                                 QStringLiteral("/aerolune_") + suffix + QStringLiteral(".qm");
             auto own = std::make_unique<QTranslator>();
-            if (!own->load(QStringLiteral("aerolune_") + suffix,
-                           QString::fromLatin1(kResourceFolder)))
-                continue;
+            if (!QFile::exists(file) || !own->load(file)) continue;
             Installed& i = installed();
             i.qt = qtTranslator(suffix);
             if (i.qt) QCoreApplication::installTranslator(i.qt.get());
