@@ -49,14 +49,20 @@ TLeaveFeedbackForm::TLeaveFeedbackForm() {
     YourNameEdit = new QLineEdit(this);
     YourNameEdit->setObjectName(QStringLiteral("YourNameEdit"));
     YourNameEdit->setGeometry(116, 12, 261, 24);
+    YourNameEdit->setAccessibleName(tr("Your Name"));
+    spSkinStdLabel1->setBuddy(YourNameEdit);
     spSkinStdLabel2 = label(QT_TR_NOOP("Your Email :"), 46);
     YourEmailEdit = new QLineEdit(this);
     YourEmailEdit->setObjectName(QStringLiteral("YourEmailEdit"));
     YourEmailEdit->setGeometry(116, 46, 261, 24);
+    YourEmailEdit->setAccessibleName(tr("Your Email"));
+    spSkinStdLabel2->setBuddy(YourEmailEdit);
     spSkinStdLabel3 = label(QT_TR_NOOP("Comment :"), 80);
     CommentMemo = new QPlainTextEdit(this);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
     CommentMemo->setGeometry(116, 80, 261, 124);
+    CommentMemo->setAccessibleName(tr("Comment"));
+    spSkinStdLabel3->setBuddy(CommentMemo);
     CommentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the buttons instead of typing a tab.
     CommentMemo->setTabChangesFocus(true);

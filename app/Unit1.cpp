@@ -36,6 +36,7 @@
 #include <cstdio>
 
 #include "app/DumpFormUnit.h"
+#include "app/FollowSelection.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/RadioSearchBox.h"
@@ -124,6 +125,7 @@ QTreeWidget* makeTree(QWidget* parent, const char* name) {
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setFixedWidth(kTreeWidth);
+    FollowSelection(tree);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return tree;
@@ -142,6 +144,7 @@ QTreeWidget* makeList(QWidget* parent, const char* name) {
     list->header()->setStretchLastSection(true);
     list->header()->setSectionsMovable(false);
     list->setColumnCount(1);
+    FollowSelection(list);
     return list;
 }
 
@@ -227,6 +230,19 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
+// A screen reader reads a status row as one line: "Status: playing".
+void setStatusRowValue(QTreeWidgetItem* row, const QString& value) {
+    row->setText(2, value);
+    row->setToolTip(2, value);
+    QString label = row->text(1);
+    if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+    label = label.trimmed();
+    row->setData(1, Qt::AccessibleTextRole, label);
+    row->setData(2, Qt::AccessibleTextRole,
+                 TForm1::tr("%1: %2", "a status row read aloud: its name, its value")
+                     .arg(label, value.isEmpty() ? TForm1::tr("none") : value));
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -245,6 +261,7 @@ TForm1::TForm1() {
     spSkinPageControl1->setObjectName(QStringLiteral("spSkinPageControl1"));
     spSkinPageControl1->setDocumentMode(false);
     spSkinPageControl1->setUsesScrollButtons(false);
+    spSkinPageControl1->setAccessibleName(tr("Sections"));
     Listen = buildRadioTab();
     spSkinTabSheet2 = buildTelevisionTab();
     spSkinTabSheet1 = buildTrailersTab();
@@ -319,6 +336,7 @@ QWidget* TForm1::buildRadioTab() {
     layout->setSpacing(4);
     RadioTreeView1 = makeTree(tab, "RadioTreeView1");
     RadioTreeView1->setItemDelegate(new RadioTreeDelegate(RadioTreeView1));
+    RadioTreeView1->setAccessibleName(tr("Radio categories"));
     layout->addWidget(RadioTreeView1);
 
     auto* right = new QVBoxLayout;
@@ -327,6 +345,12 @@ QWidget* TForm1::buildRadioTab() {
     RadioSearchEdit->setObjectName(QStringLiteral("RadioSearchEdit"));
     RadioSearchEdit->setPlaceholderText(tr("Search stations (Ctrl+F)"));
     RadioSearchEdit->setClearButtonEnabled(true);
+    RadioSearchEdit->setAccessibleName(tr("Search stations"));
+    // Qt's clear button carries no name of its own.
+    for (QToolButton* clear : RadioSearchEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear the search"));
+    RadioSearchEdit->setAccessibleDescription(
+        tr("Type a station name or genre; the results appear in the station list"));
     right->addWidget(RadioSearchEdit);
     RadioSearchInfo = new QLabel(tab);
     RadioSearchInfo->setObjectName(QStringLiteral("RadioSearchInfo"));
@@ -347,6 +371,7 @@ QWidget* TForm1::buildRadioTab() {
 
     RadioListView1 = makeList(tab, "RadioListView1");
     RadioListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    RadioListView1->setAccessibleName(tr("Radio stations"));
     right->addWidget(RadioListView1, 1);
     layout->addLayout(right, 1);
 
@@ -379,6 +404,8 @@ QWidget* TForm1::buildTelevisionTab() {
         makeVideoTabBody(tab, layout, this, "TelevisionTreeView", tr("Channels"),
                          "TelevisionSkinListView", "spSkinPanel7", QT_TR_NOOP("TV player"), 160);
     TelevisionTreeView = body.tree;
+    TelevisionTreeView->setAccessibleName(tr("TV categories"));
+    body.list->setAccessibleName(tr("TV channels"));
     TelevisionSplitter = body.splitter;
     TelevisionListPanel = body.listPanel;
     TelevisionSkinListView = body.list;
@@ -423,6 +450,8 @@ QWidget* TForm1::buildTrailersTab() {
                                                tr("Trailers"), "MovieTrailersListView",
                                                "spSkinPanel10", QT_TR_NOOP("Trailer player"), 140);
     MovieTrailersTreeView = body.tree;
+    MovieTrailersTreeView->setAccessibleName(tr("Trailer categories"));
+    body.list->setAccessibleName(tr("Trailers"));
     MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
     MovieTrailersSplitter = body.splitter;
     MovieTrailersListPanel = body.listPanel;
@@ -454,6 +483,7 @@ QWidget* TForm1::buildBottomPanel() {
     CorvantaLabel = linkLabel(left, "CorvantaLabel", QStringLiteral("www.aerolune.app"),
                               tr("visit official site."));
     CorvantaLabel->setAlignment(Qt::AlignHCenter);
+    CorvantaLabel->setAccessibleName(tr("Visit the official site"));
     spSkinButton1 = new QPushButton(tr("Leave Your Feedback"), left);
     spSkinButton1->setObjectName(QStringLiteral("spSkinButton1"));
     spSkinButton1->setMinimumHeight(28);
@@ -478,6 +508,7 @@ QWidget* TForm1::buildBottomPanel() {
     ControlListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ControlListView1->setItemDelegate(new StatusListDelegate(ControlListView1));
     ControlListView1->setFixedHeight(kStatusRowsAll);
+    ControlListView1->setAccessibleName(tr("Playback status"));
     right->addWidget(ControlListView1);
     // The control box keeps its place at the bottom when the list shrinks.
     right->addStretch();
@@ -501,6 +532,7 @@ QWidget* TForm1::buildBottomPanel() {
         b->setFixedSize(32, 32);
         b->setAutoRaise(true);
         b->setToolTip(tr(tip));
+        b->setAccessibleName(tr(tip));
         return b;
     };
     PlayButton = imageButton("PlayButton", PlayImage(), QT_TR_NOOP("Play"));
@@ -509,6 +541,9 @@ QWidget* TForm1::buildBottomPanel() {
     spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
     spVolumeSlider1->setRange(0, 100);
     spVolumeSlider1->setFixedWidth(110);
+    // The value is read from the slider itself (0 to 100).
+    spVolumeSlider1->setAccessibleName(tr("Volume"));
+    spVolumeSlider1->setAccessibleDescription(tr("Volume in percent"));
     VolumeStatic = new QLabel(box);
     VolumeStatic->setObjectName(QStringLiteral("VolumeStatic"));
     VolumeStatic->setStyleSheet(
@@ -642,6 +677,7 @@ void TForm1::RadioListView1Init() {
          {QT_TR_NOOP("Status :"), QT_TR_NOOP("Station :"), QT_TR_NOOP("Song :")}) {
         auto* row = new QTreeWidgetItem(ControlListView1);
         row->setText(1, tr(label));
+        setStatusRowValue(row, QString());
     }
 }
 
@@ -893,24 +929,17 @@ void TForm1::ControlStatusCaption(const std::string& text) {
     QTreeWidgetItem* row = ControlListView1 ? ControlListView1->topLevelItem(0) : nullptr;
     if (!row) return;
     const QString shown = ShownStatusText(platform::ToQt(text));
-    if (row->text(2) != shown) {
-        row->setText(2, shown);
-        row->setToolTip(2, shown);
-    }
+    if (row->text(2) != shown) setStatusRowValue(row, shown);
 }
 
 void TForm1::ControlStationCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1)) {
-        row->setText(2, platform::ToQt(text));
-        row->setToolTip(2, row->text(2));
-    }
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+        setStatusRowValue(row, platform::ToQt(text));
 }
 
 void TForm1::ControlSongCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2)) {
-        row->setText(2, platform::ToQt(text));
-        row->setToolTip(2, row->text(2));
-    }
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2))
+        setStatusRowValue(row, platform::ToQt(text));
 }
 
 std::string TForm1::StatusRowText(int row) const {

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/FollowSelection.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
@@ -87,6 +88,8 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     OptionsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OptionsTreeView->setRootIsDecorated(false);
     OptionsTreeView->setGeometry(10, 10, 231, 254);
+    OptionsTreeView->setAccessibleName(tr("Option pages"));
+    FollowSelection(OptionsTreeView);
 
     spSkinPageControl1 = new QStackedWidget(this);
     spSkinPageControl1->setObjectName(QStringLiteral("spSkinPageControl1"));
@@ -117,6 +120,7 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
         optTitleCodePage->addItem(tr("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
         optTitleCodePage->addItem(tr("Western (CP1252)"), QStringLiteral("cp1252"));
         label->setBuddy(optTitleCodePage);
+        optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
         layout->addWidget(optTitleCodePage);
         layout->addStretch();
     }
@@ -129,6 +133,9 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     optDirectoryUrlEdit = new QLineEdit(DirectorySheet);
     optDirectoryUrlEdit->setObjectName(QString::fromUtf8(keys::kOptDirectoryUrl));
     optDirectoryUrlEdit->setPlaceholderText(QStringLiteral("https://..."));
+    optDirectoryUrlEdit->setAccessibleName(tr("Directory address"));
+    optDirectoryUrlEdit->setAccessibleDescription(tr("Empty: found automatically"));
+    urlLabel->setBuddy(optDirectoryUrlEdit);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(urlLabel);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(optDirectoryUrlEdit);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addStretch();

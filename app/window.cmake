@@ -11,6 +11,7 @@ add_library(aerolune_app STATIC
   ${_app}/Backends.cpp ${_app}/Backends.h
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
+  ${_app}/FollowSelection.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
   ${_app}/RadioSearchBox.cpp ${_app}/RadioSearchBox.h

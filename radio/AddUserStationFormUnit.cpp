@@ -48,6 +48,14 @@ QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
     return p;
 }
 
+// The field's label names it for a screen reader (without the " :").
+void labelField(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    QString name = label->text();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    field->setAccessibleName(name.trimmed());
+}
+
 // The memo's lines joined with CR LF, as the station files keep them.
 std::string memoText(const QPlainTextEdit* memo) {
     QString text = memo->toPlainText();
@@ -107,6 +115,14 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     CodePageBox->addItem(tr("Auto"), QStringLiteral("auto"));
     CodePageBox->addItem(tr("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
     CodePageBox->addItem(tr("Western (CP1252)"), QStringLiteral("cp1252"));
+    labelField(Label1, StreamUrlEdit);
+    labelField(Label2, StationNameEdit);
+    labelField(Label3, GenreDescrEdit);
+    labelField(Label5, StationUrlEdit);
+    labelField(Label6, CommentsMemo);
+    labelField(Label8, CodePageBox);
+    for (QWidget* required : {StreamUrlEdit, StationNameEdit})
+        required->setAccessibleDescription(tr("Required"));
 
     spSkinButtonAdd = new QPushButton(tr("Add"), this);
     spSkinButtonAdd->setObjectName(QStringLiteral("spSkinButtonAdd"));

@@ -41,6 +41,7 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     HistoryView = new QTableView(this);
     HistoryView->setObjectName(QStringLiteral("HistoryView"));
     HistoryView->setModel(history);
+    HistoryView->setAccessibleName(tr("Songs played"));
     HistoryView->setSelectionBehavior(QAbstractItemView::SelectRows);
     HistoryView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     HistoryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
