@@ -26,7 +26,7 @@ RADIO_UI = ["radio/RadioUnit.cpp", "radio/AddUserStationFormUnit.cpp"]
 CALLS = (
     r"setText|setWindowTitle|addAction|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText|"
     r"addTab|insertTab|setTabText|setHeaderLabels?|addItem|addItems|setAccessibleName|"
-    r"setAccessibleDescription|setPlainText|setTitle|showMessage|ShowMessage|"
+    r"setAccessibleDescription|setPlainText|setTitle|showMessage|ShowMessage|ShowText|"
     r"information|warning|critical|question|new QLabel|new QPushButton|new QCheckBox|"
     r"new QRadioButton|new QAction|new QGroupBox|new QMenu|RollUpPanel")
 CALL = re.compile(r"(?<![\w.])(?:" + CALLS + r")\s*\(")
