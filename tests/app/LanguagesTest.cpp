@@ -188,10 +188,10 @@ class LanguagesWindowTest : public AppTest {
     }
 };
 
-// Texts that stay as they are in every language: names and addresses.
+// Texts that stay as they are in every language: names, addresses, symbols.
 bool isNameOrAddress(const QString& text) {
-    static const QRegularExpression kept(QStringLiteral(
-        R"(^(Aerolune( [0-9.]+)?|www\.aerolune\.app|https?://\S*|\d+%|\S+\.\.\.)$)"));
+    static const QRegularExpression kept(
+        QStringLiteral(R"(^(Aerolune( [0-9.]+)?|www\.aerolune\.app|https?://\S*|[^\p{L}]*)$)"));
     return kept.match(text).hasMatch();
 }
 

@@ -24,6 +24,7 @@
 #include "app/DumpFormUnit.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/optionsFormUnit.h"
 #include "catalogue/BuiltinResources.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --mute-audio");
     platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
+    // In the user's language (LANG=de_DE.UTF-8 ...), as the program.
+    InstallTranslations();
     QTemporaryDir folder;
     const QString out = test::StartScreenshots(argc, argv, folder);
     if (out.isEmpty()) return 2;
@@ -125,6 +128,12 @@ int main(int argc, char** argv) {
         options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(0));
         QApplication::processEvents();
         test::SaveScreenshot(&options, out + "/options-dialog.png");
+        for (int page = 1; page < options.OptionsTreeView->topLevelItemCount(); ++page) {
+            options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(page));
+            QApplication::processEvents();
+            test::SaveScreenshot(&options,
+                                 out + QStringLiteral("/options-page-%1.png").arg(page + 1));
+        }
     }
     {
         TAddUserStationForm station(&form);
