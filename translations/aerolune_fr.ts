@@ -2,591 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – bande-annonce (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::RadioSearchBox</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire des stations</translation>
     </message>
     <message>
         <source>The station directory cannot be reached; showing the last results found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuaire des stations est injoignable ; affichage des derniers résultats trouvés.</translation>
     </message>
     <message>
         <source>The station directory sent a damaged reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuaire des stations a envoyé une réponse endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Stations perso</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Cette station est déjà dans les favoris !</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RecentlyPlayedWindow</name>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutés récemment</translation>
     </message>
     <message>
         <source>Copy Title	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le titre	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy Time, Station and Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;heure, la station et le titre</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Titres écoutés</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste de lecture « %1 » : %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large for a playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est trop volumineux pour une liste de lecture.</translation>
     </message>
     <message>
         <source>No station address was found in the playlist file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse de station trouvée dans la liste de lecture « %1 ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the address of a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas l&apos;adresse d&apos;un fichier local.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : indiquez une adresse http, https ou mms ou une liste de lecture.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StatusText</name>
     <message>
         <source>connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion...</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture</translation>
     </message>
     <message>
         <source>waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>attente..</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Media ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du média</translation>
     </message>
     <message>
         <source>Couldn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture impossible</translation>
     </message>
     <message>
         <source>Coudn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture impossible</translation>
     </message>
     <message>
         <source>Connection Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion dépassé</translation>
     </message>
     <message>
         <source>Unsupported File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non pris en charge</translation>
     </message>
     <message>
         <source>Requested Data Is Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données demandées ne sont pas disponibles</translation>
     </message>
     <message>
         <source>No stream address in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune adresse de flux dans la liste de lecture</translation>
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Media (9 ou plus récent) n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Invalid media address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du média non valide</translation>
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux s&apos;est interrompu : le serveur n&apos;envoie plus rien</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le média : le serveur n&apos;envoie plus rien</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté. Choisissez une station ou une piste dans la liste ci-dessus.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>mise en mémoire... %1%</translation>
     </message>
     <message>
         <source>reconnecting in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>reconnexion dans %1 s...</translation>
     </message>
     <message>
         <source>Buffering (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en mémoire (%1%)</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
     <message>
         <source>Add / Edit User Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter / modifier une station perso</translation>
     </message>
     <message>
         <source>Required To Fill :</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs obligatoires :</translation>
     </message>
     <message>
         <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
 Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats pris en charge : flux Winamp ( Shoutcast, Icecast, .mp3), 
+flux Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Stream URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du flux :</translation>
     </message>
     <message>
         <source>Station Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Genre/Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre/description :</translation>
     </message>
     <message>
         <source>Not Required / Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif / commentaires :</translation>
     </message>
     <message>
         <source>Station URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web :</translation>
     </message>
     <message>
         <source>Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires :</translation>
     </message>
     <message>
         <source>Title Code Page :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codage des titres :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillique (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental (CP1252)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Update Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du flux</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la station</translation>
     </message>
     <message>
         <source>Please fill in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez remplir : %1.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the missing fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Do you really want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obligatoire</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Movie Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes-annonces</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Remove From Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier..</translation>
     </message>
     <message>
         <source>Remove..</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer..</translation>
     </message>
     <message>
         <source>Search stations (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des stations (Ctrl+F)</translation>
     </message>
     <message>
         <source>Add New Station..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle station..</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaînes</translation>
     </message>
     <message>
         <source>TV player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur TV</translation>
     </message>
     <message>
         <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Images manquantes ? Apple QuickTime est requis pour les bandes-annonces</translation>
     </message>
     <message>
         <source>Download Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes-annonces</translation>
     </message>
     <message>
         <source>Trailer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de bandes-annonces</translation>
     </message>
     <message>
         <source>visit official site.</source>
-        <translation type="unfinished"></translation>
+        <translation>visiter le site officiel.</translation>
     </message>
     <message>
         <source>Leave Your Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner votre avis</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt :</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>The radio catalogue could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le catalogue des radios.</translation>
     </message>
     <message>
         <source>Station :</source>
-        <translation type="unfinished"></translation>
+        <translation>Station :</translation>
     </message>
     <message>
         <source>Genres / Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Genres / description :</translation>
     </message>
     <message>
         <source>Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Trailer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande-annonce :</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Song :</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages.</translation>
     </message>
     <message>
         <source>Your favorites and stations could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer vos favoris et vos stations.</translation>
     </message>
     <message>
         <source>Aerolune Playing Now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerolune joue en ce moment :</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutés récemment</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>The song history could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;historique des titres.</translation>
     </message>
     <message>
         <source>Welcome To Aerolune!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Aerolune !</translation>
     </message>
     <message>
         <source>Internet Radio, Music, TV Streams Media Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Internet, musique et flux TV dans un seul lecteur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Catégories de radios</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Rechercher des stations</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Saisissez un nom de station ou un genre ; les résultats s&apos;affichent dans la liste des stations</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Stations de radio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Catégories TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Chaînes TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Catégories de bandes-annonces</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visiter le site officiel</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>État de la lecture</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume en pourcentage</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
     <message>
         <source>Message sent, Thank You For Feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Message envoyé, merci pour votre avis !</translation>
     </message>
     <message>
         <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer votre message. Vérifiez votre connexion Internet et réessayez.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner votre avis</translation>
     </message>
     <message>
         <source>Your Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom :</translation>
     </message>
     <message>
         <source>Your Email :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre e-mail :</translation>
     </message>
     <message>
         <source>Comment :</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire :</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;avis</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Votre e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLogForm</name>
     <message>
         <source>LogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Temps de démarrage en secondes</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Dernière adresse lue</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
     <message>
         <source>Aerolune Warning Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Aerolune</translation>
     </message>
     <message>
         <source>To play Aerolune TV channels you must install latest 
 version of Windows Media Player at the URL below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour regarder les chaînes TV d&apos;Aerolune, installez la dernière 
+version de Windows Media Player à l&apos;adresse ci-dessous :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TOptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Switch Radio Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la section Radio</translation>
     </message>
     <message>
         <source>Switch TV Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la section TV</translation>
     </message>
     <message>
         <source>Switch Movie Trailers Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les bandes-annonces</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Show Song Name in System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre dans la zone de notification</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Reconnect when a station drops</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconnecter en cas de coupure</translation>
     </message>
     <message>
         <source>Song titles that are not UTF-8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres qui ne sont pas en UTF-8 :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillique (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental (CP1252)</translation>
     </message>
     <message>
         <source>Station Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire des stations</translation>
     </message>
     <message>
         <source>Search the online station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher dans l&apos;annuaire en ligne</translation>
     </message>
     <message>
         <source>Directory address (empty: found automatically):</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;annuaire (vide : automatique) :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The directory address must be an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de l&apos;annuaire doit commencer par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Pages d&apos;options</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Titres qui ne sont pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Adresse de l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vide : trouvée automatiquement</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TPlayerForm</name>
     <message>
         <source>PlayerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
 </context>
 <context>
     <name>aerolune::VideoModuleLoader</name>
     <message>
         <source>The TV player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le lecteur TV.</translation>
     </message>
     <message>
         <source>The trailer player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le lecteur de bandes-annonces.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::main</name>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de réglages.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::platform::MediaPlayerControl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
 </context>
 </TS>
