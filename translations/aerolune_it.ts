@@ -2,591 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – trailer (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::RadioSearchBox</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <source>Station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco stazioni</translation>
     </message>
     <message>
         <source>The station directory cannot be reached; showing the last results found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle stazioni non è raggiungibile; vengono mostrati gli ultimi risultati trovati.</translation>
     </message>
     <message>
         <source>The station directory sent a damaged reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle stazioni ha inviato una risposta danneggiata.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Stazioni personali</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Questa stazione è già nei preferiti!</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RecentlyPlayedWindow</name>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascoltati di recente</translation>
     </message>
     <message>
         <source>Copy Title	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia titolo	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy Time, Station and Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia ora, stazione e titolo</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Brani ascoltati</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la playlist «%1»: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large for a playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file «%1» è troppo grande per una playlist.</translation>
     </message>
     <message>
         <source>No station address was found in the playlist file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun indirizzo di stazione trovato nella playlist «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the address of a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è l&apos;indirizzo di un file locale.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre «%1»: indicare un indirizzo http, https o mms o una playlist.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StatusText</name>
     <message>
         <source>connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione...</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>in riproduzione</translation>
     </message>
     <message>
         <source>waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa..</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>fermo</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>In riproduzione</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermo</translation>
     </message>
     <message>
         <source>Media ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione terminata</translation>
     </message>
     <message>
         <source>Couldn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire</translation>
     </message>
     <message>
         <source>Coudn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire</translation>
     </message>
     <message>
         <source>Connection Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione scaduta</translation>
     </message>
     <message>
         <source>Unsupported File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di file non supportato</translation>
     </message>
     <message>
         <source>Requested Data Is Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati richiesti non sono disponibili</translation>
     </message>
     <message>
         <source>No stream address in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun indirizzo di stream nella playlist</translation>
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Media (9 o successivo) non è installato</translation>
     </message>
     <message>
         <source>Invalid media address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo multimediale non valido</translation>
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stream si è interrotto: il server ha smesso di trasmettere</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il contenuto: il server ha smesso di trasmettere</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermo. Scegliere una stazione o un brano dall&apos;elenco qui sopra.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>caricamento... %1%</translation>
     </message>
     <message>
         <source>reconnecting in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>riconnessione tra %1 s...</translation>
     </message>
     <message>
         <source>Buffering (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento (%1%)</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
     <message>
         <source>Add / Edit User Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi / modifica stazione personale</translation>
     </message>
     <message>
         <source>Required To Fill :</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi obbligatori :</translation>
     </message>
     <message>
         <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
 Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati supportati: stream Winamp ( Shoutcast, Icecast, .mp3), 
+stream Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Stream URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>URL dello stream :</translation>
     </message>
     <message>
         <source>Station Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome :</translation>
     </message>
     <message>
         <source>Genre/Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Genere/descrizione :</translation>
     </message>
     <message>
         <source>Not Required / Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo / commenti :</translation>
     </message>
     <message>
         <source>Station URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web :</translation>
     </message>
     <message>
         <source>Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti :</translation>
     </message>
     <message>
         <source>Title Code Page :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica titoli :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirillico (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidentale (CP1252)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Update Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva stazione</translation>
     </message>
     <message>
         <source>Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL dello stream</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della stazione</translation>
     </message>
     <message>
         <source>Please fill in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare: %1.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the missing fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Do you really want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obbligatorio</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Movie Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailer</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Remove From Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica..</translation>
     </message>
     <message>
         <source>Remove..</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina..</translation>
     </message>
     <message>
         <source>Search stations (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca stazioni (Ctrl+F)</translation>
     </message>
     <message>
         <source>Add New Station..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova stazione..</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>TV player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore TV</translation>
     </message>
     <message>
         <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini mancanti? Per i trailer serve Apple QuickTime</translation>
     </message>
     <message>
         <source>Download Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricalo qui!</translation>
     </message>
     <message>
         <source>Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailer</translation>
     </message>
     <message>
         <source>Trailer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore trailer</translation>
     </message>
     <message>
         <source>visit official site.</source>
-        <translation type="unfinished"></translation>
+        <translation>visita il sito ufficiale.</translation>
     </message>
     <message>
         <source>Leave Your Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia un commento</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma :</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>The radio catalogue could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il catalogo radio.</translation>
     </message>
     <message>
         <source>Station :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione :</translation>
     </message>
     <message>
         <source>Genres / Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Generi / descrizione :</translation>
     </message>
     <message>
         <source>Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione :</translation>
     </message>
     <message>
         <source>Trailer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailer :</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato :</translation>
     </message>
     <message>
         <source>Song :</source>
-        <translation type="unfinished"></translation>
+        <translation>Brano :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni.</translation>
     </message>
     <message>
         <source>Your favorites and stations could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i preferiti e le stazioni.</translation>
     </message>
     <message>
         <source>Aerolune Playing Now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerolune sta riproducendo:</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascoltati di recente</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>The song history could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la cronologia dei brani.</translation>
     </message>
     <message>
         <source>Welcome To Aerolune!</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Aerolune!</translation>
     </message>
     <message>
         <source>Internet Radio, Music, TV Streams Media Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio via Internet, musica e TV in un unico lettore</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sezioni</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Categorie radio</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Cerca stazioni</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Digitare il nome o il genere di una stazione; i risultati compaiono nell&apos;elenco delle stazioni</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Stazioni radio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Categorie TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Canali TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Categorie trailer</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visita il sito ufficiale</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Stato della riproduzione</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume in percentuale</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Cancella la ricerca</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
     <message>
         <source>Message sent, Thank You For Feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio inviato, grazie per il commento!</translation>
     </message>
     <message>
         <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio. Controllare la connessione a Internet e riprovare.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia un commento</translation>
     </message>
     <message>
         <source>Your Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome :</translation>
     </message>
     <message>
         <source>Your Email :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Comment :</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento :</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia commento</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLogForm</name>
     <message>
         <source>LogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Tempo di avvio in secondi</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Ultimo indirizzo riprodotto</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
     <message>
         <source>Aerolune Warning Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso di Aerolune</translation>
     </message>
     <message>
         <source>To play Aerolune TV channels you must install latest 
 version of Windows Media Player at the URL below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per guardare i canali TV di Aerolune installare l&apos;ultima 
+versione di Windows Media Player dall&apos;indirizzo seguente:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TOptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia</translation>
     </message>
     <message>
         <source>Switch Radio Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la sezione Radio</translation>
     </message>
     <message>
         <source>Switch TV Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la sezione TV</translation>
     </message>
     <message>
         <source>Switch Movie Trailers Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la sezione Trailer</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Show Song Name in System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Reconnect when a station drops</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti se la stazione cade</translation>
     </message>
     <message>
         <source>Song titles that are not UTF-8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titoli non in UTF-8:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirillico (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidentale (CP1252)</translation>
     </message>
     <message>
         <source>Station Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco stazioni</translation>
     </message>
     <message>
         <source>Search the online station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nell&apos;elenco online</translation>
     </message>
     <message>
         <source>Directory address (empty: found automatically):</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo dell&apos;elenco (vuoto: automatico):</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The directory address must be an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo dell&apos;elenco deve iniziare con http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Pagine delle opzioni</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Titoli non in UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Indirizzo dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vuoto: trovato automaticamente</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TPlayerForm</name>
     <message>
         <source>PlayerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore</translation>
     </message>
 </context>
 <context>
     <name>aerolune::VideoModuleLoader</name>
     <message>
         <source>The TV player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il lettore TV.</translation>
     </message>
     <message>
         <source>The trailer player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il lettore dei trailer.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::main</name>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file delle impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::platform::MediaPlayerControl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
 </context>
 </TS>
