@@ -2,591 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – trailer (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::RadioSearchBox</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca</translation>
     </message>
     <message>
         <source>Station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório de estações</translation>
     </message>
     <message>
         <source>The station directory cannot be reached; showing the last results found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o diretório de estações; mostrando os últimos resultados encontrados.</translation>
     </message>
     <message>
         <source>The station directory sent a damaged reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório de estações enviou uma resposta danificada.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Estações próprias</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Esta estação já está nos favoritos!</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RecentlyPlayedWindow</name>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocadas recentemente</translation>
     </message>
     <message>
         <source>Copy Title	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar título	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy Time, Station and Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar hora, estação e título</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Músicas tocadas</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a playlist &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large for a playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é grande demais para uma playlist.</translation>
     </message>
     <message>
         <source>No station address was found in the playlist file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum endereço de estação foi encontrado na playlist &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the address of a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é o endereço de um arquivo local.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível tocar &quot;%1&quot;: informe um endereço http, https ou mms ou uma playlist.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StatusText</name>
     <message>
         <source>connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando...</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>tocando</translation>
     </message>
     <message>
         <source>waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>aguardando..</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parado</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocando</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Media ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia encerrada</translation>
     </message>
     <message>
         <source>Couldn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir</translation>
     </message>
     <message>
         <source>Coudn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir</translation>
     </message>
     <message>
         <source>Connection Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de conexão esgotado</translation>
     </message>
     <message>
         <source>Unsupported File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de arquivo não suportado</translation>
     </message>
     <message>
         <source>Requested Data Is Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados solicitados não estão disponíveis</translation>
     </message>
     <message>
         <source>No stream address in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum endereço de stream na playlist</translation>
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>O Windows Media (9 ou superior) não está instalado</translation>
     </message>
     <message>
         <source>Invalid media address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de mídia inválido</translation>
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>O stream caiu: o servidor parou de enviar</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a mídia: o servidor parou de enviar</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado. Escolha uma estação ou faixa na lista acima.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>carregando... %1%</translation>
     </message>
     <message>
         <source>reconnecting in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>reconectando em %1 s...</translation>
     </message>
     <message>
         <source>Buffering (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando (%1%)</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
     <message>
         <source>Add / Edit User Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar / editar estação própria</translation>
     </message>
     <message>
         <source>Required To Fill :</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos obrigatórios :</translation>
     </message>
     <message>
         <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
 Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos suportados: streams do Winamp ( Shoutcast, Icecast, .mp3), 
+streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Stream URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do stream :</translation>
     </message>
     <message>
         <source>Station Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome :</translation>
     </message>
     <message>
         <source>Genre/Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gênero/descrição :</translation>
     </message>
     <message>
         <source>Not Required / Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional / comentários :</translation>
     </message>
     <message>
         <source>Station URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Site :</translation>
     </message>
     <message>
         <source>Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários :</translation>
     </message>
     <message>
         <source>Title Code Page :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocidental (CP1252)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar estação</translation>
     </message>
     <message>
         <source>Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do stream</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da estação</translation>
     </message>
     <message>
         <source>Please fill in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha: %1.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the missing fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Do you really want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obrigatório</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Movie Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailers</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Remove From Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar..</translation>
     </message>
     <message>
         <source>Remove..</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir..</translation>
     </message>
     <message>
         <source>Search stations (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar estações (Ctrl+F)</translation>
     </message>
     <message>
         <source>Add New Station..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova estação..</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>TV player</source>
-        <translation type="unfinished"></translation>
+        <translation>Player de TV</translation>
     </message>
     <message>
         <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens faltando? Os trailers precisam do Apple QuickTime</translation>
     </message>
     <message>
         <source>Download Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixe aqui!</translation>
     </message>
     <message>
         <source>Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailers</translation>
     </message>
     <message>
         <source>Trailer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Player de trailers</translation>
     </message>
     <message>
         <source>visit official site.</source>
-        <translation type="unfinished"></translation>
+        <translation>visite o site oficial.</translation>
     </message>
     <message>
         <source>Leave Your Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar opinião</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar :</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>The radio catalogue could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o catálogo de rádios.</translation>
     </message>
     <message>
         <source>Station :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estação :</translation>
     </message>
     <message>
         <source>Genres / Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gêneros / descrição :</translation>
     </message>
     <message>
         <source>Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição :</translation>
     </message>
     <message>
         <source>Trailer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailer :</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado :</translation>
     </message>
     <message>
         <source>Song :</source>
-        <translation type="unfinished"></translation>
+        <translation>Música :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações.</translation>
     </message>
     <message>
         <source>Your favorites and stations could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar seus favoritos e estações.</translation>
     </message>
     <message>
         <source>Aerolune Playing Now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocando agora no Aerolune:</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocadas recentemente</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>The song history could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o histórico de músicas.</translation>
     </message>
     <message>
         <source>Welcome To Aerolune!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Aerolune!</translation>
     </message>
     <message>
         <source>Internet Radio, Music, TV Streams Media Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio pela Internet, música e TV em um só player</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Seções</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Categorias de rádio</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar estações</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Digite o nome ou o gênero de uma estação; os resultados aparecem na lista de estações</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Estações de rádio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Categorias de TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Canais de TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Categorias de trailers</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visitar o site oficial</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Estado da reprodução</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume em porcentagem</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Limpar a busca</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
     <message>
         <source>Message sent, Thank You For Feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem enviada. Obrigado pela sua opinião!</translation>
     </message>
     <message>
         <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar sua mensagem. Verifique sua conexão com a Internet e tente novamente.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar opinião</translation>
     </message>
     <message>
         <source>Your Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome :</translation>
     </message>
     <message>
         <source>Your Email :</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail :</translation>
     </message>
     <message>
         <source>Comment :</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário :</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar opinião</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Seu e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLogForm</name>
     <message>
         <source>LogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Tempo de inicialização em segundos</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Último endereço tocado</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
     <message>
         <source>Aerolune Warning Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Aerolune</translation>
     </message>
     <message>
         <source>To play Aerolune TV channels you must install latest 
 version of Windows Media Player at the URL below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para assistir aos canais de TV do Aerolune instale a versão 
+mais recente do Windows Media Player pelo endereço abaixo:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TOptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Switch Radio Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a seção Rádio</translation>
     </message>
     <message>
         <source>Switch TV Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a seção TV</translation>
     </message>
     <message>
         <source>Switch Movie Trailers Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a seção Trailers</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificação</translation>
     </message>
     <message>
         <source>Show Song Name in System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Música na área de notificação</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio</translation>
     </message>
     <message>
         <source>Reconnect when a station drops</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar se a estação cair</translation>
     </message>
     <message>
         <source>Song titles that are not UTF-8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos que não estão em UTF-8:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocidental (CP1252)</translation>
     </message>
     <message>
         <source>Station Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório de estações</translation>
     </message>
     <message>
         <source>Search the online station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar no diretório online</translation>
     </message>
     <message>
         <source>Directory address (empty: found automatically):</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do diretório (vazio: automático):</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The directory address must be an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do diretório deve começar com http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Páginas de opções</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Títulos que não estão em UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Endereço do diretório</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vazio: encontrado automaticamente</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TPlayerForm</name>
     <message>
         <source>PlayerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Player</translation>
     </message>
 </context>
 <context>
     <name>aerolune::VideoModuleLoader</name>
     <message>
         <source>The TV player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o player de TV.</translation>
     </message>
     <message>
         <source>The trailer player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o player de trailers.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::main</name>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo de configurações.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::platform::MediaPlayerControl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 </TS>
