@@ -2,591 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – zwiastun (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::RadioSearchBox</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>Station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog stacji</translation>
     </message>
     <message>
         <source>The station directory cannot be reached; showing the last results found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog stacji jest niedostępny; wyświetlane są ostatnio znalezione wyniki.</translation>
     </message>
     <message>
         <source>The station directory sent a damaged reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog stacji przysłał uszkodzoną odpowiedź.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Własne stacje</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Ta stacja jest już w ulubionych!</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RecentlyPlayedWindow</name>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio odtwarzane</translation>
     </message>
     <message>
         <source>Copy Title	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj tytuł	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy Time, Station and Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj godzinę, stację i tytuł</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Odtworzone utwory</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiń</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiń</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać listy odtwarzania „%1”: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large for a playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” jest za duży jak na listę odtwarzania.</translation>
     </message>
     <message>
         <source>No station address was found in the playlist file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na liście odtwarzania „%1” nie znaleziono adresu stacji.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the address of a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest adresem pliku lokalnego.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć „%1”: podaj adres http, https lub mms albo listę odtwarzania.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StatusText</name>
     <message>
         <source>connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>łączenie...</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzanie</translation>
     </message>
     <message>
         <source>waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie..</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message>
         <source>Media ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec nagrania</translation>
     </message>
     <message>
         <source>Couldn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć</translation>
     </message>
     <message>
         <source>Coudn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć</translation>
     </message>
     <message>
         <source>Connection Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono czas połączenia</translation>
     </message>
     <message>
         <source>Unsupported File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany format pliku</translation>
     </message>
     <message>
         <source>Requested Data Is Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądane dane są niedostępne</translation>
     </message>
     <message>
         <source>No stream address in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak adresu strumienia na liście odtwarzania</translation>
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Media (9 lub nowszy) nie jest zainstalowany</translation>
     </message>
     <message>
         <source>Invalid media address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres multimediów</translation>
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumień został przerwany: serwer przestał nadawać</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć nagrania: serwer przestał nadawać</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano. Wybierz stację lub utwór z listy powyżej.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>buforowanie... %1%</translation>
     </message>
     <message>
         <source>reconnecting in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>ponowne łączenie za %1 s...</translation>
     </message>
     <message>
         <source>Buffering (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buforowanie (%1%)</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
     <message>
         <source>Add / Edit User Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj / edytuj własną stację</translation>
     </message>
     <message>
         <source>Required To Fill :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola wymagane :</translation>
     </message>
     <message>
         <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
 Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane formaty: strumienie Winamp ( Shoutcast, Icecast, .mp3), 
+strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Stream URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres strumienia :</translation>
     </message>
     <message>
         <source>Station Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa stacji :</translation>
     </message>
     <message>
         <source>Genre/Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatunek/opis :</translation>
     </message>
     <message>
         <source>Not Required / Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcjonalne / komentarze :</translation>
     </message>
     <message>
         <source>Station URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona WWW :</translation>
     </message>
     <message>
         <source>Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentarze :</translation>
     </message>
     <message>
         <source>Title Code Page :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie tytułów :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrylica (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachodnie (CP1252)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Update Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz stację</translation>
     </message>
     <message>
         <source>Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres strumienia</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa stacji</translation>
     </message>
     <message>
         <source>Please fill in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełnij: %1.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the missing fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Do you really want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Wymagane</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Movie Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiastuny</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do ulubionych</translation>
     </message>
     <message>
         <source>Remove From Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z ulubionych</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj..</translation>
     </message>
     <message>
         <source>Remove..</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń..</translation>
     </message>
     <message>
         <source>Search stations (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj stacji (Ctrl+F)</translation>
     </message>
     <message>
         <source>Add New Station..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa stacja..</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały</translation>
     </message>
     <message>
         <source>TV player</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzacz TV</translation>
     </message>
     <message>
         <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazków? Zwiastuny wymagają programu Apple QuickTime</translation>
     </message>
     <message>
         <source>Download Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz tutaj!</translation>
     </message>
     <message>
         <source>Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiastuny</translation>
     </message>
     <message>
         <source>Trailer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzacz zwiastunów</translation>
     </message>
     <message>
         <source>visit official site.</source>
-        <translation type="unfinished"></translation>
+        <translation>odwiedź oficjalną stronę.</translation>
     </message>
     <message>
         <source>Leave Your Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opinię</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj :</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność :</translation>
     </message>
     <message>
         <source>The radio catalogue could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać katalogu radiowego.</translation>
     </message>
     <message>
         <source>Station :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacja :</translation>
     </message>
     <message>
         <source>Genres / Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatunki / opis :</translation>
     </message>
     <message>
         <source>Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis :</translation>
     </message>
     <message>
         <source>Trailer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiastun :</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan :</translation>
     </message>
     <message>
         <source>Song :</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwór :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień.</translation>
     </message>
     <message>
         <source>Your favorites and stations could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ulubionych i stacji.</translation>
     </message>
     <message>
         <source>Aerolune Playing Now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerolune odtwarza teraz:</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio odtwarzane</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>The song history could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać historii utworów.</translation>
     </message>
     <message>
         <source>Welcome To Aerolune!</source>
-        <translation type="unfinished"></translation>
+        <translation>Witamy w Aerolune!</translation>
     </message>
     <message>
         <source>Internet Radio, Music, TV Streams Media Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio internetowe, muzyka i telewizja w jednym odtwarzaczu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sekcje</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Kategorie radiowe</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Szukaj stacji</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Wpisz nazwę lub gatunek stacji; wyniki pojawią się na liście stacji</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Stacje radiowe</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Kategorie TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Kanały TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Kategorie zwiastunów</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Odwiedź oficjalną stronę</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Stan odtwarzania</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Głośność w procentach</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
     <message>
         <source>Message sent, Thank You For Feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość wysłana. Dziękujemy za opinię!</translation>
     </message>
     <message>
         <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać wiadomości. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opinię</translation>
     </message>
     <message>
         <source>Your Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię :</translation>
     </message>
     <message>
         <source>Your Email :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Comment :</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentarz :</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opinię</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLogForm</name>
     <message>
         <source>LogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Czas uruchamiania w sekundach</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Ostatnio odtwarzany adres</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
     <message>
         <source>Aerolune Warning Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie Aerolune</translation>
     </message>
     <message>
         <source>To play Aerolune TV channels you must install latest 
 version of Windows Media Player at the URL below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby oglądać kanały TV w Aerolune, zainstaluj najnowszą 
+wersję programu Windows Media Player spod adresu poniżej:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TOptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfejs</translation>
     </message>
     <message>
         <source>Switch Radio Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż sekcję Radio</translation>
     </message>
     <message>
         <source>Switch TV Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż sekcję TV</translation>
     </message>
     <message>
         <source>Switch Movie Trailers Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż sekcję Zwiastuny</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia</translation>
     </message>
     <message>
         <source>Show Song Name in System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł w zasobniku systemowym</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Reconnect when a station drops</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącz ponownie po zerwaniu</translation>
     </message>
     <message>
         <source>Song titles that are not UTF-8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuły w kodowaniu innym niż UTF-8:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrylica (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachodnie (CP1252)</translation>
     </message>
     <message>
         <source>Station Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog stacji</translation>
     </message>
     <message>
         <source>Search the online station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w katalogu online</translation>
     </message>
     <message>
         <source>Directory address (empty: found automatically):</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres katalogu (puste: automatycznie):</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The directory address must be an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres katalogu musi zaczynać się od http:// lub https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Strony opcji</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Tytuły w kodowaniu innym niż UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Adres katalogu</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Puste: wyszukiwany automatycznie</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TPlayerForm</name>
     <message>
         <source>PlayerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzacz</translation>
     </message>
 </context>
 <context>
     <name>aerolune::VideoModuleLoader</name>
     <message>
         <source>The TV player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać odtwarzacza TV.</translation>
     </message>
     <message>
         <source>The trailer player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać odtwarzacza zwiastunów.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::main</name>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku ustawień.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::platform::MediaPlayerControl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 </TS>
