@@ -2,591 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – трейлер (%2)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::RadioSearchBox</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог станций</translation>
     </message>
     <message>
         <source>The station directory cannot be reached; showing the last results found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог станций недоступен; показаны последние найденные результаты.</translation>
     </message>
     <message>
         <source>The station directory sent a damaged reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог станций прислал повреждённый ответ.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Мои станции</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Эта станция уже в избранном!</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RecentlyPlayedWindow</name>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавно играло</translation>
     </message>
     <message>
         <source>Copy Title	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать название	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy Time, Station and Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать время, станцию и название</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Прозвучавшие песни</translation>
     </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
     <message>
         <source>Roll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Roll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать плейлист «%1»: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large for a playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» слишком велик для плейлиста.</translation>
     </message>
     <message>
         <source>No station address was found in the playlist file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>В плейлисте «%1» не найден адрес станции.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the address of a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не адрес локального файла.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно воспроизвести «%1»: укажите адрес http, https или mms либо плейлист.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::StatusText</name>
     <message>
         <source>connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>соединение...</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>играет</translation>
     </message>
     <message>
         <source>waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидание..</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>остановлено</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Играет</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>Media ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение завершено</translation>
     </message>
     <message>
         <source>Couldn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть</translation>
     </message>
     <message>
         <source>Coudn&apos;t open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть</translation>
     </message>
     <message>
         <source>Connection Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Время ожидания соединения истекло</translation>
     </message>
     <message>
         <source>Unsupported File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый формат файла</translation>
     </message>
     <message>
         <source>Requested Data Is Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенные данные недоступны</translation>
     </message>
     <message>
         <source>No stream address in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>В плейлисте нет адреса потока</translation>
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Media (версии 9 или выше) не установлен</translation>
     </message>
     <message>
         <source>Invalid media address</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес медиа</translation>
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток прервался: сервер перестал передавать данные</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть медиа: сервер перестал передавать данные</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено. Выберите станцию или трек в списке выше.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>буферизация... %1%</translation>
     </message>
     <message>
         <source>reconnecting in %1 s...</source>
-        <translation type="unfinished"></translation>
+        <translation>повторное соединение через %1 с...</translation>
     </message>
     <message>
         <source>Buffering (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферизация (%1%)</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
     <message>
         <source>Add / Edit User Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить / изменить свою станцию</translation>
     </message>
     <message>
         <source>Required To Fill :</source>
-        <translation type="unfinished"></translation>
+        <translation>Обязательные поля :</translation>
     </message>
     <message>
         <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
 Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые форматы: потоки Winamp ( Shoutcast, Icecast, .mp3), 
+потоки Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Stream URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес потока :</translation>
     </message>
     <message>
         <source>Station Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Название :</translation>
     </message>
     <message>
         <source>Genre/Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Жанр/описание :</translation>
     </message>
     <message>
         <source>Not Required / Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно / комментарии :</translation>
     </message>
     <message>
         <source>Station URL :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт станции :</translation>
     </message>
     <message>
         <source>Comments :</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарии :</translation>
     </message>
     <message>
         <source>Title Code Page :</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодировка :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кириллица (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Западная (CP1252)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Update Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес потока</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название станции</translation>
     </message>
     <message>
         <source>Please fill in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните: %1.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the missing fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Do you really want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Обязательно</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
     <message>
         <source>Movie Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Трейлеры</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть</translation>
     </message>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
     <message>
         <source>Remove From Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из избранного</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить..</translation>
     </message>
     <message>
         <source>Remove..</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить..</translation>
     </message>
     <message>
         <source>Search stations (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск станций (Ctrl+F)</translation>
     </message>
     <message>
         <source>Add New Station..</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая станция..</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>TV player</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ-плеер</translation>
     </message>
     <message>
         <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет картинок? Для трейлеров нужен Apple QuickTime</translation>
     </message>
     <message>
         <source>Download Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать здесь!</translation>
     </message>
     <message>
         <source>Trailers</source>
-        <translation type="unfinished"></translation>
+        <translation>Трейлеры</translation>
     </message>
     <message>
         <source>Trailer player</source>
-        <translation type="unfinished"></translation>
+        <translation>Плеер трейлеров</translation>
     </message>
     <message>
         <source>visit official site.</source>
-        <translation type="unfinished"></translation>
+        <translation>посетить официальный сайт.</translation>
     </message>
     <message>
         <source>Leave Your Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить отзыв</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп :</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость :</translation>
     </message>
     <message>
         <source>The radio catalogue could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить каталог радиостанций.</translation>
     </message>
     <message>
         <source>Station :</source>
-        <translation type="unfinished"></translation>
+        <translation>Станция :</translation>
     </message>
     <message>
         <source>Genres / Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Жанры / описание :</translation>
     </message>
     <message>
         <source>Description :</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание :</translation>
     </message>
     <message>
         <source>Trailer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Трейлер :</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус :</translation>
     </message>
     <message>
         <source>Song :</source>
-        <translation type="unfinished"></translation>
+        <translation>Песня :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки.</translation>
     </message>
     <message>
         <source>Your favorites and stations could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить избранное и ваши станции.</translation>
     </message>
     <message>
         <source>Aerolune Playing Now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас в Aerolune:</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавно играло</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>The song history could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить историю песен.</translation>
     </message>
     <message>
         <source>Welcome To Aerolune!</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Aerolune!</translation>
     </message>
     <message>
         <source>Internet Radio, Music, TV Streams Media Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-радио, музыка и ТВ в одном плеере</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Категории радио</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Введите название или жанр станции; результаты появятся в списке станций</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Радиостанции</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Категории ТВ</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Категории трейлеров</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Посетить официальный сайт</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Состояние воспроизведения</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Громкость в процентах</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Очистить поиск</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
     <message>
         <source>Message sent, Thank You For Feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение отправлено. Спасибо за отзыв!</translation>
     </message>
     <message>
         <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить сообщение. Проверьте подключение к Интернету и повторите попытку.</translation>
     </message>
     <message>
         <source>Leave Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить отзыв</translation>
     </message>
     <message>
         <source>Your Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше имя :</translation>
     </message>
     <message>
         <source>Your Email :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Comment :</source>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв :</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить отзыв</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Ваш e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Отзыв</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TLogForm</name>
     <message>
         <source>LogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Время запуска в секундах</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Последний воспроизведённый адрес</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
     <message>
         <source>Aerolune Warning Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение Aerolune</translation>
     </message>
     <message>
         <source>To play Aerolune TV channels you must install latest 
 version of Windows Media Player at the URL below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для просмотра ТВ-каналов Aerolune установите последнюю 
+версию Windows Media Player по адресу ниже:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TOptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс</translation>
     </message>
     <message>
         <source>Switch Radio Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать раздел «Радио»</translation>
     </message>
     <message>
         <source>Switch TV Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать раздел «ТВ»</translation>
     </message>
     <message>
         <source>Switch Movie Trailers Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать «Трейлеры»</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
     <message>
         <source>Show Song Name in System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Название песни в трее</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио</translation>
     </message>
     <message>
         <source>Reconnect when a station drops</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключаться при обрыве</translation>
     </message>
     <message>
         <source>Song titles that are not UTF-8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Названия песен не в UTF-8:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Cyrillic (CP1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кириллица (CP1251)</translation>
     </message>
     <message>
         <source>Western (CP1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Западная (CP1252)</translation>
     </message>
     <message>
         <source>Station Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог станций</translation>
     </message>
     <message>
         <source>Search the online station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в онлайн-каталоге</translation>
     </message>
     <message>
         <source>Directory address (empty: found automatically):</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес каталога (пусто: автоматически):</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The directory address must be an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес каталога должен начинаться с http:// или https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Страницы настроек</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Названия песен не в UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Адрес каталога</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Пусто: определяется автоматически</translation>
     </message>
 </context>
 <context>
     <name>aerolune::TPlayerForm</name>
     <message>
         <source>PlayerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Плеер</translation>
     </message>
 </context>
 <context>
     <name>aerolune::VideoModuleLoader</name>
     <message>
         <source>The TV player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить ТВ-плеер.</translation>
     </message>
     <message>
         <source>The trailer player could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить плеер трейлеров.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::main</name>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл настроек.</translation>
     </message>
 </context>
 <context>
     <name>aerolune::platform::MediaPlayerControl</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 </TS>
