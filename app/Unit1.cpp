@@ -673,10 +673,18 @@ void TForm1::RadioListView1Init() {
     ControlListView1->setColumnWidth(0, 0);
     ControlListView1->setColumnWidth(1, 55);
     ControlListView1->setColumnWidth(2, 500);
-    for (const char* label :
-         {QT_TR_NOOP("Status :"), QT_TR_NOOP("Station :"), QT_TR_NOOP("Song :")}) {
+    // The row labels have a narrow column: translated apart from the list headers.
+    struct RowLabel {
+        const char* source;
+        const char* comment;
+    };
+    static constexpr RowLabel kRowLabels[] = {
+        QT_TRANSLATE_NOOP3("aerolune::TForm1", "Status :", "status row, narrow"),
+        QT_TRANSLATE_NOOP3("aerolune::TForm1", "Station :", "status row, narrow"),
+        QT_TRANSLATE_NOOP3("aerolune::TForm1", "Song :", "status row, narrow")};
+    for (const RowLabel& label : kRowLabels) {
         auto* row = new QTreeWidgetItem(ControlListView1);
-        row->setText(1, tr(label));
+        row->setText(1, tr(label.source, label.comment));
         setStatusRowValue(row, QString());
     }
 }
