@@ -384,7 +384,7 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Genres / Description :</source>
-        <translation>Genres / Beschreibung :</translation>
+        <translation>Genres / Info :</translation>
     </message>
     <message>
         <source>Description :</source>
@@ -393,14 +393,6 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Trailer :</source>
         <translation>Trailer :</translation>
-    </message>
-    <message>
-        <source>Status :</source>
-        <translation>Status :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Titel :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -506,6 +498,21 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Clear the search</source>
         <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Sender :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Titel :</translation>
     </message>
 </context>
 <context>

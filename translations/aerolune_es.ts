@@ -364,11 +364,11 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation>Reproducir :</translation>
+        <translation>Inicio :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation>Detener :</translation>
+        <translation>Parar :</translation>
     </message>
     <message>
         <source>Volume :</source>
@@ -393,14 +393,6 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Trailer :</source>
         <translation>Tráiler :</translation>
-    </message>
-    <message>
-        <source>Status :</source>
-        <translation>Estado :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Canción :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -506,6 +498,21 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Clear the search</source>
         <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Estado :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Radio :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Tema :</translation>
     </message>
 </context>
 <context>

@@ -395,14 +395,6 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Bande-annonce :</translation>
     </message>
     <message>
-        <source>Status :</source>
-        <translation>État :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
         <source>The settings could not be saved.</source>
         <translation>Impossible d&apos;enregistrer les réglages.</translation>
     </message>
@@ -506,6 +498,21 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Clear the search</source>
         <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Station :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Titre :</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Added Stations</source>
-        <translation>Stazioni personali</translation>
+        <translation>Mie stazioni</translation>
     </message>
     <message>
         <source> Radio Station Already In Favorites!</source>
@@ -395,14 +395,6 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Trailer :</translation>
     </message>
     <message>
-        <source>Status :</source>
-        <translation>Stato :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Brano :</translation>
-    </message>
-    <message>
         <source>The settings could not be saved.</source>
         <translation>Impossibile salvare le impostazioni.</translation>
     </message>
@@ -506,6 +498,21 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Clear the search</source>
         <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Stato :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Radio :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Brano :</translation>
     </message>
 </context>
 <context>

@@ -364,11 +364,11 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
     <message>
         <source>Play :</source>
-        <translation>Odtwórz :</translation>
+        <translation>Start :</translation>
     </message>
     <message>
         <source>Stop :</source>
-        <translation>Zatrzymaj :</translation>
+        <translation>Stop :</translation>
     </message>
     <message>
         <source>Volume :</source>
@@ -393,14 +393,6 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Trailer :</source>
         <translation>Zwiastun :</translation>
-    </message>
-    <message>
-        <source>Status :</source>
-        <translation>Stan :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Utwór :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -506,6 +498,21 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Clear the search</source>
         <translation>Wyczyść wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Stan :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Stacja :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Utwór :</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Added Stations</source>
-        <translation>Estações próprias</translation>
+        <translation>Minhas estações</translation>
     </message>
     <message>
         <source> Radio Station Already In Favorites!</source>
@@ -395,14 +395,6 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Trailer :</translation>
     </message>
     <message>
-        <source>Status :</source>
-        <translation>Estado :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Música :</translation>
-    </message>
-    <message>
         <source>The settings could not be saved.</source>
         <translation>Não foi possível salvar as configurações.</translation>
     </message>
@@ -506,6 +498,21 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Clear the search</source>
         <translation>Limpar a busca</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Estado :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Rádio :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Música :</translation>
     </message>
 </context>
 <context>

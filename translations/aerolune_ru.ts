@@ -364,7 +364,7 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
     </message>
     <message>
         <source>Play :</source>
-        <translation>Играть :</translation>
+        <translation>Пуск :</translation>
     </message>
     <message>
         <source>Stop :</source>
@@ -393,14 +393,6 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
     <message>
         <source>Trailer :</source>
         <translation>Трейлер :</translation>
-    </message>
-    <message>
-        <source>Status :</source>
-        <translation>Статус :</translation>
-    </message>
-    <message>
-        <source>Song :</source>
-        <translation>Песня :</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -506,6 +498,21 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
     <message>
         <source>Clear the search</source>
         <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Статус :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Радио :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Песня :</translation>
     </message>
 </context>
 <context>
