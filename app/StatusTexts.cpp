@@ -50,7 +50,40 @@ constexpr Numbered kNumbered[] = {
     {R"(^Buffering \((\d*)%\)$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "Buffering (%1%)")},
 };
 
+constexpr const char* kMessageContext = "aerolune::Messages";
+
+// Lines of the plain parts' messages (check-in, audio layer).
+constexpr const char* kMessageLines[] = {
+    QT_TRANSLATE_NOOP("aerolune::Messages",
+                      "Error connection to server, Pleser check your Internet Connection [1]"),
+    QT_TRANSLATE_NOOP("aerolune::Messages",
+                      "Error connection to server, Pleser check your Internet Connection [2] "),
+    QT_TRANSLATE_NOOP("aerolune::Messages", "Error!"),
+    QT_TRANSLATE_NOOP("aerolune::Messages", "An incorrect version of BASS.DLL was loaded"),
+    QT_TRANSLATE_NOOP("aerolune::Messages", "Can't initialize device"),
+};
+
 }  // namespace
+
+QString ShownMessageText(const QString& text) {
+    static const QRegularExpression errorCode(QStringLiteral(R"(^\(error code: (-?\d+)\)$)"));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        const QByteArray utf8 = line.toUtf8();
+        bool known = false;
+        for (const char* source : kMessageLines)
+            if (utf8 == source) {
+                line = QCoreApplication::translate(kMessageContext, source);
+                known = true;
+                break;
+            }
+        if (known) continue;
+        if (const QRegularExpressionMatch m = errorCode.match(line); m.hasMatch())
+            line = QCoreApplication::translate("aerolune::Messages", "(error code: %1)")
+                       .arg(m.captured(1));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 QString ShownStatusText(const QString& status) {
     if (status.isEmpty()) return status;

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Verbindungsfehler zum Server. Bitte prüfen Sie Ihre Internetverbindung [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Verbindungsfehler zum Server. Bitte prüfen Sie Ihre Internetverbindung [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Es wurde eine falsche Version von BASS.DLL geladen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Gerät kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(Fehlercode: %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Error de conexión con el servidor. Compruebe su conexión a Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Error de conexión con el servidor. Compruebe su conexión a Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Se cargó una versión incorrecta de BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>No se puede inicializar el dispositivo</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(código de error: %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

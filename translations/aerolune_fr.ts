@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Erreur de connexion au serveur, vérifiez votre connexion Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Erreur de connexion au serveur, vérifiez votre connexion Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Une version incorrecte de BASS.DLL a été chargée</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Impossible d&apos;initialiser le périphérique</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(code d&apos;erreur : %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>È stata caricata una versione errata di BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Impossibile inizializzare il dispositivo</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(codice di errore: %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

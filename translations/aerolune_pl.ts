@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Błąd połączenia z serwerem. Sprawdź połączenie z internetem [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Błąd połączenia z serwerem. Sprawdź połączenie z internetem [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Wczytano niewłaściwą wersję BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Nie można zainicjować urządzenia</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(kod błędu: %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Erro de conexão com o servidor. Verifique sua conexão com a Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Erro de conexão com o servidor. Verifique sua conexão com a Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Foi carregada uma versão incorreta do BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Não foi possível inicializar o dispositivo</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(código de erro: %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

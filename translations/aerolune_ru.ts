@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Ошибка соединения с сервером. Проверьте подключение к Интернету [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Ошибка соединения с сервером. Проверьте подключение к Интернету [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Загружена неверная версия BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Не удалось инициализировать устройство</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(код ошибки: %1)</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::MovieTrailers</name>
     <message>
         <source>%1 Trailer (%2)</source>

@@ -27,6 +27,7 @@
 
 #include "AppTestSupport.h"
 #include "app/LeaveFeedbackFormUnit.h"
+#include "app/StatusTexts.h"
 #include "app/Translations.h"
 #include "app/desktop/RecentlyPlayedWindow.h"
 #include "app/optionsFormUnit.h"
@@ -111,6 +112,36 @@ TEST(LanguagesTest, TheFirstSpokenLanguageIsChosenAndEnglishWins) {
     }
     InstallTranslations({QStringLiteral("C")});
     EXPECT_EQ(ShippedLanguages(), QStringList({"de", "es", "fr", "it", "pl", "pt_BR", "ru"}));
+}
+
+TEST(LanguagesTest, EngineTextsAndMessagesAreShownInTheLanguageWithTheirNumbers) {
+    ASSERT_EQ(InstallTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+    struct Case {
+        QString shown, german;
+    };
+    const std::vector<Case> statuses = {
+        {"playing", "spielt"},
+        {"buffering... 40%", "puffere... 40%"},
+        {"reconnecting in 5 s...", "neue Verbindung in 5 s..."},
+        {"Buffering (7%)", "Puffern (7%)"},
+        {"Connection Timeout", "Zeitüberschreitung der Verbindung"},
+        {"404 Not Found from the server", "404 Not Found from the server"},
+        {"", ""},
+    };
+    for (const Case& c : statuses)
+        EXPECT_EQ(ShownStatusText(c.shown), c.german) << c.shown.toStdString();
+    const std::vector<Case> messages = {
+        {"Error!\r\nYour copy is blocked", "Fehler!\r\nYour copy is blocked"},
+        {"Can't initialize device\r\n(error code: 23)",
+         "Gerät kann nicht initialisiert werden\r\n(Fehlercode: 23)"},
+        {"A text of the service", "A text of the service"},
+    };
+    for (const Case& c : messages)
+        EXPECT_EQ(ShownMessageText(c.shown), c.german) << c.shown.toStdString();
+    // English: every text as it came.
+    InstallTranslations({QStringLiteral("C")});
+    for (const Case& c : statuses) EXPECT_EQ(ShownStatusText(c.shown), c.shown);
+    for (const Case& c : messages) EXPECT_EQ(ShownMessageText(c.shown), c.shown);
 }
 
 // ---- the window in every language ----------------------------------------------------
