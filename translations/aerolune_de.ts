@@ -100,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Medienwiedergabe</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
