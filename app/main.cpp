@@ -30,6 +30,7 @@
 #include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/SettingsKeys.h"
+#include "core/VersionText.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("aerolune %s\n", keys::kVersion);
+        std::fputs(VersionText("aerolune").c_str(), stdout);
         return 0;
     }
 

@@ -13,6 +13,7 @@ add_library(aerolune_app STATIC
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
   ${_app}/FollowSelection.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
+  ${_app}/KeyboardShortcuts.cpp ${_app}/KeyboardShortcuts.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
   ${_app}/RadioSearchBox.cpp ${_app}/RadioSearchBox.h
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h

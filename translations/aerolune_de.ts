@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Diese Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Zum nächsten oder vorigen Element</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Registerleiste</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Vorigen oder nächsten Reiter zeigen</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Ausgewählten Eintrag abspielen</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listen und Bäume</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Ausgewählten Eintrag abspielen oder Wiedergabe stoppen</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Senderliste</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Menü des Senders öffnen</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Eigene Sender</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Ausgewählten Sender entfernen</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Suchfeld</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Suche verlassen, zurück zum Baum</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Statuszeilen</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Gewählte Zeile kopieren (sonst den Titel)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Lautstärkeregler</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Lautstärke ändern</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Ausgewählte Titel kopieren</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Aerolune beenden, wenn kein Element den Fokus hat (Ihre Einstellungen werden gespeichert)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Jede andere Taste</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <comment>status row, narrow</comment>
         <translation>Titel :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ Version von Windows Media Player von der folgenden Adresse:</translation>
     <message>
         <source>Empty: found automatically</source>
         <translation>Leer: wird automatisch gefunden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Die Aerolune-Entwickler</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Lizenz: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Mostrar esta lista</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar emisoras</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Ir al control siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barra de pestañas</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Mostrar la pestaña anterior o siguiente</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Reproducir el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listas y árboles</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Reproducir el elemento seleccionado o detener la reproducción</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Lista de emisoras</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Abrir el menú de la emisora</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Emisoras propias</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Eliminar la emisora seleccionada</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Cuadro de búsqueda</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Salir de la búsqueda y volver al árbol</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Filas de estado</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copiar la fila elegida (si no, la canción)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Control de volumen</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Cambiar el volumen</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Escuchado recientemente</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copiar los títulos seleccionados</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Cerrar Aerolune cuando ningún control tiene el foco (se guardan sus ajustes)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Cualquier otra tecla</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
         <comment>status row, narrow</comment>
         <translation>Tema :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ versión de Windows Media Player desde esta dirección:</translation>
     <message>
         <source>Empty: found automatically</source>
         <translation>Vacía: se busca automáticamente</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Los desarrolladores de Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licencia: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
     </message>
 </context>
 <context>

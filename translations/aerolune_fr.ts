@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Afficher cette liste</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Rechercher des stations</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Aller à l&apos;élément suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barre d&apos;onglets</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Afficher l&apos;onglet précédent ou suivant</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Lire l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listes et arbres</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Lire l&apos;élément sélectionné ou arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Liste des stations</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Ouvrir le menu de la station</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Stations perso</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Supprimer la station sélectionnée</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Champ de recherche</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Quitter la recherche, retour à l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Lignes d&apos;état</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copier la ligne choisie (sinon le titre)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Réglage du volume</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Changer le volume</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Écoutés récemment</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copier les titres sélectionnés</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Fermer Aerolune quand aucun élément n&apos;a le focus (vos réglages sont enregistrés)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Toute autre touche</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <comment>status row, narrow</comment>
         <translation>Titre :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ version de Windows Media Player à l&apos;adresse ci-dessous :</translation>
     <message>
         <source>Empty: found automatically</source>
         <translation>Vide : trouvée automatiquement</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Les développeurs d&apos;Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licence : GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
 </context>
 <context>

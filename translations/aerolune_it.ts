@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Mostra questo elenco</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Cerca stazioni</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Vai al controllo successivo o precedente</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barra delle schede</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Mostra la scheda precedente o successiva</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Elenchi</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Riproduci la voce selezionata</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Elenchi e alberi</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Riproduci la voce selezionata o ferma la riproduzione</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Elenco stazioni</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Apri il menu della stazione</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Mie stazioni</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Elimina la stazione selezionata</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Casella di ricerca</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Esci dalla ricerca e torna all&apos;albero</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Righe di stato</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copia la riga scelta (altrimenti il brano)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Regolatore del volume</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Cambia il volume</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ascoltati di recente</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copia i titoli selezionati</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Chiudi Aerolune quando nessun controllo ha il focus (le impostazioni vengono salvate)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dove</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Cosa fa</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Qualsiasi altro tasto</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <comment>status row, narrow</comment>
         <translation>Brano :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ versione di Windows Media Player dall&apos;indirizzo seguente:</translation>
     <message>
         <source>Empty: found automatically</source>
         <translation>Vuoto: trovato automaticamente</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Gli sviluppatori di Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licenza: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
 </context>
 <context>

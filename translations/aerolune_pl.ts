@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Okno główne</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Pokaż tę listę</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Szukaj stacji</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Przejdź do następnej lub poprzedniej kontrolki</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Pasek kart</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Pokaż poprzednią lub następną kartę</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listy</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Odtwórz zaznaczony element</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listy i drzewa</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Odtwórz zaznaczony element lub zatrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Lista stacji</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Otwórz menu stacji</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Własne stacje</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Usuń zaznaczoną stację</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Pole wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Wyjdź z wyszukiwania, wróć do drzewa</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Wiersze stanu</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Kopiuj wybrany wiersz (inaczej utwór)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Suwak głośności</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Zmień głośność</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ostatnio odtwarzane</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Kopiuj zaznaczone tytuły</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Zamknij Aerolune, gdy żadna kontrolka nie ma fokusu (ustawienia zostaną zapisane)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Dowolny inny klawisz</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <comment>status row, narrow</comment>
         <translation>Utwór :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ wersję programu Windows Media Player spod adresu poniżej:</translation>
     <message>
         <source>Empty: found automatically</source>
         <translation>Puste: wyszukiwany automatycznie</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Twórcy Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licencja: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
     </message>
 </context>
 <context>

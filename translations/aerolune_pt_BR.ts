@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Janela principal</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Mostrar esta lista</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar estações</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Ir para o controle seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barra de abas</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Mostrar a aba anterior ou seguinte</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Tocar o item selecionado</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listas e árvores</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Tocar o item selecionado ou parar o que está tocando</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Lista de estações</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Abrir o menu da estação</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Minhas estações</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Excluir a estação selecionada</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Caixa de busca</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Sair da busca e voltar à árvore</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Linhas de estado</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copiar a linha escolhida (senão, a música)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Controle de volume</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Mudar o volume</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Tocadas recentemente</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copiar os títulos selecionados</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fechar a janela</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Fechar o Aerolune quando nenhum controle tem o foco (suas configurações são salvas)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>O que faz</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Qualquer outra tecla</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <comment>status row, narrow</comment>
         <translation>Música :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ mais recente do Windows Media Player pelo endereço abaixo:</translation>
     <message>
         <source>Empty: found automatically</source>
         <translation>Vazio: encontrado automaticamente</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Os desenvolvedores do Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licença: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
     </message>
 </context>
 <context>

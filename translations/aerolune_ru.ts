@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Главное окно</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Показать этот список</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Перейти к следующему или предыдущему элементу</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Панель вкладок</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Показать предыдущую или следующую вкладку</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Списки</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Воспроизвести выбранное</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Списки и деревья</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Воспроизвести выбранное или остановить</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Список станций</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Открыть меню станции</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Мои станции</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Удалить выбранную станцию</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Поле поиска</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Выйти из поиска и вернуться к дереву</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Строки состояния</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Копировать выбранную строку (иначе песню)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Регулятор громкости</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Изменить громкость</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Недавно играло</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Копировать выбранные названия</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Закрыть Aerolune, когда ни один элемент не в фокусе (настройки сохраняются)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Любая другая клавиша</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::Messages</name>
     <message>
         <source>Error connection to server, Pleser check your Internet Connection [1]</source>
@@ -548,6 +670,10 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <comment>status row, narrow</comment>
         <translation>Песня :</translation>
     </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -721,6 +847,26 @@ version of Windows Media Player at the URL below:</source>
     <message>
         <source>Empty: found automatically</source>
         <translation>Пусто: определяется автоматически</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Разработчики Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Лицензия: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
     </message>
 </context>
 <context>

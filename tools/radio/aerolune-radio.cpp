@@ -32,6 +32,7 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
+#include "core/VersionText.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/StationDirectory.h"
@@ -54,7 +55,8 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect]\n";
+    "                      [--no-reconnect]\n"
+    "       aerolune-radio --help | --version\n";
 
 struct Options {
     std::string url;
@@ -130,6 +132,9 @@ std::optional<Options> parse(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
+            std::exit(0);
+        } else if (a == "--version") {
+            std::cout << VersionText("aerolune-radio");
             std::exit(0);
         } else if (a == "--station") {
             auto v = next();
