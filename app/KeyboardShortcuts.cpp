@@ -88,6 +88,7 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
     auto* layout = new QVBoxLayout(this);
     Table = new QTableWidget(this);
     Table->setObjectName(QStringLiteral("ShortcutsTable"));
+    Table->setAccessibleName(tr("Keyboard Shortcuts"));
     Table->setColumnCount(3);
     Table->setHorizontalHeaderLabels({tr("Keys"), tr("Where"), tr("What it does")});
     Table->verticalHeader()->hide();

@@ -20,12 +20,14 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
 #include <map>
 #include <set>
 
 #include "AppTestSupport.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/StatusTexts.h"
 #include "app/Translations.h"
@@ -176,6 +178,17 @@ void collectTexts(QWidget* root, const std::string& where, Texts& out) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 put(key + "/tab" + std::to_string(i), tabs->tabText(i));
+        if (auto* table = qobject_cast<QTableWidget*>(w))
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (table->horizontalHeaderItem(c))
+                    put(key + "/header" + std::to_string(c),
+                        table->horizontalHeaderItem(c)->text());
+                // (The first column holds keys, named by Qt itself: "F1", "Ctrl+F".)
+                for (int r = 0; r < table->rowCount(); ++r)
+                    if (c > 0 && table->item(r, c))
+                        put(key + "/cell" + std::to_string(r) + "." + std::to_string(c),
+                            table->item(r, c)->text());
+            }
         if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             for (int c = 0; c < tree->columnCount(); ++c)
                 if (!tree->isHeaderHidden())
@@ -215,6 +228,8 @@ class LanguagesWindowTest : public AppTest {
         collectTexts(&station, "station", texts);
         TLeaveFeedbackForm feedback;
         collectTexts(&feedback, "feedback", texts);
+        KeyboardShortcutsDialog shortcuts(form.get());
+        collectTexts(&shortcuts, "shortcuts", texts);
         return texts;
     }
 };
@@ -323,6 +338,9 @@ TEST_F(AccessibilityTest, EveryControlOnEveryTabAndDialogHasANameInEveryLanguage
         TLeaveFeedbackForm feedback;
         feedback.show();
         EXPECT_EQ(unnamedIn(&feedback), std::vector<std::string>()) << language.toStdString();
+        KeyboardShortcutsDialog shortcuts(form.get());
+        shortcuts.show();
+        EXPECT_EQ(unnamedIn(&shortcuts), std::vector<std::string>()) << language.toStdString();
         form->RecentlyPlayedClick();
         EXPECT_EQ(unnamedIn(form->RecentlyPlayed()), std::vector<std::string>())
             << language.toStdString();
