@@ -178,11 +178,12 @@ void collectTexts(QWidget* root, const std::string& where, Texts& out) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 put(key + "/tab" + std::to_string(i), tabs->tabText(i));
+        if (auto* view = qobject_cast<QTableView*>(w); view && view->model())
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                put(key + "/header" + std::to_string(c),
+                    view->model()->headerData(c, Qt::Horizontal).toString());
         if (auto* table = qobject_cast<QTableWidget*>(w))
             for (int c = 0; c < table->columnCount(); ++c) {
-                if (table->horizontalHeaderItem(c))
-                    put(key + "/header" + std::to_string(c),
-                        table->horizontalHeaderItem(c)->text());
                 // (The first column holds keys, named by Qt itself: "F1", "Ctrl+F".)
                 for (int r = 0; r < table->rowCount(); ++r)
                     if (c > 0 && table->item(r, c))
@@ -230,6 +231,7 @@ class LanguagesWindowTest : public AppTest {
         collectTexts(&feedback, "feedback", texts);
         KeyboardShortcutsDialog shortcuts(form.get());
         collectTexts(&shortcuts, "shortcuts", texts);
+        collectTexts(form->RecentlyPlayed(), "recent", texts);
         return texts;
     }
 };
@@ -251,6 +253,8 @@ bool translatedAsItself(const QTranslator& own, const QString& text) {
                                      "aerolune::StatusText",
                                      "aerolune::RadioSearchBox",
                                      "aerolune::RollUpPanel",
+                                     "aerolune::SongHistory",
+                                     "aerolune::RecentlyPlayedWindow",
                                      "aerolune::TLogForm"};
     for (const char* context : contexts)
         if (own.translate(context, text.toUtf8().constData()) == text) return true;
