@@ -142,7 +142,7 @@ const Table* load(const char* entry, const char* fileName, std::string* error) {
 
 // What the user can do about a module that could not be opened.
 std::string reinstallHint(const char* file) {
-    return QCoreApplication::translate("VideoModuleLoader",
+    return QCoreApplication::translate("aerolune::VideoModuleLoader",
                                        "%1 is part of the aerolune package; reinstall it "
                                        "(sudo apt install --reinstall aerolune).")
         .arg(QString::fromUtf8(file))
@@ -230,8 +230,10 @@ class LazyTelevisionHost final : public LazyHost<TelevisionHost, VideoModule> {
     bool Usable() override { return real() && m_real->Usable(); }
     void ShowOldVersionDialog() override {
         if (m_real) return m_real->ShowOldVersionDialog();
-        platform::ShowMessage("The TV player could not be loaded.\r\n" + m_failure + "\r\n" +
-                                  reinstallHint(kVideoModuleFile),
+        platform::ShowMessage(QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                                          "The TV player could not be loaded.")
+                                      .toStdString() +
+                                  "\r\n" + m_failure + "\r\n" + reinstallHint(kVideoModuleFile),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void SetUrl(const std::string& url) override {
@@ -270,8 +272,10 @@ class LazyTrailerHost final : public LazyHost<TrailerHost, TrailerModule> {
         if (TrailerHost* host = real()) return host->MovieTrailersInit();
         if (m_reported) return;
         m_reported = true;
-        platform::ShowMessage("The trailer player could not be loaded.\r\n" + m_failure + "\r\n" +
-                                  reinstallHint(kTrailerModuleFile),
+        platform::ShowMessage(QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                                          "The trailer player could not be loaded.")
+                                      .toStdString() +
+                                  "\r\n" + m_failure + "\r\n" + reinstallHint(kTrailerModuleFile),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void MovieTrailersTreeViewChange(QTreeWidgetItem* node) override {

@@ -15,7 +15,7 @@ namespace aerolune {
 
 TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle("Aerolune Warning Message");
+    setWindowTitle(tr("Aerolune Warning Message"));
     setFixedSize(408, 169);
     setModal(true);
 
@@ -32,7 +32,7 @@ TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* pare
     LinkLabel->setOpenExternalLinks(false);
     connect(LinkLabel, &QLabel::linkActivated, this,
             [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
-    spSkinButton1 = new QPushButton("Close", this);
+    spSkinButton1 = new QPushButton(tr("Close"), this);
     connect(spSkinButton1, &QPushButton::clicked, this,
             &TMediaPlayerOldVersionDialogForm::spSkinButton1Click);
 

@@ -94,8 +94,9 @@ void TVMovieTrailers::MovieTrailersFillList(QTreeWidgetItem* node) {
         TVArr* clip = urls->GetChild(j);
         if (!clip) continue;
         auto* row = new QTreeWidgetItem(MovieTrailersListView);
-        row->setText(0, platform::ToQt(trailer->GetValue("title") + " Trailer (" +
-                                       clip->GetValue("res") + ")"));
+        row->setText(0, QCoreApplication::translate("aerolune::MovieTrailers", "%1 Trailer (%2)")
+                            .arg(platform::ToQt(trailer->GetValue("title")),
+                                 platform::ToQt(clip->GetValue("res"))));
         platform::SetRowRecord(row, clip);
     }
 }
