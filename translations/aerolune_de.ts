@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>Der Stream wurde auf dem Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>Der Server hat den Zugriff auf den Stream verweigert</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>Der Server hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>Der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>Die Datei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>Der Stream hat ein Format, das der Player nicht abspielen kann</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>Es konnte keine Audioausgabe geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>Unter der Adresse gibt es nichts abzuspielen</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>Die Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>Das Medium konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>Der Clip konnte nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>Der Clip konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>Der Download des Clips ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>Das Laden des Clips wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <translation>Aerolune-Warnung</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Um Aerolune-TV-Kanäle abzuspielen, installieren Sie die neueste 
-Version von Windows Media Player von der folgenden Adresse:</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Um Aerolune-TV-Kanäle abzuspielen, wird die Videoplayer-Bibliothek libmpv benötigt, die nicht geladen werden konnte.
+Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten Sie Aerolune dann neu:</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ Version von Windows Media Player von der folgenden Adresse:</translation>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>Der Trailer-Player konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 gehört zum Paket aerolune; installieren Sie es neu (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>

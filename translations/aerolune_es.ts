@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>no se encontró el flujo en el servidor</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>el servidor denegó el acceso al flujo</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>el servidor informó de un error</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>no se pudo contactar con el servidor</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>no se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>el flujo tiene un formato que el reproductor no puede reproducir</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>no se pudo abrir ninguna salida de sonido</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>la dirección no contiene nada que reproducir</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>se perdió la conexión</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>no se pudo abrir el medio</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>no se pudo reproducir el vídeo</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>no se pudo cargar el vídeo</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>la descarga del vídeo se interrumpió</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>se canceló la carga del vídeo</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Aviso de Aerolune</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Para ver los canales de TV de Aerolune instale la última 
-versión de Windows Media Player desde esta dirección:</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Para ver los canales de TV de Aerolune se necesita la biblioteca de vídeo libmpv, pero no se pudo cargar.
+Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a iniciar Aerolune:</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ versión de Windows Media Player desde esta dirección:</translation>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>No se pudo cargar el reproductor de tráileres.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 forma parte del paquete aerolune; vuelva a instalarlo (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>

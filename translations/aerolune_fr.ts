@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>le flux est introuvable sur le serveur</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>le serveur a refusé l&apos;accès au flux</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>le serveur a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>le flux est dans un format que le lecteur ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>impossible d&apos;ouvrir une sortie audio</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>l&apos;adresse ne contient rien à lire</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connexion a été perdue</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>impossible d&apos;ouvrir le média</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>impossible de lire la vidéo</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>impossible de charger la vidéo</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>le téléchargement de la vidéo s&apos;est interrompu</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>le chargement de la vidéo a été annulé</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Avertissement Aerolune</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Pour regarder les chaînes TV d&apos;Aerolune, installez la dernière 
-version de Windows Media Player à l&apos;adresse ci-dessous :</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Pour regarder les chaînes TV d&apos;Aerolune, la bibliothèque vidéo libmpv est nécessaire, mais elle n&apos;a pas pu être chargée.
+Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez Aerolune :</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ version de Windows Media Player à l&apos;adresse ci-dessous :</translation>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>Impossible de charger le lecteur de bandes-annonces.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 fait partie du paquet aerolune ; réinstallez-le (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>il server non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>lo stream non è stato trovato sul server</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>il server ha negato l&apos;accesso allo stream</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>il server ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>il server non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>il file non è stato trovato</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>lo stream è in un formato che il lettore non può riprodurre</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>impossibile aprire un&apos;uscita audio</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>l&apos;indirizzo non contiene nulla da riprodurre</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connessione si è interrotta</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>impossibile aprire il contenuto</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>impossibile riprodurre il filmato</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>impossibile caricare il filmato</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>il download del filmato si è interrotto</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>il caricamento del filmato è stato annullato</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Avviso di Aerolune</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Per guardare i canali TV di Aerolune installare l&apos;ultima 
-versione di Windows Media Player dall&apos;indirizzo seguente:</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Per guardare i canali TV di Aerolune è necessaria la libreria video libmpv, che non è stato possibile caricare.
+Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavviare Aerolune:</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ versione di Windows Media Player dall&apos;indirizzo seguente:</translation>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>Impossibile caricare il lettore dei trailer.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 fa parte del pacchetto aerolune; reinstallare il pacchetto (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>

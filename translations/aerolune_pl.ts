@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>serwer nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>nie znaleziono strumienia na serwerze</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>serwer odmówił dostępu do strumienia</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>serwer zgłosił błąd</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>nie można połączyć się z serwerem</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>strumień ma format, którego odtwarzacz nie potrafi odtworzyć</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>nie można otworzyć wyjścia dźwięku</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>pod tym adresem nie ma nic do odtworzenia</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>utracono połączenie</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>nie można otworzyć nagrania</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>nie można odtworzyć klipu</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>nie można wczytać klipu</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>pobieranie klipu zostało przerwane</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>anulowano wczytywanie klipu</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Ostrzeżenie Aerolune</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Aby oglądać kanały TV w Aerolune, zainstaluj najnowszą 
-wersję programu Windows Media Player spod adresu poniżej:</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Aby oglądać kanały TV w Aerolune, potrzebna jest biblioteka wideo libmpv, której nie udało się wczytać.
+Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruchom ponownie Aerolune:</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ wersję programu Windows Media Player spod adresu poniżej:</translation>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>Nie można wczytać odtwarzacza zwiastunów.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 należy do pakietu aerolune; zainstaluj go ponownie (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>o servidor não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>o stream não foi encontrado no servidor</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>o servidor recusou o acesso ao stream</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>o servidor informou um erro</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>não foi possível conectar ao servidor</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>o arquivo não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>o stream está em um formato que o player não consegue reproduzir</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>não foi possível abrir nenhuma saída de som</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>o endereço não contém nada para reproduzir</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>a conexão caiu</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>não foi possível abrir a mídia</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>não foi possível reproduzir o vídeo</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>não foi possível carregar o vídeo</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>o download do vídeo foi interrompido</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>o carregamento do vídeo foi cancelado</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Aviso do Aerolune</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Para assistir aos canais de TV do Aerolune instale a versão 
-mais recente do Windows Media Player pelo endereço abaixo:</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Para assistir aos canais de TV do Aerolune é necessária a biblioteca de vídeo libmpv, mas não foi possível carregá-la.
+Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolune novamente:</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ mais recente do Windows Media Player pelo endereço abaixo:</translation>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>Não foi possível carregar o player de trailers.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 faz parte do pacote aerolune; reinstale-o (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>

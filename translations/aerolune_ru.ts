@@ -101,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerControl</name>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>the stream was not found on the server</source>
+        <translation>поток не найден на сервере</translation>
+    </message>
+    <message>
+        <source>the server refused access to the stream</source>
+        <translation>сервер отказал в доступе к потоку</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>сервер сообщил об ошибке</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>не удалось связаться с сервером</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>the stream is in a format the player cannot play</source>
+        <translation>поток в формате, который плеер не может воспроизвести</translation>
+    </message>
+    <message>
+        <source>no sound output could be opened</source>
+        <translation>не удалось открыть устройство вывода звука</translation>
+    </message>
+    <message>
+        <source>the address holds nothing to play</source>
+        <translation>по этому адресу нечего воспроизводить</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>соединение потеряно</translation>
+    </message>
+    <message>
+        <source>the media could not be opened</source>
+        <translation>не удалось открыть медиа</translation>
+    </message>
+</context>
+<context>
+    <name>TVMovieTrailers</name>
+    <message>
+        <source>the clip could not be played</source>
+        <translation>не удалось воспроизвести ролик</translation>
+    </message>
+    <message>
+        <source>the clip could not be loaded</source>
+        <translation>не удалось загрузить ролик</translation>
+    </message>
+    <message>
+        <source>the clip&apos;s download broke off</source>
+        <translation>скачивание ролика прервалось</translation>
+    </message>
+    <message>
+        <source>loading the clip was cancelled</source>
+        <translation>загрузка ролика отменена</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -759,14 +829,14 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <translation>Предупреждение Aerolune</translation>
     </message>
     <message>
-        <source>To play Aerolune TV channels you must install latest 
-version of Windows Media Player at the URL below:</source>
-        <translation>Для просмотра ТВ-каналов Aerolune установите последнюю 
-версию Windows Media Player по адресу ниже:</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels the video player library libmpv is needed, and it could not be loaded.
+Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolune again:</source>
+        <translation>Для просмотра ТВ-каналов Aerolune нужна видеобиблиотека libmpv, но её не удалось загрузить.
+Установите пакет Debian libmpv2 (sudo apt install libmpv2) и перезапустите Aerolune:</translation>
     </message>
 </context>
 <context>
@@ -900,6 +970,10 @@ version of Windows Media Player at the URL below:</source>
     <message>
         <source>The trailer player could not be loaded.</source>
         <translation>Не удалось загрузить плеер трейлеров.</translation>
+    </message>
+    <message>
+        <source>%1 is part of the aerolune package; reinstall it (sudo apt install --reinstall aerolune).</source>
+        <translation>%1 входит в пакет aerolune; переустановите его (sudo apt install --reinstall aerolune).</translation>
     </message>
 </context>
 <context>
