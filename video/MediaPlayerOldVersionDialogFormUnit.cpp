@@ -5,6 +5,8 @@
 #include "video/MediaPlayerOldVersionDialogFormUnit.h"
 
 #include <QDesktopServices>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -33,6 +35,12 @@ TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* pare
     connect(LinkLabel, &QLabel::linkActivated, this,
             [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
     spSkinButton1 = new QPushButton(tr("Close"), this);
+    // The skin sets the default button's caption in bold: room for it in
+    // every language.
+    QFont bold = spSkinButton1->font();
+    bold.setBold(true);
+    spSkinButton1->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(spSkinButton1->text()) +
+                                   32);
     connect(spSkinButton1, &QPushButton::clicked, this,
             &TMediaPlayerOldVersionDialogForm::spSkinButton1Click);
 
