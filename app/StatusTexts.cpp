@@ -38,7 +38,9 @@ constexpr const char* kFixed[] = {
                       "Stopped. Please choose station/track from the list above."),
 };
 
-// Texts with a number in them: the English pattern and its translatable form.
+// Texts with a number or a reason in them: the English pattern and its
+// translatable form (%1, %2 for the captured parts). The players translate
+// their reasons themselves; only the fixed words around them are left here.
 struct Numbered {
     const char* pattern;
     const char* text;
@@ -48,6 +50,11 @@ constexpr Numbered kNumbered[] = {
     {R"(^reconnecting in (\d*) s\.\.\.$)",
      QT_TRANSLATE_NOOP("aerolune::StatusText", "reconnecting in %1 s...")},
     {R"(^Buffering \((\d*)%\)$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "Buffering (%1%)")},
+    {R"(^The stream broke off: (.+)$)",
+     QT_TRANSLATE_NOOP("aerolune::StatusText", "The stream broke off: %1")},
+    {R"(^Cannot open the media: (.+)$)",
+     QT_TRANSLATE_NOOP("aerolune::StatusText", "Cannot open the media: %1")},
+    {R"(^Error: (-?\d+) - (.+)$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "Error: %1 - %2")},
 };
 
 constexpr const char* kMessageContext = "aerolune::Messages";
@@ -97,8 +104,11 @@ QString ShownStatusText(const QString& status) {
     }();
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         const QRegularExpressionMatch m = patterns[i].match(status);
-        if (m.hasMatch())
-            return QCoreApplication::translate(kContext, kNumbered[i].text).arg(m.captured(1));
+        if (!m.hasMatch()) continue;
+        const QString text = QCoreApplication::translate(kContext, kNumbered[i].text);
+        // One arg() call for all parts, so a '%' inside a reason stays as it is.
+        return m.lastCapturedIndex() >= 2 ? text.arg(m.captured(1), m.captured(2))
+                                          : text.arg(m.captured(1));
     }
     return status;
 }

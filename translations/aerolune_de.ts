@@ -426,6 +426,18 @@
         <source>Buffering (%1%)</source>
         <translation>Puffern (%1%)</translation>
     </message>
+    <message>
+        <source>The stream broke off: %1</source>
+        <translation>Der Stream ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: %1</source>
+        <translation>Das Medium kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 - %2</source>
+        <translation>Fehler: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

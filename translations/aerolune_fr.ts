@@ -426,6 +426,18 @@
         <source>Buffering (%1%)</source>
         <translation>Mise en mémoire (%1%)</translation>
     </message>
+    <message>
+        <source>The stream broke off: %1</source>
+        <translation>Le flux s&apos;est interrompu : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: %1</source>
+        <translation>Impossible d&apos;ouvrir le média : %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 - %2</source>
+        <translation>Erreur : %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

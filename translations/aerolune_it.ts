@@ -426,6 +426,18 @@
         <source>Buffering (%1%)</source>
         <translation>Caricamento (%1%)</translation>
     </message>
+    <message>
+        <source>The stream broke off: %1</source>
+        <translation>Lo stream si è interrotto: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: %1</source>
+        <translation>Impossibile aprire il contenuto: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 - %2</source>
+        <translation>Errore: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -426,6 +426,18 @@
         <source>Buffering (%1%)</source>
         <translation>Buforowanie (%1%)</translation>
     </message>
+    <message>
+        <source>The stream broke off: %1</source>
+        <translation>Strumień został przerwany: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: %1</source>
+        <translation>Nie można otworzyć nagrania: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 - %2</source>
+        <translation>Błąd: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

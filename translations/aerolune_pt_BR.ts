@@ -426,6 +426,18 @@
         <source>Buffering (%1%)</source>
         <translation>Carregando (%1%)</translation>
     </message>
+    <message>
+        <source>The stream broke off: %1</source>
+        <translation>O stream caiu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: %1</source>
+        <translation>Não é possível abrir a mídia: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 - %2</source>
+        <translation>Erro: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -426,6 +426,18 @@
         <source>Buffering (%1%)</source>
         <translation>Буферизация (%1%)</translation>
     </message>
+    <message>
+        <source>The stream broke off: %1</source>
+        <translation>Поток прервался: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: %1</source>
+        <translation>Не удалось открыть медиа: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 - %2</source>
+        <translation>Ошибка: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -127,6 +127,13 @@ TEST(LanguagesTest, EngineTextsAndMessagesAreShownInTheLanguageWithTheirNumbers)
         {"reconnecting in 5 s...", "neue Verbindung in 5 s..."},
         {"Buffering (7%)", "Puffern (7%)"},
         {"Connection Timeout", "Zeitüberschreitung der Verbindung"},
+        // The players' reasons come translated; the words around them are translated here.
+        {"Cannot open the media: Der Server ist nicht erreichbar",
+         "Das Medium kann nicht geöffnet werden: Der Server ist nicht erreichbar"},
+        {"The stream broke off: 100% lost", "Der Stream ist abgebrochen: 100% lost"},
+        {"Error: -2041 - Der Download des Clips ist abgebrochen",
+         "Fehler: -2041 - Der Download des Clips ist abgebrochen"},
+        {"Error: -2041", "Error: -2041"},
         {"404 Not Found from the server", "404 Not Found from the server"},
         {"", ""},
     };
