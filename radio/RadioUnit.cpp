@@ -35,6 +35,7 @@ TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
 int UserStationCounter = 0;
 std::function<void()> RefillStationList;
+std::function<QIcon(const TVArr& station)> StationRowIcon;
 
 namespace {
 
@@ -231,6 +232,7 @@ void FillStationList(QTreeWidgetItem* node) {
             auto* row = new QTreeWidgetItem;
             row->setText(0, platform::ToQt(station->GetValue("station")));
             row->setText(1, platform::ToQt(station->GetValue("genres")));
+            if (StationRowIcon) row->setIcon(0, StationRowIcon(*station));
             platform::SetRowRecord(row, station);
             rows.append(row);
         }
@@ -374,6 +376,7 @@ void ResetRadioUnitForTests() {
     TrayIcon = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
+    StationRowIcon = nullptr;
     RadioStations = nullptr;
     RadioStationIds = nullptr;
     g_stations.reset();
