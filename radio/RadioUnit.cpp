@@ -35,7 +35,7 @@ TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
 int UserStationCounter = 0;
 std::function<void()> RefillStationList;
-std::function<QIcon(const TVArr& station)> StationRowIcon;
+std::function<QIcon(TVArr& station)> StationRowIcon;
 
 namespace {
 

@@ -77,7 +77,7 @@ bool IsFavorite(TVArr* station);
 extern std::function<void()> RefillStationList;
 // The icon beside a station row (its logo, or the program's icon); unset,
 // rows have none.
-extern std::function<QIcon(const TVArr& station)> StationRowIcon;
+extern std::function<QIcon(TVArr& station)> StationRowIcon;
 // The dialog's field record: stationName, stationGenres, streamUrl,
 // stationUrl, stationComments (and id for an update).
 void AddUserStation(TVArr& fields);

@@ -82,27 +82,6 @@ std::string hashOf(const std::string& url) {
         .toStdString();
 }
 
-// A file of the cache folder: regular files only, opened without blocking,
-// at most `limit` bytes.
-std::optional<std::string> readCacheFile(const std::string& path, size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= limit) {
-        std::string bytes(static_cast<size_t>(st.st_size), '\0');
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        if (got == bytes.size()) out = std::move(bytes);
-    }
-    ::close(fd);
-    return out;
-}
-
 }  // namespace
 
 // ---- checks -----------------------------------------------------------------------
@@ -223,9 +202,9 @@ std::string LogoCache::FileFor(const std::string& url) const {
 
 QImage LogoCache::Load(const std::string& url) {
     const std::string path = FileFor(url);
-    const auto bytes = readCacheFile(path, 4 * kLogoByteLimit);
-    if (!bytes) return {};
-    QImage image = DecodeLogo(*bytes);
+    const platform::UserFileRead read = platform::ReadUserFile(path, 4 * kLogoByteLimit);
+    if (!read.ok()) return {};
+    QImage image = DecodeLogo(read.bytes);
     std::lock_guard lock(m_mutex);
     if (image.isNull()) {
         ::unlink(path.c_str());
@@ -278,9 +257,10 @@ void LogoCache::evict() {
 void LogoCache::loadFailures() {
     if (m_failuresLoaded) return;
     m_failuresLoaded = true;
-    const auto bytes = readCacheFile(m_folder + kLogoFailuresFile, kFailuresFileLimit);
-    if (!bytes) return;
-    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(*bytes)).object();
+    const platform::UserFileRead read =
+        platform::ReadUserFile(m_folder + kLogoFailuresFile, kFailuresFileLimit);
+    if (!read.ok()) return;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(read.bytes)).object();
     for (auto it = o.begin(); it != o.end(); ++it)
         if (it.value().isDouble())
             m_failures[it.key().toStdString()] = static_cast<long long>(it.value().toDouble());
