@@ -122,9 +122,10 @@ set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME aerolune)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION sound)
 # libmpv is opened at run time (platform/mpvload), so dpkg-shlibdeps cannot
 # see it: name it here (the soname the loader opens is libmpv.so.2). Qt finds
-# its Wayland platform plugin only when qt6-wayland is installed.
+# its Wayland platform plugin only when qt6-wayland is installed, and reads
+# SVG station logos only with its svg image plugin (libqt6svg6).
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libmpv2")
-set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "qt6-wayland, libqt6svg6")
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION
   "internet radio, TV streams and movie trailers
 Aerolune is a desktop media player. It plays internet radio (MP3, AAC, Ogg
