@@ -305,12 +305,12 @@ void LogoCache::RememberFailure(const std::string& url, std::time_t now) {
 
 // ---- the worker -------------------------------------------------------------------
 
-LogoFetcher::LogoFetcher(LogoCache& cache, QObject* receiver, Done done)
+LogoFetcher::LogoFetcher(LogoCache& cache, QObject* receiver, Done done, int workers)
     : m_cache(cache),
       m_receiver(receiver),
       m_done(std::move(done)),
       m_clock([] { return std::time(nullptr); }) {
-    m_thread = std::thread([this] { run(); });
+    for (int i = 0; i < std::max(1, workers); ++i) m_threads.emplace_back([this] { run(); });
 }
 
 LogoFetcher::~LogoFetcher() {
@@ -320,7 +320,7 @@ LogoFetcher::~LogoFetcher() {
         m_quit = true;
     }
     m_wake.notify_all();
-    m_thread.join();
+    for (std::thread& t : m_threads) t.join();
 }
 
 void LogoFetcher::SetClockForTests(std::function<std::time_t()> clock) {

@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace aerolune {
 
@@ -107,18 +108,20 @@ class LogoCache {
 
 // ---- the worker -------------------------------------------------------------------
 
-// Finds logos on one worker thread: from the cache, else (unless the address
-// failed within the day) from the network. Each request is answered once
-// through `done` on the receiver's thread, with the image (null on failure)
-// and the cached file's path (empty on failure).
+// Finds logos on a few worker threads (a dead logo server holds one for up
+// to kLogoDeadlineMs): from the cache, else (unless the address failed
+// within the day) from the network. Each request is answered once through
+// `done` on the receiver's thread, with the image (null on failure) and the
+// cached file's path (empty when it was not kept).
 class LogoFetcher final {
   public:
     using Done = std::function<void(const std::string& url, QImage image, std::string file)>;
 
     // `receiver` must outlive the fetcher (it usually owns it).
-    LogoFetcher(LogoCache& cache, QObject* receiver, Done done);
-    ~LogoFetcher();  // ends the transfer in progress and waits for the worker
+    LogoFetcher(LogoCache& cache, QObject* receiver, Done done, int workers = 4);
+    ~LogoFetcher();  // ends the transfers in progress and waits for the workers
 
+    // A request for an address that is still waiting is the same request.
     void Request(const std::string& url);
     // Whether logos may come from local and private addresses (a directory
     // on this machine or network names such logos).
@@ -143,7 +146,7 @@ class LogoFetcher final {
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
     bool m_quit = false;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 }  // namespace aerolune
