@@ -12,6 +12,7 @@ add_library(aerolune_app STATIC
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
+  ${_app}/KeyboardShortcuts.cpp ${_app}/KeyboardShortcuts.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
   ${_app}/RadioSearchBox.cpp ${_app}/RadioSearchBox.h
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h

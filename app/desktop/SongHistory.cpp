@@ -52,6 +52,11 @@ void SongHistory::Load() {
 
 bool SongHistory::Add(const QString& station, const QString& title, const QDateTime& time) {
     if (title.isEmpty()) return true;
+    // The same song again on the same station (a reconnect, the station
+    // sending its title anew) is no new entry.
+    if (!m_entries.empty() && m_entries.front().title == title &&
+        m_entries.front().station == station)
+        return true;
     beginInsertRows({}, 0, 0);
     m_entries.insert(m_entries.begin(), Entry{time, station, title});
     endInsertRows();
@@ -111,8 +116,7 @@ QVariant SongHistory::data(const QModelIndex& index, int role) const {
             case TimeColumn: {
                 if (!e.time.isValid()) return QString();
                 const bool today = e.time.date() == QDate::currentDate();
-                return e.time.toString(today ? QStringLiteral("HH:mm")
-                                             : QStringLiteral("yyyy-MM-dd HH:mm"));
+                return e.time.toString(QString::fromLatin1(today ? kTimeFormat : kDateTimeFormat));
             }
             case StationColumn:
                 return e.station;

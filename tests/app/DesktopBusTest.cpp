@@ -259,7 +259,8 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     EXPECT_TRUE(meta.contains(QStringLiteral("mpris:trackid")));
 
     // The first-run welcome went to the notification server too; then one
-    // notification per title, replaced in place, the text escaped for markup.
+    // notification per title, replaced in place, the text escaped for markup,
+    // the station named below the title.
     auto songs = [&] {
         std::vector<FakeNotifications::Call> out;
         for (const auto& c : notifications.calls)
@@ -274,9 +275,9 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     const auto song = songs();
     ASSERT_GE(song.size(), 2u);
     EXPECT_EQ(song[0].replacesId, 0u);
-    EXPECT_EQ(song[0].body.toStdString(), "Rock &amp; Roll &lt;Live&gt;");
+    EXPECT_EQ(song[0].body.toStdString(), "Rock &amp; Roll &lt;Live&gt;\nLoopback One");
     EXPECT_EQ(song[1].replacesId, 7u);
-    EXPECT_EQ(song[1].body.toStdString(), "Artist Two - Song Two");
+    EXPECT_EQ(song[1].body.toStdString(), "Artist Two - Song Two\nLoopback One");
     // Sleep is held off while the radio plays.
     EXPECT_TRUE(WaitFor([&] { return !screenSaver.calls.empty(); }));
     EXPECT_EQ(screenSaver.calls.front(), "Inhibit Aerolune");

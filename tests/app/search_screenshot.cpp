@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders the Radio tab while searching (catalogue and a loopback station
-// directory, then with the stations' logos) and the options dialog's
-// directory page to PNG files
+// directory, then with the stations' logos; also in the enlarged window) and
+// the options dialog's directory page to PNG files
 // (offscreen), for looking at the layout:
 //   aerolune-search-screenshot OUTPUT_FOLDER
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include "app/AppSeams.h"
+#include "app/DumpFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/RadioSearchBox.h"
 #include "app/StationLogoIcons.h"
@@ -116,6 +117,17 @@ int main(int argc, char** argv) {
         form.RadioListView1->topLevelItem(form.RadioListView1->topLevelItemCount() - 1));
     QApplication::processEvents();
     test::SaveScreenshot(&form, out + "/radio-search-logos.png");
+    // The same, the window enlarged (with its skin).
+    {
+        TDumpForm dump;
+        form.setStyleSheet(dump.WindowSkin());
+        form.resize(1000, 760);
+        QApplication::processEvents();
+        test::SaveScreenshot(&form, out + "/radio-search-enlarged.png");
+        form.setStyleSheet(QString());
+        form.resize(608, 511);
+        QApplication::processEvents();
+    }
 
     // Offline: the cached results and the one message.
     directory.Stop();
