@@ -339,7 +339,8 @@ void TForm1::feedNowPlaying() {
     // The radio's part of the model follows the engine's events; Play and Stop
     // of all three players come from the window (nowPlayingStarted/Stopped).
     DesktopNowPlaying* now = &m_desktop->nowPlaying;
-    Audio->AddListener([now](const RadioEvent& e) {
+    RadioEngine* engine = Audio;
+    Audio->AddListener([now, engine](const RadioEvent& e) {
         if (now->kind() != DesktopNowPlaying::Kind::Radio) return;
         switch (e.code) {
             case kEventPlaying:
@@ -348,7 +349,13 @@ void TForm1::feedNowPlaying() {
                 break;
             case kEventStopped:
             case kEventFailed:
-                now->setState(DesktopNowPlaying::State::Stopped);
+                // The song went with the stream. A station being reconnected
+                // still plays as far as the user is concerned: they did not stop.
+                now->dropTitle();
+                if (!engine->Reconnecting()) now->setState(DesktopNowPlaying::State::Stopped);
+                break;
+            case kEventReconnecting:
+                now->dropTitle();
                 break;
             case kEventTitle:
                 now->setTitle(QString::fromStdString(e.now.title));

@@ -120,11 +120,12 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/DropLdconfig.cmak
 # Debian wants.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME aerolune)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION sound)
-# libmpv is opened at run time (platform/mpvload), so dpkg-shlibdeps cannot
-# see it: name it here (the soname the loader opens is libmpv.so.2). Qt finds
-# its Wayland platform plugin only when qt6-wayland is installed, and reads
-# SVG station logos only with its svg image plugin (libqt6svg6).
-set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libmpv2")
+# libmpv and libcurl are opened at run time (platform/mpvload,
+# platform/curlload), so dpkg-shlibdeps cannot see them: name them here (the
+# sonames the loaders open are libmpv.so.2 and libcurl.so.4). Qt finds its
+# Wayland platform plugin only when qt6-wayland is installed, and reads SVG
+# station logos only with its svg image plugin (libqt6svg6).
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libmpv2, libcurl4")
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "qt6-wayland, libqt6svg6")
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION
   "internet radio, TV streams and movie trailers

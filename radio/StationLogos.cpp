@@ -309,9 +309,8 @@ LogoFetcher::LogoFetcher(LogoCache& cache, QObject* receiver, Done done, int wor
     : m_cache(cache),
       m_receiver(receiver),
       m_done(std::move(done)),
-      m_clock([] { return std::time(nullptr); }) {
-    for (int i = 0; i < std::max(1, workers); ++i) m_threads.emplace_back([this] { run(); });
-}
+      m_clock([] { return std::time(nullptr); }),
+      m_workers(std::max(1, workers)) {}
 
 LogoFetcher::~LogoFetcher() {
     m_cancelled = true;
@@ -333,6 +332,9 @@ void LogoFetcher::Request(const std::string& url) {
         std::lock_guard lock(m_mutex);
         if (std::find(m_queue.begin(), m_queue.end(), url) != m_queue.end()) return;
         m_queue.push_back(url);
+        // The workers start with the first request: most lists have no logos.
+        while (static_cast<int>(m_threads.size()) < m_workers)
+            m_threads.emplace_back([this] { run(); });
     }
     m_wake.notify_all();
 }

@@ -146,7 +146,8 @@ class LogoFetcher final {
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
     bool m_quit = false;
-    std::vector<std::thread> m_threads;
+    const int m_workers;
+    std::vector<std::thread> m_threads;  // started by the first request
 };
 
 }  // namespace aerolune

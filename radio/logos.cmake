@@ -12,4 +12,4 @@ add_library(aerolune_radio_logos STATIC
 target_include_directories(aerolune_radio_logos PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(aerolune_radio_logos
   PUBLIC Qt6::Core Qt6::Gui aerolune_flags
-  PRIVATE aerolune_radio_search aerolune_data aerolune_platform CURL::libcurl Threads::Threads)
+  PRIVATE aerolune_radio_search aerolune_data aerolune_platform aerolune_curlload Threads::Threads)

@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
                 if (auto policy = ReadPolicyFile(policyFile, why)) {
                     service.SetPolicy(std::move(*policy));
                     std::fprintf(stderr, "aerolune-service: policy read again from %s\n",
-                                 policyFile.c_str());
+                                 TerminalSafe(policyFile).c_str());
                 } else {
                     std::fprintf(stderr, "aerolune-service: policy kept: %s\n", why.c_str());
                 }
