@@ -298,11 +298,12 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
 
 TEST_F(DesktopBusTest, ADirectoryStationsLogoIsTheStationRowsIconTheArtAndTheSongImage) {
     IcyServer::Options o;
-    o.titles = {"Artist - Song"};
+    o.titles = {"Artist - First Song", "Artist - Next Song"};
     IcyServer stream(o);
     DirectoryServer directory("http://127.0.0.1:" + std::to_string(stream.port()));
+    // The logo comes late: the station plays before it is there.
     const std::string logo =
-        directory.SetFile("jazz.png", ImageBytes(Qt::red, 64, 64), "image/png");
+        directory.SetFile("jazz.png", ImageBytes(Qt::red, 64, 64), "image/png", 800);
     directory.SetFavicon(1, logo);  // "Loopback Jazz"
     startWithRealEngine("null", [&] {
         Config().GetChild(keys::kOptions)->SetValue(keys::kOptDirectoryUrl, directory.base());
@@ -315,12 +316,12 @@ TEST_F(DesktopBusTest, ADirectoryStationsLogoIsTheStationRowsIconTheArtAndTheSon
                               SLOT(changed(QString, QVariantMap, QStringList))));
 
     form->RadioSearchEdit->setText(QStringLiteral("loopback"));
-    StationLogoIcons* logos = form->RadioSearch()->Logos();
-    ASSERT_TRUE(WaitFor([&] { return logos->HasLogo(logo); }));
     int row = -1;
-    for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i)
-        if (form->RadioListView1->topLevelItem(i)->text(0) == "Loopback Jazz") row = i;
-    ASSERT_GE(row, 0);
+    ASSERT_TRUE(WaitFor([&] {
+        for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i)
+            if (form->RadioListView1->topLevelItem(i)->text(0) == "Loopback Jazz") row = i;
+        return row >= 0;
+    }));
     selectRow(form->RadioListView1, row);
     callPlayer(kMprisPlayerInterface, "Play");
 
@@ -340,14 +341,12 @@ TEST_F(DesktopBusTest, ADirectoryStationsLogoIsTheStationRowsIconTheArtAndTheSon
         form->ControlListView1->topLevelItem(1)->icon(2).pixmap(QSize(16, 16)).toImage();
     EXPECT_EQ(rowIcon.convertToFormat(QImage::Format_ARGB32).pixelColor(8, 8), QColor(Qt::red));
 
-    // The song's notification shows the logo.
-    const auto song = [&]() -> const FakeNotifications::Call* {
-        for (const auto& c : notifications.calls)
-            if (c.summary == "Aerolune Playing Now:") return &c;
-        return nullptr;
-    };
-    ASSERT_TRUE(WaitFor([&] { return song() != nullptr; }));
-    EXPECT_EQ(song()->hints.value(QStringLiteral("image-path")).toString(), art);
+    // The notification of a song that comes after the logo shows it.
+    EXPECT_TRUE(WaitFor([&] {
+        return std::any_of(notifications.calls.begin(), notifications.calls.end(), [&](auto& c) {
+            return c.hints.value(QStringLiteral("image-path")).toString() == art;
+        });
+    }));
 
     // Stopped, nothing shows it.
     callPlayer(kMprisPlayerInterface, "Stop");

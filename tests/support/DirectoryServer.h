@@ -116,17 +116,23 @@ class DirectoryServer {
         });
         m_server.Get(R"(/files/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
-            std::lock_guard lock(m_mutex);
-            const auto it = m_files.find(req.path);
-            if (it == m_files.end()) {
-                res.status = 404;
+            File file;
+            {
+                std::lock_guard lock(m_mutex);
+                const auto it = m_files.find(req.path);
+                if (it == m_files.end()) {
+                    res.status = 404;
+                    return;
+                }
+                file = it->second;
+            }
+            if (!file.redirect.empty()) {
+                res.set_redirect(file.redirect);
                 return;
             }
-            if (!it->second.redirect.empty()) {
-                res.set_redirect(it->second.redirect);
-                return;
-            }
-            res.set_content(it->second.body, it->second.type);
+            for (int waited = 0; waited < file.delayMs && !m_stopping; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content(file.body, file.type);
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -141,17 +147,17 @@ class DirectoryServer {
     }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
     void SetMode(Mode mode) { m_mode = mode; }
-    // Serves `body` at /files/NAME; returns its address.
+    // Serves `body` at /files/NAME (after `delayMs`); returns its address.
     std::string SetFile(const std::string& name, std::string body,
-                        const std::string& type = "application/octet-stream") {
+                        const std::string& type = "application/octet-stream", int delayMs = 0) {
         std::lock_guard lock(m_mutex);
-        m_files["/files/" + name] = {std::move(body), type, {}};
+        m_files["/files/" + name] = {std::move(body), type, {}, delayMs};
         return base() + "/files/" + name;
     }
     // Answers /files/NAME with a redirect to `to`; returns its address.
     std::string SetRedirect(const std::string& name, const std::string& to) {
         std::lock_guard lock(m_mutex);
-        m_files["/files/" + name] = {{}, {}, to};
+        m_files["/files/" + name] = {{}, {}, to, 0};
         return base() + "/files/" + name;
     }
     // Before the first request: the logo address station `n` names.
@@ -253,6 +259,7 @@ class DirectoryServer {
     std::atomic<bool> m_stopping{false};
     struct File {
         std::string body, type, redirect;
+        int delayMs = 0;
     };
     mutable std::mutex m_mutex;
     std::vector<std::string> m_paths, m_reports, m_agents;
