@@ -174,7 +174,7 @@ void RadioSearchBox::enter() {
     }
     m_previous = m_tree->currentItem();
     m_node = new QTreeWidgetItem(m_tree);
-    m_node->setText(0, QString::fromUtf8(kSearchNodeText));
+    m_node->setText(0, tr(kSearchNodeText));
     RefillStationList = [this] { Refill(); };
     m_tree->setCurrentItem(m_node);  // the window's tree handler lists the results
     m_tree->scrollToItem(m_node);
@@ -226,7 +226,7 @@ void RadioSearchBox::Refill() {
     }
     if (!m_directory.empty()) {
         auto* heading = new QTreeWidgetItem;
-        heading->setText(0, QString::fromUtf8(kDirectoryHeading));
+        heading->setText(0, tr(kDirectoryHeading));
         heading->setFlags(Qt::NoItemFlags);
         QFont font = heading->font(0);
         font.setItalic(true);
@@ -265,11 +265,15 @@ void RadioSearchBox::onReply(int generation, DirectoryReply reply) {
     } else {
         m_directory = m_cache->Find(m_query);
         if (reply.outcome == DirectoryReply::Outcome::Damaged) {
-            say(reply.error);
+            // The fixed text in the user's language, the details as they came.
+            const std::string damaged = kDirectoryDamaged;
+            say(reply.error.rfind(damaged, 0) == 0
+                    ? tr(kDirectoryDamaged).toStdString() + reply.error.substr(damaged.size())
+                    : reply.error);
         } else if (!m_offlineSaid) {
             // Said once while the directory stays away, not at every key.
             m_offlineSaid = true;
-            say(kDirectoryUnreachable);
+            say(tr(kDirectoryUnreachable).toStdString());
             m_info->setToolTip(QString::fromStdString(reply.error));
         }
     }

@@ -38,8 +38,10 @@ void SaveDirectorySettings();
 // A base address given on the command line for this run.
 void SetDirectoryOverride(std::optional<std::string> url);
 
-inline constexpr const char* kSearchNodeText = "Search";
-inline constexpr const char* kDirectoryHeading = "Station directory";
+inline constexpr const char* kSearchNodeText =
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "Search");
+inline constexpr const char* kDirectoryHeading =
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "Station directory");
 
 class RadioSearchBox final : public QObject {
     Q_OBJECT

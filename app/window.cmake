@@ -11,6 +11,7 @@ add_library(aerolune_app STATIC
   ${_app}/Backends.cpp ${_app}/Backends.h
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
+  ${_app}/FollowSelection.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
   ${_app}/KeyboardShortcuts.cpp ${_app}/KeyboardShortcuts.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
@@ -22,7 +23,9 @@ add_library(aerolune_app STATIC
   ${_app}/StartupClock.cpp ${_app}/StartupClock.h
   ${_app}/StationLogoIcons.cpp ${_app}/StationLogoIcons.h
   ${_app}/TerminalSafeMessages.cpp ${_app}/TerminalSafeMessages.h
+  ${_app}/StatusTexts.cpp ${_app}/StatusTexts.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
+  ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h ${_app}/Unit1Desktop.cpp
   ${_app}/desktop/RecentlyPlayedWindow.cpp ${_app}/desktop/RecentlyPlayedWindow.h

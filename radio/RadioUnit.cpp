@@ -4,6 +4,7 @@
 
 #include "radio/RadioUnit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -73,9 +74,15 @@ QTreeWidgetItem* nodeAt(int absolute) {
     return nullptr;
 }
 
+// The own nodes' names in the user's language (the lists keep them as keys).
+[[maybe_unused]] constexpr const char* kOwnNodeNames[] = {
+    QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Favorites"),
+    QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Added Stations")};
+
 void setNodeCaption(int absolute, int count, const std::string& name) {
     if (QTreeWidgetItem* node = nodeAt(absolute))
-        node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(platform::ToQt(name)));
+        node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(
+                             QCoreApplication::translate("aerolune::RadioUnit", name.c_str())));
 }
 
 // The station record of a dialog's field record, values in file order.
@@ -297,7 +304,8 @@ void AddToFavorites() {
         station->GetValue("id").empty() && !station->GetValue("uuid").empty();
     const std::string id = fromDirectory ? ownStationFor(*station) : station->GetValue("id");
     if (list->HasValue(id)) {
-        ShowText(kAlreadyInFavorites);
+        ShowText(
+            QCoreApplication::translate("aerolune::RadioUnit", kAlreadyInFavorites).toStdString());
         return;
     }
     list->AddValue(id);

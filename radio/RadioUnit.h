@@ -102,6 +102,7 @@ void ResetRadioUnitForTests();
 TVRadioView& WindowRadioView();
 
 // Texts of the status presentation.
-inline constexpr const char* kAlreadyInFavorites = " Radio Station Already In Favorites!";
+inline constexpr const char* kAlreadyInFavorites =
+    QT_TRANSLATE_NOOP("aerolune::RadioUnit", " Radio Station Already In Favorites!");
 
 }  // namespace aerolune

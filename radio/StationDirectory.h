@@ -42,9 +42,12 @@ inline constexpr int kDirectoryDeadlineMs = 8000;
 inline constexpr int kDirectoryResultLimit = 100;
 
 // Texts the search shows.
+// (Marked for the window's translations; the terminal tool prints them as they are.)
 inline constexpr const char* kDirectoryUnreachable =
-    "The station directory cannot be reached; showing the last results found.";
-inline constexpr const char* kDirectoryDamaged = "The station directory sent a damaged reply.";
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox",
+                      "The station directory cannot be reached; showing the last results found.");
+inline constexpr const char* kDirectoryDamaged =
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "The station directory sent a damaged reply.");
 
 struct DirectoryStation {
     std::string uuid, name, url, tags, countryCode, country, language, codec, homepage;
@@ -64,8 +67,8 @@ bool IsStreamAddress(const std::string& url);
 bool IsWebAddress(const std::string& url);
 // A directory base address: http(s) with a host, no query.
 bool IsDirectoryBase(const std::string& url);
-inline constexpr const char* kDirectoryAddressText =
-    "The directory address must be an http:// or https:// address.";
+inline constexpr const char* kDirectoryAddressText = QT_TRANSLATE_NOOP(
+    "aerolune::TOptionsForm", "The directory address must be an http:// or https:// address.");
 // A uuid as the directory writes them (8-4-4-4-12 hexadecimal digits).
 bool IsDirectoryUuid(const std::string& text);
 
