@@ -29,6 +29,8 @@ class QTreeWidgetItem;
 
 namespace aerolune {
 
+class StationLogoIcons;
+
 // The directory options in the settings file (loaded into and saved from
 // the store's options).
 void LoadDirectorySettings();
@@ -58,6 +60,8 @@ class RadioSearchBox final : public QObject {
     void Refill();
     // A directory station started playing: tell the directory.
     void ReportPlay(TVArr& station);
+    // The station logos of the lists (made on first use).
+    StationLogoIcons* Logos();
 
     // For tests.
     bool Searching() const { return m_node != nullptr; }
@@ -76,6 +80,7 @@ class RadioSearchBox final : public QObject {
     void askDirectory();
     void onReply(int generation, DirectoryReply reply);
     void say(const std::string& text);
+    void showLogo(const QString& favicon);
 
     QTreeWidget* m_tree;
     QTreeWidget* m_list;
@@ -90,6 +95,7 @@ class RadioSearchBox final : public QObject {
     std::vector<std::unique_ptr<TVArr>> m_directoryRecords;
     std::unique_ptr<DirectorySearcher> m_searcher;
     std::unique_ptr<DirectoryCache> m_cache;
+    std::unique_ptr<StationLogoIcons> m_logos;
     std::string m_base;
     bool m_enabled = false;
     bool m_offlineSaid = false;

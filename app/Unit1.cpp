@@ -904,6 +904,7 @@ void TForm1::playRadioAddress(const std::string& url, TVArr* station, const QStr
     else
         Audio->PlayUrl(url);
     nowPlayingStarted(DesktopNowPlaying::Kind::Radio, name, url);
+    showStationLogo(station);
 }
 
 void TForm1::applyRadioOptions(TVArr* station) {

@@ -234,6 +234,9 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name,
                            const std::string& url);
     void nowPlayingStopped();
+    // The playing station's logo in the Station row and on the desktop
+    // (nullptr: none shown).
+    void showStationLogo(TVArr* station);
     // The TV player's status text ("Playing", "Stopped", "Media ended").
     void nowPlayingVideoStatus(const std::string& status);
     void nowPlayingVolume(int volume);

@@ -30,6 +30,8 @@
 
 #include "app/KeyboardShortcuts.h"
 #include "app/LogFormUnit.h"
+#include "app/RadioSearchBox.h"
+#include "app/StationLogoIcons.h"
 #include "app/Unit1.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/Notifier.h"
@@ -178,6 +180,9 @@ struct TForm1::Desktop {
     // The song announced last since Play.
     std::string announced;
     QElapsedTimer placementClock;
+    std::string logo;        // the playing station's logo address
+    bool logoShown = false;  // a station plays
+    bool logoFollowed = false;
 };
 
 void TForm1::DesktopDeleter::operator()(Desktop* desktop) const {
@@ -371,6 +376,7 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
     d.announced.clear();
     d.nowPlaying.start(kind, name, platform::ToQt(url));
     if (kind == DesktopNowPlaying::Kind::Video) {
+        showStationLogo(nullptr);
         // The TV and trailer players play from here until Stop or an error.
         d.nowPlaying.setState(DesktopNowPlaying::State::Playing);
         return;
@@ -388,6 +394,29 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
 void TForm1::nowPlayingStopped() {
     m_desktop->started = false;
     m_desktop->nowPlaying.stop();
+    showStationLogo(nullptr);
+}
+
+void TForm1::showStationLogo(TVArr* station) {
+    Desktop& d = *m_desktop;
+    d.logoShown = station != nullptr;
+    d.logo = station ? station->GetValue("favicon") : std::string();
+    StationLogoIcons* logos = m_search ? m_search->Logos() : nullptr;
+    if (!logos) return;
+    const auto apply = [this, logos] {
+        Desktop& dd = *m_desktop;
+        if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+            row->setIcon(2, dd.logoShown ? logos->Icon(dd.logo) : QIcon());
+        dd.nowPlaying.setArtUrl(dd.logoShown ? logos->ArtUrl(dd.logo) : QString());
+    };
+    if (!d.logoFollowed) {
+        d.logoFollowed = true;
+        // A logo that comes while its station plays is shown at once.
+        connect(logos, &StationLogoIcons::logoReady, this, [this, apply](const QString& favicon) {
+            if (m_desktop->logoShown && favicon.toStdString() == m_desktop->logo) apply();
+        });
+    }
+    apply();
 }
 
 void TForm1::BringBack() {
@@ -457,7 +486,7 @@ bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
         QString body = platform::ToQt(text);
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (title == kSongBalloonTitle)
-            d.notifier->ShowSong(tr(kSongBalloonTitle), body);
+            d.notifier->ShowSong(tr(kSongBalloonTitle), body, d.nowPlaying.artUrl());
         else
             d.notifier->Show(platform::ToQt(title), body);
         return true;

@@ -36,6 +36,7 @@ TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
 int UserStationCounter = 0;
 std::function<void()> RefillStationList;
+std::function<QIcon(TVArr& station)> StationRowIcon;
 
 namespace {
 
@@ -238,6 +239,7 @@ void FillStationList(QTreeWidgetItem* node) {
             auto* row = new QTreeWidgetItem;
             row->setText(0, platform::ToQt(station->GetValue("station")));
             row->setText(1, platform::ToQt(station->GetValue("genres")));
+            if (StationRowIcon) row->setIcon(0, StationRowIcon(*station));
             platform::SetRowRecord(row, station);
             rows.append(row);
         }
@@ -382,6 +384,7 @@ void ResetRadioUnitForTests() {
     TrayIcon = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
+    StationRowIcon = nullptr;
     RadioStations = nullptr;
     RadioStationIds = nullptr;
     g_stations.reset();

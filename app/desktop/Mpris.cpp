@@ -75,6 +75,7 @@ QVariantMap MprisPlayerAdaptor::metadata() const {
     if (!now->station().isEmpty())
         map.insert(QStringLiteral("xesam:artist"), QStringList{now->station()});
     if (!now->url().isEmpty()) map.insert(QStringLiteral("xesam:url"), now->url());
+    if (!now->artUrl().isEmpty()) map.insert(QStringLiteral("mpris:artUrl"), now->artUrl());
     return map;
 }
 

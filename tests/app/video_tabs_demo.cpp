@@ -698,9 +698,10 @@ int main(int argc, char** argv) {
         }
     }
     if (options.seconds < 0) {
-        std::fprintf(stderr,
-                     "usage: %s [--out FOLDER] [--seconds N (0..600)] [--only tv|trailers] [--size WxH]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--out FOLDER] [--seconds N (0..600)] [--only tv|trailers] [--size WxH]\n",
+            argv[0]);
         return 2;
     }
     // Real players need a real display server: no offscreen default here.
