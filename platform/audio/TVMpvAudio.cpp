@@ -37,6 +37,10 @@ enum ObserveId : std::uint64_t {
     kObserveSampleRate,
 };
 
+// The hook that sees every address mpv is about to open (a nested playlist's
+// entries too).
+constexpr std::uint64_t kLoadHook = 1;
+
 thread_local int t_lastError = kErrOk;
 
 // AEROLUNE_AUDIO_TRACE=1 copies libmpv's warnings and errors to stderr.
@@ -83,6 +87,27 @@ std::uint32_t channelTypeFor(const std::string& codec, const std::string& format
     return 0;  // unknown
 }
 
+// Codecs whose streams carry Vorbis comments (a new set per Ogg chain).
+bool hasVorbisComments(const std::string& codec) {
+    return codec == "vorbis" || codec == "opus" || codec == "flac";
+}
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The comments of the chain now playing from mpv's metadata after a change.
+// For some codecs libmpv appends a new chain's value to the previous one with
+// a ";" ("Song 1;Song 2"); then only what was appended belongs to this chain,
+// and a key that did not grow is not in it.
+Entries chainComments(const Entries& before, const Entries& now) {
+    Entries grown;
+    for (const auto& [name, value] : now)
+        for (const auto& [oldName, oldValue] : before)
+            if (oldName == name && value.size() > oldValue.size() + 1 &&
+                value.compare(0, oldValue.size(), oldValue) == 0 && value[oldValue.size()] == ';')
+                grown.emplace_back(name, value.substr(oldValue.size() + 1));
+    return grown.empty() ? now : grown;
+}
+
 std::uint32_t resolutionOf(const std::string& codec) {
     // Only uncompressed sources have a sample resolution.
     if (!startsWith(codec, "pcm_")) return 0;
@@ -103,6 +128,8 @@ class MpvStream {
     ~MpvStream() { shutdown(); }
 
     StreamHandle handle() const { return m_handle; }
+    // The handle, for setting it up before its events start.
+    mpv_handle* raw() const { return m_mpv; }
 
     // The backend's pump drains this handle's events from now on.
     void startEvents() {
@@ -201,13 +228,18 @@ class MpvStream {
     }
 
     // Metadata entries (name, value) in mpv's order.
-    std::vector<std::pair<std::string, std::string>> metadata() {
+    Entries metadata() {
         std::lock_guard lock(m_mutex);
         return m_metadata;
     }
     std::optional<std::string> icyTitle() {
         std::lock_guard lock(m_mutex);
         return m_icyTitle;
+    }
+    // The Vorbis comments of the chain now playing (none for other codecs).
+    Entries comments() {
+        std::lock_guard lock(m_mutex);
+        return m_comments;
     }
 
     void shutdown() {
@@ -293,7 +325,8 @@ class MpvStream {
                     std::lock_guard lock(m_mutex);
                     m_ended = true;
                     if (!m_loaded || m_sampleRate == 0) m_failed = true;
-                    m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
+                    if (m_error != kErrPlaylistNesting)  // stopped by handleLoad
+                        m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
                     started = m_started;
                     m_cv.notify_all();
                 }
@@ -304,15 +337,42 @@ class MpvStream {
                 handleProperty(event.reply_userdata,
                                *static_cast<const mpv_event_property*>(event.data));
                 break;
+            case MPV_EVENT_HOOK:
+                if (event.reply_userdata == kLoadHook)
+                    handleLoad(static_cast<const mpv_event_hook*>(event.data)->id);
+                break;
             default:
                 break;
         }
     }
 
+    // An address is about to be opened: the first, or an entry of a playlist
+    // it led to. A playlist that leads back to itself or nests deeper than
+    // kMaxPlaylistNesting ends the stream here, before another request.
+    void handleLoad(std::uint64_t hookId) {
+        bool tooDeep;
+        {
+            std::lock_guard lock(m_mutex);
+            tooDeep = ++m_loads > 1 + kMaxPlaylistNesting;
+            if (tooDeep) {
+                m_failed = m_ended = true;
+                m_error = kErrPlaylistNesting;
+                m_cv.notify_all();
+            }
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return;
+        if (tooDeep) {
+            const char* stop[] = {"stop", nullptr};
+            mpv_command_async(m_mpv, 0, stop);
+        }
+        mpv_hook_continue(m_mpv, hookId);
+    }
+
     void handleProperty(std::uint64_t id, const mpv_event_property& prop) {
         switch (id) {
             case kObserveMetadata: {
-                std::vector<std::pair<std::string, std::string>> entries;
+                Entries entries;
                 if (prop.format == MPV_FORMAT_NODE) {
                     auto* node = static_cast<mpv_node*>(prop.data);
                     if (node->format == MPV_FORMAT_NODE_MAP) {
@@ -323,8 +383,22 @@ class MpvStream {
                         }
                     }
                 }
-                std::lock_guard lock(m_mutex);
-                m_metadata = std::move(entries);
+                const bool comments = hasVorbisComments(getString(prop::kCodecName));
+                bool changed, started;
+                {
+                    std::lock_guard lock(m_mutex);
+                    if (comments) {
+                        Entries chain = chainComments(m_metadata, entries);
+                        changed = chain != m_comments;
+                        m_comments = std::move(chain);
+                    } else {
+                        changed = false;
+                    }
+                    m_metadata = std::move(entries);
+                    started = m_started;
+                }
+                // Comments before playback are read by the engine from the tags.
+                if (changed && started) fire(kSyncOggChange, nullptr);
                 break;
             }
             case kObserveIcyTitle: {
@@ -385,7 +459,8 @@ class MpvStream {
     int m_error = kErrOk;
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
-    std::vector<std::pair<std::string, std::string>> m_metadata;
+    Entries m_metadata, m_comments;
+    int m_loads = 0;  // addresses opened (the playlists followed, plus one)
     mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
 };
@@ -491,6 +566,9 @@ class MpvAudioBackend final : public AudioBackend {
                     return "StreamTitle='" + *title + "';";
                 }
                 break;
+            case kTagOgg:
+                for (const auto& [name, value] : s->comments()) list += name + "=" + value + '\0';
+                break;
             case kTagIcy:
                 for (const auto& [name, value] : s->metadata())
                     if (startsWith(lowerAscii(name), "icy-") && lowerAscii(name) != "icy-title")
@@ -588,7 +666,7 @@ class MpvAudioBackend final : public AudioBackend {
             setError(kErrHandle);
             return 0;
         }
-        if (type != kSyncMeta && type != kSyncStall) {
+        if (type != kSyncMeta && type != kSyncStall && type != kSyncOggChange) {
             setError(kErrIllType);
             return 0;
         }
@@ -717,6 +795,7 @@ class MpvAudioBackend final : public AudioBackend {
             if (handle == 0) handle = ++m_nextHandle;
             s = std::make_shared<MpvStream>(handle, std::move(owned), m_pump);
         }
+        mpv_hook_add(s->raw(), kLoadHook, "on_load", 0);
         s->startEvents();
         {
             std::lock_guard lock(m_mutex);

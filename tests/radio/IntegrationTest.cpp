@@ -13,10 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <tuple>
 
 #include "EngineHarness.h"
 #include "IcyServer.h"
@@ -123,6 +125,62 @@ TEST(RadioLive, PlaylistsLeadToTheStream) {
         EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s))
             << "case: " << list << " " << e.joined();
         EXPECT_EQ(server.connections(), 1) << "case: " << list;
+    }
+}
+
+TEST(RadioLive, PlaylistLoopsAndDeepNestingEndQuickly) {
+    struct {
+        const char* path;
+        bool ourFetch;  // given as a playlist (fetched by the engine first)
+    } cases[] = {
+        {"/self.m3u", true}, {"/self.pls", true}, {"/ping.m3u", true},
+        {"/loop", false},    {"/deep/1", false},  {"/pong.pls", false},
+    };
+    for (const auto& c : cases) {
+        IcyServer server;
+        LiveEngine e;
+        if (c.ourFetch)
+            e.audio->PlayPlaylistUrl(server.url(c.path));
+        else
+            e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(e.waitFor("Failed No stream address in the playlist", 30s))
+            << "case: " << c.path << " " << e.joined();
+        pump(300ms);  // a request still under way would be counted
+        EXPECT_LE(server.requests(), 10) << "case: " << c.path;
+        EXPECT_EQ(e.count("Failed"), 1) << "case: " << c.path << " " << e.joined();
+        EXPECT_EQ(e.events.back(), "Failed No stream address in the playlist")
+            << "case: " << c.path;
+    }
+    // Nesting within the bound still leads to the stream.
+    IcyServer server;
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/nested.m3u"));
+    EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << e.joined();
+}
+
+TEST(RadioLive, ChainedOggStreamsTitleEachChain) {
+    IcyServer server;
+    struct {
+        const char* path;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"/chain.ogg", "Title Vorbis One - First Chain", "Title Vorbis Two - Second Chain"},
+        // The second chain names no artist.
+        {"/chain.opus", "Title Opus One - First Chain", "Title Opus Title Only"},
+    };
+    LiveEngine e;
+    for (const auto& c : cases) {
+        e.events.clear();
+        e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(e.waitFor(c.second, 30s)) << "case: " << c.path << " " << e.joined();
+        std::vector<std::string> titles;
+        for (const auto& ev : e.events)
+            if (ev.rfind("Title", 0) == 0) titles.push_back(ev);
+        EXPECT_EQ(titles, (std::vector<std::string>{c.first, c.second})) << "case: " << c.path;
+        // The first title comes with playback.
+        EXPECT_LT(std::find(e.events.begin(), e.events.end(), "Playing"),
+                  std::find(e.events.begin(), e.events.end(), c.first));
     }
 }
 
@@ -320,6 +378,21 @@ TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_LT(run.out.find("Status: connecting..."), run.out.find("Station: 44 kHz"));
     EXPECT_LT(run.out.find("Station: 44 kHz"), run.out.find("Status: playing"));
+}
+
+TEST(TerminalRadio, PrintsEachOggChainsTitle) {
+    IcyServer server;
+    for (const auto& [path, first, second] :
+         {std::tuple{"/chain.ogg", "Song: Vorbis One - First Chain\n",
+                     "Song: Vorbis Two - Second Chain\n"},
+          std::tuple{"/chain.opus", "Song: Opus One - First Chain\n", "Song: Opus Title Only\n"}}) {
+        const ToolRun run = runTool({server.url(path), "--seconds", "6", "--audio-output", "null"});
+        EXPECT_EQ(run.status, 0) << run.out;
+        const auto at1 = run.out.find(first), at2 = run.out.find(second);
+        EXPECT_NE(at1, std::string::npos) << path << "\n" << run.out;
+        EXPECT_NE(at2, std::string::npos) << path << "\n" << run.out;
+        EXPECT_LT(at1, at2) << path << "\n" << run.out;
+    }
 }
 
 TEST(TerminalRadio, InterruptEndsCleanly) {
