@@ -108,6 +108,9 @@ class DirectoryServer {
                 std::lock_guard lock(m_mutex);
                 m_reports.push_back(req.matches[1].str());
             }
+            // Unanswered until the server stops.
+            while (m_reportsHang && !m_stopping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content(R"({"ok":true,"message":"retrieved station url"})", "application/json");
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -123,6 +126,8 @@ class DirectoryServer {
     }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
     void SetMode(Mode mode) { m_mode = mode; }
+    // Play reports are taken but never answered.
+    void SetReportsHang(bool hang) { m_reportsHang = hang; }
 
     int requests() const {
         std::lock_guard lock(m_mutex);
@@ -213,6 +218,7 @@ class DirectoryServer {
     std::thread m_thread;
     std::atomic<Mode> m_mode{Mode::Normal};
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_reportsHang{false};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_paths, m_reports, m_agents;
 };
