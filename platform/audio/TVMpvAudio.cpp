@@ -4,9 +4,11 @@
 
 #include "platform/audio/TVMpvAudio.h"
 
+#include "platform/audio/IcyStream.h"
 #include "platform/mpv/MpvCore.h"
 
 #include <mpv/client.h>
+#include <mpv/stream_cb.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +38,9 @@ enum ObserveId : std::uint64_t {
     kObservePausedForCache,
     kObserveSampleRate,
 };
+
+// The stream protocol through which libmpv reads an ICY stream of ours.
+constexpr const char* kIcyProtocol = "aeroluneicy";
 
 // The hook that sees every address mpv is about to open (a nested playlist's
 // entries too).
@@ -187,11 +192,16 @@ class MpvStream {
         return static_cast<std::uint32_t>(m_syncs.size());
     }
 
-    // Ends a waitOpened in progress (the stream is given up).
+    // Ends a waitOpened or connectIcy in progress (the stream is given up).
     void cancel() {
-        std::lock_guard lock(m_mutex);
-        m_cancelled = true;
-        m_cv.notify_all();
+        std::shared_ptr<IcyConnection> icy;
+        {
+            std::lock_guard lock(m_mutex);
+            m_cancelled = true;
+            icy = m_icy;
+            m_cv.notify_all();
+        }
+        if (icy) icy->Cancel();
     }
 
     void markStarted() {
@@ -227,10 +237,76 @@ class MpvStream {
         return eof;
     }
 
-    // Metadata entries (name, value) in mpv's order.
+    // Metadata entries (name, value) in mpv's order, then an ICY stream's
+    // headers when it is read by us.
     Entries metadata() {
         std::lock_guard lock(m_mutex);
-        return m_metadata;
+        Entries all = m_metadata;
+        all.insert(all.end(), m_icyHeaders.begin(), m_icyHeaders.end());
+        return all;
+    }
+    // The per-file options libmpv gets for a stream read by us. libmpv takes
+    // an audio type the server names as a hint and accepts a weaker format
+    // guess; it cannot see the type through our protocol, so it is told.
+    std::string openOptions() {
+        static const char* const kKnownTypes[] = {"audio/mpeg",   "audio/aac",       "audio/aacp",
+                                                  "audio/ogg",    "application/ogg", "audio/flac",
+                                                  "audio/x-flac", "audio/opus",      "audio/webm"};
+        std::lock_guard lock(m_mutex);
+        const std::string type = m_contentType.substr(0, m_contentType.find(';'));
+        for (const char* known : kKnownTypes)
+            if (type == known) return "demuxer-lavf-probescore=25,demuxer-lavf-analyzeduration=0.5";
+        return {};
+    }
+    // The last metadata text of an ICY stream read by us, as the server sent it.
+    std::optional<std::string> icyText() {
+        std::lock_guard lock(m_mutex);
+        return m_icyText;
+    }
+
+    // Reads an http(s) address ourselves when it answers with audio: Ours
+    // means libmpv is to open kIcyProtocol, Libmpv the address itself.
+    IcyConnection::Outcome connectIcy(const std::string& url, std::chrono::milliseconds timeout,
+                                      const std::string& tlsCaFile) {
+        auto icy = std::make_shared<IcyConnection>(
+            url, timeout, tlsCaFile, [this](const std::string& text) { icyMetadata(text); });
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_cancelled) return IcyConnection::Outcome::Cancelled;
+            m_icy = icy;
+        }
+        const auto outcome = icy->Connect();
+        if (outcome == IcyConnection::Outcome::Ours) {
+            std::lock_guard lock(m_mutex);
+            m_icyHeaders = icy->Headers();
+            m_contentType = icy->ContentType();
+            return outcome;
+        }
+        icy->Stop();
+        std::lock_guard lock(m_mutex);
+        m_icy.reset();
+        return outcome;
+    }
+
+    // libmpv opens kIcyProtocol: the stream reads the connection's audio.
+    static int openIcyStream(void* self, char*, mpv_stream_cb_info* info) {
+        std::shared_ptr<IcyConnection> icy;
+        {
+            auto* s = static_cast<MpvStream*>(self);
+            std::lock_guard lock(s->m_mutex);
+            icy = s->m_icy;
+        }
+        if (!icy) return MPV_ERROR_LOADING_FAILED;
+        using Ref = std::shared_ptr<IcyConnection>;
+        info->cookie = new Ref(std::move(icy));
+        info->read_fn = [](void* cookie, char* buf, std::uint64_t size) {
+            return (*static_cast<Ref*>(cookie))->Read(buf, size);
+        };
+        info->seek_fn = nullptr;
+        info->size_fn = nullptr;
+        info->close_fn = [](void* cookie) { delete static_cast<Ref*>(cookie); };
+        info->cancel_fn = [](void* cookie) { (*static_cast<Ref*>(cookie))->Cancel(); };
+        return 0;
     }
     std::optional<std::string> icyTitle() {
         std::lock_guard lock(m_mutex);
@@ -251,9 +327,18 @@ class MpvStream {
         // No event of this handle is handled after this (freed from its own
         // callback, the drain in progress ends when the callback returns).
         m_pump->Remove(m_pumpEntry);
-        std::unique_lock guard(m_handleGuard);
-        m_owner.reset();
-        m_mpv = nullptr;
+        {
+            std::unique_lock guard(m_handleGuard);
+            m_owner.reset();
+            m_mpv = nullptr;
+        }
+        // After this no metadata handler runs.
+        std::shared_ptr<IcyConnection> icy;
+        {
+            std::lock_guard lock(m_mutex);
+            icy = std::move(m_icy);
+        }
+        if (icy) icy->Stop();
     }
 
   private:
@@ -344,6 +429,19 @@ class MpvStream {
             default:
                 break;
         }
+    }
+
+    // A new metadata text of an ICY stream read by us (its libcurl thread).
+    void icyMetadata(const std::string& text) {
+        bool started;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_shutdown) return;
+            m_icyText = text;
+            started = m_started;
+        }
+        // Texts before playback are read by the engine from the tag text.
+        if (started) fire(kSyncMeta, text.c_str());
     }
 
     // An address is about to be opened: the first, or an entry of a playlist
@@ -460,7 +558,11 @@ class MpvStream {
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
     Entries m_metadata, m_comments;
-    int m_loads = 0;  // addresses opened (the playlists followed, plus one)
+    std::shared_ptr<IcyConnection> m_icy;  // an ICY stream read by us
+    std::optional<std::string> m_icyText;
+    Entries m_icyHeaders;
+    std::string m_contentType;  // of a stream read by us
+    int m_loads = 0;            // addresses opened (the playlists followed, plus one)
     mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
 };
@@ -561,6 +663,11 @@ class MpvAudioBackend final : public AudioBackend {
         std::string list;
         switch (type) {
             case kTagMeta:
+                if (auto text = s->icyText()) {
+                    setError(kErrOk);
+                    return *text;
+                }
+                // An ICY stream that libmpv read itself (a playlist's entry).
                 if (auto title = s->icyTitle()) {
                     setError(kErrOk);
                     return "StreamTitle='" + *title + "';";
@@ -774,6 +881,7 @@ class MpvAudioBackend final : public AudioBackend {
         if (!handle) return nullptr;
         mpv_handle* mpv = handle->get();
         handle->RequestWarnings();
+
         mpv_observe_property(mpv, kObserveMetadata, prop::kMetadata, MPV_FORMAT_NODE);
         mpv_observe_property(mpv, kObserveIcyTitle, prop::kIcyTitle, MPV_FORMAT_STRING);
         mpv_observe_property(mpv, kObservePausedForCache, prop::kPausedForCache, MPV_FORMAT_FLAG);
@@ -810,7 +918,32 @@ class MpvAudioBackend final : public AudioBackend {
                 self.m_opening.erase(stream);
             }
         } done{*this, s};
-        const char* cmd[] = {"loadfile", url.c_str(), nullptr};
+        mpv_stream_cb_add_ro(s->raw(), kIcyProtocol, s.get(), &MpvStream::openIcyStream);
+        std::string target = url;
+        const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
+        if (scheme == "http" || scheme == "https") {
+            // Audio is read by us on the one connection (an ICY stream's
+            // metadata reaches the engine as sent); playlists libmpv opens.
+            switch (s->connectIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()),
+                                  m_options.tlsCaFile)) {
+                case IcyConnection::Outcome::Ours:
+                    target = std::string(kIcyProtocol) + "://stream";
+                    break;
+                case IcyConnection::Outcome::Libmpv:
+                    break;
+                case IcyConnection::Outcome::Failed:
+                case IcyConnection::Outcome::Cancelled:
+                    s->shutdown();
+                    setError(kErrFileOpen);
+                    return 0;
+                case IcyConnection::Outcome::TimedOut:
+                    s->shutdown();
+                    setError(kErrTimeout);
+                    return 0;
+            }
+        }
+        const std::string options = target == url ? std::string() : s->openOptions();
+        const char* cmd[] = {"loadfile", target.c_str(), "replace", options.c_str(), nullptr};
         if (!s->command(cmd)) {
             setError(kErrFileOpen);
             return 0;

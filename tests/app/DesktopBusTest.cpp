@@ -228,7 +228,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         << form->StatusRowText(0);
     EXPECT_TRUE(WaitFor([&] {
         return metadataOf(changes.latest).value(QStringLiteral("xesam:title")).toString() ==
-               "Artist Two - Song Two";
+               "Song Two";
     })) << "song row: "
         << form->StatusRowText(2);
     QStringList titles;
@@ -236,10 +236,11 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         const QString title = metadataOf(change).value(QStringLiteral("xesam:title")).toString();
         if (!title.isEmpty() && (titles.isEmpty() || titles.last() != title)) titles << title;
     }
-    EXPECT_EQ(titles, (QStringList{"Loopback One", "Rock & Roll <Live>", "Artist Two - Song Two"}));
+    EXPECT_EQ(titles, (QStringList{"Loopback One", "Rock & Roll <Live>", "Song Two"}));
+    // "Artist - Song" is split; the station is then the album.
     const QVariantMap meta = metadataOf(changes.latest);
-    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(),
-              QStringList{"Loopback One"});
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{"Artist Two"});
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:album")).toString(), "Loopback One");
     EXPECT_EQ(meta.value(QStringLiteral("xesam:url")).toString().toStdString(),
               server.url("/stream?one"));
     EXPECT_TRUE(meta.contains(QStringLiteral("mpris:trackid")));
@@ -292,8 +293,13 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
                    .toString()
                    .toStdString() == server.url("/stream?two");
     }));
-    EXPECT_EQ(metadataOf(changes.latest).value(QStringLiteral("xesam:artist")).toStringList(),
-              QStringList{"Loopback Two"});
+    {
+        // The station: the artist before its first song, the album after.
+        const QVariantMap next = metadataOf(changes.latest);
+        EXPECT_TRUE(next.value(QStringLiteral("xesam:artist")).toStringList() ==
+                        QStringList{"Loopback Two"} ||
+                    next.value(QStringLiteral("xesam:album")).toString() == "Loopback Two");
+    }
     EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
     EXPECT_FALSE(property("CanGoNext").toBool());
 

@@ -124,7 +124,8 @@ class IcyServer {
         double stallAfter = 0;         // seconds of stream time; 0: never
         double stallFor = 0;           // seconds without data
         std::string name = "Radio One";
-        bool tls = false;  // https with the fixture certificate
+        bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
+        bool tls = false;          // https with the fixture certificate
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -221,7 +222,9 @@ class IcyServer {
 
     // The metadata block for a title: length byte, then the text padded to 16.
     static std::string metaBlock(const std::string& title) {
-        std::string text = "StreamTitle='" + title + "';";
+        return rawMetaBlock("StreamTitle='" + title + "';");
+    }
+    static std::string rawMetaBlock(std::string text) {
         const std::size_t blocks = (text.size() + 15) / 16;
         text.resize(blocks * 16, '\0');
         return std::string(1, static_cast<char>(blocks)) + text;
@@ -285,7 +288,7 @@ class IcyServer {
                 const std::string title =
                     m_o.titles.empty() ? "" : m_o.titles[index % m_o.titles.size()];
                 if (title != s.lastTitle) {
-                    out += metaBlock(title);
+                    out += m_o.rawMetadata ? rawMetaBlock(title) : metaBlock(title);
                     s.lastTitle = title;
                 } else {
                     out += '\0';

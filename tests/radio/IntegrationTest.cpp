@@ -73,6 +73,20 @@ TEST(RadioLive, IcyStreamEventsInOrder) {
     EXPECT_FALSE(e.wrongThread);
 }
 
+TEST(RadioLive, MetadataTextsAreCutByTheTitleRule) {
+    // The texts as the server sends them; the decoder's own reading of the
+    // first would show "NoSemicolo".
+    IcyServer::Options o;
+    o.rawMetadata = true;
+    o.titles = {"StreamTitle='NoSemicolon", "StreamTitle='Rock';n Roll';StreamUrl='x';"};
+    IcyServer server(o);
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Title Rock';n Roll", 30s)) << e.joined();
+    EXPECT_TRUE(e.has("Title ")) << e.joined();
+    EXPECT_EQ(e.joined().find("NoSemicolo"), std::string::npos) << e.joined();
+}
+
 TEST(RadioLive, WmaStreamReportsPlayingThenItsTags) {
     IcyServer server;
     LiveEngine e;
@@ -380,18 +394,32 @@ TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
     EXPECT_LT(run.out.find("Station: 44 kHz"), run.out.find("Status: playing"));
 }
 
-TEST(TerminalRadio, PrintsEachOggChainsTitle) {
+TEST(TerminalRadio, PrintsEachSongTitle) {
     IcyServer server;
-    for (const auto& [path, first, second] :
-         {std::tuple{"/chain.ogg", "Song: Vorbis One - First Chain\n",
-                     "Song: Vorbis Two - Second Chain\n"},
-          std::tuple{"/chain.opus", "Song: Opus One - First Chain\n", "Song: Opus Title Only\n"}}) {
-        const ToolRun run = runTool({server.url(path), "--seconds", "6", "--audio-output", "null"});
+    IcyServer::Options raw;
+    raw.rawMetadata = true;
+    raw.titles = {"StreamTitle='NoSemicolon", "StreamTitle='Rock';n Roll';StreamUrl='x';"};
+    IcyServer rawServer(raw);
+    struct {
+        std::string url;
+        const char* first;  // nullptr: the first title is empty, so not printed
+        const char* second;
+    } cases[] = {
+        {server.url("/chain.ogg"), "Song: Vorbis One - First Chain\n",
+         "Song: Vorbis Two - Second Chain\n"},
+        {server.url("/chain.opus"), "Song: Opus One - First Chain\n", "Song: Opus Title Only\n"},
+        {rawServer.url("/stream"), nullptr, "Song: Rock';n Roll\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool({c.url, "--seconds", "6", "--audio-output", "null"});
         EXPECT_EQ(run.status, 0) << run.out;
-        const auto at1 = run.out.find(first), at2 = run.out.find(second);
-        EXPECT_NE(at1, std::string::npos) << path << "\n" << run.out;
-        EXPECT_NE(at2, std::string::npos) << path << "\n" << run.out;
-        EXPECT_LT(at1, at2) << path << "\n" << run.out;
+        const auto at2 = run.out.find(c.second);
+        EXPECT_NE(at2, std::string::npos) << c.url << "\n" << run.out;
+        if (c.first) {
+            EXPECT_LT(run.out.find(c.first), at2) << c.url << "\n" << run.out;
+        } else {
+            EXPECT_EQ(run.out.find("Song:"), at2) << c.url << "\n" << run.out;
+        }
     }
 }
 
