@@ -92,9 +92,11 @@ std::uint32_t channelTypeFor(const std::string& codec, const std::string& format
     return 0;  // unknown
 }
 
-// Codecs whose streams carry Vorbis comments (a new set per Ogg chain).
-bool hasVorbisComments(const std::string& codec) {
-    return codec == "vorbis" || codec == "opus" || codec == "flac";
+// Streams whose metadata is the song's tags: Vorbis comments (a new set per
+// Ogg chain), and HLS, whose segments' ID3 tags libmpv reports as it reads
+// them (ahead of what plays; a short song may be passed over).
+bool hasSongTags(const std::string& codec, const std::string& format) {
+    return codec == "vorbis" || codec == "opus" || codec == "flac" || format == "hls";
 }
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -481,7 +483,8 @@ class MpvStream {
                         }
                     }
                 }
-                const bool comments = hasVorbisComments(getString(prop::kCodecName));
+                const bool comments =
+                    hasSongTags(getString(prop::kCodecName), getString(prop::kFileFormat));
                 bool changed, started;
                 {
                     std::lock_guard lock(m_mutex);

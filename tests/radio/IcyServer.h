@@ -36,8 +36,10 @@ inline std::string readFile(const std::filesystem::path& p) {
 // frames), tone.wma (wmav2 with title/author/genre tags), tone.ogg (Vorbis),
 // tone.aac (ADTS, 48 kHz), chain.ogg and chain.opus (chained Ogg Vorbis and
 // Opus: two 2-second chains with their own ARTIST/TITLE comments, the second
-// chain of chain.opus with a TITLE only) and a self-signed certificate for
-// 127.0.0.1 (cert.pem, key.pem).
+// chain of chain.opus with a TITLE only), hls0..2.aac (HLS packed audio
+// segments, served with /songs.m3u8, each with an ID3 tag "HLS Artist" /
+// "Segment N") and a self-signed certificate for 127.0.0.1 (cert.pem,
+// key.pem).
 inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
         // Made once per build tree; test processes that run side by side each
@@ -45,7 +47,8 @@ inline const std::filesystem::path& fixtureDir() {
         const std::filesystem::path final =
             std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
         const char* files[] = {"tone.mp3",  "tone.wma",   "tone.ogg", "tone.aac",
-                               "chain.ogg", "chain.opus", "cert.pem", "key.pem"};
+                               "chain.ogg", "chain.opus", "hls0.aac", "hls1.aac",
+                               "hls2.aac",  "cert.pem",   "key.pem"};
         auto complete = [&](const std::filesystem::path& folder) {
             for (const char* f : files)
                 if (!std::filesystem::exists(folder / f)) return false;
@@ -95,6 +98,14 @@ inline const std::filesystem::path& fixtureDir() {
                       codec + " " + second + " " + part2 + " && cat " + part1 + " " + part2 +
                       " > " + q + "chain." + ext + "' && rm " + part1 + " " + part2;
         }
+        // HLS packed audio: ADTS segments, each with an ID3 tag of its own song.
+        for (int i = 0; i < 3; ++i)
+            chains +=
+                " && ffmpeg -loglevel error -y -f lavfi -i "
+                "sine=frequency=440:duration=2:sample_rate=44100 -c:a aac -b:a 64k "
+                "-metadata artist='HLS Artist' -metadata title='Segment " +
+                std::to_string(i) + "' -write_id3v2 1 -f adts " + q + "hls" + std::to_string(i) +
+                ".aac'";
         const std::string cert =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=127.0.0.1 "
             "-addext subjectAltName=IP:127.0.0.1 -keyout " +
@@ -145,13 +156,19 @@ class IcyServer {
         m_server->Get("/plain.mp3", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_mp3, "audio/mpeg");
         });
-        for (const char* name : {"tone.ogg", "tone.aac", "chain.ogg", "chain.opus"}) {
+        for (const char* name : {"tone.ogg", "tone.aac", "chain.ogg", "chain.opus", "hls0.aac",
+                                 "hls1.aac", "hls2.aac"}) {
             const std::string bytes = readFile(fixtureDir() / name);
             m_server->Get(std::string("/") + name,
                           [bytes](const httplib::Request&, httplib::Response& res) {
                               res.set_content(bytes, "application/octet-stream");
                           });
         }
+        m_server->Get("/songs.m3u8", [](const httplib::Request&, httplib::Response& res) {
+            std::string list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n";
+            for (int i = 0; i < 3; ++i) list += "#EXTINF:2.0,\nhls" + std::to_string(i) + ".aac\n";
+            res.set_content(list + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
+        });
         m_server->Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
             std::string page =
                 "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";

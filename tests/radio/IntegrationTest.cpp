@@ -198,6 +198,16 @@ TEST(RadioLive, ChainedOggStreamsTitleEachChain) {
     }
 }
 
+TEST(RadioLive, HlsSegmentTagsGiveTitles) {
+    IcyServer server;
+    LiveEngine e;
+    e.audio->PlayPlaylistUrl(server.url("/songs.m3u8"));
+    ASSERT_TRUE(e.waitFor("Title HLS Artist - Segment 0", 30s)) << e.joined();
+    // The decoder reports tags as it reads ahead: a later segment's, not each.
+    EXPECT_TRUE(waitUntil([&] { return e.count("Title HLS Artist - Segment") >= 2; }, 30s))
+        << e.joined();
+}
+
 TEST(RadioLive, StallAndResume) {
     IcyServer::Options o;
     o.burstSeconds = 0.5;
