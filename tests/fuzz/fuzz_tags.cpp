@@ -77,5 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (record.GetValue(p.name) != newest[UpperText(p.name)])
                 fail("lookup misses the newest pair");
     }
+
+    // The song of the same list read as Vorbis comments: there exactly when a
+    // line names a non-empty ARTIST or TITLE, and made of the list's bytes.
+    bool named = false;
+    for (std::string_view line : lines) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || eq + 1 == line.size()) continue;
+        const std::string key = UpperText(line.substr(0, eq));
+        if (key == "ARTIST" || key == "TITLE") named = true;
+    }
+    const auto song = CommentTitleOf(list);
+    if (song.has_value() != named) fail("comment title found or missed wrongly");
+    if (song && song->find('\0') != std::string::npos) fail("comment title read past a line");
     return 0;
 }

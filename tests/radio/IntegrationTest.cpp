@@ -421,7 +421,9 @@ TEST(TerminalRadio, PrintsEachSongTitle) {
         {rawServer.url("/stream"), nullptr, "Song: Rock';n Roll\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = runTool({c.url, "--seconds", "6", "--audio-output", "null"});
+        // The Ogg files end after their second chain: the run ends with them.
+        const ToolRun run =
+            runTool({c.url, "--seconds", "6", "--no-reconnect", "--audio-output", "null"});
         EXPECT_EQ(run.status, 0) << run.out;
         const auto at2 = run.out.find(c.second);
         EXPECT_NE(at2, std::string::npos) << c.url << "\n" << run.out;

@@ -391,6 +391,7 @@ TEST(TerminalRadioSearch, PlaysADirectoryStationByUuidAndReportsThePlay) {
     EXPECT_NE(unanswered.out.find("Status: playing\n"), std::string::npos) << unanswered.out;
     EXPECT_EQ(directory.reports().size(), 2u);
     EXPECT_LT(timer.elapsed(), 7000);  // the report's own deadline is 8 s
+    directory.SetReportsHang(false);
 
     const ToolRun unknown =
         runTool({"--station", FixtureUuid(8), "--directory", directory.base(), "--seconds", "1"});
