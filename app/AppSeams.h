@@ -41,6 +41,9 @@ class RadioEngine {
     virtual void SetTitleCodePage(TitleCodePage page) = 0;
     // Whether a station that drops is reconnected by itself.
     virtual void SetReconnect(bool on) = 0;
+    // A station that dropped is being reconnected (asked by listeners of its
+    // Stopped and Failed events: the decision is made before they run).
+    virtual bool Reconnecting() const { return false; }
     virtual void PlayUrl(const std::string& url) = 0;
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;

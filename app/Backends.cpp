@@ -41,6 +41,7 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     NowPlaying Now() const override { return m_audio.Now(); }
     void SetTitleCodePage(TitleCodePage page) override { m_audio.SetTitleCodePage(page); }
     void SetReconnect(bool on) override { m_audio.Reconnect.enabled = on; }
+    bool Reconnecting() const override { return m_audio.Reconnecting(); }
     void PlayUrl(const std::string& url) override { m_audio.PlayUrl(url); }
     void PlayPlaylistUrl(const std::string& url) override { m_audio.PlayPlaylistUrl(url); }
     void Stop() override { m_audio.Stop(); }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/KeyboardShortcuts.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/iniUnit.h"
@@ -118,7 +119,7 @@ void RadioSearchBox::Focus() {
 
 bool RadioSearchBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        IsShortcut(static_cast<QKeyEvent*>(event), WindowCommand::LeaveSearch)) {
         Leave();
         return true;
     }

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
@@ -32,10 +35,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "app/DumpFormUnit.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/RadioSearchBox.h"
@@ -58,7 +64,19 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The window opens at its smallest size; what it grows beyond that goes
+// mostly to the lists, an eighth of the width to the category trees.
+constexpr int kWindowWidth = 608;
+constexpr int kWindowHeight = 511;
 constexpr int kTreeWidth = 180;
+constexpr int kTreeShareOfExtraWidth = 8;
+// The lists' first columns at the smallest window; wider, they keep their
+// share of the row (the last column takes the rest).
+constexpr int kRadioNameWidth = 220;
+constexpr int kRadioGenreWidth = 160;
+constexpr int kTelevisionNameWidth = 110;
+constexpr int kTelevisionDescriptionWidth = 270;
+constexpr int kTrailerNameWidth = 350;
 constexpr int kListPanelHeight = 159;
 // After a resize the media player is repositioned this much later (one-shot
 // timer per resize); the browser follows at once.
@@ -126,6 +144,42 @@ QTreeWidget* makeTree(QWidget* parent, const char* name) {
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return tree;
+}
+
+// Gives the first column of a two-column list its share of the room the
+// list has beyond its width in the smallest window.
+void widenFirstColumn(QTreeWidget* list, int extra, int firstWidth, int secondWidth) {
+    list->setColumnWidth(0, firstWidth + extra * firstWidth / (firstWidth + secondWidth));
+}
+
+// A saved window place that still fits the screens: the size no larger than
+// the screen it is on, the corner only where the title bar stays reachable.
+struct WindowPlace {
+    std::optional<QPoint> corner;
+    QSize size;
+};
+
+WindowPlace fitToScreens(std::optional<QPoint> corner, QSize size, const QSize& smallest) {
+    WindowPlace place{corner, size.expandedTo(smallest)};
+    QScreen* screen = corner ? QGuiApplication::screenAt(*corner + QPoint(40, 10)) : nullptr;
+    if (corner && !screen) place.corner.reset();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return place;
+    const QRect area = screen->availableGeometry();
+    place.size = place.size.boundedTo(area.size()).expandedTo(smallest);
+    if (place.corner) {
+        const int right = std::max(area.left(), area.right() + 1 - place.size.width());
+        const int bottom = std::max(area.top(), area.bottom() + 1 - place.size.height());
+        place.corner = QPoint(std::clamp(place.corner->x(), area.left(), right),
+                              std::clamp(place.corner->y(), area.top(), bottom));
+    }
+    return place;
+}
+
+std::optional<int> iniNumber(const char* key) {
+    bool ok = false;
+    const int value = QString::fromStdString(Ini().ReadText(keys::kIniSection, key, "")).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 QTreeWidget* makeList(QWidget* parent, const char* name) {
@@ -233,7 +287,9 @@ TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(ApplicationImage());
-    setFixedSize(608, 511);
+    // Opens at its smallest size; the user may enlarge and maximise it.
+    setMinimumSize(kWindowWidth, kWindowHeight);
+    resize(kWindowWidth, kWindowHeight);
 
     buildMenus();
     auto* central = new QWidget(this);
@@ -362,7 +418,8 @@ QWidget* TForm1::buildRadioTab() {
     RadioListView1->viewport()->installEventFilter(this);
     m_search = std::make_unique<RadioSearchBox>(RadioTreeView1, RadioListView1, RadioSearchEdit,
                                                 RadioSearchInfo);
-    auto* find = new QShortcut(QKeySequence::Find, this);
+    auto* find = new QShortcut(this);
+    find->setKeys(ShortcutKeys(WindowCommand::FindStation));
     connect(find, &QShortcut::activated, this, [this] {
         if (RadioSheet && spSkinPageControl1->isTabVisible(spSkinPageControl1->indexOf(RadioSheet)))
             spSkinPageControl1->setCurrentWidget(RadioSheet);
@@ -550,9 +607,7 @@ void TForm1::buildTray() {
     connect(spTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
-                    showNormal();
-                    raise();
-                    activateWindow();
+                    BringBack();
                 }
             });
     spTrayIcon1->show();
@@ -611,6 +666,7 @@ void TForm1::Init() {
     setWindowTitle(QStringLiteral("Aerolune ") + platform::ToQt(Config().GetValue(keys::kVer)));
     AudioInit();
     loadDesktopState();
+    restoreWindowPlacement();
 
     if (Config().GetValue(keys::kIsFirstTime) == "1") ShowBalloon(kApplicationTitle, kWelcomeText);
 
@@ -625,16 +681,16 @@ void TForm1::RadioListView1Init() {
     RadioListView1->setColumnCount(2);
     RadioListView1->setHeaderLabels(
         {QStringLiteral("Station :"), QStringLiteral("Genres / Description :")});
-    RadioListView1->setColumnWidth(0, 220);
-    RadioListView1->setColumnWidth(1, 160);
+    RadioListView1->setColumnWidth(0, kRadioNameWidth);
+    RadioListView1->setColumnWidth(1, kRadioGenreWidth);
     TelevisionSkinListView->setColumnCount(2);
     TelevisionSkinListView->setHeaderLabels(
         {QStringLiteral("Station :"), QStringLiteral("Description :")});
-    TelevisionSkinListView->setColumnWidth(0, 110);
-    TelevisionSkinListView->setColumnWidth(1, 270);
+    TelevisionSkinListView->setColumnWidth(0, kTelevisionNameWidth);
+    TelevisionSkinListView->setColumnWidth(1, kTelevisionDescriptionWidth);
     MovieTrailersListView->setColumnCount(1);
     MovieTrailersListView->setHeaderLabels({QStringLiteral("Trailer :")});
-    MovieTrailersListView->setColumnWidth(0, 350);
+    MovieTrailersListView->setColumnWidth(0, kTrailerNameWidth);
 
     ControlListView1->clear();
     ControlListView1->setColumnCount(3);
@@ -789,8 +845,9 @@ void TForm1::PlayButtonClick() {
     if (page && page == RadioSheet) {
         if (TVArr* station = selectedRecord(RadioListView1)) {
             logPlayed(station);
+            // The name as the list shows it (the desktop parts use it).
             playRadioAddress(station->GetValue("url"), station,
-                             platform::ToQt(station->GetValue("station")));
+                             RadioListView1->selectedItems().first()->text(0));
             m_search->ReportPlay(*station);
             started = true;
         }
@@ -932,9 +989,17 @@ void TForm1::spVolumeSlider1Change() {
 }
 
 void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
+    const bool song = title == kSongBalloonTitle;
+    // A stream that clears its title has no song to announce, and a song
+    // sent again (after a reconnect) was announced already.
+    if (song && (text.empty() || !isNewSong(text))) return;
     m_balloons.push_back({title, text});
-    if (routeBalloon(title, text)) return;
-    showTrayMessage(title, text);
+    // A song names its station below the title.
+    std::string shown = text;
+    const std::string station = song ? platform::FromQt(NowPlayingModel()->station()) : "";
+    if (!station.empty()) shown += "\r\n" + station;
+    if (routeBalloon(title, shown)) return;
+    showTrayMessage(title, shown);
 }
 
 void TForm1::showTrayMessage(const std::string& title, const std::string& text) {
@@ -1033,6 +1098,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         SaveSettings();
         SaveDirectorySettings();
         saveDesktopState();
+        saveWindowPlacement();
     } catch (const std::exception& e) {
         platform::ShowMessage(std::string("The settings could not be saved.\r\n") + e.what(),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
@@ -1063,6 +1129,52 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         QSystemTrayIcon::isSystemTrayAvailable())
         QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    shareExtraRoom();
+}
+
+void TForm1::shareExtraRoom() {
+    // In the smallest window everything has its first widths.
+    const int extra = std::max(0, width() - kWindowWidth);
+    const int treeExtra = extra / kTreeShareOfExtraWidth;
+    for (QTreeWidget* tree : {RadioTreeView1, TelevisionTreeView, MovieTrailersTreeView})
+        tree->setFixedWidth(kTreeWidth + treeExtra);
+    widenFirstColumn(RadioListView1, extra - treeExtra, kRadioNameWidth, kRadioGenreWidth);
+    widenFirstColumn(TelevisionSkinListView, extra - treeExtra, kTelevisionNameWidth,
+                     kTelevisionDescriptionWidth);
+}
+
+void TForm1::restoreWindowPlacement() {
+    using namespace keys;
+    const auto width = iniNumber(kIniWindowWidth);
+    const auto height = iniNumber(kIniWindowHeight);
+    const auto left = iniNumber(kIniWindowLeft);
+    const auto top = iniNumber(kIniWindowTop);
+    std::optional<QPoint> corner;
+    if (left && top) corner = QPoint(*left, *top);
+    const WindowPlace place = fitToScreens(
+        corner, QSize(width.value_or(kWindowWidth), height.value_or(kWindowHeight)), minimumSize());
+    resize(place.size);
+    if (place.corner) move(*place.corner);
+    if (iniNumber(kIniWindowMaximized).value_or(0) == 1) setWindowState(Qt::WindowMaximized);
+}
+
+void TForm1::saveWindowPlacement() {
+    using namespace keys;
+    // A maximised window keeps the size it comes back to.
+    const bool maximized = isMaximized();
+    const QRect normal = maximized ? normalGeometry() : geometry();
+    // The corner is known only once the window has been shown.
+    if (isVisible() && !maximized) {
+        Ini().WriteText(kIniSection, kIniWindowLeft, std::to_string(pos().x()));
+        Ini().WriteText(kIniSection, kIniWindowTop, std::to_string(pos().y()));
+    }
+    Ini().WriteText(kIniSection, kIniWindowWidth, std::to_string(normal.width()));
+    Ini().WriteText(kIniSection, kIniWindowHeight, std::to_string(normal.height()));
+    Ini().WriteText(kIniSection, kIniWindowMaximized, maximized ? "1" : "0");
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -134,6 +134,16 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     // Shows the station's node and row (false when it is gone); plays it.
     bool SelectStation(const RecentStation& station);
     void PlayRecentStation(int index);
+    // Shows the window again from the tray or minimised, raised and active,
+    // maximised when it was.
+    void BringBack();
+    // Something plays or is being connected (Space then stops it).
+    bool IsPlaying() const;
+    // Space in a list or tree: stops what plays, else plays the selection.
+    void PlayOrStop();
+    // The "Keyboard Shortcuts" window (F1).
+    void KeyboardShortcutsClick();
+    QAction* MainMenuKeyboardShortcuts = nullptr;
     // Copies the value of a status row (0 Status, 1 Station, 2 Song).
     void CopyStatusRow(int row);
     QAction* MainMenuRecentlyPlayed = nullptr;
@@ -203,6 +213,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -211,6 +222,11 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
         void operator()(Desktop* desktop) const;
     };
     void createDesktop();
+    // The window's size, position and maximised state in the settings file.
+    void restoreWindowPlacement();
+    void saveWindowPlacement();
+    // Room beyond the smallest window goes to the trees and list columns.
+    void shareExtraRoom();
     void loadDesktopState();
     void saveDesktopState();
     // Feeds the radio engine's events into the desktop's "now playing" model.
@@ -222,6 +238,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void nowPlayingVideoStatus(const std::string& status);
     void nowPlayingVolume(int volume);
     bool routeBalloon(const std::string& title, const std::string& text);
+    // True for a song not announced last since Play (and remembers it).
+    bool isNewSong(const std::string& title);
     // The tray's own balloon, its texts shown literally.
     void showTrayMessage(const std::string& title, const std::string& text);
     // Keys of the lists and the status list's size; true when handled.

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/KeyboardShortcuts.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
 #include "app/desktop/Mpris.h"
@@ -50,7 +51,6 @@ constexpr size_t kRecentStationsMax = 5;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
-constexpr const char* kSongBalloonSummary = "Aerolune Playing Now:";
 
 // The list of the active tab.
 QTreeWidget* activeList(const TForm1* w) {
@@ -132,11 +132,7 @@ class WindowCommands final : public PlayerCommands {
         QTreeWidget* list = activeList(w);
         return (list && currentRow(list) >= 0) || !w->RecentStations().empty();
     }
-    void Raise() override {
-        w->showNormal();
-        w->raise();
-        w->activateWindow();
-    }
+    void Raise() override { w->BringBack(); }
     void Quit() override { w->close(); }
     void SetVolume(int volume) override { w->spVolumeSlider1->setValue(volume); }
 
@@ -173,6 +169,10 @@ struct TForm1::Desktop {
     std::vector<Balloon> earlyBalloons;
     bool firstShown = false;
     bool historyErrorShown = false;
+    // Play was given and no Stop since (the player may still be connecting).
+    bool started = false;
+    // The song announced last since Play.
+    std::string announced;
     QElapsedTimer placementClock;
 };
 
@@ -200,14 +200,19 @@ const std::vector<TForm1::RecentStation>& TForm1::RecentStations() const {
 
 void TForm1::createDesktop() {
     m_desktop.reset(new Desktop(this));
-    // A fixed-size window: no maximise button.
+    // The window grows from its smallest size: minimise, maximise, close.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(QStringLiteral("Recently Played"));
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
+    MainMenuKeyboardShortcuts = spSkinMainMenuBar1->addAction(tr("Keyboard Shortcuts"));
+    MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
+    MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
+    MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
+    connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
 
     spTrayMenu = new QMenu(this);
     spTrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
@@ -225,9 +230,7 @@ void TForm1::createDesktop() {
         if (isVisible() && !isMinimized()) {
             hide();
         } else {
-            showNormal();
-            raise();
-            activateWindow();
+            BringBack();
         }
     });
     connect(TrayQuit, &QAction::triggered, this, &QWidget::close);
@@ -237,9 +240,10 @@ void TForm1::createDesktop() {
     });
     spTrayIcon1->setContextMenu(spTrayMenu);
 
-    // Keyboard: the lists take Enter, Delete and the menu key; Play and Stop
-    // take the focus by Tab and show it.
-    for (QTreeWidget* list : {RadioListView1, TelevisionSkinListView, MovieTrailersListView})
+    // Keyboard: the lists take Enter, Space, Delete and the menu key, the
+    // trees Space; Play and Stop take the focus by Tab and show it.
+    for (QTreeWidget* list : {RadioListView1, TelevisionSkinListView, MovieTrailersListView,
+                              RadioTreeView1, TelevisionTreeView, MovieTrailersTreeView})
         list->installEventFilter(this);
     PlayButton->setFocusPolicy(Qt::StrongFocus);
     StopButton->setFocusPolicy(Qt::StrongFocus);
@@ -330,7 +334,8 @@ void TForm1::feedNowPlaying() {
     // The radio's part of the model follows the engine's events; Play and Stop
     // of all three players come from the window (nowPlayingStarted/Stopped).
     DesktopNowPlaying* now = &m_desktop->nowPlaying;
-    Audio->AddListener([now](const RadioEvent& e) {
+    RadioEngine* engine = Audio;
+    Audio->AddListener([now, engine](const RadioEvent& e) {
         if (now->kind() != DesktopNowPlaying::Kind::Radio) return;
         switch (e.code) {
             case kEventPlaying:
@@ -339,7 +344,13 @@ void TForm1::feedNowPlaying() {
                 break;
             case kEventStopped:
             case kEventFailed:
-                now->setState(DesktopNowPlaying::State::Stopped);
+                // The song went with the stream. A station being reconnected
+                // still plays as far as the user is concerned: they did not stop.
+                now->dropTitle();
+                if (!engine->Reconnecting()) now->setState(DesktopNowPlaying::State::Stopped);
+                break;
+            case kEventReconnecting:
+                now->dropTitle();
                 break;
             case kEventTitle:
                 now->setTitle(QString::fromStdString(e.now.title));
@@ -353,6 +364,8 @@ void TForm1::feedNowPlaying() {
 void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name,
                                const std::string& url) {
     Desktop& d = *m_desktop;
+    d.started = true;
+    d.announced.clear();
     d.nowPlaying.start(kind, name, platform::ToQt(url));
     if (kind == DesktopNowPlaying::Kind::Video) {
         // The TV and trailer players play from here until Stop or an error.
@@ -370,7 +383,46 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
 }
 
 void TForm1::nowPlayingStopped() {
+    m_desktop->started = false;
     m_desktop->nowPlaying.stop();
+}
+
+void TForm1::BringBack() {
+    // Out of the tray or the task bar as it was: a maximised window stays so.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TForm1::IsPlaying() const {
+    const Desktop& d = *m_desktop;
+    if (!d.started) return false;
+    if (d.nowPlaying.state() == DesktopNowPlaying::State::Playing) return true;
+    if (d.nowPlaying.kind() != DesktopNowPlaying::Kind::Radio || !Audio) return false;
+    switch (Audio->Now().state) {
+        case RadioState::Connecting:
+        case RadioState::Buffering:
+        case RadioState::Playing:
+        case RadioState::Waiting:
+        case RadioState::Reconnecting:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TForm1::PlayOrStop() {
+    if (IsPlaying())
+        StopButtonClick();
+    else
+        PlayButtonClick();
+}
+
+void TForm1::KeyboardShortcutsClick() {
+    KeyboardShortcutsDialog dialog(this);
+    dialog.setStyleSheet(styleSheet());
+    dialog.exec();
 }
 
 void TForm1::nowPlayingVideoStatus(const std::string& status) {
@@ -401,7 +453,7 @@ bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
     if (d.notifier && d.notifier->Available()) {
         QString body = platform::ToQt(text);
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (title == kSongBalloonSummary)
+        if (title == kSongBalloonTitle)
             d.notifier->ShowSong(platform::ToQt(title), body);
         else
             d.notifier->Show(platform::ToQt(title), body);
@@ -410,6 +462,13 @@ bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
     // Without a tray a balloon would stand in a screen corner, pointing at
     // nothing: then there is none.
     return !QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool TForm1::isNewSong(const std::string& title) {
+    if (!m_desktop) return true;
+    if (m_desktop->announced == title) return false;
+    m_desktop->announced = title;
+    return true;
 }
 
 void TForm1::showPendingBalloons() {
@@ -455,11 +514,7 @@ RecentlyPlayedWindow* TForm1::RecentlyPlayed() {
 }
 
 void TForm1::RecentlyPlayedClick() {
-    RecentlyPlayedWindow* window = RecentlyPlayed();
-    if (!window) return;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (RecentlyPlayedWindow* window = RecentlyPlayed()) window->ShowBeside(this);
 }
 
 void TForm1::rebuildTrayStations() {
@@ -561,12 +616,17 @@ bool TForm1::desktopEvent(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::desktopKey(QObject* watched, QKeyEvent* event) {
-    const int key = event->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool menuKey =
-        key == Qt::Key_Menu || (key == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier));
+    const bool enter = IsShortcut(event, WindowCommand::PlaySelected);
+    const bool menuKey = IsShortcut(event, WindowCommand::ListMenu);
+    const bool listOrTree = watched == RadioListView1 || watched == TelevisionSkinListView ||
+                            watched == MovieTrailersListView || watched == RadioTreeView1 ||
+                            watched == TelevisionTreeView || watched == MovieTrailersTreeView;
+    if (listOrTree && IsShortcut(event, WindowCommand::PlayOrStop)) {
+        PlayOrStop();
+        return true;
+    }
     if (watched == ControlListView1) {
-        if (!event->matches(QKeySequence::Copy)) return false;
+        if (!IsShortcut(event, WindowCommand::CopyStatusRow)) return false;
         const int row = ControlListView1->currentItem()
                             ? ControlListView1->indexOfTopLevelItem(ControlListView1->currentItem())
                             : 2;
@@ -585,7 +645,8 @@ bool TForm1::desktopKey(QObject* watched, QKeyEvent* event) {
             radioListMenu()->popup(RadioListView1->viewport()->mapToGlobal(at));
             return true;
         }
-        if (key == Qt::Key_Delete && platform::AbsoluteIndex(SelectedRadioNode()) == 1) {
+        if (IsShortcut(event, WindowCommand::RemoveStation) &&
+            platform::AbsoluteIndex(SelectedRadioNode()) == 1) {
             RadioUserStationRemove1Click();
             return true;
         }

@@ -36,6 +36,37 @@ ModuleState& state() {
     return s;
 }
 
+// The browser engine in the module asks, as it is loaded and set up, for
+// OpenGL contexts shared among its views (Qt::AA_ShareOpenGLContexts) and
+// warns that the request comes after the application object. It comes late
+// on purpose: requested before the application object, the attribute makes
+// Qt create an OpenGL context at every start, which maps Mesa and libLLVM
+// (25 more libraries) before the first frame even when no video tab is ever
+// used. Loaded late, the engine creates that shared context itself and
+// its views share it; so, while the module loads, those two warnings are
+// dropped and every other message passes.
+class LateContextSharingQuiet {
+  public:
+    LateContextSharingQuiet() : m_previous(qInstallMessageHandler(filter)) {
+        s_previous = m_previous;
+    }
+    ~LateContextSharingQuiet() { qInstallMessageHandler(m_previous); }
+
+  private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg &&
+            (text.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set")) ||
+             text.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin"))))
+            return;
+        if (s_previous)
+            s_previous(type, context, text);
+        else
+            qt_message_output(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    QtMessageHandler m_previous;
+};
+
 const VideoModule* checked(Entry entry, const QString& where, std::string& error) {
     const VideoModule* module = entry ? entry() : nullptr;
     if (!module) {
@@ -129,6 +160,7 @@ class LazyHost : public Host {
     Host* real() {
         if (m_tried) return m_real.get();
         m_tried = true;
+        LateContextSharingQuiet quiet;
         const VideoModule* module = LoadVideoModule(&m_failure);
         if (!module) return nullptr;
         m_real = create(*module);

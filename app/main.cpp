@@ -4,14 +4,11 @@
 
 // The aerolune program: options, configuration and settings, the windows,
 // the main window's initialisation and the message loop.
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QDBusConnection>
-#include <QSocketNotifier>
+#include <QTabWidget>
 #include <QTimer>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,44 +18,28 @@
 #include "app/DumpFormUnit.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/StartStation.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
+#include "app/TerminalSafeMessages.h"
 #include "app/Unit1.h"
 #include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/SettingsKeys.h"
+#include "core/TVTerminalText.h"
+#include "core/VersionText.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
 
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
-
-void onTerminate(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
-}
-
-// A session end or Ctrl+C closes the main window normally, so that the
-// settings and the user's stations are saved.
-void closeOnTerminate(QWidget* window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
-        window->close();
-    });
-    struct sigaction action {};
-    action.sa_handler = onTerminate;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
+#ifndef AEROLUNE_CHECKIN
+#define AEROLUNE_CHECKIN 1
+#endif
+constexpr bool kStartupCheckIn = AEROLUNE_CHECKIN != 0;
 
 // Reports, on request, how long start-up took until the first frame of the
 // main window was painted.
@@ -106,7 +87,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine options = ParseCommandLine(args);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "aerolune: %s\n%s", options.error.c_str(), UsageText().c_str());
+        // The error names the argument, which came from outside (a file manager).
+        std::fprintf(stderr, "aerolune: %s\n%s", TerminalSafe(options.error).c_str(),
+                     UsageText().c_str());
         return 2;
     }
     if (options.help) {
@@ -114,10 +97,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("aerolune %s\n", keys::kVersion);
+        std::fputs(VersionText("aerolune").c_str(), stdout);
         return 0;
     }
 
+    // Qt's messages (a web page's console among them) reach stderr safely.
+    InstallTerminalSafeMessages();
     // What the browser engine of the trailer tab needs before the application
     // object; the engine itself is loaded with the video module, on first use.
     PrepareVideoModule();
@@ -157,14 +142,19 @@ int main(int argc, char** argv) {
     feedback.setStyleSheet(dump.WindowSkin());
     form1.SetLogForm(&log);
     form1.SetFeedbackForm(&feedback);
-    form1.SetBackends(BuildBackends(options));
+    Backends backends = BuildBackends(options);
+    // A build for a distribution without a check-in service (AEROLUNE_CHECKIN
+    // off) starts without one; everything else is the released program.
+    if constexpr (!kStartupCheckIn) backends.checkIn = nullptr;
+    form1.SetBackends(std::move(backends));
     form1.Init();
     // Media keys, song notifications and the sleep inhibit, where the buses are.
     const QDBusConnection systemBus = QDBusConnection::systemBus();
     form1.AttachDesktopBus(QDBusConnection::sessionBus(), &systemBus);
 
-    // The loop ends when the main window has closed (it closes the log window too).
-    closeOnTerminate(&form1);
+    // The loop ends when the main window has closed (it closes the log window
+    // too), on a session end or Ctrl+C, and on the tray's or media keys' Quit.
+    QuitControl quit(&form1);
     const bool reportStartup = std::getenv("AEROLUNE_REPORT_STARTUP") != nullptr;
     std::unique_ptr<FirstFrameProbe> probe;
     if (reportStartup) probe = std::make_unique<FirstFrameProbe>(&form1, 0);
@@ -188,6 +178,12 @@ int main(int argc, char** argv) {
     if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
         QTimer::singleShot(0, &form1,
                            [&form1, station = std::string(url)] { form1.PlayStation(station); });
+    }
+    // Measurements (bench/startup): open a tab (its index) once the window is up.
+    if (const char* tab = std::getenv("AEROLUNE_BENCH_TAB"); tab && *tab) {
+        QTimer::singleShot(0, &form1, [&form1, index = std::atoi(tab)] {
+            form1.spSkinPageControl1->setCurrentIndex(index);
+        });
     }
     return app.exec();
 }

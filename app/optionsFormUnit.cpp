@@ -16,6 +16,7 @@
 
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
+#include "core/VersionText.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
 #include "radio/StationDirectory.h"
@@ -164,6 +165,7 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     connect(OptionsTreeView, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* node) { OptionsTreeViewChange(node); });
     FormCreate();
+    addAboutPage();
 }
 
 void TOptionsForm::FormCreate() {
@@ -239,6 +241,33 @@ void TOptionsForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// The last node: the program, its version and its licence.
+void TOptionsForm::addAboutPage() {
+    AboutSheet = page(spSkinPageControl1, "AboutSheet", nullptr);
+    auto* layout = static_cast<QVBoxLayout*>(AboutSheet->layout());
+    auto* heading = new QLabel(tr("About"), AboutSheet);
+    heading->setProperty("sectionTitle", true);
+    layout->addWidget(heading);
+    AboutText = new QLabel(AboutSheet);
+    AboutText->setObjectName(QStringLiteral("AboutText"));
+    AboutText->setWordWrap(true);
+    AboutText->setTextFormat(Qt::PlainText);
+    AboutText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AboutText->setText(tr("Aerolune %1").arg(QString::fromUtf8(keys::kVersion)) +
+                       QStringLiteral("\n") + tr("Copyright (C) 2026 The Aerolune developers") +
+                       QStringLiteral("\n\n") + tr("License: GPL-3.0-or-later") +
+                       QStringLiteral("\n") +
+                       tr("Free software: you may redistribute it and change it under the GNU "
+                          "General Public License, version 3 or later. There is NO WARRANTY, "
+                          "to the extent permitted by law."));
+    layout->addWidget(AboutText);
+    layout->addStretch();
+    auto* node = new QTreeWidgetItem(OptionsTreeView);
+    node->setText(0, tr("About"));
+    node->setData(0, kPageRole,
+                  QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(AboutSheet)));
 }
 
 }  // namespace aerolune

@@ -10,6 +10,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QComboBox;
 class QPushButton;
@@ -47,10 +48,15 @@ class TOptionsForm final : public QDialog {
     QComboBox* optTitleCodePage;
     QPushButton* OkButton;
     QPushButton* CancelButton;
+    QWidget* AboutSheet;
+    QLabel* AboutText;  // the version and the licence
 
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void addAboutPage();
 };
 
 // An option text as a flag: "0" and "False" are off; "1", any other number

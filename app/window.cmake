@@ -12,12 +12,15 @@ add_library(aerolune_app STATIC
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
+  ${_app}/KeyboardShortcuts.cpp ${_app}/KeyboardShortcuts.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
   ${_app}/RadioSearchBox.cpp ${_app}/RadioSearchBox.h
+  ${_app}/QuitControl.cpp ${_app}/QuitControl.h
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
   ${_app}/StartStation.cpp ${_app}/StartStation.h
   ${_app}/StartupClock.cpp ${_app}/StartupClock.h
+  ${_app}/TerminalSafeMessages.cpp ${_app}/TerminalSafeMessages.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h ${_app}/Unit1Desktop.cpp
@@ -31,5 +34,6 @@ target_link_libraries(aerolune_app PUBLIC aerolune_desktop aerolune_radio_ui aer
 
 add_executable(aerolune ${_app}/main.cpp)
 target_link_libraries(aerolune PRIVATE aerolune_app aerolune_resources aerolune_flags)
+target_compile_definitions(aerolune PRIVATE AEROLUNE_CHECKIN=$<BOOL:${AEROLUNE_CHECKIN}>)
 # The TV and trailer players come from the video module, opened on first use.
 aerolune_export_for_video_module(aerolune)

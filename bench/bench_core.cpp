@@ -7,13 +7,17 @@
 //  - a packed catalogue of 100,000 stations: inflate, unscramble and parse,
 //    as the program does with its station resource at start;
 //  - the favorites file with 10,000 ids: save and reload through TVDataMng.
-// Peak memory of one benchmark: /usr/bin/time -v bench_core --benchmark_filter=NAME
+// The decoding benchmark reports its own heap peak (peak_MB) and what the
+// parsed catalogue keeps (held_MB), counted by the operator new below.
 #include <benchmark/benchmark.h>
-
+#include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "core/TVArrUnit.h"
@@ -22,6 +26,53 @@
 #include "data/TVTransferUnit.h"
 
 using namespace aerolune;
+
+// Heap bytes in use and their high-water mark, counted by the replaced global
+// operator new/delete, so a benchmark can report the peak of its own work
+// (the fixture's set-up excluded) rather than the whole process's.
+namespace {
+std::atomic<bool> g_counting{false};  // off while timing: counting costs time
+std::atomic<size_t> g_heapNow{0};
+std::atomic<size_t> g_heapPeak{0};
+
+void* countedAlloc(size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    if (!g_counting.load(std::memory_order_relaxed)) return p;
+    const size_t now = g_heapNow += malloc_usable_size(p);
+    size_t peak = g_heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+
+// Only blocks allocated while counting are uncounted when freed: counting is
+// switched on and off only while the fixture holds no block of the measured work.
+void countedFree(void* p) noexcept {
+    if (!p) return;
+    if (g_counting.load(std::memory_order_relaxed)) g_heapNow -= malloc_usable_size(p);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(size_t n) {
+    return countedAlloc(n);
+}
+void* operator new[](size_t n) {
+    return countedAlloc(n);
+}
+void operator delete(void* p) noexcept {
+    countedFree(p);
+}
+void operator delete[](void* p) noexcept {
+    countedFree(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    countedFree(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    countedFree(p);
+}
 
 namespace {
 
@@ -72,13 +123,22 @@ const std::string& packedStations() {
 
 void BM_DecodeAndParseStations(benchmark::State& state) {
     const std::string& packed = packedStations();
+    // One decode with the heap counted: its peak, and what the parsed
+    // catalogue keeps.
+    g_heapNow = 0;
+    g_heapPeak = 0;
+    g_counting = true;
+    size_t held = 0;
+    {
+        auto catalogue = TVDataMng().LoadFromPacked(packed, kResourceKey);
+        benchmark::DoNotOptimize(catalogue->GetChild("id_99999"));
+        held = g_heapNow.load();
+    }
+    g_counting = false;
+    const size_t peak = g_heapPeak.load();
     for (auto _ : state) {
-        TVTransfer t;
-        t.Data = packed;  // what LoadResource does: copy the resource bytes
-        t.Inflate();
-        t.Unscramble(kResourceKey);
         TVDataMng mng;
-        auto catalogue = mng.LoadFromText(t.Data);
+        auto catalogue = mng.LoadFromPacked(packed, kResourceKey);
         benchmark::DoNotOptimize(catalogue->GetChild("id_99999"));
         state.PauseTiming();
         if (catalogue->ChildCount() != kStations) state.SkipWithError("wrong station count");
@@ -87,6 +147,8 @@ void BM_DecodeAndParseStations(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kStations);
     state.counters["packed_bytes"] = static_cast<double>(packed.size());
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["held_MB"] = static_cast<double>(held) / 1e6;
 }
 BENCHMARK(BM_DecodeAndParseStations)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installation (cmake --install) and the Debian package (cpack -G DEB).
+# Installation (cmake --install) and the Debian packages (cpack -G DEB).
 #
 # Programs go to bin/, the menu entry, icons, AppStream data and manual pages to
 # the usual places under share/, the service's systemd unit to
@@ -23,21 +23,25 @@ if(NOT _top MATCHES "^aerolune \\(${PROJECT_VERSION}\\) "
     "need an entry for version ${PROJECT_VERSION} at their top")
 endif()
 
-foreach(_program aerolune aerolune-radio aerolune-data aerolune-service)
+# Two packages from one build: "desktop" (aerolune) holds everything that is
+# installed without naming a component (CMAKE_INSTALL_DEFAULT_COMPONENT_NAME),
+# "service" (aerolune-service) the web service, its manual page and its unit.
+foreach(_program aerolune aerolune-radio aerolune-data)
   if(TARGET ${_program})
-    install(TARGETS ${_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
   endif()
 endforeach()
 
-install(FILES ${_dist}/aerolune.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_dist}/aerolune.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  COMPONENT desktop)
 install(FILES ${_dist}/${AEROLUNE_APPSTREAM_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
 install(FILES ${_dist}/icons/aerolune.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT desktop)
 foreach(_size 16 22 24 32 48 64 128 256)
   install(FILES ${_dist}/icons/aerolune-${_size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
-    RENAME aerolune.png)
+    RENAME aerolune.png COMPONENT desktop)
 endforeach()
 
 # gzip -n: no name or time stamp inside, so the package is reproducible.
@@ -48,7 +52,13 @@ foreach(_page aerolune.1 aerolune-radio.1 aerolune-data.1 aerolune-service.1)
     COMMAND gzip -9 -n -c ${_dist}/man/${_page} > ${_gen}/${_page}.gz
     DEPENDS ${_dist}/man/${_page} VERBATIM)
   list(APPEND _compressed ${_gen}/${_page}.gz)
-  install(FILES ${_gen}/${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(_page STREQUAL "aerolune-service.1")
+    set(_component service)
+  else()
+    set(_component desktop)
+  endif()
+  install(FILES ${_gen}/${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+    COMPONENT ${_component})
 endforeach()
 add_custom_command(OUTPUT ${_gen}/changelog.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_gen}
@@ -57,49 +67,91 @@ add_custom_command(OUTPUT ${_gen}/changelog.gz
 list(APPEND _compressed ${_gen}/changelog.gz)
 add_custom_target(aerolune_dist ALL DEPENDS ${_compressed})
 
+# Each package carries the copyright file and the changelog of the source.
 install(FILES ${_dist}/debian/copyright ${_gen}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/aerolune)
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/aerolune COMPONENT desktop)
+install(FILES ${_dist}/debian/copyright ${_gen}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/aerolune-service COMPONENT service)
 
 # The service's unit names the installed program. The prefix is known only when
 # installing (cpack installs under /usr whatever the build was configured with),
 # so the unit is written then.
 if(TARGET aerolune-service)
+  install(TARGETS aerolune-service RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT service)
   install(CODE "
     set(CMAKE_INSTALL_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     configure_file(\"${PROJECT_SOURCE_DIR}/tools/service/aerolune-service.service\"
-      \"${_gen}/aerolune-service.service\" @ONLY)")
-  install(FILES ${_gen}/aerolune-service.service DESTINATION lib/systemd/system)
+      \"${_gen}/aerolune-service.service\" @ONLY)" COMPONENT service)
+  install(FILES ${_gen}/aerolune-service.service DESTINATION lib/systemd/system
+    COMPONENT service)
 endif()
 
-# The Debian package. Depends come from the shared libraries the programs use
-# (dpkg-shlibdeps). The package installs under /usr.
+# The Debian packages, built as a distribution builds them: the compiler and
+# linker flags come from dpkg-buildflags when build/ci is configured
+# (scripts/configure-ci); the binaries are stripped here. Depends come from
+# the shared libraries each package's programs use (dpkg-shlibdeps). Both
+# install under /usr. The video module is opened by its own path
+# (PREFIX/lib/aerolune), so the packages run no ldconfig.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL desktop)
+if(TARGET aerolune-service)
+  list(APPEND CPACK_COMPONENTS_ALL service)
+endif()
 set(CPACK_PACKAGE_NAME aerolune)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Aerolune developers")
 set(CPACK_PACKAGE_CONTACT "The Aerolune developers <maintainers@aerolune.app>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "internet radio, TV streams and movie trailers")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://aerolune.app/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libmpv is opened at run time (platform/mpvload), so dpkg-shlibdeps cannot
-# see it: name it here (the soname the loader opens is libmpv.so.2).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmpv2")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-# CPack puts the summary first and indents the lines as Debian wants.
-set(CPACK_PACKAGE_DESCRIPTION
-  "Aerolune is a desktop media player. It plays internet radio (MP3, AAC, Ogg
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+# What strip leaves and Debian removes as well (the compiler's .comment and
+# .note sections), and CPack's ldconfig calls (see the scripts).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/StripSections.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/DropLdconfig.cmake)
+
+# The summary is each description's first line; CPack indents the rest as
+# Debian wants.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME aerolune)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION sound)
+# libmpv and libcurl are opened at run time (platform/mpvload,
+# platform/curlload), so dpkg-shlibdeps cannot see them: name them here (the
+# sonames the loaders open are libmpv.so.2 and libcurl.so.4). Qt finds its
+# Wayland platform plugin only when qt6-wayland is installed.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libmpv2, libcurl4")
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_DESKTOP_DESCRIPTION
+  "internet radio, TV streams and movie trailers
+Aerolune is a desktop media player. It plays internet radio (MP3, AAC, Ogg
 and WMA over http, https and mms, directly or through .pls and .m3u
 playlists), live TV streams and movie trailers, each chosen from catalogues
 built into the program. It keeps favorite stations and stations of your own.
 
-The package also holds aerolune-radio, a radio player for the terminal,
-aerolune-data, a tool for the program's data formats, and aerolune-service,
-the web service the program checks in with.")
-set(CPACK_STRIP_FILES ON)
+The package also holds aerolune-radio, a radio player for the terminal, and
+aerolune-data, a tool for the program's data formats. The web service the
+program checks in with is in the package aerolune-service.")
+
+set(CPACK_DEBIAN_SERVICE_PACKAGE_NAME aerolune-service)
+set(CPACK_DEBIAN_SERVICE_PACKAGE_SECTION net)
+# The maintainer scripts call deb-systemd-helper (init-system-helpers, an
+# essential package).
+set(CPACK_DEBIAN_SERVICE_PACKAGE_CONTROL_EXTRA
+  ${_dist}/debian/service/postinst ${_dist}/debian/service/prerm ${_dist}/debian/service/postrm)
+set(CPACK_DEBIAN_SERVICE_DESCRIPTION
+  "web service for the check-in and feedback of Aerolune
+aerolune-service answers the start-up check-in of the Aerolune media player
+(run, show a message, or refuse to run) and stores the feedback its users
+send, in an SQLite file or a PostgreSQL database.
+
+The package installs a systemd unit that serves on 127.0.0.1:8086, for use
+behind a reverse proxy. Installing does not enable it: systemctl enable
+--now aerolune-service does.")
+
 set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
 include(CPack)

@@ -47,6 +47,15 @@ inline constexpr const char* kVolumeDefault = "50";
 // The radio stations played last, newest first: "id:node|id:node" (node: the
 // tree node's name, "#0" for Favorites, "#1" for Added Stations). No default.
 inline constexpr const char* kIniLastStations = "laststations";
+// The main window's place when it was closed: the frame's top left corner,
+// the inner size (never below 608 x 511) and "1" when maximised. Written at
+// every close after the other keys; absent keys leave the window as it opens
+// the first time.
+inline constexpr const char* kIniWindowLeft = "windowleft";
+inline constexpr const char* kIniWindowTop = "windowtop";
+inline constexpr const char* kIniWindowWidth = "windowwidth";
+inline constexpr const char* kIniWindowHeight = "windowheight";
+inline constexpr const char* kIniWindowMaximized = "windowmaximized";
 
 // Program constants.
 inline constexpr const char* kVersion = "1.103";

@@ -73,6 +73,9 @@ class TVArr {
     // SetValue for texts already at hand, without the conversions (readers
     // that fill large records use it).
     void SetValueText(std::string_view key, std::string_view value);
+    // Room for count more values holding textBytes of keys and values, for a
+    // reader that knows what a record holds before it stores it.
+    void ReserveValues(size_t count, size_t textBytes);
     std::string GetValue(const TVText& key);
     void AddValue(const TVText& value);
     bool HasValue(const TVText& value);
@@ -90,7 +93,7 @@ class TVArr {
     // (nullptr when there is none).
     [[nodiscard]] std::unique_ptr<TVArr> DeleteChild(const TVText& key);
     TVArr* ChildAt(int index) const;
-    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    int ChildCount() const { return static_cast<int>(children().size()); }
 
     // Entries: children first, then values.
     int EntryCount() const { return m_entryCount; }
@@ -100,37 +103,78 @@ class TVArr {
     }
 
     const std::string& Name() const { return m_name; }
-    int NextKey() const { return m_nextKey; }
+    int NextKey() const { return m_extra ? m_extra->nextKey : 0; }
 
     // Builds every stale index now, so that later lookups do not modify the
     // container (for containers read from several threads).
     void BuildIndexes();
 
   private:
-    // A value entry, kept as its one text "key=value" (one allocation at
-    // most). The key is the text before the first "=", GetValue's answer all
-    // after it; the value text given to SetValue starts at valueStart (they
-    // differ only for a key that holds "=").
-    struct ValueEntry {
-        std::string text;
+    // A value entry as the lookups see it: the text "key=value". The key is
+    // the text before the first "=", GetValue's answer all after it; the
+    // value text given to SetValue starts at valueStart (they differ only for
+    // a key that holds "=").
+    struct EntryView {
+        std::string_view text;
         std::uint32_t keyEnd = 0;
         std::uint32_t valueStart = 0;
-        std::string_view key() const { return std::string_view(text).substr(0, keyEnd); }
-        std::string_view lookupValue() const { return std::string_view(text).substr(keyEnd + 1); }
-        std::string_view value() const { return std::string_view(text).substr(valueStart); }
+        std::string_view key() const { return text.substr(0, keyEnd); }
+        std::string_view lookupValue() const { return text.substr(keyEnd + 1); }
+        std::string_view value() const { return text.substr(valueStart); }
+    };
+    // The value entries of one record in one heap block: a header, the slots
+    // (where each text lies) and then the texts. A record read from a file
+    // costs one allocation for all its values instead of one per value.
+    // Texts of erased entries stay until the block next grows.
+    class ValueStore {
+      public:
+        ValueStore() = default;
+        ~ValueStore() { delete[] m_block; }
+        ValueStore(const ValueStore&) = delete;
+        ValueStore& operator=(const ValueStore&) = delete;
+
+        size_t size() const { return m_block ? header().count : 0; }
+        bool empty() const { return size() == 0; }
+        EntryView operator[](size_t i) const;
+        void push(std::string_view key, std::string_view value);
+        void erase(size_t i);
+        // Room for count entries holding textBytes of keys and values in all,
+        // so that a reader that knows a record's size allocates once.
+        void reserve(size_t count, size_t textBytes);
+
+      private:
+        struct Header {
+            std::uint32_t count, cap, textUsed, textCap;
+        };
+        struct Slot {
+            std::uint32_t offset, length, keyEnd, valueStart;
+        };
+        Header& header() const { return *reinterpret_cast<Header*>(m_block); }
+        Slot* slots() const { return reinterpret_cast<Slot*>(m_block + sizeof(Header)); }
+        char* texts() const { return m_block + sizeof(Header) + header().cap * sizeof(Slot); }
+        size_t liveText() const;
+        void regrow(size_t cap, size_t textCap);
+
+        char* m_block = nullptr;
     };
     // An open-addressing table of sequence indexes, hashed on the upper-cased
     // text; the texts stay in the sequence, so the table costs 4 bytes a slot.
     // For each distinct text it holds the highest index that has it.
     struct Index {
-        std::vector<std::int32_t> cells;  // -1 = empty; the size is a power of two
+        // Each cell: the sequence index in the low half, the hash's high half
+        // above it, so that most probes are settled without reading the text.
+        std::vector<std::uint64_t> cells;  // kEmptyCell = empty; the size is a power of two
         std::size_t used = 0;
     };
-    // The lazily built indexes, allocated only for containers that need one.
-    struct Indexes {
+    using Children = std::vector<std::unique_ptr<TVArr>>;
+    // What a leaf record (most of a catalogue) never needs, allocated on first
+    // use: the children, the lazily built indexes, AddValue's counter.
+    struct Extra {
         std::unique_ptr<Index> keys, values, children;
+        Children childList;
+        int nextKey = 0;
     };
-    using IndexSlot = std::unique_ptr<Index> Indexes::*;
+    using IndexSlot = std::unique_ptr<Index> Extra::*;
 
     void checkValueIndex(int index) const;
     std::unique_ptr<Index>& index(IndexSlot which);
@@ -142,11 +186,12 @@ class TVArr {
     void noteAppended(const Seq& seq, IndexSlot which, Get get);
     void dropIndex(IndexSlot which);
 
-    std::vector<ValueEntry> m_entries;
-    // Children in order; a child's key is its Name (kept equal while held).
-    std::vector<std::unique_ptr<TVArr>> m_children;
-    std::unique_ptr<Indexes> m_indexes;
-    int m_nextKey = 0;
+    ValueStore m_entries;
+    // Children in order (in m_extra); a child's key is its Name (kept equal while held).
+    const Children& children() const;
+    Extra& extra();
+
+    std::unique_ptr<Extra> m_extra;
     int m_entryCount = 0;
     std::string m_name;
 };

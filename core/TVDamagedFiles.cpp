@@ -27,8 +27,8 @@ bool KeepDamagedFile(const std::string& path) {
     // The same bytes were kept (and reported) by an earlier run that ended
     // before it could rewrite the file: nothing new to keep or tell.
     if (auto newest = platform::NewestDamagedCopy(path)) {
-        auto bytes = platform::ReadWholeFile(path);
-        if (bytes && bytes == platform::ReadWholeFile(*newest)) {
+        const auto bytes = platform::ReadUserFile(path);
+        if (bytes.ok() && bytes.bytes == platform::ReadUserFile(*newest).bytes) {
             files.emplace(path, true);
             return true;
         }
@@ -47,6 +47,21 @@ bool KeepDamagedFile(const std::string& path) {
     files.emplace(path, kept);
     platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
     return kept;
+}
+
+void ReportUnusableUserFile(const std::string& path, platform::UserFileStatus status) {
+    auto& files = reported();
+    if (files.count(path)) return;
+    files.emplace(path, false);
+    const std::string what =
+        status == platform::UserFileStatus::TooLarge
+            ? "is larger than " + std::to_string(platform::kMaxUserFileBytes / (1024 * 1024)) +
+                  " MiB"
+            : std::string("is not a regular file (a pipe, a device or a link to one)");
+    platform::ShowMessage(
+        "The file " + path + " " + what + ", so it was not read.\r\n" +
+            "It is left as it is and will not be rewritten while the program runs.",
+        platform::MsgButtons::Ok, platform::MsgIcon::Warning);
 }
 
 bool MayRewriteUserFile(const std::string& path) {

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "platform/files/TVFiles.h"
+
 namespace aerolune {
 
 // Keeps a copy of the file and tells the user through the message-box seam,
@@ -19,6 +21,10 @@ namespace aerolune {
 // newest copy already holds its bytes (an earlier run kept it and ended
 // before rewriting it) is neither copied nor reported again.
 bool KeepDamagedFile(const std::string& path);
+
+// A pipe, a device, a folder or a runaway file in a user file's place: told
+// once per file and run, and the file is not rewritten in this run.
+void ReportUnusableUserFile(const std::string& path, platform::UserFileStatus status);
 
 // False for a damaged file of which no copy could be kept: rewriting it would
 // lose the only copy of what it holds.

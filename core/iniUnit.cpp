@@ -32,15 +32,21 @@ void LoadSettings() {
     // ones was kept and reported by an earlier run already.
     const std::string& file = g_ini.FileName();
     platform::RemoveStaleTempFiles(file);
-    if (auto text = platform::ReadWholeFile(file)) {
-        const auto unreadable = platform::ProfileUnreadableLines(*text);
+    const auto read = platform::ReadUserFile(file);
+    if (read.ok()) {
+        const auto unreadable = platform::ProfileUnreadableLines(read.bytes);
         if (!unreadable.empty()) {
             std::optional<std::string> kept;
-            if (auto newest = platform::NewestDamagedCopy(file))
-                kept = platform::ReadWholeFile(*newest);
+            if (auto newest = platform::NewestDamagedCopy(file)) {
+                auto copy = platform::ReadUserFile(*newest);
+                if (copy.ok()) kept = std::move(copy.bytes);
+            }
             if (!kept || platform::ProfileUnreadableLines(*kept) != unreadable)
                 KeepDamagedFile(file);
         }
+    } else if (read.status == platform::UserFileStatus::NotAFile ||
+               read.status == platform::UserFileStatus::TooLarge) {
+        ReportUnusableUserFile(file, read.status);
     }
     if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {
         store.SetValue(kIsFirstTime, 1);

@@ -4,11 +4,15 @@
 
 #include "data/TVDataUnit.h"
 
+#include <cstring>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <vector>
 
 #include "core/TVCommonUnit.h"
+#include "core/TVKeys.h"
+#include "data/TVInflate.h"
 #include "data/TVTransferUnit.h"
 #include "platform/files/TVFiles.h"
 #include "platform/resources/TVResources.h"
@@ -154,6 +158,101 @@ void TVDataMng::SaveToFile(const std::string& fileName, TVArr& record) {
     WriteTextFile(fileName, fileBytes(record));
 }
 
+namespace {
+
+// The reader of sectioned text, fed a piece at a time: a "___begin_NAME" line
+// opens a child section, a line starting "___end" closes it, any other line
+// is a key whose value is the next line. It takes whole lines only, so a
+// text is read the same whether it comes at once or in pieces.
+class SectionReader {
+  public:
+    SectionReader() : m_root(std::make_unique<TVArr>()), m_open{m_root.get()} {}
+
+    // Reads the lines of text that are complete (with last, all of it) and
+    // returns how many bytes it took; the rest must come again, with more.
+    // The text before `fresh` was given before and holds no line break but
+    // perhaps a CR at its end, so a very long line is not searched again.
+    size_t feed(std::string_view text, bool last, size_t fresh = 0) {
+        const size_t end = last ? text.size() : completeLines(text, fresh > 0 ? fresh - 1 : 0);
+        LineCursor lines(text.substr(0, end));
+        while (auto line = lines.next()) take(*line);
+        // What is kept points into text, which the caller reuses.
+        storeValues();
+        if (m_held && !last) {
+            m_heldCopy.assign(*m_held);
+            m_held = m_heldCopy;
+        }
+        return end;
+    }
+
+    // A last line with no line after it is only ever a value: it is dropped.
+    std::unique_ptr<TVArr> finish() {
+        storeValues();
+        return std::move(m_root);
+    }
+
+  private:
+    // The end of the last line break that is surely whole: a CR at the very
+    // end may be the first half of a CR LF.
+    static size_t completeLines(std::string_view text, size_t from) {
+        for (size_t end = text.size(); end > from;) {
+            const size_t at = text.substr(from, end - from).find_last_of("\r\n");
+            if (at == std::string_view::npos) return 0;
+            if (text[from + at] == '\n' || from + at + 1 < text.size()) return from + at + 1;
+            end = from + at;  // a CR that ends the text: the line before it is whole
+        }
+        return 0;
+    }
+
+    void take(std::string_view line) {
+        if (!m_held) {
+            m_held = line;
+            return;
+        }
+        const std::string_view held = *m_held;
+        m_held.reset();
+        if (held.starts_with(kBegin)) {
+            storeValues();
+            auto child = std::make_unique<TVArr>();
+            TVArr* next = child.get();
+            m_open.back()->SetChild(held.substr(kBegin.size()), std::move(child));
+            m_open.push_back(next);
+            m_held = line;
+        } else if (held.starts_with(kEnd)) {
+            storeValues();
+            if (m_open.size() > 1) m_open.pop_back();
+            m_held = line;
+        } else if (line.find('<') == std::string_view::npos) {
+            m_values.emplace_back(held, line);
+        } else {
+            m_values.emplace_back(held,
+                                  m_unescaped.emplace_back(TVDataMng::UnescapeLineBreaks(line)));
+        }
+    }
+
+    // The values of the open record are gathered and stored together, so the
+    // record allocates once for all of them.
+    void storeValues() {
+        if (m_values.empty()) return;
+        size_t bytes = 0;
+        for (const auto& [k, v] : m_values) bytes += k.size() + 1 + v.size();
+        TVArr* record = m_open.back();
+        record->ReserveValues(m_values.size(), bytes);
+        for (const auto& [k, v] : m_values) record->SetValueText(k, v);
+        m_values.clear();
+        m_unescaped.clear();
+    }
+
+    std::unique_ptr<TVArr> m_root;
+    std::vector<TVArr*> m_open;              // any depth: sections nest without a limit
+    std::optional<std::string_view> m_held;  // a line waiting for the one after it
+    std::string m_heldCopy;
+    std::vector<std::pair<std::string_view, std::string_view>> m_values;
+    std::deque<std::string> m_unescaped;  // stays in place as it grows: values point into it
+};
+
+}  // namespace
+
 std::unique_ptr<TVArr> TVDataMng::parse(std::string_view text) {
     std::string unscrambled;
     if (!Key.empty()) {
@@ -161,33 +260,40 @@ std::unique_ptr<TVArr> TVDataMng::parse(std::string_view text) {
         text = unscrambled;
     }
     if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+    SectionReader reader;
+    reader.feed(text, true);
+    return reader.finish();
+}
 
-    auto root = std::make_unique<TVArr>();
-    std::vector<TVArr*> open{root.get()};  // any depth: sections nest without a limit
-    LineCursor lines(text);
-    auto line = lines.next();
-    while (line) {
-        auto following = lines.next();
-        if (!following) break;  // the last line is only ever a value
-        if (line->starts_with(kBegin)) {
-            auto child = std::make_unique<TVArr>();
-            TVArr* next = child.get();
-            open.back()->SetChild(line->substr(kBegin.size()), std::move(child));
-            open.push_back(next);
-            line = following;
-        } else if (line->starts_with(kEnd)) {
-            if (open.size() > 1) open.pop_back();
-            line = following;
-        } else {
-            if (following->find('<') == std::string_view::npos) {
-                open.back()->SetValueText(*line, *following);
-            } else {
-                open.back()->SetValueText(*line, UnescapeLineBreaks(*following));
-            }
-            line = lines.next();
+std::unique_ptr<TVArr> TVDataMng::LoadFromPacked(std::string_view packed,
+                                                 std::string_view scrambleKey) {
+    TVInflater inflater(packed, kMaxInflatedBytes);
+    SectionReader reader;
+    std::string piece;
+    size_t held = 0;  // bytes of a line begun in the last piece, at the front
+    for (;;) {
+        if (piece.size() < held + TVDataMng::kPackedPieceBytes)
+            piece.resize(held + TVDataMng::kPackedPieceBytes);
+        const size_t at = inflater.Produced();
+        size_t got = inflater.Read(piece.data() + held, piece.size() - held);
+        XorInPlace(piece.data() + held, got, scrambleKey, at);
+        bool last = inflater.Done();
+        // The text ends at its first NUL, as a whole text read at once does.
+        if (const void* nul = std::memchr(piece.data() + held, '\0', got)) {
+            got = static_cast<size_t>(static_cast<const char*>(nul) - (piece.data() + held));
+            last = true;
         }
+        held += got;
+        const size_t used = reader.feed(std::string_view(piece.data(), held), last, held - got);
+        if (last) break;
+        if (used > 0) std::memmove(piece.data(), piece.data() + used, held - used);
+        held -= used;
     }
-    return root;
+    return reader.finish();
+}
+
+std::unique_ptr<TVArr> TVDataMng::LoadFromPackedResource(std::string_view name) {
+    return LoadFromPacked(platform::FindResourceData(name), kResourceKey);
 }
 
 std::unique_ptr<TVArr> TVDataMng::LoadFromStream(std::istream& in) {
@@ -203,8 +309,12 @@ TVFileLoad TVDataMng::LoadFile(const std::string& fileName) {
     TVFileLoad load;
     load.exists = platform::PathExists(fileName) && !platform::FolderExists(fileName);
     try {
-        load.bytes = platform::ReadWholeFile(fileName);
-        if (load.bytes) load.record = parse(*load.bytes);
+        auto read = platform::ReadUserFile(fileName);
+        load.status = read.status;
+        if (read.ok()) {
+            load.bytes = std::move(read.bytes);
+            load.record = parse(*load.bytes);
+        }
     } catch (...) {
         load.record = nullptr;
     }

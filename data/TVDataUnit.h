@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/TVArrUnit.h"
+#include "platform/files/TVFiles.h"
 
 namespace aerolune {
 
@@ -29,6 +30,7 @@ struct TVFileLoad {
     std::unique_ptr<TVArr> record;     // never null; empty when nothing was read
     bool exists = false;               // something of that name, not a folder, exists
     std::optional<std::string> bytes;  // the file's bytes; nothing when unreadable
+    platform::UserFileStatus status = platform::UserFileStatus::Missing;
 };
 
 class TVDataMng {
@@ -51,6 +53,15 @@ class TVDataMng {
     // Throws ResourceNotFoundError for an unknown name.
     std::unique_ptr<TVArr> LoadFromResource(std::string_view name);
     std::unique_ptr<TVArr> LoadFromText(std::string_view text);
+    // A zlib-packed text, scrambled with scrambleKey, inflated, unscrambled
+    // and read a piece at a time: the whole text is never in memory. Throws
+    // TVInflateError (TVInflateLimitError past kMaxInflatedBytes).
+    std::unique_ptr<TVArr> LoadFromPacked(std::string_view packed, std::string_view scrambleKey);
+    // The size of the pieces LoadFromPacked decodes at a time.
+    static constexpr size_t kPackedPieceBytes = 256 * 1024;
+    // LoadFromPacked of a packed resource of the program (the catalogues),
+    // with the resource key; throws ResourceNotFoundError for an unknown name.
+    std::unique_ptr<TVArr> LoadFromPackedResource(std::string_view name);
 
     static std::string EscapeLineBreaks(std::string_view text);
     static std::string UnescapeLineBreaks(std::string_view text);

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "data/TVHttpOptions.h"
+#include "data/TVInflate.h"
 #include "platform/resources/TVResources.h"
 
 namespace aerolune {
@@ -202,34 +203,18 @@ bool TVTransfer::Unframe(std::string_view beginName, std::string_view endName) {
 }
 
 std::string InflateBytes(std::string_view packed, size_t maxBytes) {
+    // Decoded straight into the result: room for four times the packed size
+    // to start with, doubled while the stream goes on.
+    TVInflater inflater(packed, maxBytes);
     std::string out;
-    if (packed.empty()) return out;
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) throw TVInflateError("Error initialising the decompressor");
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    zs.avail_in = static_cast<uInt>(packed.size());
-    out.reserve(std::min(packed.size() * 4, maxBytes));
-    unsigned char chunk[1024];
+    size_t used = 0;
+    out.resize(std::min(std::max(packed.size() * 4, size_t(4096)), maxBytes + 1));
     for (;;) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
-        int rc = inflate(&zs, Z_NO_FLUSH);
-        const size_t got = sizeof chunk - zs.avail_out;
-        if (got > maxBytes - out.size()) {
-            inflateEnd(&zs);
-            throw TVInflateLimitError("Decompressed data larger than " + std::to_string(maxBytes) +
-                                      " bytes");
-        }
-        out.append(reinterpret_cast<char*>(chunk), got);
-        if (rc == Z_STREAM_END) break;  // bytes after the stream are ignored
-        if (rc == Z_BUF_ERROR || (rc == Z_OK && got == 0 && zs.avail_in == 0)) break;  // cut short
-        if (rc != Z_OK) {
-            std::string msg = zs.msg ? zs.msg : "invalid data";
-            inflateEnd(&zs);
-            throw TVInflateError("Error decompressing data: " + msg);
-        }
+        used += inflater.Read(out.data() + used, out.size() - used);
+        if (inflater.Done()) break;
+        out.resize(std::min(out.size() * 2, maxBytes + 1));
     }
-    inflateEnd(&zs);
+    out.resize(used);
     return out;
 }
 
@@ -249,41 +234,14 @@ void TVTransfer::Inflate() {
     Data = InflateBytes(Data, m_maxInflatedBytes);
 }
 
-namespace {
-
-// XOR in place with the key repeated from byte 0: a block of eight key
-// repetitions (a whole number of 8-byte words) at a time, then the tail.
-void xorInPlace(std::string& s, std::string_view key) {
-    if (key.empty()) return;
-    const size_t n = s.size(), k = key.size();
-    std::string block;
-    block.reserve(8 * k);
-    for (int i = 0; i < 8; ++i) block += key;
-    const size_t blockSize = block.size();
-    char* p = s.data();
-    size_t pos = 0;
-    for (; n - pos >= blockSize; pos += blockSize) {
-        for (size_t w = 0; w < blockSize; w += 8) {
-            std::uint64_t a, b;
-            std::memcpy(&a, p + pos + w, 8);
-            std::memcpy(&b, block.data() + w, 8);
-            a ^= b;
-            std::memcpy(p + pos + w, &a, 8);
-        }
-    }
-    for (; pos < n; ++pos) p[pos] = static_cast<char>(p[pos] ^ key[pos % k]);
-}
-
-}  // namespace
-
 std::string XorScramble(std::string_view text, std::string_view key) {
     std::string out(text);
-    xorInPlace(out, key);
+    XorInPlace(out.data(), out.size(), key);
     return out;
 }
 
 std::string TVTransfer::Unscramble(std::string_view key) {
-    xorInPlace(Data, key);
+    XorInPlace(Data.data(), Data.size(), key);
     return Data;
 }
 

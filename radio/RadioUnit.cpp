@@ -16,6 +16,7 @@
 #include "data/TVDataUnit.h"
 #include "data/TVTransferUnit.h"
 #include "data/TVTreeUnit.h"
+#include "data/TVUserFiles.h"
 #include "platform/files/TVFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/TVRadioStatus.h"
@@ -114,22 +115,6 @@ std::unique_ptr<TVArr> userStationsRecord() {
     return record;
 }
 
-// Reads a user file at start, after removing the temporary files a killed
-// save left beside it.
-TVFileLoad loadUserFile(TVDataMng& manager, const std::string& path) {
-    platform::RemoveStaleTempFiles(path);
-    return manager.LoadFile(path);
-}
-
-// A user file that the records now held would not write back byte for byte
-// (damaged, another key, hand-written, cut short, or holding what the
-// catalogue drops) is kept before the save at close can replace it.
-void keepIfNotReadBack(TVDataMng& manager, const std::string& path, const TVFileLoad& load,
-                       TVArr& asRead) {
-    const bool damaged = load.bytes ? !manager.WritesBack(asRead, *load.bytes) : load.exists;
-    if (damaged) KeepDamagedFile(path);
-}
-
 void show(const CaptionSetter& setter, const std::string& text) {
     if (setter) setter(text);
 }
@@ -149,11 +134,7 @@ void BuildRadioCatalogue() {
 
     TVDataMng plain;
     auto genres = plain.LoadFromResource("RADIO_GETGENRES");
-    TVTransfer transfer;
-    transfer.LoadResource("RADIO_GETALLSTATIONS");
-    transfer.Inflate();
-    transfer.Unscramble(kResourceKey);
-    auto stations = plain.LoadFromText(transfer.Data);
+    auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
     if (RadioTreeView1) {
@@ -173,13 +154,13 @@ void BuildRadioCatalogue() {
     TVDataMng user = userDataManager();
     const std::string favoritesPath = userFile(keys::kFavoritesFile);
     const std::string stationsPath = userFile(keys::kUserStationsFile);
-    TVFileLoad favoritesLoad = loadUserFile(user, favoritesPath);
+    TVFileLoad favoritesLoad = LoadUserFile(user, favoritesPath);
     stationIds->SetChild(FavoritesName, std::make_unique<TVArr>());
     stationIds->SetChild(FavoritesName, std::move(favoritesLoad.record));
 
     stationIds->SetChild(AddedStationsName, std::make_unique<TVArr>());
     TVArr* added = stationIds->GetChild(AddedStationsName);
-    TVFileLoad stationsLoad = loadUserFile(user, stationsPath);
+    TVFileLoad stationsLoad = LoadUserFile(user, stationsPath);
     auto saved = std::move(stationsLoad.record);
     std::vector<std::unique_ptr<TVArr>> withoutId;
     int counter = 0;
@@ -212,8 +193,8 @@ void BuildRadioCatalogue() {
     RadioStationIds = g_stationIds.get();
     UserStationCounter = counter;
 
-    keepIfNotReadBack(user, favoritesPath, favoritesLoad, *favorites());
-    keepIfNotReadBack(user, stationsPath, stationsLoad, *userStationsRecord());
+    KeepIfNotReadBack(user, favoritesPath, favoritesLoad, *favorites());
+    KeepIfNotReadBack(user, stationsPath, stationsLoad, *userStationsRecord());
     UpdateFavoritesCaption();
     UpdateAddedStationsCaption();
 }

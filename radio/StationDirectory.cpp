@@ -10,11 +10,9 @@
 #include <resolv.h>
 #include <sys/socket.h>
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
@@ -26,7 +24,9 @@
 
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
+#include "core/TVDamagedFiles.h"
 #include "data/TVHttpOptions.h"
+#include "platform/files/TVFiles.h"
 
 namespace aerolune {
 
@@ -481,12 +481,15 @@ bool DirectoryClient::ReportPlay(const std::string& uuid) {
 
 DirectoryCache::DirectoryCache(std::string path, size_t limit)
     : m_path(std::move(path)), m_limit(limit) {
-    QFile file(QString::fromStdString(m_path));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray data = file.read(static_cast<qint64>(8 * kDirectoryReplyLimit));
+    platform::RemoveStaleTempFiles(m_path);
+    const auto read = platform::ReadUserFile(m_path, 8 * kDirectoryReplyLimit);
+    if (read.status == platform::UserFileStatus::NotAFile ||
+        read.status == platform::UserFileStatus::TooLarge)
+        ReportUnusableUserFile(m_path, read.status);
+    if (!read.ok()) return;
     std::string error;
     // A damaged cache is as good as none.
-    if (!ParseDirectoryStations(data.toStdString(), m_stations, error)) m_stations.clear();
+    if (!ParseDirectoryStations(read.bytes, m_stations, error)) m_stations.clear();
     if (m_stations.size() > m_limit) m_stations.resize(m_limit);
 }
 
@@ -498,11 +501,11 @@ void DirectoryCache::Store(const std::vector<DirectoryStation>& stations) {
         if (seen.insert(s.uuid).second) merged.push_back(s);
     if (merged.size() > m_limit) merged.resize(m_limit);
     m_stations = std::move(merged);
-    QSaveFile file(QString::fromStdString(m_path));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    const std::string json = DirectoryStationsToJson(m_stations);
-    file.write(json.data(), static_cast<qint64>(json.size()));
-    file.commit();
+    if (!MayRewriteUserFile(m_path)) return;
+    try {
+        platform::WriteFileAtomically(m_path, DirectoryStationsToJson(m_stations));
+    } catch (const platform::FileWriteError&) {
+    }
 }
 
 std::vector<DirectoryStation> DirectoryCache::Find(const std::string& query) const {

@@ -546,6 +546,8 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         std::uint32_t lastDownload = 0;
         for (;;) {
             if (!isCurrent(c->id)) return;
+            // Read before the positions: a change after them ends the wait below.
+            const std::uint64_t seen = m_audio->ChangeCount(handle);
             // A stream that has ended (a short file, a dropped connection)
             // plays what it holds.
             if (m_audio->StreamGetFilePosition(handle, platform::kPosConnected) == 0) {
@@ -572,8 +574,8 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
                 break;
             }
             if (length == 0) {
-                // Nothing to measure against yet: look again.
-                std::this_thread::sleep_for(PollInterval);
+                // Nothing to measure against yet: look again at the next change.
+                m_audio->WaitForChange(handle, seen, PollInterval);
                 continue;
             }
             const std::uint32_t download =
@@ -593,8 +595,9 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
             auto record = std::make_unique<TVArr>();
             record->SetValue("position", std::to_string(fill));
             if (!send(c, kEventBuffering, std::move(record))) return;
-            std::this_thread::sleep_for(PollInterval);
             if (fill >= kPrebufferDoneAt) break;
+            // Until the stream's next change (data, its end), at most a round.
+            m_audio->WaitForChange(handle, seen, PollInterval);
         }
         AddLog("TVAudioUnit_BassOpenURL", "Buffering Progress Ends");
         if (!send(c, kEventPlaying, nullptr)) return;

@@ -152,7 +152,8 @@ class TVAudio {
     // of its line; "" when there is none.
     static std::string FindPlaylistUrl(std::string_view body);
 
-    // The pre-buffer wait polls this often (tests may shorten it).
+    // The pre-buffer wait looks again at each change of the stream, and at
+    // least this often (tests may shorten it).
     std::chrono::milliseconds PollInterval{100};
     // A pre-buffer that gets no data for this long is reported as a time-out.
     std::chrono::milliseconds PrebufferStallTimeout{10000};

@@ -101,6 +101,8 @@ void TVRadioStatus::RadioWaiting() {
     m_view.ControlStatusCaption(kStatusWaiting);
 }
 void TVRadioStatus::RadioStopped() {
+    // The song went with the stream (a reconnect shows the station's again).
+    m_view.ControlSongCaption("");
     m_view.ControlStatusCaption(kStatusStopped);
 }
 void TVRadioStatus::RadioConnecting() {
@@ -110,6 +112,8 @@ void TVRadioStatus::RadioConnecting() {
     m_view.ControlStatusCaption(kStatusConnecting);
 }
 void TVRadioStatus::RadioReconnecting(TVArr* record) {
+    // A stalled stream given up is gone without a Stopped event.
+    m_view.ControlSongCaption("");
     m_view.ControlStatusCaption(RadioReconnectingText(record));
 }
 void TVRadioStatus::RadioError(TVArr* record) {

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The radio stream engine and the status texts (Qt Core for window messages).
-find_package(Qt6 REQUIRED COMPONENTS Core Network)
+find_package(Qt6 REQUIRED COMPONENTS Core)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 add_library(aerolune_radio_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TVAudioParsers.cpp
@@ -16,4 +16,4 @@ target_include_directories(aerolune_radio_engine PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(aerolune_radio_engine PRIVATE PCRE2_CODE_UNIT_WIDTH=8)
 target_link_libraries(aerolune_radio_engine
   PUBLIC Qt6::Core aerolune_data aerolune_core aerolune_audio aerolune_winmsg aerolune_flags
-  PRIVATE Qt6::Network CURL::libcurl PkgConfig::PCRE2 Threads::Threads)
+  PRIVATE aerolune_curlload PkgConfig::PCRE2 Threads::Threads)

@@ -17,6 +17,7 @@
 #include "core/TVCodepage.h"
 #include "core/TVKeys.h"
 #include "core/TVTerminalText.h"
+#include "core/VersionText.h"
 #include "data/TVDataUnit.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
@@ -28,7 +29,8 @@ using namespace aerolune;
 namespace {
 
 const char* kUsage =
-    "usage: aerolune-data COMMAND [ARGS]\n"
+    "usage: aerolune-data [--utf8] COMMAND [ARGS]\n"
+    "       aerolune-data --help | --version\n"
     "  serialize               sectioned text on stdin -> record tokens\n"
     "  deserialize             record tokens on stdin -> sectioned text (exit 3: no record)\n"
     "  pack-resource           plain bytes on stdin -> zlib(XOR(bytes, resource key))\n"
@@ -91,6 +93,10 @@ int run(std::vector<std::string> args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fputs(kUsage, args.empty() ? stderr : stdout);
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        std::fputs(VersionText("aerolune-data").c_str(), stdout);
+        return 0;
     }
     const std::string& cmd = args[0];
     const std::string file = fileArg(args);
@@ -172,11 +178,7 @@ int run(std::vector<std::string> args) {
         if (isPlainResource(name)) {
             rec = mng.LoadFromResource(name);
         } else {
-            TVTransfer t;
-            t.LoadResource(name);
-            t.Inflate();
-            t.Unscramble(kResourceKey);
-            rec = mng.LoadFromText(t.Data);
+            rec = mng.LoadFromPackedResource(name);
         }
         writeOut(shown(mng.RecordToText(*rec)));
         return 0;

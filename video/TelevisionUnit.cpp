@@ -24,12 +24,7 @@ std::string NodeName(const QTreeWidgetItem* node) {
 }
 
 std::unique_ptr<TVArr> LoadPackedResource(const char* name) {
-    TVTransfer transfer;
-    transfer.LoadResource(name);
-    transfer.Inflate();
-    transfer.Unscramble(kResourceKey);
-    TVDataMng reader;
-    return reader.LoadFromText(transfer.Data);
+    return TVDataMng().LoadFromPackedResource(name);
 }
 
 TVTelevision::TVTelevision(TVArr* catalogue, QTreeWidget* treeView, QTreeWidget* listView)

@@ -13,6 +13,7 @@ void DesktopNowPlaying::start(Kind kind, const QString& station, const QString& 
     m_station = station;
     m_url = url;
     m_title.clear();
+    m_dropped.clear();
     ++m_track;
     Q_EMIT metadataChanged();
 }
@@ -33,10 +34,19 @@ void DesktopNowPlaying::setTitle(const QString& title) {
     if (title == m_title) return;
     m_title = title;
     Q_EMIT metadataChanged();
-    if (!title.isEmpty()) Q_EMIT newTitle(title);
+    const bool again = title == m_dropped;
+    if (!title.isEmpty()) m_dropped.clear();
+    if (!title.isEmpty() && !again) Q_EMIT newTitle(title);
+}
+
+void DesktopNowPlaying::dropTitle() {
+    if (m_title.isEmpty()) return;
+    m_dropped = m_title;
+    setTitle(QString());
 }
 
 void DesktopNowPlaying::stop() {
+    m_dropped.clear();
     const bool hadTitle = !m_title.isEmpty();
     m_title.clear();
     if (hadTitle) Q_EMIT metadataChanged();

@@ -41,6 +41,9 @@ class DesktopNowPlaying final : public QObject {
     // A song title of the stream. An empty title only clears it; a repeat of
     // the title shown is no new song.
     void setTitle(const QString& title);
+    // The stream dropped: no title shown, but the same song coming back with
+    // the stream (a reconnect) is no new song either.
+    void dropTitle();
     // Everything stopped: state Stopped, title cleared.
     void stop();
     void setVolume(int volume);
@@ -57,6 +60,7 @@ class DesktopNowPlaying final : public QObject {
     State m_state = State::Stopped;
     Kind m_kind = Kind::None;
     QString m_station, m_title, m_url;
+    QString m_dropped;  // the title shown when the stream dropped
     int m_volume = 0;
     quint64 m_track = 0;
 };

@@ -7,13 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/KeyboardShortcuts.h"
 #include "app/desktop/SongHistory.h"
 
 namespace aerolune {
@@ -51,7 +54,11 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     HistoryView->verticalHeader()->setDefaultSectionSize(22);
     HistoryView->horizontalHeader()->setStretchLastSection(true);
     HistoryView->horizontalHeader()->setHighlightSections(false);
-    HistoryView->setColumnWidth(SongHistory::TimeColumn, 110);
+    // Room for a date and time, as entries not from today show them.
+    const QString longest = QDateTime(QDate(2000, 12, 28), QTime(23, 58))
+                                .toString(QString::fromLatin1(SongHistory::kDateTimeFormat));
+    HistoryView->setColumnWidth(SongHistory::TimeColumn,
+                                HistoryView->fontMetrics().horizontalAdvance(longest) + 16);
     HistoryView->setColumnWidth(SongHistory::StationColumn, 150);
     HistoryView->setContextMenuPolicy(Qt::ActionsContextMenu);
     layout->addWidget(HistoryView);
@@ -65,6 +72,40 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     HistoryView->installEventFilter(this);
     connect(CopyTitleAction, &QAction::triggered, this, &RecentlyPlayedWindow::CopySelectedTitles);
     connect(CopyRowAction, &QAction::triggered, this, &RecentlyPlayedWindow::CopySelectedRows);
+}
+
+QRect RecentlyPlayedWindow::PlaceBeside(const QRect& owner, QSize size, const QRect& area) {
+    constexpr int kGap = 4;
+    size = size.boundedTo(area.size());
+    int left = owner.right() + 1 + kGap;
+    if (left + size.width() > area.right() + 1) {
+        left = owner.left() - kGap - size.width();
+        if (left < area.left()) left = area.right() + 1 - size.width();
+    }
+    const int top = std::clamp(owner.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {QPoint(left, top), size};
+}
+
+void RecentlyPlayedWindow::ShowBeside(const QWidget* owner) {
+    if (!isVisible() && owner) {
+        // The frame this window will get: the owner's is the best guess
+        // before it first shows.
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerInner = owner->geometry();
+        const QMargins frame(
+            ownerInner.left() - ownerFrame.left(), ownerInner.top() - ownerFrame.top(),
+            ownerFrame.right() - ownerInner.right(), ownerFrame.bottom() - ownerInner.bottom());
+        if (QScreen* screen = owner->screen()) {
+            const QRect place =
+                PlaceBeside(ownerFrame, size().grownBy(frame), screen->availableGeometry());
+            resize(place.size().shrunkBy(frame));
+            move(place.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 QString RecentlyPlayedWindow::SelectedTitles() const {
@@ -99,12 +140,20 @@ namespace aerolune {
 bool RecentlyPlayedWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == HistoryView &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        IsShortcut(static_cast<QKeyEvent*>(event), WindowCommand::CopyHistoryTitles)) {
         event->accept();
         if (event->type() == QEvent::KeyPress) CopySelectedTitles();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RecentlyPlayedWindow::keyPressEvent(QKeyEvent* event) {
+    if (IsShortcut(event, WindowCommand::CloseHistory)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace aerolune

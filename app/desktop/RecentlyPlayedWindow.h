@@ -4,7 +4,8 @@
 
 // The "Recently Played" window: the song history as a table (time,
 // station, title), newest first. Ctrl+C or the context menu copies the
-// selected titles. One instance, created on first use, hidden on close.
+// selected titles; Escape closes it. One instance, created on first use,
+// hidden on close, opened beside the main window and on its screen.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,13 @@ class RecentlyPlayedWindow final : public QWidget {
   public:
     RecentlyPlayedWindow(SongHistory* history, QWidget* owner);
 
+    // Shows the window (placed beside `owner` when it was hidden), raised.
+    void ShowBeside(const QWidget* owner);
+    // Where a window of frame size `size` goes beside the frame `owner`
+    // within `area`: to the right, else to the left, else over the owner's
+    // side, shrunk to the area when larger.
+    static QRect PlaceBeside(const QRect& owner, QSize size, const QRect& area);
+
     // The titles of the selected rows, one a line (the clipboard's text).
     QString SelectedTitles() const;
     void CopySelectedTitles();
@@ -32,6 +40,7 @@ class RecentlyPlayedWindow final : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace aerolune

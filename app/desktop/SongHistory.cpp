@@ -6,7 +6,9 @@
 
 #include "core/TVArrUnit.h"
 #include "core/TVCodepage.h"
+#include "core/TVDamagedFiles.h"
 #include "data/TVDataUnit.h"
+#include "data/TVUserFiles.h"
 
 namespace aerolune {
 
@@ -28,7 +30,10 @@ SongHistory::SongHistory(std::string fileName, std::string key, QObject* parent)
 void SongHistory::Load() {
     TVDataMng manager;
     manager.Key = m_key;
-    auto record = manager.LoadFromFile(m_fileName);
+    // A damaged history is kept beside itself before the next title rewrites it.
+    TVFileLoad load = LoadUserFile(manager, m_fileName);
+    KeepIfNotReadBack(manager, m_fileName, load, *load.record);
+    auto record = std::move(load.record);
     std::vector<Entry> entries;
     for (int i = 0; i < record->ChildCount() && entries.size() < kMaxEntries; ++i) {
         TVArr* song = record->ChildAt(i);
@@ -47,6 +52,11 @@ void SongHistory::Load() {
 
 bool SongHistory::Add(const QString& station, const QString& title, const QDateTime& time) {
     if (title.isEmpty()) return true;
+    // The same song again on the same station (a reconnect, the station
+    // sending its title anew) is no new entry.
+    if (!m_entries.empty() && m_entries.front().title == title &&
+        m_entries.front().station == station)
+        return true;
     beginInsertRows({}, 0, 0);
     m_entries.insert(m_entries.begin(), Entry{time, station, title});
     endInsertRows();
@@ -76,6 +86,8 @@ bool SongHistory::save() {
         song->SetValue("title", toFile(e.title));
         record.SetChild("song_" + std::to_string(++n), std::move(song));
     }
+    // A history that could be neither read nor kept is not written over.
+    if (!MayRewriteUserFile(m_fileName)) return true;
     TVDataMng manager;
     manager.Key = m_key;
     try {
@@ -104,8 +116,7 @@ QVariant SongHistory::data(const QModelIndex& index, int role) const {
             case TimeColumn: {
                 if (!e.time.isValid()) return QString();
                 const bool today = e.time.date() == QDate::currentDate();
-                return e.time.toString(today ? QStringLiteral("HH:mm")
-                                             : QStringLiteral("yyyy-MM-dd HH:mm"));
+                return e.time.toString(QString::fromLatin1(today ? kTimeFormat : kDateTimeFormat));
             }
             case StationColumn:
                 return e.station;

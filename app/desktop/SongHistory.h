@@ -24,6 +24,9 @@ class SongHistory final : public QAbstractTableModel {
   public:
     static constexpr int kMaxEntries = 200;
     enum Column { TimeColumn, StationColumn, TitleColumn, ColumnCount };
+    // The time column: the time alone for today's entries, else the date too.
+    static constexpr const char* kTimeFormat = "HH:mm";
+    static constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm";
 
     struct Entry {
         QDateTime time;
@@ -36,7 +39,9 @@ class SongHistory final : public QAbstractTableModel {
 
     // Reads the file (a missing or damaged file gives an empty history).
     void Load();
-    // Adds a title (newest first, the oldest beyond 200 dropped) and saves.
+    // Adds a title (newest first, the oldest beyond 200 dropped) and saves;
+    // the title the newest entry already has on the same station is not
+    // added again.
     // False when the file could not be written (LastError() says why); the
     // entry is kept in memory and goes out with the next save.
     bool Add(const QString& station, const QString& title,

@@ -10,14 +10,20 @@ Starts the loopback ICY server of the radio tests, then, one after the other:
   - `aerolune-radio URL --audio-output null` and `mpv --no-video --ao=null URL`,
     each for SECONDS of wall time: CPU time (user + system) and peak memory
     (maximum resident set) from GNU time;
-  - RUNS short starts of each: for aerolune-radio the time from PlayUrl to the
+  - RUNS short starts of each, interleaved (one of each in turn, the first of
+    the pair alternating): for aerolune-radio the time from PlayUrl to the
     Playing event (its --timestamps output), for mpv the time to its first
     audio (the "AO:" line of --msg-time, counted from mpv's start), and for
-    both the wall time from process start to that point;
+    both the wall time from launch to that point, whose medians give the
+    ratio "launch to playing";
   - how long after the audio reaches a title change each shows the new title.
+The start-ups are measured against the ICY server sending 1 s, then 4 s at
+once (a prompt server, as stations send a burst on connect), and against a
+real Icecast fed by ffmpeg (bench/radio/icecast.py; skipped without icecast2).
 Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time.
 
 usage: bench/radio/compare.py [--build build] [--seconds 60] [--runs 5]
+                              [--startup-only]
 """
 import argparse
 import os
@@ -29,6 +35,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import icecast  # noqa: E402
 
 
 def start_server(build, burst=1.0):
@@ -122,15 +131,21 @@ def main():
     ap.add_argument("--build", default="build")
     ap.add_argument("--seconds", type=float, default=60)
     ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--startup-only", action="store_true",
+                    help="only the start-up comparisons (no CPU, memory or title runs)")
     args = ap.parse_args()
     radio = os.path.join(args.build, "tools/radio/aerolune-radio")
     if not os.path.exists(radio) or not shutil.which("mpv"):
         sys.exit("needs a built aerolune-radio and the mpv player")
 
+    ours_for = lambda url: [radio, url, "--audio-output", "null"]
+    theirs_for = lambda url: ["mpv", "--no-video", "--ao=null", url]
     server, url = start_server(args.build)
+    ours, theirs = ours_for(url), theirs_for(url)
     try:
-        ours = [radio, url, "--audio-output", "null"]
-        theirs = ["mpv", "--no-video", "--ao=null", url]
+        if args.startup_only:
+            startup(ours, theirs, args.runs, "1 s burst")
+            return prompt_and_icecast(args, ours_for, theirs_for)
         print(f"stream {url}, {args.seconds:.0f} s each")
         for name, cmd in (("aerolune-radio", ours), ("mpv", theirs)):
             cpu, peak, out = timed(cmd, args.seconds)
@@ -150,34 +165,65 @@ def main():
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=10)
+    return prompt_and_icecast(args, ours_for, theirs_for)
+
+
+def prompt_and_icecast(args, ours_for, theirs_for):
     # A server that sends 4 s at once on connect, as common stream servers do.
     server, url = start_server(args.build, burst=4.0)
     try:
-        startup([radio, url, "--audio-output", "null"], ["mpv", "--no-video", "--ao=null", url],
-                args.runs, "4 s burst")
+        prompt = startup(ours_for(url), theirs_for(url), args.runs, "prompt server, 4 s burst")
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=10)
+    real = None
+    missing = icecast.available()
+    if missing:
+        print(f"real Icecast: skipped ({missing})")
+    else:
+        with icecast.Icecast() as ice:
+            ice.start_source()
+            # Icecast's burst holds what the source has sent: let it fill.
+            time.sleep(5)
+            real = startup(ours_for(ice.url), theirs_for(ice.url), args.runs,
+                           "real Icecast, ffmpeg source")
+    print("launch to playing, aerolune-radio / mpv (medians, interleaved):")
+    for label, ratio in (("prompt server", prompt), ("real Icecast", real)):
+        print(f"  {label:14s} {ratio:.2f}x" if ratio else f"  {label:14s} n/a")
 
 
 def startup(ours, theirs, runs, label):
-    """Median start-up times of both players over `runs` starts."""
+    """Median start-up times of both players over `runs` interleaved starts;
+    the ratio of their launch-to-playing medians (None without figures)."""
     ours_play, ours_wall, mpv_audio, mpv_wall = [], [], [], []
-    for _ in range(runs):
+
+    def run_ours():
         r = first_line(ours + ["--timestamps"], r"^\[\+(\d+) ms\] Status: playing")
         if r:
             ours_wall.append(r[0])
             ours_play.append(int(r[1].group(1)) / 1000)
+
+    def run_theirs():
         r = first_line(theirs + ["--msg-time"], r"^\[\s*([\d.]+)\] AO: ")
         if r:
             mpv_wall.append(r[0])
             mpv_audio.append(float(r[1].group(1)))
 
+    for i in range(runs):
+        # Which goes first alternates, so that neither always follows the other.
+        for run in ((run_ours, run_theirs) if i % 2 == 0 else (run_theirs, run_ours)):
+            run()
+
     def med(xs):
         return f"{1000 * statistics.median(xs):6.0f} ms" if xs else "   n/a"
     print(f"start-up ({label}), median of {runs}:")
-    print(f"  aerolune-radio PlayUrl -> Playing      {med(ours_play)}   (process start -> line {med(ours_wall)})")
-    print(f"  mpv            start -> first audio    {med(mpv_audio)}   (process start -> line {med(mpv_wall)})")
+    print(f"  aerolune-radio PlayUrl -> Playing      {med(ours_play)}   (launch -> line {med(ours_wall)})")
+    print(f"  mpv            start -> first audio    {med(mpv_audio)}   (launch -> line {med(mpv_wall)})")
+    if not ours_wall or not mpv_wall:
+        return None
+    ratio = statistics.median(ours_wall) / statistics.median(mpv_wall)
+    print(f"  launch to playing: {ratio:.2f}x mpv")
+    return ratio
 
 
 if __name__ == "__main__":

@@ -4,40 +4,74 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The service benchmark: check-ins/s and feedback/s with wrk at 32 and 128
-# connections, against one aerolune-service binary and one store.
-#   bench/service/run.sh [SERVICE_BINARY] [--db postgresql://...] [--seconds N]
-# Without --db the store is a fresh SQLite file in a temporary folder.
-# --trickle N: only check-ins at 32 connections, while N slow clients send one
-# byte a second each (bench/service/trickle.py).
+# The service benchmarks, against one aerolune-service binary.
+#   bench/service/run.sh [SERVICE_BINARY] [--seconds N] [--rounds N] [--threads N]
+#       check-ins/s and server CPU per check-in beside a local nginx sending the
+#       same reply bytes (installed from Debian when missing), at 32 and 128
+#       connections, runs interleaved; prints the ratios (versus-nginx.py)
+#   ... --feedback [--db postgresql://...]
+#       check-ins/s and feedback posts/s at 32 and 128 connections; without
+#       --db the store is a fresh SQLite file in a temporary folder
+#   ... --trickle N
+#       check-ins at 32 connections while N slow clients send one byte a
+#       second each (trickle.py)
+#   ... --waves N [--wave-size K]
+#       the service's resident memory after each of N waves of K slow clients
+#       (default 5000) closed at the request deadline (slow-waves.py)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-build/dev/tools/service/aerolune-service}
 shift || true
-db="" seconds=5 threads=4 trickle=0
+db="" seconds=5 threads=4 trickle=0 rounds=3 mode=compare waves=0 wave_size=5000
 while [ $# -gt 0 ]; do
   case "$1" in
     --db) db=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
-    --trickle) trickle=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    --threads) threads=$2; shift 2 ;;
+    --feedback) mode=feedback; shift ;;
+    --trickle) trickle=$2; mode=trickle; shift 2 ;;
+    --waves) waves=$2; mode=waves; shift 2 ;;
+    --wave-size) wave_size=$2; shift 2 ;;
     *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
 command -v wrk >/dev/null || { echo "run.sh: wrk is not installed (apt-get install wrk)" >&2; exit 2; }
+
+if [ $mode = compare ]; then
+  if ! command -v nginx >/dev/null && [ ! -x /usr/sbin/nginx ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "run.sh: nginx is not installed (apt-get install nginx)" >&2; exit 2; }
+    # Installed without starting the system's own nginx: the bench runs its
+    # own on a free loopback port.
+    guard=""
+    if [ ! -e /usr/sbin/policy-rc.d ]; then
+      printf '#!/bin/sh\nexit 101\n' >/usr/sbin/policy-rc.d
+      chmod +x /usr/sbin/policy-rc.d
+      guard=/usr/sbin/policy-rc.d
+    fi
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends nginx >/dev/null
+    [ -z "$guard" ] || rm -f "$guard"
+  fi
+  exec python3 "$here/versus-nginx.py" "$bin" "$seconds" "$rounds" "$threads" \
+    "$here/wrk-checkin.lua"
+fi
+
 tmp=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 [ -n "$db" ] || db=$tmp/feedback.db
-# wrk's connections all come from one address: lift the per-client bound
-# where the service has one.
-extra=()
-if "$bin" --help 2>/dev/null | grep -q -- --max-per-client; then extra=(--max-per-client 0); fi
-"$bin" --listen 127.0.0.1:0 --db "$db" "${extra[@]}" >"$tmp/out" 2>"$tmp/log" &
+# wrk's connections all come from one address: lift the per-client bound.
+"$bin" --listen 127.0.0.1:0 --db "$db" --max-per-client 0 --max-connections 20000 \
+  >"$tmp/out" 2>"$tmp/log" &
 pid=$!
 for _ in $(seq 100); do grep -q listening "$tmp/out" 2>/dev/null && break; sleep 0.1; done
 port=$(sed -n 's/.*listening on http:\/\/127\.0\.0\.1:\([0-9]*\)\/.*/\1/p' "$tmp/out" | head -1)
 [ -n "$port" ] || { cat "$tmp/out" "$tmp/log" >&2; exit 1; }
 base=http://127.0.0.1:$port/aerolune/e
-if [ "$trickle" -gt 0 ]; then
+if [ $mode = waves ]; then
+  python3 "$here/slow-waves.py" 127.0.0.1 "$port" "$pid" "$waves" "$wave_size"
+  exit 0
+fi
+if [ $mode = trickle ]; then
   "$here/trickle.py" 127.0.0.1 "$port" "$trickle" $((seconds + 4)) &
   slow=$!
   sleep 3

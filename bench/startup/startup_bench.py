@@ -8,16 +8,19 @@
 
 In one run, on one private Xvfb display:
   - RUNS starts of the bare window (bench/startup/bare_window.cpp, same
-    toolchain) and of each program given: the time from exec to the first
-    painted frame of the main window (both print the monotonic time of that
-    frame; the program with AEROLUNE_REPORT_STARTUP=1), and RSS/PSS of the idle
-    process a few seconds later (/proc/PID/smaps_rollup);
+    toolchain) and of each program given, interleaved start by start (the
+    order turned round every other round), so that the machine's drift
+    weighs on all alike: the time from exec to the first painted frame of the
+    main window (both print the monotonic time of that frame; the program
+    with AEROLUNE_REPORT_STARTUP=1), the libraries mapped at that frame
+    (/proc/PID/maps), and RSS/PSS of the idle process a few seconds later
+    (/proc/PID/smaps_rollup);
   - for each program, a loopback station (the radio tests' ICY server) played
     in the window for SECONDS: peak and last RSS/PSS, sampled every 0.5 s;
   - which of the heavy libraries each idle start had mapped.
 Every process runs with a private session bus, as on a desktop.
 Prints medians and the ratios to the bare window, with the targets: first
-frame within 2.5x the bare window, idle RSS under 80 MB, radio playing under
+frame within 1.5x the bare window, idle RSS under 80 MB, radio playing under
 100 MB RSS. The program runs from a temporary copy of its folder, in the
 development configuration (no check-in) with the null audio output.
 
@@ -79,6 +82,13 @@ def memory_kb(pid):
     return values.get("Rss:", 0), values.get("Pss:", 0)
 
 
+def libraries_mapped(pid):
+    """The shared libraries a process has mapped."""
+    with open(f"/proc/{pid}/maps") as f:
+        return {line.split()[-1] for line in f
+                if len(line.split()) >= 6 and ".so" in os.path.basename(line.split()[-1])}
+
+
 def heavy_mapped(pid):
     with open(f"/proc/{pid}/maps") as f:
         maps = f.read()
@@ -112,6 +122,9 @@ class Run:
             m = FRAME.search(self.err)
             if m:
                 frame_ns = int(m.group(1)) * 10**9 + int(m.group(2).ljust(9, b"0")[:9])
+                # Read at once: what the first frame had mapped (the few
+                # milliseconds since may add a library, never remove one).
+                self.libraries = libraries_mapped(self.proc.pid)
                 return (frame_ns - self.started_ns) / 1e6
             time.sleep(0.005)
         raise RuntimeError("no first frame reported:\n" + self.err.decode(errors="replace"))
@@ -154,22 +167,34 @@ def start_program(exe, display, extra=None):
     return run
 
 
-def idle_starts(start, runs, settle):
-    frames, rss, pss, mapped = [], [], [], set()
-    for _ in range(runs):
-        run = start()
+class Idle:
+    """The idle starts of one program."""
+
+    def __init__(self, start):
+        self.start = start
+        self.frames, self.rss, self.pss, self.libraries, self.heavy = [], [], [], [], set()
+
+    def once(self, settle):
+        run = self.start()
         try:
-            frames.append(run.first_frame_ms())
+            self.frames.append(run.first_frame_ms())
+            self.libraries.append(len(run.libraries))
             time.sleep(settle)
             r, p = memory_kb(run.proc.pid)
-            rss.append(r)
-            pss.append(p)
-            mapped.update(heavy_mapped(run.proc.pid))
+            self.rss.append(r)
+            self.pss.append(p)
+            self.heavy.update(heavy_mapped(run.proc.pid))
         finally:
             run.end()
             if hasattr(run, "folder"):
                 shutil.rmtree(run.folder, ignore_errors=True)
-    return frames, rss, pss, sorted(mapped)
+
+
+def idle_starts(idles, runs, settle):
+    """Start by start: one of each per round, every other round backwards."""
+    for n in range(runs):
+        for idle in (idles if n % 2 == 0 else idles[::-1]):
+            idle.once(settle)
 
 
 def radio_playing(exe, display, url, seconds):
@@ -221,17 +246,18 @@ def main():
     try:
         print(f"Xvfb {display}; session bus {SESSION_BUS[0]}; station {url}; {args.runs} starts each, medians")
         rows = []
-        b_frames, b_rss, b_pss, _ = idle_starts(
-            lambda: Run([bare], program_env(display)), args.runs, args.settle)
-        b_frame = statistics.median(b_frames)
-        rows.append(("bare Qt 6 window", b_frame, statistics.median(b_rss),
-                     statistics.median(b_pss), [], None))
-        for label, exe in programs:
-            frames, rss, pss, mapped = idle_starts(
-                lambda: start_program(exe, display), args.runs, args.settle)
+        idles = [Idle(lambda: Run([bare], program_env(display)))] + [
+            Idle(lambda exe=exe: start_program(exe, display)) for _, exe in programs]
+        idle_starts(idles, args.runs, args.settle)
+        b_frame = statistics.median(idles[0].frames)
+        rows.append(("bare Qt 6 window", b_frame, statistics.median(idles[0].rss),
+                     statistics.median(idles[0].pss), [], None,
+                     statistics.median(idles[0].libraries)))
+        for (label, exe), idle in zip(programs, idles[1:]):
             radio = radio_playing(exe, display, url, args.seconds)
-            rows.append((label, statistics.median(frames), statistics.median(rss),
-                         statistics.median(pss), mapped, radio))
+            rows.append((label, statistics.median(idle.frames), statistics.median(idle.rss),
+                         statistics.median(idle.pss), sorted(idle.heavy), radio,
+                         statistics.median(idle.libraries)))
 
         print()
         print("| figure | " + " | ".join(r[0] for r in rows) + " |")
@@ -239,6 +265,8 @@ def main():
         print("| exec to first frame (ms) | " + " | ".join(
             f"{r[1]:.0f}" + ("" if i == 0 else f" ({r[1] / b_frame:.2f}x)")
             for i, r in enumerate(rows)) + " |")
+        print("| libraries mapped at the first frame | " + " | ".join(
+            f"{r[6]:.0f}" for r in rows) + " |")
         print("| idle RSS / PSS (MB) | " + " | ".join(
             f"{mb(r[2]):.0f} / {mb(r[3]):.0f}" for r in rows) + " |")
         print(f"| radio playing {args.seconds} s: peak RSS / PSS (MB) | - | " + " | ".join(
@@ -250,8 +278,8 @@ def main():
             ", ".join(r[4]) or "none" for r in rows[1:]) + " |")
         print()
         for r in rows[1:]:
-            ok = [r[1] <= 2.5 * b_frame, mb(r[2]) < 80, mb(r[5][0]) < 100]
-            print(f"{r[0]}: first frame {r[1] / b_frame:.2f}x the bare window (target 2.5x) "
+            ok = [r[1] <= 1.5 * b_frame, mb(r[2]) < 80, mb(r[5][0]) < 100]
+            print(f"{r[0]}: first frame {r[1] / b_frame:.2f}x the bare window (target 1.5x) "
                   f"{'met' if ok[0] else 'MISSED'}; idle RSS {mb(r[2]):.0f} MB (target 80) "
                   f"{'met' if ok[1] else 'MISSED'}; radio RSS {mb(r[5][0]):.0f} MB "
                   f"(target 100) {'met' if ok[2] else 'MISSED'}")

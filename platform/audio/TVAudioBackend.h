@@ -18,12 +18,14 @@
 // StreamFree waits for a running sync callback of that stream to return.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace aerolune::platform {
 
@@ -142,6 +144,16 @@ class AudioBackend {
     virtual std::optional<std::string> ChannelGetTags(StreamHandle stream, std::uint32_t type) = 0;
     virtual bool ChannelGetAttributes(StreamHandle stream) = 0;
     virtual std::uint32_t StreamGetFilePosition(StreamHandle stream, std::uint32_t mode) = 0;
+    // A count that grows whenever what StreamGetFilePosition reports may
+    // have changed (data arrived, the stream ended or failed, it was freed).
+    virtual std::uint64_t ChangeCount(StreamHandle /*stream*/) { return 0; }
+    // Waits until the stream's ChangeCount differs from seen, at most
+    // timeout; returns at once for a stream that is gone. A backend without
+    // change counts just waits the time.
+    virtual void WaitForChange(StreamHandle /*stream*/, std::uint64_t /*seen*/,
+                               std::chrono::milliseconds timeout) {
+        std::this_thread::sleep_for(timeout);
+    }
     virtual std::uint32_t ChannelSetSync(StreamHandle stream, std::uint32_t type,
                                          std::uint64_t param, SyncProc proc) = 0;
     virtual bool ChannelPlay(StreamHandle stream, bool restart) = 0;

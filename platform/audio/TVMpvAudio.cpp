@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/TVTerminalText.h"
+
 namespace aerolune::platform {
 
 namespace {
@@ -37,6 +39,7 @@ enum ObserveId : std::uint64_t {
     kObserveIcyTitle,
     kObservePausedForCache,
     kObserveSampleRate,
+    kObserveCacheDuration,  // only wakes the pre-buffer wait
 };
 
 // The stream protocol through which libmpv reads an ICY stream of ours.
@@ -194,6 +197,19 @@ class MpvStream {
         return static_cast<std::uint32_t>(m_syncs.size());
     }
 
+    // Grows with every event of the handle that may change what the buffer
+    // positions read (property changes, the end of the file).
+    std::uint64_t changes() {
+        std::lock_guard lock(m_mutex);
+        return m_changes;
+    }
+    // Waits until changes() differs from seen, at most timeout; at once
+    // after shutdown.
+    void waitChange(std::uint64_t seen, std::chrono::milliseconds timeout) {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait_for(lock, timeout, [&] { return m_shutdown || m_changes != seen; });
+    }
+
     // Ends a waitOpened or connectIcy in progress (the stream is given up).
     void cancel() {
         std::shared_ptr<IcyConnection> icy;
@@ -207,8 +223,14 @@ class MpvStream {
     }
 
     void markStarted() {
-        std::lock_guard lock(m_mutex);
-        m_started = true;
+        {
+            std::lock_guard lock(m_mutex);
+            m_started = true;
+        }
+        // The cache's length only mattered for the wait before playback; in
+        // play its changes would wake the pump several times a second.
+        std::shared_lock guard(m_handleGuard);
+        if (m_mpv) mpv_unobserve_property(m_mpv, kObserveCacheDuration);
     }
 
     std::uint32_t activeState() {
@@ -325,6 +347,7 @@ class MpvStream {
             std::lock_guard lock(m_mutex);
             if (m_shutdown) return;
             m_shutdown = true;
+            m_cv.notify_all();
         }
         // No event of this handle is handled after this (freed from its own
         // callback, the drain in progress ends when the callback returns).
@@ -384,11 +407,19 @@ class MpvStream {
     }
 
     void handleEvent(const mpv_event& event) {
+        if (event.event_id == MPV_EVENT_PROPERTY_CHANGE || event.event_id == MPV_EVENT_END_FILE ||
+            event.event_id == MPV_EVENT_FILE_LOADED) {
+            std::lock_guard lock(m_mutex);
+            ++m_changes;
+            m_cv.notify_all();
+        }
         switch (event.event_id) {
             case MPV_EVENT_LOG_MESSAGE: {
                 auto* msg = static_cast<mpv_event_log_message*>(event.data);
                 if (traceEnabled())
-                    std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix, msg->text);
+                    // Stream texts (titles, addresses) appear in libmpv's lines.
+                    std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix,
+                                 TerminalSafe(msg->text, true).c_str());
                 std::lock_guard lock(m_mutex);
                 m_log.Add(event);
                 break;
@@ -558,6 +589,7 @@ class MpvStream {
     bool m_loaded = false, m_failed = false, m_ended = false, m_noAudio = false;
     bool m_started = false, m_pausedForCache = false;
     int m_error = kErrOk;
+    std::uint64_t m_changes = 0;
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
     Entries m_metadata, m_comments;
@@ -769,6 +801,16 @@ class MpvAudioBackend final : public AudioBackend {
         }
     }
 
+    std::uint64_t ChangeCount(StreamHandle stream) override {
+        auto s = find(stream);
+        return s ? s->changes() : 0;
+    }
+
+    void WaitForChange(StreamHandle stream, std::uint64_t seen,
+                       std::chrono::milliseconds timeout) override {
+        if (auto s = find(stream)) s->waitChange(seen, timeout);
+    }
+
     std::uint32_t ChannelSetSync(StreamHandle stream, std::uint32_t type, std::uint64_t,
                                  SyncProc proc) override {
         auto s = find(stream);
@@ -889,6 +931,7 @@ class MpvAudioBackend final : public AudioBackend {
         mpv_observe_property(mpv, kObserveIcyTitle, prop::kIcyTitle, MPV_FORMAT_STRING);
         mpv_observe_property(mpv, kObservePausedForCache, prop::kPausedForCache, MPV_FORMAT_FLAG);
         mpv_observe_property(mpv, kObserveSampleRate, prop::kSampleRate, MPV_FORMAT_INT64);
+        mpv_observe_property(mpv, kObserveCacheDuration, prop::kCacheDuration, MPV_FORMAT_DOUBLE);
         return handle;
     }
 

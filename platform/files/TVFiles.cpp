@@ -60,6 +60,11 @@ std::string tempTemplate(const std::string& path) {
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
+    // A pipe or a device in the file's place (or a link to one) is the user's
+    // business: never replaced by a file. (Over a folder the rename fails.)
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        throw FileWriteError(path, "not a regular file");
     std::string tmpl = tempTemplate(path);
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) throw FileWriteError(path, std::strerror(errno));
@@ -124,8 +129,12 @@ std::vector<std::string> namesWithPrefix(const std::string& folder, const std::s
 // A real copy, not a hard link: an editor that writes the file in place
 // would change a linked copy along with it.
 bool copyFile(const std::string& from, const std::string& to) {
-    auto bytes = ReadWholeFile(from);
-    if (!bytes) return false;
+    auto read = ReadUserFile(from);
+    if (!read.ok()) {
+        errno = EINVAL;
+        return false;
+    }
+    const std::string* bytes = &read.bytes;
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const bool ok = writeAll(fd, bytes->data(), bytes->size()) && ::fsync(fd) == 0;
@@ -256,6 +265,54 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
     ::close(fd);
     return bytes;
+}
+
+UserFileRead ReadUserFile(const std::string& path, size_t maxBytes) {
+    UserFileRead r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        r.status = errno == ENOENT  ? UserFileStatus::Missing
+                   : errno == ENXIO ? UserFileStatus::NotAFile  // a socket
+                                    : UserFileStatus::Unreadable;
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        r.status = UserFileStatus::Unreadable;
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.status = S_ISDIR(st.st_mode) ? UserFileStatus::Folder : UserFileStatus::NotAFile;
+        return r;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        r.status = UserFileStatus::TooLarge;
+        return r;
+    }
+    r.bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    r.status = UserFileStatus::Ok;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.status = UserFileStatus::Unreadable;
+            break;
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is cut off at the cap.
+        if (static_cast<size_t>(n) > maxBytes - r.bytes.size()) {
+            r.status = UserFileStatus::TooLarge;
+            break;
+        }
+        r.bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!r.ok()) r.bytes.clear();
+    return r;
 }
 
 bool FolderExists(const std::string& path) {

@@ -6,6 +6,7 @@
 // Plain POSIX; safe from any thread for distinct files.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,8 @@ class FileWriteError : public std::runtime_error {
 // Replaces the file with exactly `content`, through a temporary file in the
 // same folder that is flushed to disk and renamed over the old one: a crash or
 // a full disk leaves either the old file or the new one, never half a file.
-// Throws FileWriteError; the old file is then untouched.
+// Throws FileWriteError; the old file is then untouched. A pipe or a device
+// in its place is never replaced.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 
 // Removes the temporary files that WriteFileAtomically leaves beside `path`
@@ -47,7 +49,33 @@ std::string KeepDamagedCopy(const std::string& path);
 std::optional<std::string> NewestDamagedCopy(const std::string& path);
 
 // All bytes of the file, or nothing when it cannot be opened or read (or is a folder).
+// For files named on a tool's command line (a pipe is fine there); the
+// program's own files go through ReadUserFile.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// What ReadUserFile found.
+enum class UserFileStatus {
+    Ok,          // bytes holds the whole file
+    Missing,     // nothing of that name
+    Folder,      // a folder: reads as nothing, and a save fails as it always did
+    NotAFile,    // a pipe, a device, a socket (or a link to one)
+    TooLarge,    // more than the cap (an endless or runaway file)
+    Unreadable,  // there, but it could not be opened or read
+};
+struct UserFileRead {
+    UserFileStatus status = UserFileStatus::Missing;
+    std::string bytes;
+    bool ok() const { return status == UserFileStatus::Ok; }
+};
+
+// No settings, station or history file of the program comes near this.
+inline constexpr size_t kMaxUserFileBytes = 32 * 1024 * 1024;
+
+// The one reader of the program's own files (settings, favorites, own
+// stations, song history, caches): regular files only, opened without
+// blocking (a pipe in the file's place must not hang the program), and no
+// more than maxBytes read.
+UserFileRead ReadUserFile(const std::string& path, size_t maxBytes = kMaxUserFileBytes);
 
 bool FolderExists(const std::string& path);
 // Anything of that name (a file, a folder, a dangling link).

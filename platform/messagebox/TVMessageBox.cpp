@@ -4,8 +4,6 @@
 
 #include "platform/messagebox/TVMessageBox.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "core/TVTerminalText.h"
@@ -19,12 +17,10 @@ std::string g_title = "Aerolune";
 }  // namespace
 
 MsgResult StderrMessageBoxHandler::show(const MessageBoxRequest& request) {
-    // Texts from outside must not drive the terminal; a pipe or file gets them as they are.
-    if (::isatty(STDERR_FILENO))
-        std::fprintf(stderr, "%s: %s\n", TerminalSafe(request.title).c_str(),
-                     TerminalSafe(request.text, true).c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.text.c_str());
+    // Texts from outside must not drive the terminal. A pipe or a file is no
+    // exception: logs are read on terminals later (tail, cat, less -R).
+    std::fprintf(stderr, "%s: %s\n", TerminalSafe(request.title).c_str(),
+                 TerminalSafe(request.text, true).c_str());
     std::fflush(stderr);
     return request.defaultAnswer;
 }

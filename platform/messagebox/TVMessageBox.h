@@ -43,7 +43,8 @@ const std::string& ApplicationTitle();
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None, MsgResult defaultAnswer = MsgResult::Ok);
 
-// The stderr handler: prints "title: text" and returns the default answer.
+// The stderr handler: prints "title: text", control characters replaced
+// (TerminalSafe, line breaks kept), and returns the default answer.
 class StderrMessageBoxHandler final : public MessageBoxHandler {
   public:
     MsgResult show(const MessageBoxRequest& request) override;

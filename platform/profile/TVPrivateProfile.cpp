@@ -141,23 +141,21 @@ std::string ProfileWrite(const std::string& text, const std::string& section,
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, const std::string& file) {
-    auto text = ReadWholeFile(file);
-    if (!text) {
+    auto read = ReadUserFile(file);
+    if (!read.ok()) {
         std::string r = fallback;
         if (r.size() > kProfileReadLimit) r.resize(kProfileReadLimit);
         return r;
     }
-    return ProfileRead(*text, section, key, fallback);
+    return ProfileRead(read.bytes, section, key, fallback);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file) {
-    std::string text;
-    if (FileExists(file)) {
-        auto current = ReadWholeFile(file);
-        if (!current) return false;  // never overwrite a file we could not read
-        text = std::move(*current);
-    }
+    auto current = ReadUserFile(file);
+    // Never overwrite a file that could not be read (or is no file at all).
+    if (!current.ok() && current.status != UserFileStatus::Missing) return false;
+    std::string text = std::move(current.bytes);
     try {
         WriteFileAtomically(file, ProfileWrite(text, section, key, value));
     } catch (const FileWriteError&) {

@@ -45,6 +45,7 @@ class FakeRadioEngine final : public RadioEngine {
     NowPlaying Now() const override { return listeners.Now(); }
     void SetTitleCodePage(TitleCodePage page) override { codePage = page; }
     void SetReconnect(bool on) override { reconnect = on; }
+    bool Reconnecting() const override { return reconnecting; }
     // Delivers an engine event to the listeners, as the engine's dispatcher does.
     void Emit(unsigned code, TVArr* record = nullptr) { listeners.Notify(code, record); }
     void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
@@ -58,6 +59,7 @@ class FakeRadioEngine final : public RadioEngine {
     RadioListeners listeners;
     TitleCodePage codePage = TitleCodePage::Auto;
     bool reconnect = false;
+    bool reconnecting = false;  // what the engine would have decided at a drop
     std::vector<std::string> calls;
     int volume = -1;
 };

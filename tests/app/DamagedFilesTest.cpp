@@ -5,10 +5,15 @@
 // Damaged user files at start: the original bytes are kept beside the file
 // before the close rewrites it, and the user is told once, naming the file;
 // clean files are rewritten as they always were.
+#include <sys/stat.h>
+
+#include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <random>
 
 #include "AppTestSupport.h"
+#include "app/desktop/SongHistory.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "core/TVKeys.h"
@@ -41,7 +46,7 @@ std::string randomBytes(size_t n) {
     return out;
 }
 
-enum class Which { Favorites, Stations, Settings };
+enum class Which { Favorites, Stations, History, Settings };
 
 class DamagedFilesTest : public AppTest {
   protected:
@@ -51,6 +56,8 @@ class DamagedFilesTest : public AppTest {
                 return dataFile(keys::kFavoritesFile);
             case Which::Stations:
                 return dataFile(keys::kUserStationsFile);
+            case Which::History:
+                return dataFile(kSongHistoryFile);
             case Which::Settings:
                 break;
         }
@@ -63,6 +70,7 @@ class DamagedFilesTest : public AppTest {
             if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
         return out;
     }
+    void type(const QString& text) { form->RadioSearchEdit->setText(text); }
     int boxesNaming(const std::string& path) const {
         int n = 0;
         for (const auto& t : boxes.texts()) n += t.find(path) != std::string::npos;
@@ -72,6 +80,13 @@ class DamagedFilesTest : public AppTest {
 
 TEST_F(DamagedFilesTest, DamagedFilesAreKeptBeforeTheCloseRewritesThem) {
     const std::string twoStations = station(1, "One") + station(2, "Two");
+    std::string fiftySongs;
+    for (int i = 1; i <= 50; ++i)
+        fiftySongs += "___begin_song_" + std::to_string(i) + "\r\ntime\r\n" +
+                      std::to_string(1766300000 + i) +
+                      "\r\nstation\r\nRadio One\r\ntitle\r\n"
+                      "Artist - Song " +
+                      std::to_string(i) + "\r\n___end_\r\n";
     struct {
         const char* name;
         Which which;
@@ -92,6 +107,15 @@ TEST_F(DamagedFilesTest, DamagedFilesAreKeptBeforeTheCloseRewritesThem) {
          scrambled(twoStations.substr(0, twoStations.size() - 40)), true},
         {"a station without a usable id", Which::Stations,
          scrambled("___begin_id_x\r\nid\r\nx\r\nstation\r\nOdd\r\n___end_\r\n"), true},
+        {"history written with another key", Which::History,
+         XorScramble(fiftySongs, "another key, thirty-one bytes!!"), true},
+        {"history of random bytes", Which::History, randomBytes(3000), true},
+        {"history as plain text", Which::History, "Artist - Song 1\nArtist - Song 2\n", true},
+        {"history with a NUL byte", Which::History,
+         scrambled(fiftySongs.substr(0, 200) + std::string(1, '\0') + fiftySongs.substr(200)),
+         true},
+        {"history cut short", Which::History, scrambled(fiftySongs.substr(0, 1234)), true},
+        {"clean history", Which::History, scrambled(fiftySongs), false},
         {"settings with a line the store cannot read", Which::Settings,
          "[aerolune]\r\nfirsttime=0\r\nvolume=40\r\nthis line is no setting\r\n", true},
         {"clean favorites", Which::Favorites, scrambled(kFavorites), false},
@@ -142,12 +166,71 @@ TEST_F(DamagedFilesTest, StaleTempFilesOfAKilledSaveAreRemovedAtStart) {
     platform::WriteFileAtomically(favorites, scrambled(kFavorites));
     for (const std::string& stale :
          {favorites + ".tmp-a1B2c3", dataFile(keys::kUserStationsFile) + ".tmp-Zz9Yy8",
+          dataFile(kSongHistoryFile) + ".tmp-Hh7Gg6",
+          dataFile(keys::kDirectoryCacheFile) + ".tmp-Dd5Cc4",
           folder() + keys::kIniFileName + ".tmp-000000"})
         platform::WriteFileAtomically(stale, "half a save");
     startProgram();
+    type("jazz");  // the directory cache is opened by the first search
     for (auto& e : fs::recursive_directory_iterator(folder()))
-        EXPECT_EQ(e.path().string().find(".tmp-"), std::string::npos) << e.path();
+        EXPECT_EQ(e.path().string().find(".tmp-"), std::string::npos) << e.path().string();
     EXPECT_EQ(nodeText(0), "(3) Favorites");
+}
+
+// A pipe (which a plain open would wait on for ever), a link to an endless
+// device or a runaway file in a user file's place: the window comes up and
+// answers, the user is told once, and the thing is left as it was.
+TEST_F(DamagedFilesTest, PipesDevicesAndRunawayFilesAreReportedAndLeftAlone) {
+    enum class Kind { Fifo, DevZero, Huge };
+    const struct {
+        const char* name;
+        std::string path;
+        Kind kind;
+    } cases[] = {
+        {"favorites as a pipe", dataFile(keys::kFavoritesFile), Kind::Fifo},
+        {"history as a pipe", dataFile(kSongHistoryFile), Kind::Fifo},
+        {"settings as a pipe", folder() + keys::kIniFileName, Kind::Fifo},
+        {"directory cache as a pipe", dataFile(keys::kDirectoryCacheFile), Kind::Fifo},
+        {"own stations linked to /dev/zero", dataFile(keys::kUserStationsFile), Kind::DevZero},
+        {"history linked to /dev/zero", dataFile(kSongHistoryFile), Kind::DevZero},
+        {"settings linked to /dev/zero", folder() + keys::kIniFileName, Kind::DevZero},
+        {"favorites far too large", dataFile(keys::kFavoritesFile), Kind::Huge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& e : fs::directory_iterator(folder())) fs::remove_all(e.path());
+        ASSERT_TRUE(MakeFolders(folder() + "data/"));
+        switch (c.kind) {
+            case Kind::Fifo:
+                ASSERT_EQ(::mkfifo(c.path.c_str(), 0600), 0);
+                break;
+            case Kind::DevZero:
+                fs::create_symlink("/dev/zero", c.path);
+                break;
+            case Kind::Huge:
+                platform::WriteFileAtomically(c.path, "x");
+                fs::resize_file(c.path, platform::kMaxUserFileBytes + 1);  // sparse
+                break;
+        }
+        boxes.shown.clear();
+        startProgram();
+        type("jazz");  // the directory cache is searched as the user types
+        QTest::qWait(50);
+        EXPECT_EQ(boxesNaming(c.path), 1);
+        closeProgram();
+        EXPECT_TRUE(copiesOf(c.path).empty());
+        switch (c.kind) {
+            case Kind::Fifo:
+                EXPECT_TRUE(fs::is_fifo(c.path)) << "the pipe was replaced";
+                break;
+            case Kind::DevZero:
+                EXPECT_TRUE(fs::is_symlink(c.path)) << "the link was replaced";
+                break;
+            case Kind::Huge:
+                EXPECT_EQ(fs::file_size(c.path), platform::kMaxUserFileBytes + 1);
+                break;
+        }
+    }
 }
 
 }  // namespace

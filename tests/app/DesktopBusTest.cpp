@@ -23,49 +23,13 @@
 
 #include "../radio/IcyServer.h"
 #include "AppTestSupport.h"
+#include "PrivateBus.h"
 #include "app/Backends.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/SongHistory.h"
 #include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
-
-// A dbus-daemon for this test process only.
-class PrivateBus {
-  public:
-    PrivateBus() {
-        // No service files: nothing on the machine is started on demand.
-        m_config = m_dir.filePath(QStringLiteral("bus.conf"));
-        QFile file(m_config);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>session</type><keep_umask/><listen>unix:tmpdir=/tmp</listen>"
-            "<auth>EXTERNAL</auth><policy context=\"default\">"
-            "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-            "<allow own=\"*\"/></policy></busconfig>\n");
-        file.close();
-        const std::string command = "dbus-daemon --config-file='" + m_config.toStdString() +
-                                    "' --fork --print-address=1 --print-pid=1";
-        FILE* out = ::popen(command.c_str(), "r");
-        if (!out) return;
-        char line[1024];
-        if (std::fgets(line, sizeof line, out)) m_address = QString::fromUtf8(line).trimmed();
-        if (std::fgets(line, sizeof line, out)) m_pid = QString::fromUtf8(line).trimmed().toInt();
-        ::pclose(out);
-    }
-    ~PrivateBus() {
-        if (m_pid > 0) ::kill(m_pid, SIGTERM);
-    }
-    QString address() const { return m_address; }
-
-  private:
-    QTemporaryDir m_dir;
-    QString m_config;
-    QString m_address;
-    int m_pid = 0;
-};
 
 // The desktop's notification server, recording what it is sent.
 class FakeNotifications final : public QObject {
@@ -246,7 +210,8 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     EXPECT_TRUE(meta.contains(QStringLiteral("mpris:trackid")));
 
     // The first-run welcome went to the notification server too; then one
-    // notification per title, replaced in place, the text escaped for markup.
+    // notification per title, replaced in place, the text escaped for markup,
+    // the station named below the title.
     auto songs = [&] {
         std::vector<FakeNotifications::Call> out;
         for (const auto& c : notifications.calls)
@@ -261,9 +226,9 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     const auto song = songs();
     ASSERT_GE(song.size(), 2u);
     EXPECT_EQ(song[0].replacesId, 0u);
-    EXPECT_EQ(song[0].body.toStdString(), "Rock &amp; Roll &lt;Live&gt;");
+    EXPECT_EQ(song[0].body.toStdString(), "Rock &amp; Roll &lt;Live&gt;\nLoopback One");
     EXPECT_EQ(song[1].replacesId, 7u);
-    EXPECT_EQ(song[1].body.toStdString(), "Artist Two - Song Two");
+    EXPECT_EQ(song[1].body.toStdString(), "Artist Two - Song Two\nLoopback One");
     // Sleep is held off while the radio plays.
     EXPECT_TRUE(WaitFor([&] { return !screenSaver.calls.empty(); }));
     EXPECT_EQ(screenSaver.calls.front(), "Inhibit Aerolune");
@@ -337,6 +302,64 @@ TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {
     EXPECT_TRUE(notifications.calls.empty());
     ASSERT_FALSE(form->Balloons().empty());
     EXPECT_EQ(form->Balloons().back().text, "Someone - Something");
+}
+
+// A station that drops while the engine reconnects it still plays for the
+// desktop (the user has not stopped); its song goes with the stream and, when
+// it comes back with it, is not listed twice. Without a reconnect, the drop
+// stops it.
+TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
+    startProgram();
+    form->AttachDesktopBus(*app, nullptr);
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    form->PlayButtonClick();
+    const std::string url = "http://127.0.0.1:9/jazz";
+    auto event = [&](unsigned code, std::vector<std::pair<const char*, std::string>> values = {}) {
+        TVArr record;
+        for (const auto& [key, value] : values) record.SetValue(key, value);
+        engine->Emit(code, values.empty() ? nullptr : &record);
+        QApplication::processEvents();
+    };
+    auto title = [&] {
+        return metadataOf({{QStringLiteral("Metadata"), property("Metadata")}})
+            .value(QStringLiteral("xesam:title"))
+            .toString();
+    };
+    event(kEventConnecting, {{"url", url}});
+    event(kEventPlaying);
+    event(kEventTitle, {{"title", "Someone - Something"}});
+    ASSERT_EQ(property("PlaybackStatus").toString(), "Playing");
+    ASSERT_EQ(title(), "Something");  // the artist goes to xesam:artist
+
+    engine->reconnecting = true;
+    std::vector<std::string> statuses;
+    auto status = [&] { statuses.push_back(property("PlaybackStatus").toString().toStdString()); };
+    event(kEventStopped);
+    status();
+    EXPECT_NE(title(), "Something");
+    EXPECT_EQ(form->StatusRowText(2), "");
+    event(kEventReconnecting, {{"seconds", "1"}});
+    status();
+    event(kEventConnecting, {{"url", url}, {"attempt", "1"}});
+    status();
+    event(kEventFailed, {{"error", "Couldn't open"}});
+    status();
+    engine->reconnecting = false;
+    event(kEventPlaying);
+    status();
+    EXPECT_EQ(statuses, std::vector<std::string>(5, "Playing"));
+    // The song back with the stream is shown again, but is no new song.
+    ASSERT_NE(form->History(), nullptr);
+    const std::size_t songs = form->History()->Entries().size();
+    event(kEventTitle, {{"title", "Someone - Something"}});
+    EXPECT_EQ(title(), "Something");
+    EXPECT_EQ(form->History()->Entries().size(), songs);
+    event(kEventTitle, {{"title", "Someone Else - Another"}});
+    EXPECT_EQ(form->History()->Entries().size(), songs + 1);
+
+    event(kEventStopped);
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
 }
 
 }  // namespace aerolune::test

@@ -10,13 +10,17 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/desktop/RecentlyPlayedWindow.h"
 #include "app/desktop/SongHistory.h"
@@ -304,6 +308,184 @@ TEST_F(DesktopTest, LogWindowStandsAboveTheMainWindowAndOnTheScreen) {
         else
             EXPECT_LE(std::abs(placed.center().x() - main.center().x()), 1) << "case: " << c.name;
     }
+}
+
+TEST_F(DesktopTest, HistoryLogsASongOncePerStationAcrossReconnectsAndRestarts) {
+    startProgram();
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    const QString first = form->RadioListView1->topLevelItem(0)->text(0);
+    playWithTitles({"A - One"});
+    const size_t announced = form->Balloons().size();
+    // The engine reconnects and the station sends its title anew: no new
+    // entry and no second notification.
+    engine->Emit(kEventReconnecting);
+    engine->Emit(kEventConnecting);
+    engine->Emit(kEventPlaying);
+    for (const char* t : {"", "A - One"}) {
+        TVArr record;
+        record.SetValue("title", t);
+        engine->Emit(kEventTitle, &record);
+    }
+    EXPECT_EQ(form->Balloons().size(), announced);
+    // Stop and Play again (announced again), then a restart: still one entry.
+    form->StopButtonClick();
+    playWithTitles({"A - One"});
+    EXPECT_EQ(form->Balloons().size(), announced + 1);
+    closeProgram();
+    startProgram();
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    playWithTitles({"A - One"});
+    EXPECT_EQ(historyTitles(), (std::vector<std::string>{"A - One"}));
+    // Once another title came between, the song is logged again; on another
+    // station it is a new entry too.
+    playWithTitles({"B - Two", "A - One"});
+    selectRow(form->RadioListView1, 1);
+    playWithTitles({"A - One"});
+    EXPECT_EQ(historyTitles(),
+              (std::vector<std::string>{"A - One", "A - One", "B - Two", "A - One"}));
+    // The station is the name the list shows, not the stream's own.
+    EXPECT_EQ(form->History()->Entries()[0].station,
+              form->RadioListView1->topLevelItem(1)->text(0));
+    EXPECT_EQ(form->History()->Entries()[1].station, first);
+}
+
+TEST_F(DesktopTest, HistoryShowsTheDateOfEntriesNotFromTodayWhole) {
+    startProgram();
+    SongHistory* history = form->History();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime older = now.addDays(-3);
+    ASSERT_TRUE(history->Add(QStringLiteral("S"), QStringLiteral("Old"), older));
+    ASSERT_TRUE(history->Add(QStringLiteral("S"), QStringLiteral("New"), now));
+    RecentlyPlayedWindow* window = form->RecentlyPlayed();
+    form->RecentlyPlayedClick();
+    QApplication::processEvents();
+    auto timeText = [&](int row) {
+        return history->index(row, SongHistory::TimeColumn).data().toString();
+    };
+    EXPECT_EQ(timeText(0), now.toString(QStringLiteral("HH:mm")));
+    EXPECT_EQ(timeText(1), older.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    QTableView* view = window->HistoryView;
+    EXPECT_LT(view->fontMetrics().horizontalAdvance(timeText(1)) + 6,
+              view->columnWidth(SongHistory::TimeColumn));
+}
+
+TEST_F(DesktopTest, RecentlyPlayedOpensBesideTheWindowOnTheScreenAndEscapeClosesIt) {
+    const QSize history(560, 390);
+    struct {
+        const char* name;
+        QRect owner, area, expected;
+    } cases[] = {
+        {"room to the right", {0, 0, 616, 540}, {0, 0, 1280, 800}, {620, 0, 560, 390}},
+        {"room to the left only", {600, 100, 616, 540}, {0, 0, 1280, 800}, {36, 100, 560, 390}},
+        {"small screen: over the side, on the screen",
+         {100, 200, 616, 540},
+         {0, 0, 800, 600},
+         {240, 200, 560, 390}},
+        {"a screen smaller than the window",
+         {0, 0, 616, 540},
+         {0, 24, 500, 300},
+         {0, 24, 500, 300}},
+        {"second screen", {1380, 50, 616, 540}, {1280, 0, 1024, 768}, {1744, 50, 560, 390}},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = RecentlyPlayedWindow::PlaceBeside(c.owner, history, c.area);
+        EXPECT_EQ(placed, c.expected) << c.name;
+    }
+
+    startProgram();
+    form->move(20, 20);
+    form->show();
+    QApplication::processEvents();
+    form->RecentlyPlayedClick();
+    RecentlyPlayedWindow* window = form->RecentlyPlayed();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isVisible());
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    EXPECT_GE(window->frameGeometry().left(), form->frameGeometry().right());
+    press(window->HistoryView, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    // Hidden, not gone: it opens again.
+    form->RecentlyPlayedClick();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DesktopTest, SpacePlaysOrStopsFromTheListsAndTrees) {
+    startProgram(true, true);
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    press(form->RadioListView1, Qt::Key_Space);
+    EXPECT_EQ(playCalls(), 1);
+    // Still connecting: Space stops it, from the tree as well.
+    engine->Emit(kEventConnecting);
+    press(form->RadioTreeView1, Qt::Key_Space);
+    EXPECT_EQ(engine->calls.back(), "Stop");
+    EXPECT_EQ(form->StatusRowText(0), "Stopped");
+    press(form->RadioTreeView1, Qt::Key_Space);
+    EXPECT_EQ(playCalls(), 2);
+    engine->Emit(kEventPlaying);
+    press(form->RadioListView1, Qt::Key_Space);
+    EXPECT_EQ(engine->calls.back(), "Stop");
+    // A station that failed plays again.
+    press(form->RadioListView1, Qt::Key_Space);
+    TVArr failure;
+    failure.SetValue("error", "Cannot connect");
+    engine->Emit(kEventFailed, &failure);
+    press(form->RadioListView1, Qt::Key_Space);
+    EXPECT_EQ(playCalls(), 4);
+    // The selection stays where it was: Space is no selection key here.
+    EXPECT_EQ(form->RadioListView1->currentItem(), form->RadioListView1->topLevelItem(0));
+
+    // The TV tab: the list and its tree.
+    offerChannel("Channel");
+    press(form->TelevisionSkinListView, Qt::Key_Space);
+    ASSERT_NE(television, nullptr);
+    EXPECT_EQ(television->calls.back(), "Play");
+    press(form->TelevisionTreeView, Qt::Key_Space);
+    EXPECT_EQ(television->calls.back(), "Stop");
+    EXPECT_FALSE(form->IsPlaying());
+}
+
+TEST_F(DesktopTest, TheShortcutsListHasEveryKeyTheWindowsTake) {
+    startProgram();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->spSkinMainMenuBar1->actions().contains(form->MainMenuKeyboardShortcuts));
+    EXPECT_EQ(form->MainMenuKeyboardShortcuts->text(), "Keyboard Shortcuts");
+
+    // F1 opens it; every key of an action or shortcut of the windows is in it.
+    std::vector<QString> listed;
+    WhenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<KeyboardShortcutsDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Keyboard Shortcuts");
+        for (int row = 0; row < dialog->Table->rowCount(); ++row) {
+            EXPECT_FALSE(dialog->Table->item(row, 2)->text().isEmpty()) << row;
+            for (const QString& k : dialog->Table->item(row, 0)->text().split(QStringLiteral(", ")))
+                listed.push_back(k);
+        }
+        dialog->close();
+    });
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_FALSE(listed.empty());
+    auto isListed = [&](const QKeySequence& keys) {
+        return std::find(listed.begin(), listed.end(), keys.toString(QKeySequence::NativeText)) !=
+               listed.end();
+    };
+    form->RecentlyPlayed();
+    std::vector<QKeySequence> defined;
+    for (QShortcut* s : form->findChildren<QShortcut*>())
+        for (const QKeySequence& k : s->keys()) defined.push_back(k);
+    for (QAction* a : form->findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) defined.push_back(k);
+    EXPECT_GE(defined.size(), 2u);  // at least Ctrl+F and F1
+    for (const QKeySequence& k : defined) EXPECT_TRUE(isListed(k)) << k.toString().toStdString();
+    // The keys the lists, the search box and the history take.
+    for (const char* k : {"Return", "Space", "Menu", "Shift+F10", "Del", "Esc", "Ctrl+C", "F1"})
+        EXPECT_TRUE(isListed(QKeySequence(QString::fromLatin1(k)))) << k;
 }
 
 }  // namespace

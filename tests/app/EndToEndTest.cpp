@@ -5,7 +5,8 @@
 // The real executable, copied into a temporary folder (so that folder is
 // its program folder), run on the offscreen platform with message boxes on
 // stderr: options, a development run closed by the session, and the
-// start-up check-in against a loopback service.
+// start-up check-in against a loopback service, and the ways to quit in every
+// state the program can be in.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -20,13 +21,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include "../radio/HostileServer.h"
+#include "PrivateBus.h"
 
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
 #include "platform/files/TVFiles.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
@@ -68,6 +76,13 @@ class CheckInService {
     std::thread m_thread;
 };
 
+// True when the process has the library mapped.
+bool Maps(qint64 pid, const char* library) {
+    const std::string maps =
+        platform::ReadWholeFile("/proc/" + std::to_string(pid) + "/maps").value_or("");
+    return maps.find(library) != std::string::npos;
+}
+
 class EndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -77,12 +92,13 @@ class EndToEndTest : public ::testing::Test {
     }
     std::string path(const char* name) const { return m_dir.path().toStdString() + "/" + name; }
 
-    void start(const QStringList& args) {
+    void start(const QStringList& args, const QProcessEnvironment& extra = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("AEROLUNE_REPORT_STARTUP", "1");
         env.insert("AEROLUNE_AUDIO_OUTPUT", "null");
         env.remove("AEROLUNE_SERVICE");
+        env.insert(extra);
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(m_dir.path());
         m_process.start(m_exe, args);
@@ -152,6 +168,9 @@ TEST_F(EndToEndTest, DevelopmentRunClosedByTheSessionKeepsTheUserFiles) {
 
     start({"--non-interactive", "--development"});
     ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    // Nothing at start needed the network: its libraries stay out.
+    EXPECT_FALSE(Maps(m_process.processId(), "libcurl"));
+    EXPECT_FALSE(Maps(m_process.processId(), "libssl"));
     m_process.terminate();
     EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
@@ -199,17 +218,53 @@ TEST_F(EndToEndTest, UnreachableServiceEndsTheProgramBeforeTheWindowWithoutSaves
     EXPECT_FALSE(platform::FileExists(path("data/radio_user_stations.dat")));
 }
 
+TEST_F(EndToEndTest, WithoutLibcurlTheCheckInFailsLikeAnUnreachableService) {
+    TVArr record;
+    CheckInService service(CheckInService::Reply(record));
+    QProcessEnvironment env;
+    env.insert("AEROLUNE_LIBCURL", m_dir.path() + "/no-such-libcurl.so");
+    start({"--non-interactive", "--service", QString::fromStdString(service.base())}, env);
+    EXPECT_EQ(finish(), 0);
+    EXPECT_TRUE(
+        m_stderr.contains("Error connection to server, Pleser check your Internet Connection [1]"))
+        << m_stderr.toStdString();
+    EXPECT_EQ(service.body(), "");
+}
+
 TEST_F(EndToEndTest, ServiceMessageIsShownAndStartUpGoesOn) {
+    // The message tries to set the terminal's title and colour; stderr gets
+    // it with its control characters replaced (here a pipe: logs end up on
+    // terminals too).
     TVArr record;
     record.SetValue("message", "1");
-    record.SetValue("msg", "Hello from the service");
+    record.SetValue("msg", "Hello from the service\x1b]0;owned\x07\x1b[31mred");
     CheckInService service(CheckInService::Reply(record));
     start({"--non-interactive", "--service", QString::fromStdString(service.base())});
     ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
-    EXPECT_TRUE(m_stderr.contains("Hello from the service"));
+    EXPECT_TRUE(m_stderr.contains("Hello from the service?]0;owned??[31mred"))
+        << m_stderr.toStdString();
+    EXPECT_FALSE(m_stderr.contains('\x1b'));
+    EXPECT_FALSE(m_stderr.contains('\x07'));
     EXPECT_EQ(service.body(), "ver=1%2E103");
+    EXPECT_TRUE(Maps(m_process.processId(), "libcurl"));  // loaded for the check-in
     m_process.terminate();
     EXPECT_EQ(finish(), 0);
+    EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
+}
+
+TEST_F(EndToEndTest, BuiltWithoutTheCheckInTheReleasedProgramStartsWithoutContactingTheService) {
+    QFile::remove(m_exe);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(AEROLUNE_CHECKIN_OFF_EXECUTABLE), m_exe));
+    TVArr record;
+    record.SetValue("error", "1");
+    record.SetValue("errormsg", "Refused");
+    CheckInService service(CheckInService::Reply(record));
+    start({"--non-interactive", "--service", QString::fromStdString(service.base())});
+    ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
+    EXPECT_EQ(service.body(), "");
+    EXPECT_FALSE(m_stderr.contains("Refused"));
     EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
 }
 
@@ -234,6 +289,183 @@ TEST_F(EndToEndTest, DamagedFavoritesAreKeptAndReportedBeforeTheCloseRewritesThe
     ASSERT_EQ(copies.size(), 1) << m_stderr.toStdString();
     EXPECT_EQ(platform::ReadWholeFile(path("data/") + copies[0].toStdString()), damaged);
     EXPECT_NE(platform::ReadWholeFile(path("data/radio_favorites.dat")), damaged);
+}
+
+// A listener that never takes its connections: a stream that never answers.
+class DeafListener {
+  public:
+    DeafListener() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_fd, 16);
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~DeafListener() { ::close(m_fd); }
+    std::string url(const char* path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+  private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// True when a child of the process runs the named program (its comm).
+bool HasChild(qint64 pid, const std::string& comm) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        long ppid = 0;
+        char state = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) != 2) continue;
+        if (ppid == pid && line.compare(open + 1, close - open - 1, comm) == 0) return true;
+    }
+    return false;
+}
+
+// The program is asked to end while doing each of the things a user may be
+// doing, by each of the ways there are: it ends (within the 2 s it is given;
+// the wait here is longer, to tell a slow end from a hang) with exit code 0
+// and its settings and user files written.
+TEST_F(EndToEndTest, EveryWayToQuitEndsTheProgramInAnyStateWithItsFilesSaved) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    HostileServer::Options serverOptions;
+    serverOptions.dropAfter = 1.0;
+    serverOptions.notFoundFor = 600;  // the source stays away
+    HostileServer server(serverOptions);
+    DeafListener deaf;
+
+    auto mpris = [&](const char* method, const char* more = nullptr) {
+        QStringList args{"--bus=" + bus.address(),  "--print-reply",
+                         "--reply-timeout=2000",    "--dest=org.mpris.MediaPlayer2.aerolune",
+                         "/org/mpris/MediaPlayer2", method};
+        if (more) args << QString::fromUtf8(more).split(' ');
+        QProcess send;
+        send.start("dbus-send", args);
+        send.waitForFinished(5000);
+        return send.readAllStandardOutput();
+    };
+    auto playbackIs = [&](const char* status) {
+        return mpris("org.freedesktop.DBus.Properties.Get",
+                     "string:org.mpris.MediaPlayer2.Player string:PlaybackStatus")
+            .contains(status);
+    };
+    // MPRIS Quit closes the window as its close button, Esc and the tray do.
+    enum class Way { Term, Int, Hup, MprisQuit };
+    struct Case {
+        const char* name;
+        Way way;
+        QStringList args;  // after --development
+        const char* tab;   // AEROLUNE_BENCH_TAB, or nullptr
+        std::function<bool()> ready;
+    };
+    qint64 processId = 0;
+    const Case cases[] = {
+        {"idle", Way::Term, {"--non-interactive"}, nullptr, [] { return true; }},
+        {"playing",
+         Way::Int,
+         {"--non-interactive", QString::fromStdString(server.url("/stream"))},
+         nullptr,
+         [&] { return playbackIs("Playing"); }},
+        {"playing, MPRIS Quit",
+         Way::MprisQuit,
+         {"--non-interactive", QString::fromStdString(server.url("/stream"))},
+         nullptr,
+         [&] { return playbackIs("Playing"); }},
+        {"connecting to a stream that never answers",
+         Way::Hup,
+         {"--non-interactive", QString::fromStdString(deaf.url("/stream"))},
+         nullptr,
+         [] { return QThread::msleep(300), true; }},
+        {"reconnecting after a drop",
+         Way::Term,
+         {"--non-interactive", QString::fromStdString(server.url("/missing-for-a-while"))},
+         nullptr,
+         [&] { return server.notFoundAnswers() > 0; }},
+        {"fetching a playlist that never comes",
+         Way::Term,
+         {"--non-interactive", QString::fromStdString(server.url("/silent.pls"))},
+         nullptr,
+         [&] { return QThread::msleep(300), true; }},
+        {"a message box open (its own event loop)",
+         Way::Term,
+         {QString::fromStdString(path("gone.pls"))},
+         nullptr,
+         [] { return QThread::msleep(300), true; }},
+        {"a message box open, MPRIS Quit",
+         Way::MprisQuit,
+         {QString::fromStdString(path("gone.pls"))},
+         nullptr,
+         [] { return QThread::msleep(300), true; }},
+        {"the TV tab used",
+         Way::Term,
+         {"--non-interactive"},
+         "1",
+         [&] { return Maps(processId, "libaerolune-video"); }},
+        {"the browser engine started",
+         Way::Term,
+         {"--non-interactive"},
+         "2",
+         [&] { return HasChild(processId, "QtWebEngineProc"); }},
+        {"the browser engine started, MPRIS Quit",
+         Way::MprisQuit,
+         {"--non-interactive"},
+         "2",
+         [&] { return HasChild(processId, "QtWebEngineProc"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_dir.path() + "/data").removeRecursively();
+        QFile::remove(m_dir.path() + "/aerolune.ini");
+        m_stderr.clear();
+        QProcessEnvironment extra;
+        extra.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        extra.insert("AEROLUNE_MODULE_DIR", AEROLUNE_VIDEO_MODULE_DIR);
+        if (c.tab) extra.insert("AEROLUNE_BENCH_TAB", c.tab);
+        start(QStringList{"--development"} + c.args, extra);
+        processId = m_process.processId();
+        ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+        ASSERT_TRUE(WaitFor(c.ready, 20000)) << m_stderr.toStdString();
+
+        QElapsedTimer timer;
+        timer.start();
+        switch (c.way) {
+            case Way::Term:
+                ::kill(processId, SIGTERM);
+                break;
+            case Way::Int:
+                ::kill(processId, SIGINT);
+                break;
+            case Way::Hup:
+                ::kill(processId, SIGHUP);
+                break;
+            case Way::MprisQuit:
+                mpris("org.mpris.MediaPlayer2.Quit");
+                break;
+        }
+        ASSERT_TRUE(m_process.waitForFinished(10000)) << "a hang; " << m_stderr.toStdString();
+        const qint64 took = timer.elapsed();
+        m_stderr += m_process.readAllStandardError();
+        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_process.exitCode(), 0) << m_stderr.toStdString();
+        EXPECT_LT(took, 2000) << m_stderr.toStdString();
+        std::printf("[ %s: ended %lld ms after the request ]\n", c.name,
+                    static_cast<long long>(took));
+
+        const std::string ini = platform::ReadWholeFile(path("aerolune.ini")).value_or("");
+        EXPECT_NE(ini.find("volume=50\r\n"), std::string::npos) << ini;
+        EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
+        EXPECT_TRUE(platform::FileExists(path("data/radio_user_stations.dat")));
+    }
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <optional>
 
 #include "AppTestSupport.h"
 #include "app/optionsFormUnit.h"
+#include "core/TVCommonUnit.h"
 #include "platform/files/TVFiles.h"
 
 namespace aerolune::test {
@@ -81,7 +83,8 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
         ini(),
         "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
         "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
-        "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n");
+        "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n"
+        "windowwidth=608\r\nwindowheight=511\r\nwindowmaximized=0\r\n");
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kFavoritesFile)));
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kUserStationsFile)));
 
@@ -89,6 +92,111 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
     EXPECT_TRUE(form->Balloons().empty());
     EXPECT_EQ(form->spVolumeSlider1->value(), 70);
     EXPECT_EQ(form->VolumeStatic->text(), "70%");
+}
+
+// Whether a status row's value shows whole in its column.
+bool statusRowShowsWhole(TForm1* form, int row) {
+    QTreeWidget* list = form->ControlListView1;
+    QFont bold = list->font();
+    bold.setBold(true);
+    const QString text = list->topLevelItem(row)->text(2);
+    // The item's own padding and the frame take a few pixels.
+    return QFontMetrics(bold).horizontalAdvance(text) + 8 <= list->columnWidth(2);
+}
+
+TEST_F(WindowTest, TheWindowGrowsFromItsFirstSizeAndComesBackAfterARestart) {
+    startProgram();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(608, 511));
+    EXPECT_EQ(form->minimumSize(), QSize(608, 511));
+    EXPECT_EQ(form->RadioTreeView1->width(), 180);
+    const QSize listBefore = form->RadioListView1->size();
+    const int nameBefore = form->RadioListView1->columnWidth(0);
+    EXPECT_EQ(nameBefore, 220);
+    EXPECT_EQ(form->TelevisionSkinListView->columnWidth(0), 110);
+    const int genreBefore = form->RadioListView1->width() - nameBefore;
+    const std::string title =
+        "The Long Distance Orchestra - Variations On A Theme Heard Late At Night (Live)";
+    form->ControlSongCaption(title);
+    EXPECT_FALSE(statusRowShowsWhole(form.get(), 2));
+
+    form->resize(1000, 760);
+    QApplication::processEvents();
+    const QSize listAfter = form->RadioListView1->size();
+    EXPECT_GE(listAfter.width() - listBefore.width(), 300);
+    EXPECT_GE(listAfter.height() - listBefore.height(), 150);
+    EXPECT_GT(form->RadioTreeView1->width(), 180);
+    EXPECT_GT(form->RadioListView1->columnWidth(0), nameBefore);
+    EXPECT_GT(form->RadioListView1->width() - form->RadioListView1->columnWidth(0), genreBefore);
+    EXPECT_TRUE(statusRowShowsWhole(form.get(), 2));
+    // The video tabs' players take the room below their lists.
+    form->spSkinPageControl1->setCurrentWidget(form->spSkinTabSheet2);
+    QApplication::processEvents();
+    EXPECT_GE(form->spSkinPanel7->height(), 160 + 200);
+    EXPECT_GT(form->spSkinPanel7->width(), 400 + 300);
+
+    form->move(40, 30);
+    QApplication::processEvents();
+    const QPoint corner = form->pos();
+    closeProgram();
+    EXPECT_NE(ini().find("optTitleCodePage=auto\r\nwindowleft=" + std::to_string(corner.x()) +
+                         "\r\nwindowtop=" + std::to_string(corner.y()) +
+                         "\r\nwindowwidth=1000\r\nwindowheight=760\r\nwindowmaximized=0\r\n"),
+              std::string::npos)
+        << ini();
+
+    startProgram();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(1000, 760));
+    EXPECT_EQ(form->pos(), corner);
+    // Maximised, it comes back maximised and keeps the size it returns to.
+    form->showMaximized();
+    QApplication::processEvents();
+    closeProgram();
+    EXPECT_NE(ini().find("windowwidth=1000\r\nwindowheight=760\r\nwindowmaximized=1"),
+              std::string::npos)
+        << ini();
+    startProgram();
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    // Back from the tray (the desktop's Raise), it is still maximised.
+    form->show();
+    form->showMinimized();
+    form->hide();
+    form->Commands()->Raise();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(WindowTest, ASavedPlaceIsFittedToTheScreenAndBadValuesAreIgnored) {
+    struct Case {
+        const char* lines;
+        QSize size;
+        std::optional<QPoint> corner;
+    };
+    // The test screen is 1280 x 800 at 0,0.
+    const Case cases[] = {
+        {"windowleft=5000\r\nwindowtop=4000\r\nwindowwidth=700\r\nwindowheight=600\r\n",
+         QSize(700, 600), std::nullopt},
+        {"windowleft=10\r\nwindowtop=10\r\nwindowwidth=3000\r\nwindowheight=2000\r\n",
+         QSize(1280, 800), QPoint(0, 0)},
+        {"windowwidth=100\r\nwindowheight=abc\r\nwindowmaximized=yes\r\n", QSize(608, 511),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        WriteTextFile(folder() + "aerolune.ini",
+                      std::string("[aerolune]\r\nfirsttime=0\r\n") + c.lines);
+        startProgram();
+        EXPECT_EQ(form->size(), c.size);
+        EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+        if (c.corner) {
+            EXPECT_EQ(form->pos(), *c.corner);
+        }
+        form.reset();
+    }
 }
 
 TEST_F(WindowTest, KeysOnTheWindowItselfCloseWithSavesKeysOfControlsDoNot) {
@@ -198,6 +306,22 @@ TEST_F(WindowTest, OptionsOkCancelEscapeAndTheTabsTheyLeave) {
         ini().find(
             "optSwitchRadioRadioBox=0\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=0"),
         std::string::npos);
+}
+
+TEST_F(WindowTest, TheOptionsAboutPageShowsTheVersionAndTheLicence) {
+    startProgram();
+    runOptions([](TOptionsForm* d) {
+        QTreeWidgetItem* last =
+            d->OptionsTreeView->topLevelItem(d->OptionsTreeView->topLevelItemCount() - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text(0), "About");
+        d->OptionsTreeView->setCurrentItem(last);
+        EXPECT_EQ(d->spSkinPageControl1->currentWidget(), d->AboutSheet);
+        const QString text = d->AboutText->text();
+        EXPECT_TRUE(text.startsWith("Aerolune 1.103\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains("GPL-3.0-or-later")) << text.toStdString();
+        d->CancelButton->click();
+    });
 }
 
 TEST_F(WindowTest, OptionTextsFromAHandEditedFile) {
@@ -345,11 +469,12 @@ TEST_F(WindowTest, StatusRowsFollowTheEngineEvents) {
     empty.SetValue("title", "");
     engine->Emit(kEventTitle, &empty);
     EXPECT_EQ(form->StatusRowText(2), "");
-    EXPECT_EQ(form->Balloons().size(), before + 2);
+    // A cleared title is no song: no balloon, no notification.
+    EXPECT_EQ(form->Balloons().size(), before + 1);
     setOption(keys::kOptShowSongNameInTray, "0");
     engine->Emit(kEventTitle, &title);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
-    EXPECT_EQ(form->Balloons().size(), before + 2);
+    EXPECT_EQ(form->Balloons().size(), before + 1);
     engine->Emit(kEventTitle, nullptr);
     EXPECT_EQ(form->StatusRowText(2), "Artist - Song");
 

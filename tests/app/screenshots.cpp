@@ -2,14 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the main window's three tabs, the options dialog and the user
-// station dialog to PNG files (offscreen), for looking at the layout:
+// Renders the main window's three tabs (Radio also enlarged), the keyboard focus,
+// the shortcuts list, Recently Played, the options dialog and the user station dialog to PNG
+// files (offscreen), for looking at the layout:
 //   aerolune-screenshots OUTPUT_FOLDER
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -22,9 +26,12 @@
 #include "app/AppSeams.h"
 #include "app/Backends.h"
 #include "app/DumpFormUnit.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/Unit1.h"
+#include "app/desktop/RecentlyPlayedWindow.h"
+#include "app/desktop/SongHistory.h"
 #include "app/optionsFormUnit.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/iniUnit.h"
@@ -119,12 +126,54 @@ int main(int argc, char** argv) {
     test::SaveScreenshot(&form, out + "/trailers-tab.png");
     form.spSkinPageControl1->setCurrentIndex(0);
 
+    // Keyboard focus on the volume slider and on the tab bar.
+    form.spVolumeSlider1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    test::SaveScreenshot(&form, out + "/keyboard-focus-volume.png");
+    form.spSkinPageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    test::SaveScreenshot(&form, out + "/keyboard-focus-tabs.png");
+    form.RadioListView1->setFocus(Qt::TabFocusReason);
+
+    // The window enlarged (the video tabs enlarged, playing: the video tabs
+    // demo with --size).
+    form.resize(1000, 760);
+    QApplication::processEvents();
+    test::SaveScreenshot(&form, out + "/radio-tab-enlarged.png");
+    form.spSkinPageControl1->setCurrentIndex(0);
+    form.resize(608, 511);
+    // Recently Played with songs from today and from before.
+    if (SongHistory* history = form.History()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        history->Add(QStringLiteral("Jazz24"), QStringLiteral("Quartet West - Hermitage"),
+                     now.addDays(-2));
+        history->Add(QStringLiteral("DR P8 Jazz"), QStringLiteral("Some Artist - Blue Hour"),
+                     now.addDays(-1));
+        history->Add(QStringLiteral("DR P8 Jazz"),
+                     QStringLiteral("Some Artist - A Song With A Long Enough Title"), now);
+        form.RecentlyPlayedClick();
+        QApplication::processEvents();
+        test::SaveScreenshot(form.RecentlyPlayed(), out + "/recently-played-dates.png");
+        form.RecentlyPlayed()->close();
+    }
+    {
+        KeyboardShortcutsDialog shortcuts(&form);
+        shortcuts.setStyleSheet(form.styleSheet());
+        shortcuts.show();
+        QApplication::processEvents();
+        test::SaveScreenshot(&shortcuts, out + "/keyboard-shortcuts.png");
+    }
+
     {
         TOptionsForm options(&form);
         options.show();
         options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(0));
         QApplication::processEvents();
         test::SaveScreenshot(&options, out + "/options-dialog.png");
+        options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(
+            options.OptionsTreeView->topLevelItemCount() - 1));
+        QApplication::processEvents();
+        test::SaveScreenshot(&options, out + "/options-about.png");
     }
     {
         TAddUserStationForm station(&form);

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders the Radio tab while searching (catalogue and a loopback station
-// directory) and the options dialog's directory page to PNG files
+// directory; also in the enlarged window) and the options dialog's directory page to PNG files
 // (offscreen), for looking at the layout:
 //   aerolune-search-screenshot OUTPUT_FOLDER
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/AppSeams.h"
+#include "app/DumpFormUnit.h"
 #include "app/LogFormUnit.h"
 #include "app/RadioSearchBox.h"
 #include "app/Unit1.h"
@@ -62,6 +63,17 @@ int main(int argc, char** argv) {
         form.RadioListView1->topLevelItem(form.RadioListView1->topLevelItemCount() - 3));
     QApplication::processEvents();
     test::SaveScreenshot(&form, out + "/radio-search.png");
+    // The same, the window enlarged (with its skin).
+    {
+        TDumpForm dump;
+        form.setStyleSheet(dump.WindowSkin());
+        form.resize(1000, 760);
+        QApplication::processEvents();
+        test::SaveScreenshot(&form, out + "/radio-search-enlarged.png");
+        form.setStyleSheet(QString());
+        form.resize(608, 511);
+        QApplication::processEvents();
+    }
 
     // Offline: the cached results and the one message.
     directory.Stop();

@@ -7,7 +7,7 @@
 // screenshot of the whole window while each plays. Run it on a real display
 // server (xvfb-run -a -s "-screen 0 1280x800x24"):
 //
-//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N]
+//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N] [--size WxH]
 //
 // --out: where tv-tab-playing.png and trailers-tab-playing.png go (default:
 // the source tree's docs/screenshots). --seconds N: after each screenshot keep
@@ -334,6 +334,9 @@ void checkFollowsPanel(RollUpPanel* list, QWidget* content, const std::string& w
 struct Options {
     QString out;
     int seconds = 0;
+    // --size WxH: the window enlarged to that size; the pictures are then
+    // named tv-tab-enlarged.png and trailers-tab-enlarged.png.
+    QSize size;
 };
 
 int run(const Options& options) {
@@ -371,6 +374,7 @@ int run(const Options& options) {
     backends.checkIn = nullptr;  // no web service in this run
     form.SetBackends(std::move(backends));
     form.Init();
+    if (options.size.isValid()) form.resize(options.size);
     form.show();
     form.activateWindow();
     require(test::WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); },
@@ -408,7 +412,9 @@ int run(const Options& options) {
                 player->property("video-params/h").c_str(), form.StatusRowText(0).c_str());
     require(player->isVisible() && player->width() > 100 && player->height() > 100,
             "the player is not shown in its panel");
-    grabWindow(&form, options.out + "/tv-tab-playing.png");
+    const QString suffix =
+        options.size.isValid() ? QStringLiteral("enlarged") : QStringLiteral("playing");
+    grabWindow(&form, options.out + "/tv-tab-" + suffix + ".png");
     const Usage tv = measure("TV tab, 720p HLS", options.seconds);
     if (options.seconds > 0) {
         // mpv alone, with our player stopped so that the two do not share the CPU.
@@ -471,7 +477,7 @@ int run(const Options& options) {
             "the TV channel still plays on the trailer tab (status \"" + player->status() +
                 "\", time-pos " + player->property("time-pos") + ", idle " +
                 player->property("idle-active") + ")");
-    grabWindow(&form, options.out + "/trailers-tab-playing.png");
+    grabWindow(&form, options.out + "/trailers-tab-" + suffix + ".png");
     measure("Movie Trailers tab, 720p MP4", options.seconds);
     const double clipBefore = clip->time;
     require(test::WaitFor(
@@ -518,6 +524,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             options.out = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--size" && i + 1 < argc) {
+            const QStringList parts = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('x'));
+            if (parts.size() == 2) options.size = QSize(parts[0].toInt(), parts[1].toInt());
+            if (!options.size.isValid() || options.size.isEmpty()) options.seconds = -1;
         } else if (arg == "--seconds" && i + 1 < argc) {
             options.seconds = std::atoi(argv[++i]);
             if (options.seconds > 600) options.seconds = -1;
@@ -526,7 +536,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.seconds < 0) {
-        std::fprintf(stderr, "usage: %s [--out FOLDER] [--seconds N (0..600)]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--out FOLDER] [--seconds N (0..600)] [--size WxH]\n",
+                     argv[0]);
         return 2;
     }
     // Real players need a real display server: no offscreen default here.

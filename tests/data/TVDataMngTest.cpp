@@ -12,6 +12,7 @@
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "data/TVSerializeUnit.h"
+#include "data/TVTransferUnit.h"
 #include "platform/files/TVFiles.h"
 #include "platform/resources/TVResources.h"
 #include "tests/support/TempFolder.h"
@@ -150,6 +151,55 @@ TEST(SectionedText, XorText) {
     EXPECT_EQ(x[30], static_cast<char>('A' ^ key[30]));
     EXPECT_EQ(TVDataMng::XorText(x, key), text);
     EXPECT_EQ(TVDataMng::XorText("", key), "");
+}
+
+// A packed text is read a piece at a time: whatever falls on a piece's edge
+// (a CR LF cut in two, a line longer than a piece, an escaped break, a NUL)
+// must read as the whole text read at once.
+TEST(SectionedText, PackedTextReadsLikeTheWholeText) {
+    const size_t piece = TVDataMng::kPackedPieceBytes;
+    // Filler records up to exactly `at` bytes, then `tail`.
+    auto textWith = [](size_t at, const std::string& tail) {
+        std::string t;
+        for (int i = 0; t.size() + 128 < at; ++i)
+            t += "___begin_id_" + std::to_string(i) + "\r\nstation\r\nName " + std::to_string(i) +
+                 "\nurl\rhttp://s" + std::to_string(i) + "\r\n___end_\r\n";
+        t += "pad\r\n" + std::string(at - t.size() - 7, 'p') + "\r\n";
+        return t + tail;
+    };
+    const std::string longLine(piece + 1000, 'L');
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF across the edge", textWith(piece - 3, "k\r\nv1\r\nk2\r\nv2")},
+        {"CR before the edge, LF after", textWith(piece - 1, "\r\nk\r\nv\r\n")},
+        {"lone CR at the edge", textWith(piece - 2, "k\rv\rk2\rv2\r")},
+        {"key before the edge, value after", textWith(piece - 2, "k\r\nvalue\r\n")},
+        {"section line across the edge",
+         textWith(piece - 4, "___begin_x\r\nk\r\nv\r\n___end_\r\n")},
+        {"escaped break across the edge",
+         textWith(piece - 8, "k\r\na<!~br]!>b<!~BR]!>c\r\nk2\r\nv\r\n")},
+        {"a line longer than a piece", textWith(1000, "k\r\n" + longLine + "\r\nk2\r\nv\r\n")},
+        {"a NUL ends the text", textWith(piece + 10, std::string("k\r\nv\r\nk2\0\r\nv2\r\n", 15))},
+        {"last line alone", textWith(piece, "k\r\nv\r\nlonely")},
+    };
+    for (const auto& c : cases) {
+        TVDataMng mng;
+        const auto whole = mng.LoadFromText(c.text);
+        const auto packed =
+            mng.LoadFromPacked(DeflateBytes(XorScramble(c.text, kResourceKey)), kResourceKey);
+        EXPECT_TRUE(outline(*packed) == outline(*whole)) << c.name;  // long texts: no dump
+        EXPECT_GT(whole->ValueCount() + whole->ChildCount(), 0) << c.name;
+    }
+    // Damaged and oversized streams fail as Inflate does; a cut one reads what it has.
+    TVDataMng mng;
+    EXPECT_THROW(mng.LoadFromPacked("not zlib at all", ""), TVInflateError);
+    EXPECT_THROW(mng.LoadFromPacked(DeflateBytes(std::string(kMaxInflatedBytes + 1, 'a')), ""),
+                 TVInflateLimitError);
+    const std::string packed = DeflateBytes(textWith(3 * piece, ""));
+    const auto cut = mng.LoadFromPacked(std::string_view(packed).substr(0, packed.size() / 2), "");
+    EXPECT_GT(cut->ChildCount(), 100);
 }
 
 TEST(SectionedText, LoadFromStreamReadsFromTheCurrentPosition) {

@@ -278,3 +278,42 @@ TEST_F(AtomicWrite, DamagedCopiesAreNeverOverwrittenAndTheNewestFiveKept) {
     EXPECT_EQ(kept, kKeptDamagedCopies);
     EXPECT_EQ(*ReadWholeFile(f), "rewritten");
 }
+
+// The program's own files are read only when they are regular files, without
+// blocking and up to a cap; whatever else stands in their place is never
+// replaced by a save either.
+TEST_F(AtomicWrite, UserFilesAreRegularFilesReadWithoutBlockingAndUpToACap) {
+    const std::string regular = m_dir + "/regular", fifo = m_dir + "/fifo", zero = m_dir + "/zero",
+                      big = m_dir + "/big", folder = m_dir + "/folder",
+                      dangling = m_dir + "/dangling";
+    WriteFileAtomically(regular, "abc");
+    WriteFileAtomically(big, std::string(1001, 'b'));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", zero);
+    fs::create_symlink(m_dir + "/nothing", dangling);
+    fs::create_directory(folder);
+    const struct {
+        std::string path;
+        UserFileStatus status;
+        std::string bytes;
+    } cases[] = {
+        {regular, UserFileStatus::Ok, "abc"},
+        {m_dir + "/missing", UserFileStatus::Missing, ""},
+        {dangling, UserFileStatus::Missing, ""},
+        {fifo, UserFileStatus::NotAFile, ""},  // with no writer: would block a plain open
+        {zero, UserFileStatus::NotAFile, ""},  // endless
+        {folder, UserFileStatus::Folder, ""},
+        {big, UserFileStatus::TooLarge, ""},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadUserFile(c.path, 1000);
+        EXPECT_EQ(read.status, c.status) << c.path;
+        EXPECT_EQ(read.bytes, c.bytes) << c.path;
+    }
+    for (const std::string& path : {fifo, zero}) {
+        EXPECT_THROW(WriteFileAtomically(path, "x"), FileWriteError) << path;
+        EXPECT_FALSE(FileExists(path)) << path << " was replaced by a file";
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_THROW(KeepDamagedCopy(fifo), FileWriteError);  // nothing to copy, and no hang
+}

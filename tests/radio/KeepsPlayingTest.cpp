@@ -43,9 +43,6 @@ struct LiveEngine : EngineHarness {
             audio->Reconnect.enabled = true;
             audio->Reconnect.waits = {300ms, 600ms, 1200ms};
             audio->Reconnect.stallLimit = 2s;
-            // Qt's network backend runs a D-Bus thread that the thread
-            // sanitizer cannot see into; the waits alone are tested here.
-            audio->Reconnect.watchNetwork = false;
         }
         audio->Initialize();
     }
@@ -65,6 +62,12 @@ TEST(KeepsPlaying, AStreamThatDropsComesBackByItself) {
     RowsView rows;
     TVRadioStatus status(rows);
     status.Install(*e.audio);
+    // Listeners added after the engine started learn at the drop itself that
+    // it is being reconnected (the desktop status keeps "Playing" by it).
+    std::vector<bool> reconnectingAtDrop;
+    e.audio->AddListener([&](const RadioEvent& ev) {
+        if (ev.code == kEventStopped) reconnectingAtDrop.push_back(e.audio->Reconnecting());
+    });
     e.audio->PlayUrl(server.url("/drop-once"));
     ASSERT_TRUE(e.waitFor("Playing", 30s)) << e.joined();
     // Dropped after 2 s: the countdown, then the usual rows again.
@@ -77,6 +80,7 @@ TEST(KeepsPlaying, AStreamThatDropsComesBackByItself) {
               rows.status.end());
     EXPECT_EQ(rows.status.back(), "playing");
     EXPECT_FALSE(e.audio->Reconnecting());
+    EXPECT_EQ(reconnectingAtDrop, std::vector<bool>{true});
 }
 
 TEST(KeepsPlaying, AMountAnswering404IsTriedUntilItServesAgain) {
@@ -118,6 +122,23 @@ TEST(KeepsPlaying, AFirstOpenThatFailsIsNotRetried) {
     pump(1500ms);
     EXPECT_FALSE(e.audio->Reconnecting());
     EXPECT_EQ(e.count("Connecting"), 1) << e.joined();
+}
+
+// The pre-buffer wait looks at the buffer before it waits, and then waits for
+// the stream's own changes: with no time-out to fall back on, a full buffer
+// plays at once and a filling one (a server that sends 1 s at once, then
+// paces) plays when it has filled.
+TEST(KeepsPlaying, ThePrebufferWaitFollowsTheStreamNotAClock) {
+    for (const double burst : {4.0, 1.0}) {
+        IcyServer::Options o;
+        o.burstSeconds = burst;
+        IcyServer server(o);
+        LiveEngine e;
+        e.audio->PollInterval = std::chrono::hours(1);
+        e.audio->PlayUrl(server.url("/stream"));
+        EXPECT_TRUE(e.waitFor("Playing", 30s)) << "burst " << burst << ": " << e.joined();
+        e.audio->Stop();
+    }
 }
 
 TEST(KeepsPlaying, AShortStreamThatEndsPlaysAndStops) {
@@ -415,9 +436,9 @@ struct ToolRun {
     std::string out;
 };
 
-// Starts the tool; interruptAfter > 0 sends SIGINT then and measures the exit.
+// Starts the tool; interruptAfter > 0 sends the signal then and measures the exit.
 ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds interruptAfter,
-                std::chrono::milliseconds* exitTook = nullptr) {
+                std::chrono::milliseconds* exitTook = nullptr, int signal = SIGINT) {
     int pipefd[2];
     if (pipe(pipefd) != 0) return {};
     const pid_t pid = fork();
@@ -438,7 +459,7 @@ ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds 
     if (interruptAfter.count() > 0) {
         std::this_thread::sleep_for(interruptAfter);
         const auto sent = std::chrono::steady_clock::now();
-        kill(pid, SIGINT);
+        kill(pid, signal);
         waitpid(pid, &r.status, 0);
         if (exitTook)
             *exitTook = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -452,15 +473,18 @@ ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds 
     return r;
 }
 
-TEST(KeepsPlayingTerminal, CtrlCEndsItDuringAPlaylistFetch) {
+TEST(KeepsPlayingTerminal, CtrlCTermAndHangUpEndItDuringAPlaylistFetch) {
     HostileServer server;
-    std::chrono::milliseconds took{};
-    const ToolRun r = runTool({server.url("/silent.pls"), "--audio-output", "null"}, 1500ms, &took);
-    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
-    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
-    // Within a second, with room for a loaded machine.
-    EXPECT_LT(took, 2500ms);
-    EXPECT_NE(r.out.find("Status: connecting..."), std::string::npos) << r.out;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::chrono::milliseconds took{};
+        const ToolRun r =
+            runTool({server.url("/silent.pls"), "--audio-output", "null"}, 1500ms, &took, signal);
+        ASSERT_TRUE(WIFEXITED(r.status)) << "signal " << signal << ": " << r.out;
+        EXPECT_EQ(WEXITSTATUS(r.status), 0) << "signal " << signal << ": " << r.out;
+        // Within a second, with room for a loaded machine.
+        EXPECT_LT(took, 2500ms) << "signal " << signal;
+        EXPECT_NE(r.out.find("Status: connecting..."), std::string::npos) << r.out;
+    }
 }
 
 TEST(KeepsPlayingTerminal, ControlBytesOfTitlesNeverReachTheTerminal) {

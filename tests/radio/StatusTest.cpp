@@ -95,6 +95,36 @@ TEST(RadioStatusHandlers, Title) {
     EXPECT_EQ(view.writes, expected);
 }
 
+// The song goes with the stream: a drop (the stream's end, or a stalled
+// stream given up for a reconnect) clears the Song row; the next stream's
+// title shows again.
+TEST(RadioStatusHandlers, ADropClearsTheSongRow) {
+    RecordingView view;
+    TVRadioStatus status(view);
+    TVArr title;
+    title.SetValue("title", "Artist - Song");
+    TVArr seconds;
+    seconds.SetValue("seconds", "1");
+    NowPlaying now;
+    for (const auto& [code, record] :
+         std::vector<std::pair<unsigned, TVArr*>>{{kEventPlaying, nullptr},
+                                                  {kEventTitle, &title},
+                                                  {kEventStopped, nullptr},
+                                                  {kEventReconnecting, &seconds},
+                                                  {kEventPlaying, nullptr},
+                                                  {kEventTitle, &title},
+                                                  {kEventWaiting, nullptr},
+                                                  {kEventReconnecting, &seconds}})
+        status.OnEvent(RadioEvent{code, record, now});
+    std::vector<std::string> songs;
+    for (const std::string& w : view.writes)
+        if (w.rfind("Song", 0) == 0) songs.push_back(w);
+    const std::vector<std::string> expected = {"Song Artist - Song", "Song ", "Song ",
+                                               "Song Artist - Song", "Song "};
+    EXPECT_EQ(songs, expected);
+    EXPECT_EQ(view.writes.back(), "Status reconnecting in 1 s...");
+}
+
 }  // namespace
 
 namespace {

@@ -42,6 +42,15 @@ std::string get(const std::string& path) {
     return "GET " + path + " HTTP/1.1\r\nHost: t\r\n\r\n";
 }
 
+// A reply as compress2 packs it: what the service sent before it kept its
+// replies packed, byte for byte.
+std::string packed(TVArr& record) {
+    return test::Packed(TVSerialize().Serialize(record, "a"));
+}
+std::string packedCheckIn(const service::CheckInPolicy& policy, const char* version) {
+    return packed(*service::CheckInReplyRecord(policy, version));
+}
+
 const std::string kGoodRecord =
     "a:4;k:4;name;s:3;Ann;k:5;email;s:0;;k:7;comment;s:2;Hi;k:3;ver;s:5;1.103;";
 
@@ -115,7 +124,7 @@ TEST_F(HttpFixture, PipelinedRequestsAreAnsweredInOrder) {
     ASSERT_EQ(replies.size(), 5u) << logText();
     const service::CheckInPolicy policy{"1.100", "old", ""};
     EXPECT_EQ(replies[0].status, 200);
-    EXPECT_EQ(replies[0].body, service::PackReply(*service::CheckInReplyRecord(policy, "1.0")));
+    EXPECT_EQ(replies[0].body, packedCheckIn(policy, "1.0"));
     EXPECT_EQ(replies[1].status, 200);
     EXPECT_EQ(replies[1].body, "ok\n");
     EXPECT_EQ(replies[2].status, 404);
@@ -123,14 +132,37 @@ TEST_F(HttpFixture, PipelinedRequestsAreAnsweredInOrder) {
     TVArr stored;
     stored.SetValue("stored", "1");
     stored.SetValue("id", "1");
-    EXPECT_EQ(replies[3].body, service::PackReply(stored));
+    EXPECT_EQ(replies[3].body, packed(stored));
     EXPECT_EQ(replies[4].status, 200);
-    EXPECT_EQ(replies[4].body, service::PackReply(*service::CheckInReplyRecord(policy, "1.103")));
+    EXPECT_EQ(replies[4].body, packedCheckIn(policy, "1.103"));
 
-    ASSERT_TRUE(sendAll(fd, post(service::kInitPath, "ver=1.2")));
-    const auto more = readReplies(fd, 1);
-    ASSERT_EQ(more.size(), 1u);
-    EXPECT_EQ(more[0].body, service::PackReply(*service::CheckInReplyRecord(policy, "1.2")));
+    // HEAD is answered where GET is, without a body: the next reply follows
+    // the head at once.
+    ASSERT_TRUE(sendAll(fd, "HEAD /healthz HTTP/1.1\r\nHost: t\r\n\r\n" + get("/healthz")));
+    std::string raw;
+    for (int i = 0; i < 200 && raw.find("ok\n") == std::string::npos; ++i) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        char chunk[4096];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        raw.append(chunk, static_cast<size_t>(got));
+    }
+    ASSERT_EQ(raw.rfind("HTTP/1.1 200", 0), 0u) << raw;
+    const size_t headEnd = raw.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos) << raw;
+    EXPECT_EQ(raw.compare(headEnd + 4, 12, "HTTP/1.1 200"), 0) << raw;
+    EXPECT_EQ(raw.substr(raw.size() - 3), "ok\n") << raw;
+
+    // A new policy's replies, on the same connection.
+    const service::CheckInPolicy next{"1.150", "older", "news"};
+    svc->SetPolicy(next);
+    ASSERT_TRUE(
+        sendAll(fd, post(service::kInitPath, "ver=1.2") + post(service::kInitPath, "ver=1.103")));
+    const auto more = readReplies(fd, 2);
+    ASSERT_EQ(more.size(), 2u);
+    EXPECT_EQ(more[0].body, packedCheckIn(next, "1.2"));
+    EXPECT_EQ(more[1].body, packedCheckIn(next, "1.103"));
     EXPECT_EQ(svc->Store().Count(), 1);
 }
 
@@ -167,8 +199,7 @@ TEST_F(HttpFixture, ThousandTricklingClientsDoNotStallACheckIn) {
             const auto replies = readReplies(fd, 1, 30s);
             ASSERT_EQ(replies.size(), 1u) << "the check-in was not answered";
             EXPECT_EQ(replies[0].status, 200);
-            EXPECT_EQ(replies[0].body,
-                      service::PackReply(*service::CheckInReplyRecord({}, "1.103")));
+            EXPECT_EQ(replies[0].body, packedCheckIn({}, "1.103"));
         }
         std::this_thread::sleep_for(1s);
     }
@@ -218,11 +249,14 @@ TEST_F(HttpFixture, RefusalsGet4xxAndALogLine) {
     const std::string multipart =
         "--b\r\nContent-Disposition: form-data; name=\"comment\"\r\n\r\n" + kGoodRecord +
         "\r\n--b--\r\n";
+    const std::string chunkedHead =
+        "POST /aerolune/e/init.php HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: ";
     struct Case {
         const char* name;
         std::string request;
         int status;
         std::string logPart;
+        bool closes = false;  // the connection closes after the reply
     } cases[] = {
         {"multipart feedback",
          "POST /aerolune/e/comment.php HTTP/1.1\r\nHost: t\r\nContent-Type: multipart/form-data; "
@@ -238,6 +272,13 @@ TEST_F(HttpFixture, RefusalsGet4xxAndALogLine) {
         {"announced body far too large",
          "POST /aerolune/e/comment.php HTTP/1.1\r\nHost: t\r\nContent-Length: 5000000\r\n\r\n", 413,
          "POST /aerolune/e/comment.php 413"},
+        // Bodies must come with a Content-Length; the rest is never read.
+        {"long chunk extension",
+         chunkedHead + "chunked\r\n\r\n9;" + std::string(60000, 'x') + "\r\nver=1.103\r\n0\r\n\r\n",
+         411, "POST /aerolune/e/init.php 411", true},
+        {"unknown transfer coding",
+         chunkedHead + "gzip, chunked\r\n\r\n9\r\nver=1.103\r\n0\r\n\r\n" + get("/healthz"), 400,
+         "refused: transfer coding gzip, chunked", true},
         // Not HTTP at all: closed without a reply (status 0 here), yet logged.
         {"not HTTP", "HELLO\r\n\r\n", 0, "127.0.0.1 - - - 0"},
     };
@@ -249,6 +290,9 @@ TEST_F(HttpFixture, RefusalsGet4xxAndALogLine) {
         ASSERT_EQ(replies.size(), c.status ? 1u : 0u) << "case: " << c.name;
         if (c.status) {
             EXPECT_EQ(replies[0].status, c.status) << "case: " << c.name;
+        }
+        if (c.closes) {
+            EXPECT_TRUE(closedWithin(fd, 2s)) << "case: " << c.name;
         }
         EXPECT_TRUE(logged({c.logPart})) << "case: " << c.name << "\n" << logText();
     }

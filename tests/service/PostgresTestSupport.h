@@ -8,14 +8,18 @@
 #pragma once
 
 #include <libpq-fe.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace aerolune::test {
 
@@ -24,6 +28,12 @@ inline std::string ReadPostgresUrl(const std::string& dir) {
     std::string url;
     std::getline(in, url);
     return url;
+}
+
+// The folder of the fixture whose server the tests use.
+inline std::string& TestPostgresDir() {
+    static std::string dir = AEROLUNE_TEST_POSTGRES_DIR;
+    return dir;
 }
 
 // The server's administrative address ("postgresql://aerolune@127.0.0.1:PORT/postgres").
@@ -40,6 +50,7 @@ inline std::string TestPostgres() {
         }
         static const std::string own =
             std::string(AEROLUNE_TEST_POSTGRES_DIR) + "-" + std::to_string(::getpid());
+        TestPostgresDir() = own;
         const std::string script = AEROLUNE_TEST_POSTGRES_SCRIPT;
         if (std::system((script + " start '" + own + "' >/dev/null").c_str()) != 0)
             throw std::runtime_error("cannot start the test PostgreSQL server");
@@ -54,6 +65,78 @@ inline std::string TestPostgres() {
     return url;
 }
 
+// The test server frozen (SIGSTOP on the postmaster and every backend) while
+// the object lives, as a host that stops answering without closing its
+// connections; SIGCONT when it goes.
+class FrozenPostgres {
+  public:
+    // dir: the fixture folder of the server to freeze.
+    explicit FrozenPostgres(const std::string& dir) {
+        std::string data;
+        std::getline(std::ifstream(dir + "/pgdata"), data);
+        std::ifstream pidFile(data + "/db/postmaster.pid");
+        pid_t postmaster = 0;
+        pidFile >> postmaster;
+        if (postmaster <= 0) throw std::runtime_error("no postmaster.pid under " + data);
+        // The postmaster first, so that it starts no backend meanwhile.
+        stop(postmaster);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            std::getline(stat, line);
+            // "pid (comm) state ppid ...": the command may hold blanks.
+            const size_t close = line.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(line.substr(close + 2));
+            char state = 0;
+            pid_t parent = 0;
+            rest >> state >> parent;
+            if (parent == postmaster) stop(std::stoi(name));
+        }
+    }
+    ~FrozenPostgres() {
+        for (pid_t pid : m_stopped) ::kill(pid, SIGCONT);
+    }
+    FrozenPostgres(const FrozenPostgres&) = delete;
+    FrozenPostgres& operator=(const FrozenPostgres&) = delete;
+
+  private:
+    void stop(pid_t pid) {
+        if (::kill(pid, SIGSTOP) == 0) m_stopped.push_back(pid);
+    }
+    std::vector<pid_t> m_stopped;
+};
+
+// A server of the test's own, for a test that freezes its server: the tests
+// that run beside it on the shared one must not be frozen with it.
+class PrivatePostgres {
+  public:
+    PrivatePostgres()
+        : m_dir(std::string(AEROLUNE_TEST_POSTGRES_DIR) + "-private-" +
+                std::to_string(::getpid())) {
+        const std::string start =
+            std::string(AEROLUNE_TEST_POSTGRES_SCRIPT) + " start '" + m_dir + "' >/dev/null";
+        if (std::system(start.c_str()) != 0)
+            throw std::runtime_error("cannot start a private PostgreSQL server");
+        m_url = ReadPostgresUrl(m_dir);
+    }
+    ~PrivatePostgres() {
+        const std::string stop =
+            std::string(AEROLUNE_TEST_POSTGRES_SCRIPT) + " stop '" + m_dir + "' >/dev/null";
+        if (std::system(stop.c_str()) != 0) {
+        }
+    }
+    PrivatePostgres(const PrivatePostgres&) = delete;
+    PrivatePostgres& operator=(const PrivatePostgres&) = delete;
+    const std::string& dir() const { return m_dir; }
+    const std::string& url() const { return m_url; }
+
+  private:
+    std::string m_dir, m_url;
+};
+
 // Runs one statement on the database at the address; throws on failure.
 inline void PostgresExec(const std::string& address, const std::string& sql) {
     PGconn* conn = PQconnectdb(address.c_str());
@@ -67,9 +150,9 @@ inline void PostgresExec(const std::string& address, const std::string& sql) {
 }
 
 // A fresh, empty database on the test server; its address.
-inline std::string FreshPostgresDatabase() {
+// admin: the server's administrative address (the shared server's by default).
+inline std::string FreshPostgresDatabase(const std::string& admin = TestPostgres()) {
     static std::atomic<int> counter{0};
-    const std::string admin = TestPostgres();
     const std::string name = "t_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     PostgresExec(admin, "DROP DATABASE IF EXISTS " + name);
     PostgresExec(admin, "CREATE DATABASE " + name);

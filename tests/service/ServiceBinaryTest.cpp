@@ -8,11 +8,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -168,6 +171,84 @@ TEST(ServiceProgram, SendsTextsInCp1251AndRereadsItsPolicyOnSighup) {
     ::close(held);
     kill(service.pid, SIGTERM);
     EXPECT_EQ(service.Wait(std::chrono::seconds(20)), 0);
+}
+
+// What a policy file that cannot be read does: the policy in force stays,
+// the log says why, and the service still ends at once on SIGTERM. Nothing
+// is waited for or read without a bound, whatever the file is.
+TEST(ServiceProgram, KeepsItsPolicyWhenThePolicyFileIsNoRegularFile) {
+    test::TempFolder folder;
+    const std::string policy = folder.File("policy.ini");
+    const std::string log = folder.File("service.log");
+    writeFile(policy, "message = first\n");
+    // The service's stderr goes to the log file.
+    Child service({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>" + log, AEROLUNE_SERVICE_BIN, "--listen",
+                   "127.0.0.1:0", "--db", folder.File("feedback.db"), "--policy", policy});
+    const int port = portOf(service);
+    ASSERT_GT(port, 0);
+    TVArr config;
+    config.SetValue(keys::kVer, keys::kVersion);
+    config.SetValue(keys::kIsServer, true);
+    config.SetValue(keys::kScriptPath, "http://127.0.0.1:" + std::to_string(port) + "/aerolune/e/");
+    auto message = [&config] {
+        test::RecordingMessages messages;
+        ServerCheckIn(config);
+        const auto texts = messages.Texts();
+        return texts.empty() ? std::string() : texts.front();
+    };
+    auto logText = [&log] {
+        std::ifstream in(log, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(policy.c_str(), 0600), 0); }},
+        {"folder", [&] { std::filesystem::create_directory(policy); }},
+        {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", policy); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(policy);
+        c.make();
+        const size_t kept = [&] {
+            const std::string text = logText();
+            size_t n = 0;
+            for (size_t p = text.find("policy kept"); p != std::string::npos;
+                 p = text.find("policy kept", p + 1))
+                ++n;
+            return n;
+        }();
+        kill(service.pid, SIGHUP);
+        bool logged = false;
+        for (int i = 0; i < 200 && !logged; ++i) {
+            const std::string text = logText();
+            size_t n = 0;
+            for (size_t p = text.find("is not a regular file"); p != std::string::npos;
+                 p = text.find("is not a regular file", p + 1))
+                ++n;
+            logged = n > kept;
+            if (!logged) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(logged) << "case: " << c.name << "\n" << logText();
+        EXPECT_EQ(message(), "first") << "case: " << c.name;
+    }
+    EXPECT_EQ(logText().find("policy read again"), std::string::npos) << logText();
+    std::ifstream status("/proc/" + std::to_string(service.pid) + "/status");
+    long peakKiB = -1;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peakKiB = std::atol(line.c_str() + 6);
+    EXPECT_GT(peakKiB, 0);
+    EXPECT_LT(peakKiB, 100 * 1024);
+    kill(service.pid, SIGTERM);
+    EXPECT_EQ(service.Wait(std::chrono::seconds(2)), 0);
+
+    // At start, a FIFO is refused at once rather than waited for.
+    std::filesystem::remove_all(policy);
+    ASSERT_EQ(::mkfifo(policy.c_str(), 0600), 0);
+    Child starting({AEROLUNE_SERVICE_BIN, "--listen", "127.0.0.1:0", "--db",
+                    folder.File("feedback.db"), "--policy", policy});
+    EXPECT_EQ(starting.Wait(std::chrono::seconds(10)), 2);
 }
 
 // kill -9 while clients post: every post the service acknowledged is in the

@@ -250,6 +250,16 @@ TEST(ServicePolicy, ReadsItsFileAndSendsItsTextsInCp1251) {
          {},
          "code page 1251 has no such character"},
         {"not UTF-8", "message = \xC8\xE2\n", false, {}, "not UTF-8"},
+        {"control characters quoted from the file",
+         "\x1B]0;t\x07\x1B[31m = x\n",
+         false,
+         {},
+         "unknown key \"?]0;t??[31m\""},
+        {"larger than 64 KiB",
+         "# " + std::string(64 * 1024, 'x') + "\nmessage = x\n",
+         false,
+         {},
+         "is larger than 64 KiB"},
     };
     for (const auto& c : cases) {
         const std::string path = folder.File("policy.ini");

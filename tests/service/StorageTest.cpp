@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -186,6 +187,120 @@ TEST(StoreOpen, FailsClearlyAndNeverShowsAPassword) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(service::PrintableStoreAddress(c.address), c.shown) << "case: " << c.address;
+}
+
+// A database that stops answering (frozen, its connections left open):
+// check-ins and /healthz never wait for it, posts are bounded and fail
+// within the store's deadline, a client that leaves its post is let go, and
+// the service recovers when the database does.
+TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
+    using namespace std::chrono_literals;
+    test::RecordingMessages messages;
+    std::mutex logMutex;
+    std::vector<std::string> log;
+    test::PrivatePostgres server;
+    service::ServiceOptions options;
+    options.dbPath = test::FreshPostgresDatabase(server.url());
+    // Long enough that no waiting post is answered before the steps below.
+    options.storeDeadline = 5s;
+    options.maxPendingPosts = 6;
+    options.threads = 2;
+    service::AeroluneService svc(options, [&](const std::string& line) {
+        std::lock_guard lock(logMutex);
+        log.push_back(line);
+    });
+    const int port = svc.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(svc.ServeInBackground());
+    const auto post = [](const std::string& path, const std::string& body) {
+        return "POST " + path +
+               " HTTP/1.1\r\nHost: t\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    };
+    const std::string feedback =
+        post(service::kCommentPath,
+             TVTransfer::EncodeForm({"comment=a:4;k:4;name;s:1;A;k:5;email;s:0;;k:7;comment;s:2;"
+                                     "Hi;k:3;ver;s:5;1.103;"}));
+    const std::string health = "GET /healthz HTTP/1.1\r\nHost: t\r\n\r\n";
+    // One request on a new connection: its status, 0 without a reply in time.
+    const auto ask = [port](const std::string& request, std::chrono::seconds bound) {
+        const int fd = test::connectTo(port);
+        int status = 0;
+        if (fd >= 0 && test::sendAll(fd, request)) {
+            const auto replies = test::readReplies(fd, 1, bound);
+            if (!replies.empty()) status = replies[0].status;
+        }
+        if (fd >= 0) ::close(fd);
+        return status;
+    };
+    const auto logCount = [&](const std::string& part) {
+        std::lock_guard lock(logMutex);
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        });
+    };
+    ASSERT_EQ(ask(health, 10s), 200);
+
+    {
+        test::FrozenPostgres frozen(server.dir());
+        std::atomic<bool> stop{false};
+        std::atomic<int> unanswered{0}, answered{0};
+        std::thread checkIns([&] {
+            while (!stop) {
+                if (ask(post(service::kInitPath, "ver=1.103"), 1s) == 200)
+                    ++answered;
+                else
+                    ++unanswered;
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        std::vector<int> posts;
+        for (unsigned i = 0; i < options.maxPendingPosts; ++i) {
+            const int fd = test::connectTo(port);
+            ASSERT_GE(fd, 0);
+            ASSERT_TRUE(test::sendAll(fd, feedback));
+            posts.push_back(fd);
+        }
+        // Every slot taken: the next post is refused at once.
+        int refused = 0;
+        for (int i = 0; i < 50 && refused != 503; ++i) {
+            refused = ask(feedback, 1s);
+            if (refused != 503) std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(refused, 503);
+        // Two clients give up: their connections are closed at once.
+        for (int i = 0; i < 2; ++i) ::close(posts[i]);
+        for (int i = 0; i < 250 && logCount("client went away before the reply") < 2; ++i)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(logCount("client went away before the reply"), 2);
+        int healthStatus = 0;
+        for (int i = 0; i < 100 && healthStatus != 503; ++i) {
+            healthStatus = ask(health, 1s);
+            if (healthStatus != 503) std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(healthStatus, 503);
+        // The others get their answer within the store's deadline (and the
+        // time a slot takes to come free).
+        for (size_t i = 2; i < posts.size(); ++i) {
+            const auto replies = test::readReplies(posts[i], 1, 20s);
+            ASSERT_EQ(replies.size(), 1u) << "post " << i;
+            EXPECT_EQ(replies[0].status, 503) << "post " << i;
+            ::close(posts[i]);
+        }
+        stop = true;
+        checkIns.join();
+        EXPECT_EQ(unanswered.load(), 0);
+        EXPECT_GT(answered.load(), 5);
+    }
+
+    int healthStatus = 0;
+    for (int i = 0; i < 200 && healthStatus != 200; ++i) {
+        healthStatus = ask(health, 1s);
+        if (healthStatus != 200) std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(healthStatus, 200);
+    EXPECT_EQ(ask(feedback, 10s), 200);
+    svc.Stop();
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ case "$action" in
   stop)
     [ -f "$dir/pgdata" ] || exit 0
     data=$(cat "$dir/pgdata")
+    # A test that froze the server and then died must not leave it stopped.
+    if pid=$(head -1 "$data/db/postmaster.pid" 2>/dev/null) && [ -n "$pid" ]; then
+      kill -CONT "$pid" $(pgrep -P "$pid") 2>/dev/null || true
+    fi
     as_owner "$bin/pg_ctl" -D "$data/db" -m immediate -w stop >/dev/null 2>&1 || true
     rm -rf "$data" "$dir/url" "$dir/pgdata"
     ;;

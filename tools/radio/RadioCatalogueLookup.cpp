@@ -17,13 +17,9 @@ namespace aerolune {
 namespace {
 
 std::unique_ptr<TVArr> loadResource(const char* name, bool packed) {
-    TVTransfer transfer;
     try {
-        transfer.LoadResource(name);
-        if (packed) {
-            transfer.Inflate();
-            transfer.Unscramble(kResourceKey);
-        }
+        if (packed) return TVDataMng().LoadFromPackedResource(name);
+        return TVDataMng().LoadFromResource(name);
     } catch (const platform::ResourceNotFoundError&) {
         throw std::runtime_error(std::string("the built-in radio catalogue is missing (resource ") +
                                  name + " not found)");
@@ -31,7 +27,6 @@ std::unique_ptr<TVArr> loadResource(const char* name, bool packed) {
         throw std::runtime_error(std::string("the built-in radio catalogue is damaged (resource ") +
                                  name + ")");
     }
-    return TVDataMng().LoadFromText(transfer.Data);
 }
 
 }  // namespace

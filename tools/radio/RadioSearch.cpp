@@ -20,17 +20,13 @@ namespace aerolune {
 namespace {
 
 std::unique_ptr<TVArr> catalogueStations() {
-    TVTransfer transfer;
     try {
-        transfer.LoadResource("RADIO_GETALLSTATIONS");
-        transfer.Inflate();
-        transfer.Unscramble(kResourceKey);
+        return TVDataMng().LoadFromPackedResource("RADIO_GETALLSTATIONS");
     } catch (const platform::ResourceNotFoundError&) {
         throw std::runtime_error("the built-in radio catalogue is missing");
     } catch (const TVInflateError&) {
         throw std::runtime_error("the built-in radio catalogue is damaged");
     }
-    return TVDataMng().LoadFromText(transfer.Data);
 }
 
 std::unique_ptr<DirectoryClient> directoryClient(const std::optional<std::string>& directory) {

@@ -15,11 +15,16 @@
 // Prints a line whenever a row of the status list changes ("Status: ...",
 // "Station: ...", "Song: ..."). Exit status: 0 after --seconds, Ctrl-C or the
 // end of the stream; 1 when the stream could not be opened; 2 for bad usage or
-// a missing catalogue.
+// a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
+// second one ends it at once (status 130).
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
-#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +37,7 @@
 #include "catalogue/BuiltinResources.h"
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
+#include "core/VersionText.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/StationDirectory.h"
@@ -44,17 +50,27 @@ using namespace aerolune;
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
+// The signal handler's end of a pipe that the event loop watches: a signal
+// wakes the loop once, instead of the loop waking to look for one.
+int g_signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_signalled = 0;
 
 void onSignal(int) {
-    g_interrupted.store(true);
+    // A second signal ends the program at once (a stuck shutdown, an impatient user).
+    if (g_signalled) _exit(130);
+    g_signalled = 1;
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
+    errno = saved;
 }
 
 constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect]\n";
+    "                      [--no-reconnect]\n"
+    "       aerolune-radio --help | --version\n";
 
 struct Options {
     std::string url;
@@ -130,6 +146,9 @@ std::optional<Options> parse(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
+            std::exit(0);
+        } else if (a == "--version") {
+            std::cout << VersionText("aerolune-radio");
             std::exit(0);
         } else if (a == "--station") {
             auto v = next();
@@ -236,16 +255,22 @@ int main(int argc, char** argv) {
             reporter->Report(options->station);
         });
 
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("aerolune-radio: pipe");
+        return 2;
+    }
+    QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, [&] {
+        char byte;
+        while (read(g_signalPipe[0], &byte, 1) > 0) {
+        }
+        app.exit(0);
+    });
     struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
-    QTimer signalPoll;
-    QObject::connect(&signalPoll, &QTimer::timeout, &app, [&] {
-        if (g_interrupted.load()) app.exit(0);
-    });
-    signalPoll.start(50);
+    sa.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &sa, nullptr);
     if (options->seconds > 0)
         QTimer::singleShot(options->seconds * 1000, &app, [&] { app.exit(0); });
 

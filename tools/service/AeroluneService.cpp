@@ -6,12 +6,15 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <condition_variable>
 #include <cstdarg>
@@ -39,6 +42,17 @@ constexpr size_t kDiscardBound = 1024 * 1024;
 constexpr size_t kLoggedPathBytes = 200;
 // Threads that run store calls while their connections wait, suspended.
 constexpr unsigned kStoreWorkers = 16;
+// The store is asked whether it answers this often; /healthz says 503 once
+// it has not answered for kHealthStale.
+constexpr auto kProbeInterval = std::chrono::milliseconds(500);
+constexpr auto kHealthStale = std::chrono::milliseconds(2000);
+// Memory freed by closed connections lies in the middle of the allocator's
+// heaps, where it is not given back on its own: after a wave of clients the
+// service would keep its peak. It is given back (malloc_trim) when at least
+// kTrimAfterClosed connections have closed since the last time, looked at
+// every kTrimInterval.
+constexpr size_t kTrimAfterClosed = 1000;
+constexpr auto kTrimInterval = std::chrono::seconds(1);
 
 // Outside bytes in a log line: control characters (tabs too, the line's
 // fields are separated by blanks) become "?".
@@ -67,12 +81,81 @@ std::string peerText(const sockaddr* addr) {
     return buf;
 }
 
-std::string durationText(Clock::duration d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1fms", std::chrono::duration<double, std::milli>(d).count());
-    return buf;
+// The current UTC time as UtcNowText writes it, formatted once a second per
+// thread.
+const std::string& nowText() {
+    thread_local std::time_t shown = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != shown) {
+        shown = now;
+        text = UtcNowText();
+    }
+    return text;
 }
 
+// One log line: time, peer, method, path, status, bytes, duration, note.
+// Method and path are outside bytes; the note is already printable.
+std::string LogLine(std::string_view peer, std::string_view method, std::string_view path,
+                    unsigned status, size_t bytes, Clock::duration took, std::string_view note) {
+    std::string line;
+    line.reserve(96 + path.size() + note.size());
+    line += nowText();
+    line += ' ';
+    line += peer;
+    line += ' ';
+    line += printable(method, 16);
+    line += ' ';
+    line += printable(path, kLoggedPathBytes);
+    char numbers[64];
+    const int n = status ? std::snprintf(numbers, sizeof numbers, " %u %zu %.1fms", status, bytes,
+                                         std::chrono::duration<double, std::milli>(took).count())
+                         : std::snprintf(numbers, sizeof numbers, " - %zu %.1fms", bytes,
+                                         std::chrono::duration<double, std::milli>(took).count());
+    line.append(numbers, static_cast<size_t>(std::max(0, n)));
+    if (!note.empty()) {
+        line += ' ';
+        line += note;
+    }
+    return line;
+}
+
+}  // namespace
+
+// A policy with its three check-in replies, packed once when the policy is
+// set. Responses are reference-counted by libmicrohttpd and own a copy of
+// their bytes, so a connection still sending one outlives a policy reload.
+struct AeroluneService::PolicyReplies {
+    std::shared_ptr<const CheckInPolicy> policy;
+    MHD_Response* responses[3] = {};  // by PolicyAction
+    size_t sizes[3] = {};
+    unsigned long long generation = 0;
+
+    PolicyReplies(CheckInPolicy p, unsigned long long gen)
+        : policy(std::make_shared<const CheckInPolicy>(std::move(p))), generation(gen) {
+        for (const PolicyAction action :
+             {PolicyAction::Run, PolicyAction::Message, PolicyAction::Refuse}) {
+            const std::string body = PackReply(*CheckInReplyRecord(*policy, action));
+            const auto i = static_cast<size_t>(action);
+            sizes[i] = body.size();
+            responses[i] = MHD_create_response_from_buffer(
+                body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+            if (responses[i])
+                MHD_add_response_header(responses[i], MHD_HTTP_HEADER_CONTENT_TYPE, kPackedType);
+        }
+    }
+    ~PolicyReplies() {
+        for (MHD_Response* r : responses)
+            if (r) MHD_destroy_response(r);
+    }
+    PolicyReplies(const PolicyReplies&) = delete;
+    PolicyReplies& operator=(const PolicyReplies&) = delete;
+};
+
+namespace {
+// Policy generations are unique in the process, so that a thread's copy is
+// never taken for another service's.
+std::atomic<unsigned long long> g_policyGenerations{0};
 }  // namespace
 
 // One connection, from accept to close. Fields are guarded by Server::mutex.
@@ -121,6 +204,7 @@ struct AeroluneService::Server {
     std::unordered_set<ConnState*> conns;
     std::unordered_map<std::string, unsigned> perClient;
     size_t total = 0;
+    size_t closedSinceTrim = 0;
 
     std::mutex runMutex;  // daemon, watchdog, running
     std::condition_variable runChanged;
@@ -130,28 +214,36 @@ struct AeroluneService::Server {
     // Store calls (a commit, a database that does not answer) run on store
     // workers, so that they never hold up the other connections of a server
     // thread: the connection is suspended meanwhile and resumed with its
-    // answer. Once closing, calls run in place.
+    // answer. There is a bound on the posts in hand; beyond it, and once
+    // closing, a post is answered 503 at once. A client that goes away while
+    // its post waits is let go at once (its descriptor freed); a post it left
+    // that no worker has taken is dropped.
     struct Task {
-        MHD_Connection* connection;
-        Request* request;
+        MHD_Connection* connection = nullptr;
+        Request* request = nullptr;
+        int fd = -1;
         std::function<Answer()> work;
+        bool started = false;  // a worker runs it
+        bool settled = false;  // its connection was resumed
     };
-    std::mutex queueMutex;
+    std::mutex queueMutex;  // taken before "mutex" when both are
     std::condition_variable queued;
-    std::deque<Task> tasks;
+    std::deque<std::shared_ptr<Task>> tasks;    // waiting for a worker
+    std::vector<std::shared_ptr<Task>> inHand;  // suspended: waiting or running
     bool closing = false;
     std::vector<std::thread> workers;
 
+    // Whether the store answers, as the prober last found it.
+    std::mutex healthMutex;
+    Clock::time_point lastAnswer = Clock::now();
+    std::string healthError;
+    std::thread prober;
+
     explicit Server(AeroluneService& s) : svc(s) {}
 
-    void logLine(const std::string& peer, const std::string& method, const std::string& path,
-                 unsigned status, size_t bytes, Clock::duration took, const std::string& note) {
-        std::string line = UtcNowText() + " " + peer + " " + printable(method, 16) + " " +
-                           printable(path, kLoggedPathBytes) + " " +
-                           (status ? std::to_string(status) : std::string("-")) + " " +
-                           std::to_string(bytes) + " " + durationText(took);
-        if (!note.empty()) line += " " + note;
-        svc.log(line);
+    void logLine(std::string_view peer, std::string_view method, std::string_view path,
+                 unsigned status, size_t bytes, Clock::duration took, std::string_view note) {
+        svc.log(LogLine(peer, method, path, status, bytes, took, note));
     }
 
     unsigned deadlineSeconds() const {
@@ -174,17 +266,92 @@ struct AeroluneService::Server {
     // notification, which removes the entry, takes the same lock first.
     void watch() {
         std::unique_lock run(runMutex);
+        auto lastTrim = Clock::now();
         while (running) {
             runChanged.wait_for(run, std::chrono::milliseconds(100));
             const auto now = Clock::now();
-            std::lock_guard lock(mutex);
-            for (ConnState* c : conns) {
-                if (c->receiving && !c->timedOut &&
-                    now - c->phaseStart >= svc.m_options.requestDeadline) {
-                    c->timedOut = true;
-                    ::shutdown(c->fd, SHUT_RDWR);
+            {
+                std::lock_guard lock(mutex);
+                for (ConnState* c : conns) {
+                    if (c->receiving && !c->timedOut &&
+                        now - c->phaseStart >= svc.m_options.requestDeadline) {
+                        c->timedOut = true;
+                        ::shutdown(c->fd, SHUT_RDWR);
+                    }
                 }
             }
+            releaseGoneClients();
+            if (now - lastTrim >= kTrimInterval) {
+                lastTrim = now;
+                bool trim = false;
+                {
+                    std::lock_guard lock(mutex);
+                    trim = closedSinceTrim >= kTrimAfterClosed;
+                    if (trim) closedSinceTrim = 0;
+                }
+                if (trim) malloc_trim(0);
+            }
+        }
+    }
+
+    // Resumes the suspended connections whose client has hung up, with no
+    // answer: the handler then closes them.
+    void releaseGoneClients() {
+        std::vector<MHD_Connection*> resume;
+        {
+            std::lock_guard lock(queueMutex);
+            if (inHand.empty()) return;
+            std::vector<pollfd> fds;
+            fds.reserve(inHand.size());
+            for (const auto& t : inHand) fds.push_back({t->fd, POLLRDHUP, 0});
+            if (::poll(fds.data(), fds.size(), 0) <= 0) return;
+            std::vector<std::shared_ptr<Task>> gone;
+            for (size_t i = 0; i < fds.size(); ++i)
+                if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))
+                    gone.push_back(inHand[i]);
+            for (const auto& t : gone) {
+                if (!t->started) tasks.erase(std::find(tasks.begin(), tasks.end(), t));
+                Answer a{0, "", kTextType,
+                         t->started ? "client went away before the reply (the store call goes on)"
+                                    : "client went away before the reply (nothing stored)"};
+                resume.push_back(settle(*t, std::move(a)));
+            }
+        }
+        for (MHD_Connection* c : resume) MHD_resume_connection(c);
+    }
+
+    // Hands the task's answer to its request; the caller resumes the
+    // connection returned once queueMutex is let go.
+    MHD_Connection* settle(Task& t, Answer a) {
+        t.settled = true;
+        inHand.erase(std::find_if(inHand.begin(), inHand.end(),
+                                  [&t](const auto& p) { return p.get() == &t; }));
+        std::lock_guard lock(mutex);
+        t.request->answer = std::move(a);
+        t.request->ready = true;
+        return t.connection;
+    }
+
+    // Asks the store whether it answers, every kProbeInterval, so that
+    // /healthz never waits for it.
+    void probe() {
+        std::unique_lock run(runMutex);
+        while (running) {
+            runChanged.wait_for(run, kProbeInterval);
+            if (!running) break;
+            run.unlock();
+            std::string error;
+            try {
+                svc.m_store->Ping();
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            {
+                std::lock_guard lock(healthMutex);
+                if (error.empty()) lastAnswer = Clock::now();
+                healthError = std::move(error);
+            }
+            run.lock();
         }
     }
 
@@ -235,6 +402,7 @@ struct AeroluneService::Server {
             std::lock_guard lock(s->mutex);
             s->conns.erase(c);
             --s->total;
+            ++s->closedSinceTrim;
             if (auto it = s->perClient.find(c->peer); it != s->perClient.end() && --it->second == 0)
                 s->perClient.erase(it);
             pending = c->current;
@@ -268,17 +436,17 @@ struct AeroluneService::Server {
         return r;
     }
 
-    // Logs a request at its end. An unanswered request was cut short: by the
-    // deadline (408) or by the client.
+    // Logs a request at its end (taking its note). An unanswered request was
+    // cut short: by the deadline (408) or by the client.
     void finish(Request& r, bool timedOut, const std::string& why) {
-        const std::string peer = r.conn ? r.conn->peer : std::string("?");
-        std::string note = r.note;
+        const std::string_view peer = r.conn ? std::string_view(r.conn->peer) : "?";
+        std::string note = std::move(r.note);
         unsigned status = r.status;
         if (!status) {
             if (timedOut) {
                 status = 408;
                 note = deadlineNote();
-            } else {
+            } else if (note.empty()) {
                 note = why;
             }
         } else if (!why.empty()) {
@@ -342,7 +510,7 @@ struct AeroluneService::Server {
 
     MHD_Result respond(MHD_Connection* connection, Request& r, unsigned status,
                        const std::string& body, const char* type, std::string note,
-                       const char* allow = nullptr) {
+                       const char* allow = nullptr, bool close = false) {
         markReceived(r);
         r.status = status;
         r.bytes = body.size();
@@ -352,13 +520,24 @@ struct AeroluneService::Server {
         if (!response) return MHD_NO;
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
         if (allow) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
+        if (close) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result ok = MHD_queue_response(connection, status, response);
         MHD_destroy_response(response);
         return ok;
     }
 
+    // Queues a response made once and shared by every request that gets it.
+    MHD_Result respond(MHD_Connection* connection, Request& r, unsigned status,
+                       MHD_Response* response, size_t size, std::string note) {
+        markReceived(r);
+        r.status = status;
+        r.bytes = size;
+        r.note = std::move(note);
+        if (!response) return MHD_NO;
+        return MHD_queue_response(connection, status, response);
+    }
+
     MHD_Result checkIn(MHD_Connection* connection, Request& r) {
-        const std::string peer = r.conn ? r.conn->peer : std::string("?");
         const auto fields = DecodeForm(r.body);
         const std::string* ver = nullptr;
         if (fields)
@@ -367,13 +546,15 @@ struct AeroluneService::Server {
         if (!ver)
             return respond(connection, r, 400, "malformed check-in: no version field\n", kTextType,
                            "check-in refused: no version field");
-        const auto policy = svc.Policy();
-        const auto record = CheckInReplyRecord(*policy, *ver);
-        const char* action = record->GetValue("error") == "1"     ? "refused"
-                             : record->GetValue("message") == "1" ? "message"
-                                                                  : "run";
-        return respond(connection, r, 200, PackReply(*record), kPackedType,
-                       "check-in version " + printable(*ver) + ": " + action);
+        const PolicyReplies& replies = svc.currentReplies();
+        const PolicyAction action = DecidePolicy(*replies.policy, *ver);
+        const auto index = static_cast<size_t>(action);
+        static constexpr const char* kActionNote[] = {": run", ": message", ": refused"};
+        std::string note = "check-in version ";
+        note += printable(*ver);
+        note += kActionNote[index];
+        return respond(connection, r, 200, replies.responses[index], replies.sizes[index],
+                       std::move(note));
     }
 
     MHD_Result respond(MHD_Connection* connection, Request& r, Answer a) {
@@ -383,36 +564,57 @@ struct AeroluneService::Server {
     // Runs work on a store worker while the connection waits suspended; the
     // handler's next call for the request sends the answer.
     MHD_Result defer(MHD_Connection* connection, Request& r, std::function<Answer()> work) {
+        size_t held = 0;
         {
             std::lock_guard lock(queueMutex);
-            if (!closing) {
+            if (closing)
+                return respond(connection, r, 503, "service stopping\n", kTextType,
+                               "feedback refused: service stopping");
+            held = inHand.size();
+            if (held < svc.m_options.maxPendingPosts) {
+                auto task = std::make_shared<Task>();
+                task->connection = connection;
+                task->request = &r;
+                task->fd = r.conn ? r.conn->fd : -1;
+                task->work = std::move(work);
                 r.deferred = true;
                 MHD_suspend_connection(connection);
-                tasks.push_back({connection, &r, std::move(work)});
+                tasks.push_back(task);
+                inHand.push_back(std::move(task));
                 queued.notify_one();
                 return MHD_YES;
             }
         }
-        return respond(connection, r, work());
+        return respond(connection, r, 503, "feedback store busy\n", kTextType,
+                       "feedback refused: " + std::to_string(held) + " posts wait for the store");
     }
 
     void storeWorker() {
         for (;;) {
-            Task task;
+            std::shared_ptr<Task> task;
             {
                 std::unique_lock lock(queueMutex);
                 queued.wait(lock, [this] { return !tasks.empty() || closing; });
                 if (tasks.empty()) return;
                 task = std::move(tasks.front());
                 tasks.pop_front();
+                if (closing) {
+                    // Not begun: answered at once rather than waited for.
+                    MHD_Connection* c = settle(*task, Answer{503, "service stopping\n", kTextType,
+                                                             "feedback refused: service stopping"});
+                    lock.unlock();
+                    MHD_resume_connection(c);
+                    continue;
+                }
+                task->started = true;
             }
-            Answer a = task.work();
+            Answer a = task->work();
+            MHD_Connection* resume = nullptr;
             {
-                std::lock_guard lock(mutex);
-                task.request->answer = std::move(a);
-                task.request->ready = true;
+                std::lock_guard lock(queueMutex);
+                if (!task->settled) resume = settle(*task, std::move(a));
             }
-            MHD_resume_connection(task.connection);
+            if (resume) MHD_resume_connection(resume);
         }
     }
 
@@ -427,6 +629,9 @@ struct AeroluneService::Server {
             long long id = 0;
             try {
                 id = svc.m_store->Add(entry);
+            } catch (const FeedbackStoreUnavailable& e) {
+                return Answer{503, "feedback store unavailable\n", kTextType,
+                              std::string("feedback not stored: ") + printable(e.what(), 300)};
             } catch (const std::exception& e) {
                 return Answer{500, "feedback not stored\n", kTextType,
                               std::string("feedback not stored: ") + printable(e.what(), 300)};
@@ -440,15 +645,22 @@ struct AeroluneService::Server {
     }
 
     MHD_Result health(MHD_Connection* connection, Request& r) {
-        return defer(connection, r, [this] {
-            try {
-                svc.m_store->Ping();
-            } catch (const std::exception& e) {
-                return Answer{503, "storage unavailable\n", kTextType,
-                              std::string("health: ") + printable(e.what(), 300)};
-            }
-            return Answer{200, "ok\n", kTextType, ""};
-        });
+        std::string why;
+        {
+            std::lock_guard lock(healthMutex);
+            const auto silent = Clock::now() - lastAnswer;
+            if (!healthError.empty())
+                why = printable(healthError, 300);
+            else if (silent > kHealthStale)
+                why = "no answer from the store for " +
+                      std::to_string(
+                          std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
+                      " s";
+        }
+        if (!why.empty())
+            return respond(connection, r, 503, "storage unavailable\n", kTextType,
+                           "health: " + why);
+        return respond(connection, r, 200, "ok\n", kTextType, "");
     }
 
     // The first call of a request: headers are in, the body is not. Only a
@@ -459,6 +671,19 @@ struct AeroluneService::Server {
         r.started = true;
         r.method = method;
         if (r.path == "-") r.path = path;
+        // Bodies come with a Content-Length. A chunked body is refused before
+        // any of it is read (the HTTP library would take a long chunk
+        // extension for a server fault), and so is any other coding, which
+        // would otherwise be read until the deadline. The connection closes
+        // after the reply, as the body's end is unknown.
+        if (const char* coding = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                                             MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+            if (strcasecmp(coding, "chunked") == 0)
+                return respond(connection, r, 411, "send the body with a Content-Length\n",
+                               kTextType, "refused: chunked body", nullptr, true);
+            return respond(connection, r, 400, "unsupported transfer coding\n", kTextType,
+                           "refused: transfer coding " + printable(coding), nullptr, true);
+        }
         if (path != kInitPath && path != kCommentPath) return MHD_YES;
         if (method != MHD_HTTP_METHOD_POST) return MHD_YES;
         const char* type =
@@ -491,8 +716,10 @@ struct AeroluneService::Server {
             return respond(connection, r, 413, "request too large\n", kTextType,
                            "refused: request too large");
         if (r.path == kHealthPath) {
-            if (r.method == MHD_HTTP_METHOD_GET) return health(connection, r);
-            return respond(connection, r, 405, "method not allowed\n", kTextType, "", "GET");
+            // HEAD gets GET's answer; the HTTP library leaves out the body.
+            if (r.method == MHD_HTTP_METHOD_GET || r.method == MHD_HTTP_METHOD_HEAD)
+                return health(connection, r);
+            return respond(connection, r, 405, "method not allowed\n", kTextType, "", "GET, HEAD");
         }
         if (r.path != kInitPath && r.path != kCommentPath)
             return respond(connection, r, 404, "not found\n", kTextType, "");
@@ -523,6 +750,11 @@ struct AeroluneService::Server {
                 a = std::move(r->answer);
             }
             r->deferred = false;
+            if (!a.status) {
+                // The client went away: close without a reply.
+                r->note = std::move(a.note);
+                return MHD_NO;
+            }
             return s->respond(connection, *r, std::move(a));
         }
         if (r->status) {
@@ -557,8 +789,9 @@ struct AeroluneService::Server {
 AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction)
     : m_options(std::move(options)),
       m_log(std::move(logFunction)),
-      m_store(OpenFeedbackStorage(m_options.dbPath)),
-      m_policy(std::make_shared<const CheckInPolicy>(m_options.policy)),
+      m_store(OpenFeedbackStorage(m_options.dbPath, StoreMode::ReadWrite, m_options.storeDeadline)),
+      m_replies(std::make_shared<const PolicyReplies>(m_options.policy, ++g_policyGenerations)),
+      m_policyGeneration(m_replies->generation),
       m_server(std::make_unique<Server>(*this)) {}
 
 AeroluneService::~AeroluneService() {
@@ -571,19 +804,39 @@ void AeroluneService::log(const std::string& line) {
         m_log(line);
         return;
     }
+    // One write per line, so that lines from several threads never mix.
+    static constexpr std::string_view kPrefix = "aerolune-service: ";
+    thread_local std::string out;
+    out.assign(kPrefix);
+    out += line;
+    out += '\n';
     std::lock_guard lock(g_stderrMutex);
-    std::fprintf(stderr, "aerolune-service: %s\n", line.c_str());
+    std::fwrite(out.data(), 1, out.size(), stderr);
 }
 
 void AeroluneService::SetPolicy(CheckInPolicy policy) {
-    auto next = std::make_shared<const CheckInPolicy>(std::move(policy));
-    std::lock_guard lock(m_policyMutex);
-    m_policy = std::move(next);
+    auto next = std::make_shared<const PolicyReplies>(std::move(policy), ++g_policyGenerations);
+    const unsigned long long generation = next->generation;
+    {
+        std::lock_guard lock(m_policyMutex);
+        m_replies.swap(next);
+    }
+    m_policyGeneration.store(generation, std::memory_order_release);
 }
 
 std::shared_ptr<const CheckInPolicy> AeroluneService::Policy() const {
     std::lock_guard lock(m_policyMutex);
-    return m_policy;
+    return m_replies->policy;
+}
+
+const AeroluneService::PolicyReplies& AeroluneService::currentReplies() const {
+    thread_local std::shared_ptr<const PolicyReplies> mine;
+    const unsigned long long generation = m_policyGeneration.load(std::memory_order_acquire);
+    if (!mine || mine->generation != generation) {
+        std::lock_guard lock(m_policyMutex);
+        mine = m_replies;
+    }
+    return *mine;
 }
 
 int AeroluneService::Bind(const std::string& host, int port) {
@@ -639,6 +892,11 @@ bool AeroluneService::ServeInBackground() {
     s.running = true;
     s.watchdog = std::thread([&s] { s.watch(); });
     {
+        std::lock_guard lock(s.healthMutex);
+        s.lastAnswer = Clock::now();
+    }
+    s.prober = std::thread([&s] { s.probe(); });
+    {
         std::lock_guard lock(s.queueMutex);
         s.closing = false;
     }
@@ -658,7 +916,7 @@ void AeroluneService::Stop() {
     if (!m_server) return;
     Server& s = *m_server;
     MHD_Daemon* daemon = nullptr;
-    std::thread watchdog;
+    std::thread watchdog, prober;
     std::vector<std::thread> workers;
     {
         std::lock_guard run(s.runMutex);
@@ -667,18 +925,20 @@ void AeroluneService::Stop() {
         daemon = s.daemon;
         s.daemon = nullptr;
         watchdog = std::move(s.watchdog);
+        prober = std::move(s.prober);
         workers.swap(s.workers);
     }
     s.runChanged.notify_all();
     if (watchdog.joinable()) watchdog.join();
     // Suspended connections must be resumed before the daemon stops: the
-    // workers finish every task queued, and later store calls run in place.
+    // workers finish the calls they run and answer the waiting ones 503.
     {
         std::lock_guard lock(s.queueMutex);
         s.closing = true;
     }
     s.queued.notify_all();
     for (auto& w : workers) w.join();
+    if (prober.joinable()) prober.join();
     MHD_stop_daemon(daemon);
 }
 

@@ -10,9 +10,13 @@
 //                                 stored and committed before the packed
 //                                 reply ("stored", "id") is sent
 //   GET  /healthz                 "ok" while the store answers, else 503
+//                                 (HEAD too); from the last look of a prober,
+//                                 never waiting for the store
 //
 // Requests above the size bound get 413, malformed ones 400, multipart bodies
-// 415, and none of them stores anything; a store failure gives 500.
+// 415, bodies without a Content-Length 411 or 400, and none of them stores
+// anything; a store failure gives 500, a store that does not answer within
+// its deadline, or too many posts waiting for it, 503.
 //
 // The server is libmicrohttpd in epoll mode on a small pool of threads: a
 // slow or idle connection costs a socket, not a thread. A request must arrive
@@ -30,6 +34,7 @@
 // own is installed, destroy it before that handler goes.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -49,6 +54,11 @@ struct ServiceOptions {
     unsigned maxConnections = 10000;
     unsigned maxConnectionsPerClient = 64;  // 0: no bound per address
     unsigned threads = 0;                   // 0: one per core, 2 to 8
+    // A store call fails after this long (connecting included).
+    std::chrono::milliseconds storeDeadline = kDefaultStoreDeadline;
+    // Feedback posts in hand at once (waiting for the store or in it);
+    // beyond it a post gets 503 at once.
+    unsigned maxPendingPosts = 256;
 };
 
 class AeroluneService final {
@@ -81,17 +91,22 @@ class AeroluneService final {
     int Port() const { return m_port; }
     FeedbackStorage& Store() { return *m_store; }
 
-    struct Server;  // the libmicrohttpd side, in the .cpp
+    struct Server;         // the libmicrohttpd side, in the .cpp
+    struct PolicyReplies;  // a policy with its check-in replies, packed once
 
   private:
     void log(const std::string& line);
+    // The replies in force, through a per-thread copy that is renewed when
+    // the policy changes (no shared count touched per request).
+    const PolicyReplies& currentReplies() const;
 
     ServiceOptions m_options;
     LogFunction m_log;
     std::unique_ptr<FeedbackStorage> m_store;
     ParseMessageCatcher m_catcher;
     mutable std::mutex m_policyMutex;
-    std::shared_ptr<const CheckInPolicy> m_policy;
+    std::shared_ptr<const PolicyReplies> m_replies;
+    std::atomic<unsigned long long> m_policyGeneration{0};
     std::unique_ptr<Server> m_server;
     int m_port = -1;
 };

@@ -26,8 +26,10 @@ bool IsPostgresAddress(const std::string& db) {
     return db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;
 }
 
-std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(const std::string& db, StoreMode mode) {
-    if (IsPostgresAddress(db)) return std::make_unique<PostgresFeedbackStore>(db, mode);
+std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(const std::string& db, StoreMode mode,
+                                                     std::chrono::milliseconds deadline) {
+    if (IsPostgresAddress(db))
+        return std::make_unique<PostgresFeedbackStore>(db, mode, 16, deadline);
     return std::make_unique<FeedbackStore>(db, mode);
 }
 

@@ -21,6 +21,7 @@
 // parameters only.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,16 @@ class FeedbackStoreError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// The store did not answer within its deadline, or could not be reached:
+// worth another try later, unlike a refused entry.
+class FeedbackStoreUnavailable : public FeedbackStoreError {
+  public:
+    using FeedbackStoreError::FeedbackStoreError;
+};
+
+// How long one store call may take (connecting included) before it fails.
+inline constexpr std::chrono::milliseconds kDefaultStoreDeadline{5000};
 
 enum class StoreMode { ReadWrite, ReadOnly };
 
@@ -58,8 +69,9 @@ class FeedbackStorage {
 bool IsPostgresAddress(const std::string& db);
 // The engine the address names: PostgreSQL for a PostgreSQL address, else
 // the SQLite file. Throws FeedbackStoreError.
-std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(const std::string& db,
-                                                     StoreMode mode = StoreMode::ReadWrite);
+std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(
+    const std::string& db, StoreMode mode = StoreMode::ReadWrite,
+    std::chrono::milliseconds deadline = kDefaultStoreDeadline);
 // The address as it may be shown or logged: a PostgreSQL address without its
 // password.
 std::string PrintableStoreAddress(const std::string& db);

@@ -6,12 +6,19 @@
 
 #include <libpq-fe.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace aerolune::service {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct ResultDeleter {
     void operator()(PGresult* r) const { PQclear(r); }
@@ -28,13 +35,63 @@ std::string connectionError(PGconn* conn) {
     std::string msg = result ? PQresultErrorMessage(result) : "";
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
     if (msg.empty()) msg = connectionError(conn);
+    if (!result || PQstatus(conn) != CONNECTION_OK)
+        throw FeedbackStoreUnavailable("Feedback store: " + what + ": " + msg);
     throw FeedbackStoreError("Feedback store: " + what + ": " + msg);
 }
 
-Result exec(PGconn* conn, const char* sql, ExecStatusType expected, const char* what) {
-    Result r(PQexec(conn, sql));
-    if (!r || PQresultStatus(r.get()) != expected) fail(conn, what, r.get());
-    return r;
+std::string secondsText(std::chrono::milliseconds d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(d.count()) / 1000.0);
+    return buf;
+}
+
+// Waits until the socket is ready for events or the deadline passes.
+bool waitSocket(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (n > 0) return true;
+        if (n < 0 && errno != EINTR) return true;  // libpq reports the socket's error
+    }
+}
+
+// Runs one statement on a non-blocking connection, waiting for its result no
+// longer than the deadline. Throws FeedbackStoreUnavailable when the deadline
+// passes or the connection breaks (the connection is then of no further use),
+// FeedbackStoreError when the statement fails.
+Result run(PGconn* conn, Clock::time_point deadline, std::chrono::milliseconds limit,
+           const char* sql, ExecStatusType expected, const char* what, int count = 0,
+           const char* const* values = nullptr, const int* lengths = nullptr,
+           const int* formats = nullptr, int resultFormat = 0) {
+    const auto late = [&] {
+        return FeedbackStoreUnavailable(std::string("Feedback store: ") + what +
+                                        ": no answer within " + secondsText(limit) + " s");
+    };
+    if (!PQsendQueryParams(conn, sql, count, nullptr, values, lengths, formats, resultFormat))
+        fail(conn, what);
+    for (;;) {
+        const int flushed = PQflush(conn);
+        if (flushed == 0) break;
+        if (flushed < 0) fail(conn, what);
+        if (!waitSocket(PQsocket(conn), POLLIN | POLLOUT, deadline)) throw late();
+        if (!PQconsumeInput(conn)) fail(conn, what);
+    }
+    Result first;
+    for (;;) {
+        while (PQisBusy(conn)) {
+            if (!waitSocket(PQsocket(conn), POLLIN, deadline)) throw late();
+            if (!PQconsumeInput(conn)) fail(conn, what);
+        }
+        Result next(PQgetResult(conn));
+        if (!next) break;
+        if (!first) first = std::move(next);
+    }
+    if (!first || PQresultStatus(first.get()) != expected) fail(conn, what, first.get());
+    return first;
 }
 
 long long int8At(const PGresult* r, int row, int col) {
@@ -51,45 +108,69 @@ std::string bytesAt(const PGresult* r, int row, int col) {
 
 }  // namespace
 
-// A connection taken from the pool for one call, given back at the end.
+// A connection taken from the pool for one call, given back at the end; one
+// whose call failed is closed instead.
 class PostgresFeedbackStore::Lease {
   public:
-    explicit Lease(PostgresFeedbackStore& store) : m_store(store), m_conn(store.acquire()) {}
-    ~Lease() { m_store.release(m_conn); }
+    explicit Lease(PostgresFeedbackStore& store)
+        : m_store(store),
+          m_deadline(Clock::now() + store.m_deadline),
+          m_conn(store.acquire(m_deadline)) {}
+    ~Lease() { m_store.release(m_conn, m_broken); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
     PGconn* get() const { return m_conn; }
 
+    Result run(const char* sql, ExecStatusType expected, const char* what, int count = 0,
+               const char* const* values = nullptr, const int* lengths = nullptr,
+               const int* formats = nullptr, int resultFormat = 0) {
+        try {
+            return aerolune::service::run(m_conn, m_deadline, m_store.m_deadline, sql, expected,
+                                          what, count, values, lengths, formats, resultFormat);
+        } catch (const FeedbackStoreUnavailable&) {
+            m_broken = true;
+            throw;
+        }
+    }
+
   private:
     PostgresFeedbackStore& m_store;
+    Clock::time_point m_deadline;
     PGconn* m_conn;
+    bool m_broken = false;
 };
 
 PostgresFeedbackStore::PostgresFeedbackStore(std::string address, StoreMode mode,
-                                             size_t maxConnections)
-    : m_address(std::move(address)), m_mode(mode), m_max(maxConnections ? maxConnections : 1) {
+                                             size_t maxConnections,
+                                             std::chrono::milliseconds deadline)
+    : m_address(std::move(address)),
+      m_mode(mode),
+      m_max(maxConnections ? maxConnections : 1),
+      m_deadline(deadline.count() > 0 ? deadline : kDefaultStoreDeadline) {
     Lease lease(*this);
-    PGconn* conn = lease.get();
     if (m_mode == StoreMode::ReadOnly) {
-        Result r(PQexec(conn, "SELECT 1 FROM feedback LIMIT 1"));
-        if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-            fail(conn, "no feedback table", r.get());
+        lease.run("SELECT 1 FROM feedback LIMIT 1", PGRES_TUPLES_OK, "no feedback table");
         return;
     }
     // Instances starting together create the table once: the advisory lock
     // makes a second CREATE wait for the first and then see the table.
-    exec(conn, "BEGIN", PGRES_COMMAND_OK, "begin");
+    lease.run("BEGIN", PGRES_COMMAND_OK, "begin");
     try {
-        exec(conn, "SELECT pg_advisory_xact_lock(802113)", PGRES_TUPLES_OK, "lock");
-        exec(conn,
-             "CREATE TABLE IF NOT EXISTS feedback ("
-             " id BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,"
-             " name BYTEA NOT NULL, email BYTEA NOT NULL, comment BYTEA NOT NULL,"
-             " version BYTEA NOT NULL, received TEXT NOT NULL, remote TEXT NOT NULL)",
-             PGRES_COMMAND_OK, "create table");
-        exec(conn, "COMMIT", PGRES_COMMAND_OK, "commit");
+        lease.run("SELECT pg_advisory_xact_lock(802113)", PGRES_TUPLES_OK, "lock");
+        lease.run(
+            "CREATE TABLE IF NOT EXISTS feedback ("
+            " id BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,"
+            " name BYTEA NOT NULL, email BYTEA NOT NULL, comment BYTEA NOT NULL,"
+            " version BYTEA NOT NULL, received TEXT NOT NULL, remote TEXT NOT NULL)",
+            PGRES_COMMAND_OK, "create table");
+        lease.run("COMMIT", PGRES_COMMAND_OK, "commit");
+    } catch (const FeedbackStoreUnavailable&) {
+        throw;
     } catch (...) {
-        PQclear(PQexec(conn, "ROLLBACK"));
+        try {
+            lease.run("ROLLBACK", PGRES_COMMAND_OK, "rollback");
+        } catch (const FeedbackStoreError&) {
+        }
         throw;
     }
 }
@@ -98,36 +179,49 @@ PostgresFeedbackStore::~PostgresFeedbackStore() {
     for (PGconn* c : m_idle) PQfinish(c);
 }
 
-PGconn* PostgresFeedbackStore::connect() {
-    PGconn* conn = PQconnectdb(m_address.c_str());
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        const std::string msg = connectionError(conn);
+PGconn* PostgresFeedbackStore::connect(TimePoint deadline) {
+    // Ours first, the address last: what the address sets wins.
+    const std::string seconds = std::to_string(std::max<long long>(
+        2, std::chrono::duration_cast<std::chrono::seconds>(m_deadline).count()));
+    const std::string options = "-c statement_timeout=" + std::to_string(m_deadline.count());
+    const char* keys[] = {"connect_timeout", "options", "dbname", nullptr};
+    const char* values[] = {seconds.c_str(), options.c_str(), m_address.c_str(), nullptr};
+    PGconn* conn = PQconnectStartParams(keys, values, 1);
+    const auto failed = [&](const std::string& msg) {
         PQfinish(conn);
-        throw FeedbackStoreError("Cannot open the feedback store (PostgreSQL): " + msg);
+        return FeedbackStoreUnavailable("Cannot open the feedback store (PostgreSQL): " + msg);
+    };
+    if (!conn || PQstatus(conn) == CONNECTION_BAD) throw failed(connectionError(conn));
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (state != PGRES_POLLING_OK) {
+        if (state == PGRES_POLLING_FAILED) throw failed(connectionError(conn));
+        const short events = state == PGRES_POLLING_READING ? POLLIN : POLLOUT;
+        if (!waitSocket(PQsocket(conn), events, deadline))
+            throw failed("no answer within " + secondsText(m_deadline) + " s");
+        state = PQconnectPoll(conn);
     }
+    if (PQsetnonblocking(conn, 1) != 0) throw failed(connectionError(conn));
     return conn;
 }
 
-PGconn* PostgresFeedbackStore::acquire() {
+PGconn* PostgresFeedbackStore::acquire(TimePoint deadline) {
     std::unique_lock lock(m_mutex);
-    m_available.wait(lock, [this] { return !m_idle.empty() || m_open < m_max; });
+    if (!m_available.wait_until(lock, deadline,
+                                [this] { return !m_idle.empty() || m_open < m_max; }))
+        throw FeedbackStoreUnavailable("Feedback store (PostgreSQL): every connection busy for " +
+                                       secondsText(m_deadline) + " s");
     if (!m_idle.empty()) {
         PGconn* conn = m_idle.back();
         m_idle.pop_back();
-        lock.unlock();
-        if (PQstatus(conn) != CONNECTION_OK) PQreset(conn);
         if (PQstatus(conn) == CONNECTION_OK) return conn;
+        // Broken since it was last used: open a new one in its place.
         PQfinish(conn);
-        lock.lock();
         --m_open;
-        m_available.notify_one();
-        lock.unlock();
-        throw FeedbackStoreError("Feedback store (PostgreSQL): connection lost");
     }
     ++m_open;
     lock.unlock();
     try {
-        return connect();
+        return connect(deadline);
     } catch (...) {
         lock.lock();
         --m_open;
@@ -136,9 +230,14 @@ PGconn* PostgresFeedbackStore::acquire() {
     }
 }
 
-void PostgresFeedbackStore::release(PGconn* conn) {
+void PostgresFeedbackStore::release(PGconn* conn, bool broken) {
     std::lock_guard lock(m_mutex);
-    m_idle.push_back(conn);
+    if (broken || PQstatus(conn) != CONNECTION_OK) {
+        PQfinish(conn);
+        --m_open;
+    } else {
+        m_idle.push_back(conn);
+    }
     m_available.notify_one();
 }
 
@@ -156,23 +255,20 @@ long long PostgresFeedbackStore::Add(const FeedbackEntry& entry) {
         lengths[i] = static_cast<int>(values[i]->size());
         formats[i] = i < 4 ? 1 : 0;  // the four texts as raw bytes
     }
-    Result r(PQexecParams(lease.get(),
-                          "INSERT INTO feedback (name, email, comment, version, received, remote)"
-                          " VALUES ($1::bytea, $2::bytea, $3::bytea, $4::bytea, $5, $6)"
-                          " RETURNING id",
-                          6, nullptr, params, lengths, formats, 1));
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1)
-        fail(lease.get(), "insert", r.get());
+    Result r = lease.run(
+        "INSERT INTO feedback (name, email, comment, version, received, remote)"
+        " VALUES ($1::bytea, $2::bytea, $3::bytea, $4::bytea, $5, $6)"
+        " RETURNING id",
+        PGRES_TUPLES_OK, "insert", 6, params, lengths, formats, 1);
+    if (PQntuples(r.get()) != 1) fail(lease.get(), "insert", r.get());
     return int8At(r.get(), 0, 0);
 }
 
 std::vector<FeedbackEntry> PostgresFeedbackStore::All() {
     Lease lease(*this);
-    Result r(PQexecParams(lease.get(),
-                          "SELECT id, name, email, comment, version, received, remote"
-                          " FROM feedback ORDER BY id",
-                          0, nullptr, nullptr, nullptr, nullptr, 1));
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) fail(lease.get(), "list", r.get());
+    Result r = lease.run(
+        "SELECT id, name, email, comment, version, received, remote FROM feedback ORDER BY id",
+        PGRES_TUPLES_OK, "list", 0, nullptr, nullptr, nullptr, 1);
     std::vector<FeedbackEntry> out;
     for (int row = 0; row < PQntuples(r.get()); ++row) {
         FeedbackEntry e;
@@ -190,16 +286,15 @@ std::vector<FeedbackEntry> PostgresFeedbackStore::All() {
 
 long long PostgresFeedbackStore::Count() {
     Lease lease(*this);
-    Result r(PQexecParams(lease.get(), "SELECT count(*) FROM feedback", 0, nullptr, nullptr,
-                          nullptr, nullptr, 1));
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1)
-        fail(lease.get(), "count", r.get());
+    Result r = lease.run("SELECT count(*) FROM feedback", PGRES_TUPLES_OK, "count", 0, nullptr,
+                         nullptr, nullptr, 1);
+    if (PQntuples(r.get()) != 1) fail(lease.get(), "count", r.get());
     return int8At(r.get(), 0, 0);
 }
 
 void PostgresFeedbackStore::Ping() {
     Lease lease(*this);
-    exec(lease.get(), "SELECT 1", PGRES_TUPLES_OK, "ping");
+    lease.run("SELECT 1", PGRES_TUPLES_OK, "ping");
 }
 
 }  // namespace aerolune::service

@@ -4,13 +4,21 @@
 
 #include "tools/service/ServiceCore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
+
+#include <zlib.h>
 
 #include "core/TVCodepage.h"
 #include "core/TVKeys.h"
+#include "core/TVTerminalText.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
 
@@ -164,12 +172,52 @@ std::optional<CheckInPolicy> PolicyFromUtf8(const std::string& refuseBelow,
     return policy;
 }
 
-std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the policy file \"" + path + "\"";
+namespace {
+
+// The file's bytes, when it is a regular file of at most kMaxPolicyBytes.
+// It is opened without blocking (a FIFO without a writer, a device), and its
+// type is checked on the descriptor opened, not on the name.
+std::optional<std::string> readPolicyBytes(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot read the policy file \"" + path + "\": " + std::strerror(errno);
         return std::nullopt;
     }
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = "cannot read the policy file \"" + path + "\": " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "the policy file \"" + path + "\" is not a regular file";
+    } else if (st.st_size > static_cast<off_t>(kMaxPolicyBytes)) {
+        error = "the policy file \"" + path + "\" is larger than 64 KiB";
+    } else {
+        // One byte more than the bound tells a file that grew meanwhile.
+        bytes.resize(kMaxPolicyBytes + 1);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "cannot read the policy file \"" + path + "\": " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+        if (error.empty() && got > kMaxPolicyBytes)
+            error = "the policy file \"" + path + "\" is larger than 64 KiB";
+    }
+    ::close(fd);
+    if (!error.empty()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<CheckInPolicy> parsePolicyFile(const std::string& path, std::string& error) {
+    const auto bytes = readPolicyBytes(path, error);
+    if (!bytes) return std::nullopt;
+    std::istringstream in(*bytes);
     std::string values[3];
     const char* keys[3] = {"refuse-below", "refuse-message", "message"};
     std::string line;
@@ -206,6 +254,15 @@ std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string
     return policy;
 }
 
+}  // namespace
+
+std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error) {
+    auto policy = parsePolicyFile(path, error);
+    // The reason quotes the file's bytes: it goes to a log or a terminal.
+    if (!policy) error = TerminalSafe(error);
+    return policy;
+}
+
 PolicyAction DecidePolicy(const CheckInPolicy& policy, std::string_view clientVersion) {
     if (!policy.refuseBelow.empty()) {
         const auto c = CompareVersions(clientVersion, policy.refuseBelow);
@@ -216,8 +273,12 @@ PolicyAction DecidePolicy(const CheckInPolicy& policy, std::string_view clientVe
 
 std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy,
                                           std::string_view clientVersion) {
+    return CheckInReplyRecord(policy, DecidePolicy(policy, clientVersion));
+}
+
+std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy, PolicyAction action) {
     auto record = std::make_unique<TVArr>();
-    switch (DecidePolicy(policy, clientVersion)) {
+    switch (action) {
         case PolicyAction::Refuse:
             record->SetValue("error", "1");
             record->SetValue("errormsg", policy.refuseMessage);
@@ -236,11 +297,56 @@ std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy,
     return record;
 }
 
+namespace {
+
+// A level-9 deflate state for the replies packed on one thread. deflateReset
+// leaves it as deflateInit made it, so each stream is byte for byte the one
+// compress2 writes.
+class ThreadDeflater {
+  public:
+    ThreadDeflater() { m_ok = deflateInit(&m_stream, Z_BEST_COMPRESSION) == Z_OK; }
+    ~ThreadDeflater() {
+        if (m_ok) deflateEnd(&m_stream);
+    }
+    ThreadDeflater(const ThreadDeflater&) = delete;
+    ThreadDeflater& operator=(const ThreadDeflater&) = delete;
+
+    // Appends the zlib stream of plain to out.
+    void Append(std::string_view plain, std::string& out) {
+        if (!m_ok || deflateReset(&m_stream) != Z_OK) {
+            out += DeflateBytes(plain);
+            return;
+        }
+        const size_t start = out.size();
+        const uLong bound = deflateBound(&m_stream, static_cast<uLong>(plain.size()));
+        out.resize(start + bound);
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+        m_stream.avail_in = static_cast<uInt>(plain.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(out.data() + start);
+        m_stream.avail_out = static_cast<uInt>(bound);
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END) {
+            out.resize(start);
+            out += DeflateBytes(plain);
+            return;
+        }
+        out.resize(start + m_stream.total_out);
+    }
+
+  private:
+    z_stream m_stream{};
+    bool m_ok = false;
+};
+
+}  // namespace
+
 std::string PackReply(TVArr& record, std::string_view frameName) {
+    thread_local ThreadDeflater deflater;
     const std::string tokens = TVSerialize().Serialize(record, "a");
-    std::string out(frameName);
+    std::string out;
+    out.reserve(2 * frameName.size() + 10 + tokens.size() + 64);
+    out += frameName;
     out += ":Begin";
-    out += DeflateBytes(XorScramble(tokens, kResourceKey));
+    deflater.Append(XorScramble(tokens, kResourceKey), out);
     out += frameName;
     out += ":End";
     return out;

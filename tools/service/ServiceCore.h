@@ -48,12 +48,15 @@ std::optional<CheckInPolicy> PolicyFromUtf8(const std::string& refuseBelow,
                                             const std::string& refuseMessage,
                                             const std::string& message, std::string& error);
 
+inline constexpr size_t kMaxPolicyBytes = 64 * 1024;
+
 // Reads a policy file: lines "key = value" with the keys message,
 // refuse-below and refuse-message (UTF-8), optionally under a [policy]
 // section; blank lines and lines starting with # or ; are skipped. Nothing,
-// with the reason in error, for an unreadable file, an unknown key or
-// section, a line that is no "key = value", or a policy PolicyFromUtf8
-// refuses.
+// with the reason in error (control characters replaced), for an unreadable
+// file, one that is no regular file (a FIFO, a device, a folder: never waited
+// for) or is larger than kMaxPolicyBytes, an unknown key or section, a line
+// that is no "key = value", or a policy PolicyFromUtf8 refuses.
 std::optional<CheckInPolicy> ReadPolicyFile(const std::string& path, std::string& error);
 
 enum class PolicyAction { Run, Message, Refuse };
@@ -64,10 +67,14 @@ PolicyAction DecidePolicy(const CheckInPolicy& policy, std::string_view clientVe
 
 // The check-in reply record for the action: always at least the two flags,
 // so that the program never reads an empty record as "no record".
+std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy, PolicyAction action);
 std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy,
                                           std::string_view clientVersion);
 
 // frame + zlib(XOR(tokens, resource key)) + frame end: what the program unpacks.
+// The zlib stream is the one compress2 writes at level 9, from a deflate state
+// kept per thread and reset between replies (setting one up costs far more
+// than packing a small reply).
 std::string PackReply(TVArr& record, std::string_view frameName = kReplyFrameName);
 
 // Decodes an application/x-www-form-urlencoded body ("+" is a space, %XX a

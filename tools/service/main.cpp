@@ -20,6 +20,7 @@
 #include "core/SettingsKeys.h"
 #include "core/TVCodepage.h"
 #include "core/TVTerminalText.h"
+#include "core/VersionText.h"
 #include "tools/service/AeroluneService.h"
 
 using namespace aerolune;
@@ -38,6 +39,7 @@ void usage(std::FILE* out) {
                  "                        [--max-connections N] [--max-per-client N]\n"
                  "                        [--threads N]\n"
                  "       aerolune-service --list-feedback [--db FILE|postgresql://...]\n"
+                 "       aerolune-service --help | --version\n"
                  "\n"
                  "  --listen HOST:PORT     address to serve on (default %s; port 0 picks a\n"
                  "                         free port, printed on the first line)\n"
@@ -130,6 +132,9 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             usage(stdout);
             return 0;
+        } else if (a == "--version") {
+            std::fputs(VersionText("aerolune-service").c_str(), stdout);
+            return 0;
         } else if (a == "--list-feedback") {
             list = true;
         } else if (a == "--listen") {
@@ -221,7 +226,7 @@ int main(int argc, char** argv) {
                 if (auto policy = ReadPolicyFile(policyFile, why)) {
                     service.SetPolicy(std::move(*policy));
                     std::fprintf(stderr, "aerolune-service: policy read again from %s\n",
-                                 policyFile.c_str());
+                                 TerminalSafe(policyFile).c_str());
                 } else {
                     std::fprintf(stderr, "aerolune-service: policy kept: %s\n", why.c_str());
                 }
