@@ -86,9 +86,6 @@ class DirectoryServer {
 
     explicit DirectoryServer(const std::string& streamBase = "http://127.0.0.1:9")
         : m_stations(FixtureStations(streamBase)) {
-        // One request at a time: the thread sanitizer reports a race inside
-        // the (uninstrumented) server library when two are handled at once.
-        m_server.new_task_queue = [] { return new httplib::ThreadPool(1); };
         m_server.Get("/json/stations/search",
                      [this](const httplib::Request& req, httplib::Response& res) {
                          record(req);
