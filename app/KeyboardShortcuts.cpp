@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -86,6 +88,7 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
     auto* layout = new QVBoxLayout(this);
     Table = new QTableWidget(this);
     Table->setObjectName(QStringLiteral("ShortcutsTable"));
+    Table->setAccessibleName(tr("Keyboard Shortcuts"));
     Table->setColumnCount(3);
     Table->setHorizontalHeaderLabels({tr("Keys"), tr("Where"), tr("What it does")});
     Table->verticalHeader()->hide();
@@ -116,6 +119,14 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(QWidget* parent) : QDialog(pare
     layout->addWidget(Table);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The skin sets the default button's caption in bold: room for it in
+    // every language, beside the icon.
+    for (QAbstractButton* button : buttons->buttons()) {
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(button->text()) +
+                                button->iconSize().width() + 32);
+    }
     layout->addWidget(buttons);
     resize(660, 470);
 }

@@ -11,12 +11,14 @@
 #include <QTreeWidget>
 
 #include "app/KeyboardShortcuts.h"
+#include "app/StationLogoIcons.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
+#include "radio/StationLogos.h"
 #include "radio/TVRadioEvents.h"
 
 namespace aerolune {
@@ -68,13 +70,37 @@ RadioSearchBox::RadioSearchBox(QTreeWidget* tree, QTreeWidget* list, QLineEdit* 
     m_edit->installEventFilter(this);
     m_info->setTextFormat(Qt::PlainText);
     m_info->hide();
+    StationRowIcon = [this](TVArr& station) { return Logos()->Icon(station.GetValue("favicon")); };
 }
 
 RadioSearchBox::~RadioSearchBox() {
     RefillStationList = nullptr;
-    // The worker is joined before the records and widgets it may still
+    StationRowIcon = nullptr;
+    // The workers are joined before the records and widgets they may still
     // answer about go away.
     m_searcher.reset();
+    m_logos.reset();
+}
+
+StationLogoIcons* RadioSearchBox::Logos() {
+    if (!m_logos) {
+        m_logos =
+            std::make_unique<StationLogoIcons>(Config().GetValue(keys::kPathData) + kLogoFolder);
+        // A directory on this machine or network may name logos there too.
+        m_logos->SetAllowLocal(HasLocalHost(DirectoryBaseFromUser(
+            g_directoryOverride, options()->GetValue(keys::kOptDirectoryUrl))));
+        connect(m_logos.get(), &StationLogoIcons::logoReady, this, &RadioSearchBox::showLogo);
+    }
+    return m_logos.get();
+}
+
+void RadioSearchBox::showLogo(const QString& favicon) {
+    const std::string url = favicon.toStdString();
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        if (TVArr* r = platform::RowRecord(row); r && r->GetValue("favicon") == url)
+            row->setIcon(0, m_logos->Icon(url));
+    }
 }
 
 void RadioSearchBox::SetDebounceForTests(int milliseconds) {
@@ -92,6 +118,7 @@ void RadioSearchBox::ApplySettings() {
     if (enabled == m_enabled && base == m_base && (m_searcher || !enabled)) return;
     m_enabled = enabled;
     m_base = base;
+    Logos()->SetAllowLocal(HasLocalHost(base));
     m_searcher.reset();
     ++m_generation;  // replies of the old searcher are dropped
     m_offlineSaid = false;
@@ -148,7 +175,7 @@ void RadioSearchBox::enter() {
     }
     m_previous = m_tree->currentItem();
     m_node = new QTreeWidgetItem(m_tree);
-    m_node->setText(0, QString::fromUtf8(kSearchNodeText));
+    m_node->setText(0, tr(kSearchNodeText));
     RefillStationList = [this] { Refill(); };
     m_tree->setCurrentItem(m_node);  // the window's tree handler lists the results
     m_tree->scrollToItem(m_node);
@@ -194,12 +221,13 @@ void RadioSearchBox::Refill() {
         auto* row = new QTreeWidgetItem;
         row->setText(0, platform::ToQt(station->GetValue("station")));
         row->setText(1, platform::ToQt(station->GetValue("genres")));
+        row->setIcon(0, Logos()->Icon(station->GetValue("favicon")));
         platform::SetRowRecord(row, station);
         rows.append(row);
     }
     if (!m_directory.empty()) {
         auto* heading = new QTreeWidgetItem;
-        heading->setText(0, QString::fromUtf8(kDirectoryHeading));
+        heading->setText(0, tr(kDirectoryHeading));
         heading->setFlags(Qt::NoItemFlags);
         QFont font = heading->font(0);
         font.setItalic(true);
@@ -214,6 +242,7 @@ void RadioSearchBox::Refill() {
         row->setText(0, QString::fromStdString(station.name));
         row->setText(1, QString::fromStdString(record->GetValue("genres")));
         row->setToolTip(0, QString::fromStdString(station.url));
+        row->setIcon(0, Logos()->Icon(station.favicon));
         platform::SetRowRecord(row, record);
         rows.append(row);
     }
@@ -237,11 +266,15 @@ void RadioSearchBox::onReply(int generation, DirectoryReply reply) {
     } else {
         m_directory = m_cache->Find(m_query);
         if (reply.outcome == DirectoryReply::Outcome::Damaged) {
-            say(reply.error);
+            // The fixed text in the user's language, the details as they came.
+            const std::string damaged = kDirectoryDamaged;
+            say(reply.error.rfind(damaged, 0) == 0
+                    ? tr(kDirectoryDamaged).toStdString() + reply.error.substr(damaged.size())
+                    : reply.error);
         } else if (!m_offlineSaid) {
             // Said once while the directory stays away, not at every key.
             m_offlineSaid = true;
-            say(kDirectoryUnreachable);
+            say(tr(kDirectoryUnreachable).toStdString());
             m_info->setToolTip(QString::fromStdString(reply.error));
         }
     }

@@ -29,6 +29,8 @@ class QTreeWidgetItem;
 
 namespace aerolune {
 
+class StationLogoIcons;
+
 // The directory options in the settings file (loaded into and saved from
 // the store's options).
 void LoadDirectorySettings();
@@ -36,8 +38,10 @@ void SaveDirectorySettings();
 // A base address given on the command line for this run.
 void SetDirectoryOverride(std::optional<std::string> url);
 
-inline constexpr const char* kSearchNodeText = "Search";
-inline constexpr const char* kDirectoryHeading = "Station directory";
+inline constexpr const char* kSearchNodeText =
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "Search");
+inline constexpr const char* kDirectoryHeading =
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "Station directory");
 
 class RadioSearchBox final : public QObject {
     Q_OBJECT
@@ -60,6 +64,8 @@ class RadioSearchBox final : public QObject {
     void ReportPlay(TVArr& station);
     // Every radio engine event (a listener of the engine).
     void RadioEventSeen(unsigned code);
+    // The station logos of the lists (made on first use).
+    StationLogoIcons* Logos();
 
     // For tests.
     bool Searching() const { return m_node != nullptr; }
@@ -78,6 +84,7 @@ class RadioSearchBox final : public QObject {
     void askDirectory();
     void onReply(int generation, DirectoryReply reply);
     void say(const std::string& text);
+    void showLogo(const QString& favicon);
 
     QTreeWidget* m_tree;
     QTreeWidget* m_list;
@@ -92,6 +99,7 @@ class RadioSearchBox final : public QObject {
     std::vector<std::unique_ptr<TVArr>> m_directoryRecords;
     std::unique_ptr<DirectorySearcher> m_searcher;
     std::unique_ptr<DirectoryCache> m_cache;
+    std::unique_ptr<StationLogoIcons> m_logos;
     std::string m_base;
     std::string m_reportWhenPlaying;  // the uuid of the station asked for
     bool m_enabled = false;

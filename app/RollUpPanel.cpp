@@ -31,7 +31,8 @@ RollUpPanel::RollUpPanel(const QString& caption, int height, QWidget* parent)
     m_rollButton = new QToolButton(bar);
     m_rollButton->setObjectName(QStringLiteral("RollButton"));
     m_rollButton->setText(QStringLiteral("\u25B2"));
-    m_rollButton->setToolTip(QStringLiteral("Roll up"));
+    m_rollButton->setToolTip(tr("Roll up"));
+    m_rollButton->setAccessibleName(tr("Roll up"));
     m_rollButton->setFixedSize(18, 18);
     barLayout->addWidget(title);
     barLayout->addStretch();
@@ -52,7 +53,8 @@ void RollUpPanel::SetRolledUp(bool rolled) {
     m_rolled = rolled;
     if (m_content) m_content->setVisible(!rolled);
     m_rollButton->setText(rolled ? QStringLiteral("\u25BC") : QStringLiteral("\u25B2"));
-    m_rollButton->setToolTip(rolled ? QStringLiteral("Roll down") : QStringLiteral("Roll up"));
+    m_rollButton->setToolTip(rolled ? tr("Roll down") : tr("Roll up"));
+    m_rollButton->setAccessibleName(m_rollButton->toolTip());
     setMaximumHeight(rolled ? kCaptionHeight : QWIDGETSIZE_MAX);
     // In a splitter the panel's room goes to (and comes back from) the
     // panel below it.

@@ -4,6 +4,7 @@
 
 #include "app/StartStation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 
@@ -20,6 +21,13 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
     return QString::fromStdString(text).startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
+// A text in the user's language, the names in it as they were given.
+std::string said(const char* text, const std::string& a, const std::string& b = {}) {
+    return QCoreApplication::translate("aerolune::StartStation", text)
+        .arg(QString::fromStdString(a), QString::fromStdString(b))
+        .toStdString();
+}
+
 StartStation fail(std::string text) {
     return {{}, std::move(text)};
 }
@@ -27,14 +35,20 @@ StartStation fail(std::string text) {
 StartStation fromFile(const QString& path, const std::string& shown) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail("The playlist file \"" + shown +
-                    "\" could not be read: " + file.errorString().toStdString());
+        return fail(said(QT_TRANSLATE_NOOP("aerolune::StartStation",
+                                           "The playlist file \"%1\" could not be read: %2"),
+                         shown, file.errorString().toStdString()));
     if (file.size() > kMaxPlaylistFileBytes)
-        return fail("The file \"" + shown + "\" is too large for a playlist.");
+        return fail(said(QT_TRANSLATE_NOOP("aerolune::StartStation",
+                                           "The file \"%1\" is too large for a playlist."),
+                         shown));
     const QByteArray body = file.read(kMaxPlaylistFileBytes);
     const std::string address = FindPlaylistUrl(std::string_view(body.constData(), body.size()));
     if (address.empty())
-        return fail("No station address was found in the playlist file \"" + shown + "\".");
+        return fail(said(QT_TRANSLATE_NOOP("aerolune::StartStation",
+                                           "No station address was found in the playlist file "
+                                           "\"%1\"."),
+                         shown));
     return {address, {}};
 }
 
@@ -47,12 +61,16 @@ StartStation ResolveStartStation(const std::string& argument) {
         const QUrl url(QString::fromStdString(argument));
         const bool otherHost = !url.host().isEmpty() && url.host() != QLatin1String("localhost");
         if (!url.isValid() || !url.isLocalFile() || otherHost)
-            return fail("\"" + argument + "\" is not the address of a local file.");
+            return fail(said(QT_TRANSLATE_NOOP("aerolune::StartStation",
+                                               "\"%1\" is not the address of a local file."),
+                             argument));
         return fromFile(url.toLocalFile(), url.toLocalFile().toStdString());
     }
     if (argument.find("://") != std::string::npos)
-        return fail("\"" + argument +
-                    "\" cannot be played: give an http, https or mms address or a playlist file.");
+        return fail(said(QT_TRANSLATE_NOOP("aerolune::StartStation",
+                                           "\"%1\" cannot be played: give an http, https or mms "
+                                           "address or a playlist file."),
+                         argument));
     return fromFile(QString::fromStdString(argument), argument);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/StatusTexts.h"
 #include "platform/qtwidgets/TVQtTree.h"
 
 namespace aerolune {
@@ -17,7 +18,7 @@ platform::MsgResult QtMessageBoxHandler::show(const platform::MessageBoxRequest&
     using platform::MsgResult;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(platform::ToQt(request.title));
-    QString text = platform::ToQt(request.text);
+    QString text = ShownMessageText(platform::ToQt(request.text));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Service messages and names from streams are shown as they are, never
     // as markup (no links, no formatting from outside).

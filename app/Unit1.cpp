@@ -41,6 +41,7 @@
 #include <optional>
 
 #include "app/DumpFormUnit.h"
+#include "app/FollowSelection.h"
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
@@ -48,6 +49,7 @@
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
 #include "app/StartupClock.h"
+#include "app/StatusTexts.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -141,6 +143,7 @@ QTreeWidget* makeTree(QWidget* parent, const char* name) {
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setFixedWidth(kTreeWidth);
+    FollowSelection(tree);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return tree;
@@ -195,6 +198,7 @@ QTreeWidget* makeList(QWidget* parent, const char* name) {
     list->header()->setStretchLastSection(true);
     list->header()->setSectionsMovable(false);
     list->setColumnCount(1);
+    FollowSelection(list);
     return list;
 }
 
@@ -204,7 +208,7 @@ QFrame* makePlayerPanel(QWidget* parent, const char* name, const char* placehold
     panel->setProperty("playerPanel", true);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QString::fromUtf8(placeholder), panel);
+    auto* label = new QLabel(TForm1::tr(placeholder), panel);
     label->setObjectName(QStringLiteral("PlayerPlaceholder"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
@@ -280,6 +284,19 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
+// A screen reader reads a status row as one line: "Status: playing".
+void setStatusRowValue(QTreeWidgetItem* row, const QString& value) {
+    row->setText(2, value);
+    row->setToolTip(2, value);
+    QString label = row->text(1);
+    if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+    label = label.trimmed();
+    row->setData(1, Qt::AccessibleTextRole, label);
+    row->setData(2, Qt::AccessibleTextRole,
+                 TForm1::tr("%1: %2", "a status row read aloud: its name, its value")
+                     .arg(label, value.isEmpty() ? TForm1::tr("none") : value));
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -300,12 +317,13 @@ TForm1::TForm1() {
     spSkinPageControl1->setObjectName(QStringLiteral("spSkinPageControl1"));
     spSkinPageControl1->setDocumentMode(false);
     spSkinPageControl1->setUsesScrollButtons(false);
+    spSkinPageControl1->setAccessibleName(tr("Sections"));
     Listen = buildRadioTab();
     spSkinTabSheet2 = buildTelevisionTab();
     spSkinTabSheet1 = buildTrailersTab();
-    spSkinPageControl1->addTab(Listen, QStringLiteral("Radio"));
-    spSkinPageControl1->addTab(spSkinTabSheet2, QStringLiteral("TV"));
-    spSkinPageControl1->addTab(spSkinTabSheet1, QStringLiteral("Movie Trailers"));
+    spSkinPageControl1->addTab(Listen, tr("Radio"));
+    spSkinPageControl1->addTab(spSkinTabSheet2, tr("TV"));
+    spSkinPageControl1->addTab(spSkinTabSheet1, tr("Movie Trailers"));
     layout->addWidget(spSkinPageControl1, 1);
     layout->addWidget(buildBottomPanel());
     setCentralWidget(central);
@@ -333,18 +351,17 @@ TForm1::~TForm1() {
 void TForm1::buildMenus() {
     spSkinMainMenuBar1 = menuBar();
     spSkinMainMenuBar1->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    MainMenuOptions = spSkinMainMenuBar1->addAction(QStringLiteral("Options"));
+    MainMenuOptions = spSkinMainMenuBar1->addAction(tr("Options"));
     MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
 
     RadioListViewPopupMenu1 = new QMenu(this);
     RadioListViewPopupMenu1->setObjectName(QStringLiteral("RadioListViewPopupMenu1"));
-    RadioPopup1Play = RadioListViewPopupMenu1->addAction(QStringLiteral("Play"));
+    RadioPopup1Play = RadioListViewPopupMenu1->addAction(tr("Play"));
     RadioListViewPopupMenu1->addSeparator();
-    RadioPopup1AddToFavorites =
-        RadioListViewPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
+    RadioPopup1AddToFavorites = RadioListViewPopupMenu1->addAction(tr("Add To Favorites"));
     RadioPopup1RemoveFromFavorites =
-        RadioListViewPopupMenu1->addAction(QStringLiteral("Remove From Favorites"));
+        RadioListViewPopupMenu1->addAction(tr("Remove From Favorites"));
     RadioPopup1RemoveFromFavorites->setVisible(false);
     connect(RadioListViewPopupMenu1, &QMenu::aboutToShow, this,
             &TForm1::RadioListViewPopupMenu1Popup);
@@ -355,12 +372,11 @@ void TForm1::buildMenus() {
 
     RadioUserStationsPopupMenu1 = new QMenu(this);
     RadioUserStationsPopupMenu1->setObjectName(QStringLiteral("RadioUserStationsPopupMenu1"));
-    RadioUserStationPlay1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Play"));
+    RadioUserStationPlay1 = RadioUserStationsPopupMenu1->addAction(tr("Play"));
     RadioUserStationsPopupMenu1->addSeparator();
-    RadioUserStationEdit1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Edit.."));
-    RadioAddToFavorites1 =
-        RadioUserStationsPopupMenu1->addAction(QStringLiteral("Add To Favorites"));
-    RadioUserStationRemove1 = RadioUserStationsPopupMenu1->addAction(QStringLiteral("Remove.."));
+    RadioUserStationEdit1 = RadioUserStationsPopupMenu1->addAction(tr("Edit.."));
+    RadioAddToFavorites1 = RadioUserStationsPopupMenu1->addAction(tr("Add To Favorites"));
+    RadioUserStationRemove1 = RadioUserStationsPopupMenu1->addAction(tr("Remove.."));
     connect(RadioUserStationPlay1, &QAction::triggered, this, &TForm1::PlayButtonClick);
     connect(RadioUserStationEdit1, &QAction::triggered, this, &TForm1::RadioUserStationEdit1Click);
     connect(RadioAddToFavorites1, &QAction::triggered, this, [] { AddToFavorites(); });
@@ -376,14 +392,21 @@ QWidget* TForm1::buildRadioTab() {
     layout->setSpacing(4);
     RadioTreeView1 = makeTree(tab, "RadioTreeView1");
     RadioTreeView1->setItemDelegate(new RadioTreeDelegate(RadioTreeView1));
+    RadioTreeView1->setAccessibleName(tr("Radio categories"));
     layout->addWidget(RadioTreeView1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
     RadioSearchEdit = new QLineEdit(tab);
     RadioSearchEdit->setObjectName(QStringLiteral("RadioSearchEdit"));
-    RadioSearchEdit->setPlaceholderText(QStringLiteral("Search stations (Ctrl+F)"));
+    RadioSearchEdit->setPlaceholderText(tr("Search stations (Ctrl+F)"));
     RadioSearchEdit->setClearButtonEnabled(true);
+    RadioSearchEdit->setAccessibleName(tr("Search stations"));
+    // Qt's clear button carries no name of its own.
+    for (QToolButton* clear : RadioSearchEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear the search"));
+    RadioSearchEdit->setAccessibleDescription(
+        tr("Type a station name or genre; the results appear in the station list"));
     right->addWidget(RadioSearchEdit);
     RadioSearchInfo = new QLabel(tab);
     RadioSearchInfo->setObjectName(QStringLiteral("RadioSearchInfo"));
@@ -394,8 +417,7 @@ QWidget* TForm1::buildRadioTab() {
     RadioAddNewStationToolBar1->setFixedHeight(25);
     auto* barLayout = new QHBoxLayout(RadioAddNewStationToolBar1);
     barLayout->setContentsMargins(2, 1, 2, 1);
-    AddNewStationButton1 =
-        new QPushButton(QStringLiteral("Add New Station.."), RadioAddNewStationToolBar1);
+    AddNewStationButton1 = new QPushButton(tr("Add New Station.."), RadioAddNewStationToolBar1);
     AddNewStationButton1->setObjectName(QStringLiteral("AddNewStationButton1"));
     AddNewStationButton1->setStyleSheet(QStringLiteral("padding: 1px 10px;"));
     barLayout->addWidget(AddNewStationButton1);
@@ -405,6 +427,7 @@ QWidget* TForm1::buildRadioTab() {
 
     RadioListView1 = makeList(tab, "RadioListView1");
     RadioListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    RadioListView1->setAccessibleName(tr("Radio stations"));
     right->addWidget(RadioListView1, 1);
     layout->addLayout(right, 1);
 
@@ -435,9 +458,11 @@ QWidget* TForm1::buildTelevisionTab() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     const VideoTabBody body =
-        makeVideoTabBody(tab, layout, this, "TelevisionTreeView", QStringLiteral("Channels"),
-                         "TelevisionSkinListView", "spSkinPanel7", "TV player", 160);
+        makeVideoTabBody(tab, layout, this, "TelevisionTreeView", tr("Channels"),
+                         "TelevisionSkinListView", "spSkinPanel7", QT_TR_NOOP("TV player"), 160);
     TelevisionTreeView = body.tree;
+    TelevisionTreeView->setAccessibleName(tr("TV categories"));
+    body.list->setAccessibleName(tr("TV channels"));
     TelevisionSplitter = body.splitter;
     TelevisionListPanel = body.listPanel;
     TelevisionSkinListView = body.list;
@@ -465,25 +490,27 @@ QWidget* TForm1::buildTrailersTab() {
     barLayout->setContentsMargins(6, 0, 6, 0);
     barLayout->setSpacing(6);
     QuickTimeNoticeLabel = new QLabel(
-        QStringLiteral("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"),
-        bar);
+        tr("Broken Movie icons? Apple QuickTime is required to view MovieTrailers"), bar);
     QuickTimeNoticeLabel->setObjectName(QStringLiteral("QuickTimeNoticeLabel"));
-    QuickTimeDownloadLabel =
-        linkLabel(bar, "QuickTimeDownloadLabel", QStringLiteral("Download Here!"),
-                  QString::fromUtf8(kQuickTimeDownload));
+    QuickTimeDownloadLabel = linkLabel(bar, "QuickTimeDownloadLabel", tr("Download Here!"),
+                                       QString::fromUtf8(kQuickTimeDownload));
     barLayout->addWidget(QuickTimeNoticeLabel);
     barLayout->addWidget(QuickTimeDownloadLabel);
     barLayout->addStretch();
     outer->addWidget(bar);
+    // The page plays its clips itself: no plug-in to point the user to.
+    bar->hide();
     connect(QuickTimeDownloadLabel, &QLabel::linkActivated, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kQuickTimeDownload))); });
 
     auto* layout = new QHBoxLayout;
     layout->setSpacing(4);
-    const VideoTabBody body =
-        makeVideoTabBody(tab, layout, this, "MovieTrailersTreeView", QStringLiteral("Trailers"),
-                         "MovieTrailersListView", "spSkinPanel10", "Trailer player", 140);
+    const VideoTabBody body = makeVideoTabBody(tab, layout, this, "MovieTrailersTreeView",
+                                               tr("Trailers"), "MovieTrailersListView",
+                                               "spSkinPanel10", QT_TR_NOOP("Trailer player"), 140);
     MovieTrailersTreeView = body.tree;
+    MovieTrailersTreeView->setAccessibleName(tr("Trailer categories"));
+    body.list->setAccessibleName(tr("Trailers"));
     MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
     MovieTrailersSplitter = body.splitter;
     MovieTrailersListPanel = body.listPanel;
@@ -513,9 +540,10 @@ QWidget* TForm1::buildBottomPanel() {
     leftLayout->setContentsMargins(0, 4, 0, 4);
     leftLayout->setSpacing(10);
     CorvantaLabel = linkLabel(left, "CorvantaLabel", QStringLiteral("www.aerolune.app"),
-                              QStringLiteral("visit official site."));
+                              tr("visit official site."));
     CorvantaLabel->setAlignment(Qt::AlignHCenter);
-    spSkinButton1 = new QPushButton(QStringLiteral("Leave Your Feedback"), left);
+    CorvantaLabel->setAccessibleName(tr("Visit the official site"));
+    spSkinButton1 = new QPushButton(tr("Leave Your Feedback"), left);
     spSkinButton1->setObjectName(QStringLiteral("spSkinButton1"));
     spSkinButton1->setMinimumHeight(28);
     leftLayout->addWidget(CorvantaLabel);
@@ -539,6 +567,7 @@ QWidget* TForm1::buildBottomPanel() {
     ControlListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ControlListView1->setItemDelegate(new StatusListDelegate(ControlListView1));
     ControlListView1->setFixedHeight(kStatusRowsAll);
+    ControlListView1->setAccessibleName(tr("Playback status"));
     right->addWidget(ControlListView1);
     // The control box keeps its place at the bottom when the list shrinks.
     right->addStretch();
@@ -550,7 +579,7 @@ QWidget* TForm1::buildBottomPanel() {
     boxLayout->setContentsMargins(10, 2, 10, 2);
     boxLayout->setSpacing(6);
     auto label = [box](const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), box);
+        auto* l = new QLabel(tr(text), box);
         l->setStyleSheet(QStringLiteral("color: #3a4654; background: transparent;"));
         return l;
     };
@@ -561,15 +590,19 @@ QWidget* TForm1::buildBottomPanel() {
         b->setIconSize(QSize(30, 30));
         b->setFixedSize(32, 32);
         b->setAutoRaise(true);
-        b->setToolTip(QString::fromUtf8(tip));
+        b->setToolTip(tr(tip));
+        b->setAccessibleName(tr(tip));
         return b;
     };
-    PlayButton = imageButton("PlayButton", PlayImage(), "Play");
-    StopButton = imageButton("StopButton", StopImage(), "Stop");
+    PlayButton = imageButton("PlayButton", PlayImage(), QT_TR_NOOP("Play"));
+    StopButton = imageButton("StopButton", StopImage(), QT_TR_NOOP("Stop"));
     spVolumeSlider1 = new QSlider(Qt::Horizontal, box);
     spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
     spVolumeSlider1->setRange(0, 100);
     spVolumeSlider1->setFixedWidth(110);
+    // The value is read from the slider itself (0 to 100).
+    spVolumeSlider1->setAccessibleName(tr("Volume"));
+    spVolumeSlider1->setAccessibleDescription(tr("Volume in percent"));
     VolumeStatic = new QLabel(box);
     VolumeStatic->setObjectName(QStringLiteral("VolumeStatic"));
     VolumeStatic->setStyleSheet(
@@ -581,13 +614,13 @@ QWidget* TForm1::buildBottomPanel() {
         VolumeStatic->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("100%")) +
                                     4);
     }
-    boxLayout->addWidget(label("Play :"));
+    boxLayout->addWidget(label(QT_TR_NOOP("Play :")));
     boxLayout->addWidget(PlayButton);
     boxLayout->addSpacing(6);
-    boxLayout->addWidget(label("Stop :"));
+    boxLayout->addWidget(label(QT_TR_NOOP("Stop :")));
     boxLayout->addWidget(StopButton);
     boxLayout->addSpacing(10);
-    boxLayout->addWidget(label("Volume :"));
+    boxLayout->addWidget(label(QT_TR_NOOP("Volume :")));
     boxLayout->addWidget(spVolumeSlider1);
     boxLayout->addSpacing(4);
     boxLayout->addWidget(VolumeStatic);
@@ -655,7 +688,7 @@ void TForm1::Init() {
         // A damaged program file: say so and run without the radio
         // catalogue; the user's files are then left as they are.
         platform::ShowMessage(
-            std::string("The radio catalogue could not be loaded.\r\n") + e.what(),
+            tr("The radio catalogue could not be loaded.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     RadioStationsRef = RadioStations;
@@ -668,7 +701,10 @@ void TForm1::Init() {
     loadDesktopState();
     restoreWindowPlacement();
 
-    if (Config().GetValue(keys::kIsFirstTime) == "1") ShowBalloon(kApplicationTitle, kWelcomeText);
+    if (Config().GetValue(keys::kIsFirstTime) == "1")
+        ShowBalloon(kApplicationTitle, (tr("Welcome To Aerolune!") + QStringLiteral("\r\n") +
+                                        tr("Internet Radio, Music, TV Streams Media Player"))
+                                           .toStdString());
 
     const bool isServer = Config().GetValue(keys::kIsServer) == "True";
     if (isServer && m_backends.checkIn) m_backends.checkIn();
@@ -679,17 +715,15 @@ void TForm1::Init() {
 
 void TForm1::RadioListView1Init() {
     RadioListView1->setColumnCount(2);
-    RadioListView1->setHeaderLabels(
-        {QStringLiteral("Station :"), QStringLiteral("Genres / Description :")});
+    RadioListView1->setHeaderLabels({tr("Station :"), tr("Genres / Description :")});
     RadioListView1->setColumnWidth(0, kRadioNameWidth);
     RadioListView1->setColumnWidth(1, kRadioGenreWidth);
     TelevisionSkinListView->setColumnCount(2);
-    TelevisionSkinListView->setHeaderLabels(
-        {QStringLiteral("Station :"), QStringLiteral("Description :")});
+    TelevisionSkinListView->setHeaderLabels({tr("Station :"), tr("Description :")});
     TelevisionSkinListView->setColumnWidth(0, kTelevisionNameWidth);
     TelevisionSkinListView->setColumnWidth(1, kTelevisionDescriptionWidth);
     MovieTrailersListView->setColumnCount(1);
-    MovieTrailersListView->setHeaderLabels({QStringLiteral("Trailer :")});
+    MovieTrailersListView->setHeaderLabels({tr("Trailer :")});
     MovieTrailersListView->setColumnWidth(0, kTrailerNameWidth);
 
     ControlListView1->clear();
@@ -697,9 +731,19 @@ void TForm1::RadioListView1Init() {
     ControlListView1->setColumnWidth(0, 0);
     ControlListView1->setColumnWidth(1, 55);
     ControlListView1->setColumnWidth(2, 500);
-    for (const char* label : {"Status :", "Station :", "Song :"}) {
+    // The row labels have a narrow column: translated apart from the list headers.
+    struct RowLabel {
+        const char* source;
+        const char* comment;
+    };
+    static constexpr RowLabel kRowLabels[] = {
+        QT_TRANSLATE_NOOP3("aerolune::TForm1", "Status :", "status row, narrow"),
+        QT_TRANSLATE_NOOP3("aerolune::TForm1", "Station :", "status row, narrow"),
+        QT_TRANSLATE_NOOP3("aerolune::TForm1", "Song :", "status row, narrow")};
+    for (const RowLabel& label : kRowLabels) {
         auto* row = new QTreeWidgetItem(ControlListView1);
-        row->setText(1, QString::fromUtf8(label));
+        row->setText(1, tr(label.source, label.comment));
+        setStatusRowValue(row, QString());
     }
 }
 
@@ -863,6 +907,7 @@ void TForm1::playRadioAddress(const std::string& url, TVArr* station, const QStr
     else
         Audio->PlayUrl(url);
     nowPlayingStarted(DesktopNowPlaying::Kind::Radio, name, url);
+    showStationLogo(station);
 }
 
 void TForm1::applyRadioOptions(TVArr* station) {
@@ -954,25 +999,18 @@ void TForm1::RadioUserStationRemove1Click() {
 void TForm1::ControlStatusCaption(const std::string& text) {
     QTreeWidgetItem* row = ControlListView1 ? ControlListView1->topLevelItem(0) : nullptr;
     if (!row) return;
-    const QString shown = platform::ToQt(text);
-    if (row->text(2) != shown) {
-        row->setText(2, shown);
-        row->setToolTip(2, shown);
-    }
+    const QString shown = ShownStatusText(platform::ToQt(text));
+    if (row->text(2) != shown) setStatusRowValue(row, shown);
 }
 
 void TForm1::ControlStationCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1)) {
-        row->setText(2, platform::ToQt(text));
-        row->setToolTip(2, row->text(2));
-    }
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+        setStatusRowValue(row, platform::ToQt(text));
 }
 
 void TForm1::ControlSongCaption(const std::string& text) {
-    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2)) {
-        row->setText(2, platform::ToQt(text));
-        row->setToolTip(2, row->text(2));
-    }
+    if (QTreeWidgetItem* row = ControlListView1->topLevelItem(2))
+        setStatusRowValue(row, platform::ToQt(text));
 }
 
 std::string TForm1::StatusRowText(int row) const {
@@ -1007,7 +1045,7 @@ void TForm1::showTrayMessage(const std::string& title, const std::string& text) 
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Titles come from stream servers: never rendered as markup.
     if (spTrayIcon1)
-        spTrayIcon1->showMessage(platform::AsLiteralText(platform::ToQt(title)),
+        spTrayIcon1->showMessage(platform::AsLiteralText(tr(title.c_str())),
                                  platform::AsLiteralText(shownText), QSystemTrayIcon::Information);
 }
 
@@ -1100,14 +1138,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
         saveDesktopState();
         saveWindowPlacement();
     } catch (const std::exception& e) {
-        platform::ShowMessage(std::string("The settings could not be saved.\r\n") + e.what(),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(
+            tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     try {
         SaveRadioUserData();
     } catch (const std::exception& e) {
         platform::ShowMessage(
-            std::string("Your favorites and stations could not be saved.\r\n") + e.what(),
+            tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     if (spTrayIcon1) spTrayIcon1->hide();

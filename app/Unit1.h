@@ -234,6 +234,9 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name,
                            const std::string& url);
     void nowPlayingStopped();
+    // The playing station's logo in the Station row and on the desktop
+    // (nullptr: none shown).
+    void showStationLogo(TVArr* station);
     // The TV player's status text ("Playing", "Stopped", "Media ended").
     void nowPlayingVideoStatus(const std::string& status);
     void nowPlayingVolume(int volume);
@@ -278,6 +281,7 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
 inline constexpr const char* kApplicationTitle = "Aerolune";
 inline constexpr const char* kWelcomeText =
     "Welcome To Aerolune!\r\nInternet Radio, Music, TV Streams Media Player";
+// Shown in the user's language through ShownStatusText (app/StatusTexts.h).
 inline constexpr const char* kChooseText =
     "Stopped. Please choose station/track from the list above.";
 inline constexpr const char* kVendorSite = "https://aerolune.app/";

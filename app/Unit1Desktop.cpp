@@ -26,9 +26,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <string_view>
 
 #include "app/KeyboardShortcuts.h"
 #include "app/LogFormUnit.h"
+#include "app/RadioSearchBox.h"
+#include "app/StationLogoIcons.h"
 #include "app/Unit1.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/Notifier.h"
@@ -51,6 +54,9 @@ constexpr size_t kRecentStationsMax = 5;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
+// The song balloon's title as marked for the window's translations.
+static_assert(std::string_view(kSongBalloonTitle) ==
+              QT_TRANSLATE_NOOP("aerolune::TForm1", "Aerolune Playing Now:"));
 
 // The list of the active tab.
 QTreeWidget* activeList(const TForm1* w) {
@@ -174,6 +180,9 @@ struct TForm1::Desktop {
     // The song announced last since Play.
     std::string announced;
     QElapsedTimer placementClock;
+    std::string logo;        // the playing station's logo address
+    bool logoShown = false;  // a station plays
+    bool logoFollowed = false;
 };
 
 void TForm1::DesktopDeleter::operator()(Desktop* desktop) const {
@@ -205,7 +214,7 @@ void TForm1::createDesktop() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
-    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(QStringLiteral("Recently Played"));
+    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(tr("Recently Played"));
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
     MainMenuKeyboardShortcuts = spSkinMainMenuBar1->addAction(tr("Keyboard Shortcuts"));
@@ -216,13 +225,13 @@ void TForm1::createDesktop() {
 
     spTrayMenu = new QMenu(this);
     spTrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
-    TrayPlay = spTrayMenu->addAction(QStringLiteral("Play"));
-    TrayStop = spTrayMenu->addAction(QStringLiteral("Stop"));
+    TrayPlay = spTrayMenu->addAction(tr("Play"));
+    TrayStop = spTrayMenu->addAction(tr("Stop"));
     m_desktop->trayStationsEnd = spTrayMenu->addSeparator();
-    TrayRecentlyPlayed = spTrayMenu->addAction(QStringLiteral("Recently Played"));
-    TrayShowHide = spTrayMenu->addAction(QStringLiteral("Hide"));
+    TrayRecentlyPlayed = spTrayMenu->addAction(tr("Recently Played"));
+    TrayShowHide = spTrayMenu->addAction(tr("Hide"));
     spTrayMenu->addSeparator();
-    TrayQuit = spTrayMenu->addAction(QStringLiteral("Quit"));
+    TrayQuit = spTrayMenu->addAction(tr("Quit"));
     connect(TrayPlay, &QAction::triggered, this, [this] { m_desktop->commands.Play(); });
     connect(TrayStop, &QAction::triggered, this, &TForm1::StopButtonClick);
     connect(TrayRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
@@ -235,8 +244,7 @@ void TForm1::createDesktop() {
     });
     connect(TrayQuit, &QAction::triggered, this, &QWidget::close);
     connect(spTrayMenu, &QMenu::aboutToShow, this, [this] {
-        TrayShowHide->setText(isVisible() && !isMinimized() ? QStringLiteral("Hide")
-                                                            : QStringLiteral("Show"));
+        TrayShowHide->setText(isVisible() && !isMinimized() ? tr("Hide") : tr("Show"));
     });
     spTrayIcon1->setContextMenu(spTrayMenu);
 
@@ -267,7 +275,7 @@ void TForm1::createDesktop() {
                 if (!item) return;
                 const int row = ControlListView1->indexOfTopLevelItem(item);
                 QMenu menu(this);
-                QAction* copy = menu.addAction(QStringLiteral("Copy"));
+                QAction* copy = menu.addAction(tr("Copy"));
                 copy->setEnabled(!item->text(2).isEmpty());
                 if (menu.exec(ControlListView1->viewport()->mapToGlobal(pos)) == copy)
                     CopyStatusRow(row);
@@ -307,8 +315,8 @@ void TForm1::loadDesktopState() {
             return;
         dd.historyErrorShown = true;
         // Said once, after the engine's event has been handled.
-        const std::string text =
-            "The song history could not be saved.\r\n" + dd.history->LastError();
+        const std::string text = tr("The song history could not be saved.").toStdString() + "\r\n" +
+                                 dd.history->LastError();
         QTimer::singleShot(0, this, [text] {
             platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         });
@@ -368,6 +376,7 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
     d.announced.clear();
     d.nowPlaying.start(kind, name, platform::ToQt(url));
     if (kind == DesktopNowPlaying::Kind::Video) {
+        showStationLogo(nullptr);
         // The TV and trailer players play from here until Stop or an error.
         d.nowPlaying.setState(DesktopNowPlaying::State::Playing);
         return;
@@ -385,6 +394,29 @@ void TForm1::nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name
 void TForm1::nowPlayingStopped() {
     m_desktop->started = false;
     m_desktop->nowPlaying.stop();
+    showStationLogo(nullptr);
+}
+
+void TForm1::showStationLogo(TVArr* station) {
+    Desktop& d = *m_desktop;
+    d.logoShown = station != nullptr;
+    d.logo = station ? station->GetValue("favicon") : std::string();
+    StationLogoIcons* logos = m_search ? m_search->Logos() : nullptr;
+    if (!logos) return;
+    const auto apply = [this, logos] {
+        Desktop& dd = *m_desktop;
+        if (QTreeWidgetItem* row = ControlListView1->topLevelItem(1))
+            row->setIcon(2, dd.logoShown ? logos->Icon(dd.logo) : QIcon());
+        dd.nowPlaying.setArtUrl(dd.logoShown ? logos->ArtUrl(dd.logo) : QString());
+    };
+    if (!d.logoFollowed) {
+        d.logoFollowed = true;
+        // A logo that comes while its station plays is shown at once.
+        connect(logos, &StationLogoIcons::logoReady, this, [this, apply](const QString& favicon) {
+            if (m_desktop->logoShown && favicon.toStdString() == m_desktop->logo) apply();
+        });
+    }
+    apply();
 }
 
 void TForm1::BringBack() {
@@ -454,7 +486,7 @@ bool TForm1::routeBalloon(const std::string& title, const std::string& text) {
         QString body = platform::ToQt(text);
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (title == kSongBalloonTitle)
-            d.notifier->ShowSong(platform::ToQt(title), body);
+            d.notifier->ShowSong(tr(kSongBalloonTitle), body, d.nowPlaying.artUrl());
         else
             d.notifier->Show(platform::ToQt(title), body);
         return true;

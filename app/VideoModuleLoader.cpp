@@ -22,15 +22,14 @@ namespace aerolune {
 
 namespace {
 
-using Entry = const VideoModule* (*)();
-
+// One module file: opened once, never unloaded (its widgets live until the end).
 struct ModuleState {
     bool tried = false;
-    const VideoModule* module = nullptr;
+    const void* table = nullptr;
     std::string error;
-    QLibrary* library = nullptr;  // never unloaded: its widgets live until the end
 };
 
+template <class Table>
 ModuleState& state() {
     static ModuleState s;
     return s;
@@ -67,17 +66,30 @@ class LateContextSharingQuiet {
     QtMessageHandler m_previous;
 };
 
-const VideoModule* checked(Entry entry, const QString& where, std::string& error) {
-    const VideoModule* module = entry ? entry() : nullptr;
-    if (!module) {
+template <class Table>
+bool fits(const Table* table);
+template <>
+bool fits(const VideoModule* table) {
+    return table->createTelevision != nullptr;
+}
+template <>
+bool fits(const TrailerModule* table) {
+    return table->createTrailers != nullptr;
+}
+
+template <class Table>
+const Table* checked(void* entryAddress, const QString& where, std::string& error) {
+    using Entry = const Table* (*)();
+    const Table* table = entryAddress ? reinterpret_cast<Entry>(entryAddress)() : nullptr;
+    if (!table) {
         error = where.toStdString() + " has no entry point";
         return nullptr;
     }
-    if (module->abi != kVideoModuleAbi || !module->createTelevision || !module->createTrailers) {
+    if (table->abi != kVideoModuleAbi || !fits(table)) {
         error = where.toStdString() + " belongs to another version of the program";
         return nullptr;
     }
-    return module;
+    return table;
 }
 
 QStringList searchFolders() {
@@ -91,35 +103,56 @@ QStringList searchFolders() {
     return folders;
 }
 
-const VideoModule* open(ModuleState& s) {
+template <class Table>
+const Table* open(const char* entry, const char* fileName, std::string& error) {
     // Linked into the program (tests, tools): nothing to open.
-    if (auto entry = reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, kVideoModuleEntry)))
-        return checked(entry, QStringLiteral("the program"), s.error);
+    if (void* linked = dlsym(RTLD_DEFAULT, entry))
+        return checked<Table>(linked, QStringLiteral("the program"), error);
     const QStringList folders = searchFolders();
     for (const QString& folder : folders) {
-        const QString file = folder + QLatin1Char('/') + QString::fromUtf8(kVideoModuleFile);
+        const QString file = folder + QLatin1Char('/') + QString::fromUtf8(fileName);
         if (!QFileInfo(file).isAbsolute() || !QFileInfo::exists(file)) continue;
         auto* library = new QLibrary(file);
         // Every symbol now: a module that does not fit fails here, clearly.
         library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
         if (!library->load()) {
-            s.error = library->errorString().toStdString();
+            error = library->errorString().toStdString();
             delete library;
             return nullptr;
         }
-        s.library = library;
-        return checked(reinterpret_cast<Entry>(library->resolve(kVideoModuleEntry)), file, s.error);
+        return checked<Table>(reinterpret_cast<void*>(library->resolve(entry)), file, error);
     }
-    s.error =
-        std::string(kVideoModuleFile) + " was not found in " +
-        (folders.isEmpty() ? QStringLiteral("any folder") : folders.join(QStringLiteral(", ")))
-            .toStdString();
+    error = std::string(fileName) + " was not found in " +
+            (folders.isEmpty() ? QStringLiteral("any folder") : folders.join(QStringLiteral(", ")))
+                .toStdString();
     return nullptr;
+}
+
+template <class Table>
+const Table* load(const char* entry, const char* fileName, std::string* error) {
+    ModuleState& s = state<Table>();
+    if (!s.tried) {
+        s.tried = true;
+        s.table = open<Table>(entry, fileName, s.error);
+        if (s.table) s.error.clear();
+    }
+    if (error) *error = s.error;
+    return static_cast<const Table*>(s.table);
+}
+
+// What the user can do about a module that could not be opened.
+std::string reinstallHint(const char* file) {
+    return QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                       "%1 is part of the aerolune package; reinstall it "
+                                       "(sudo apt install --reinstall aerolune).")
+        .arg(QString::fromUtf8(file))
+        .toStdString();
 }
 
 // A plain panel widget that the real player joins later, filling it.
 QWidget* makePanel() {
     auto* panel = new QWidget;
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -134,7 +167,7 @@ void adopt(QWidget* panel, QWidget* widget) {
 
 // What the two stand-ins share: the panel that the window places at once, and
 // the real host, made from the module the first time it is needed (tried once).
-template <class Host>
+template <class Host, class Table>
 class LazyHost : public Host {
   public:
     ~LazyHost() override {
@@ -161,14 +194,15 @@ class LazyHost : public Host {
         if (m_tried) return m_real.get();
         m_tried = true;
         LateContextSharingQuiet quiet;
-        const VideoModule* module = LoadVideoModule(&m_failure);
+        const Table* module = loadModule(&m_failure);
         if (!module) return nullptr;
         m_real = create(*module);
         adopt(m_panel, widgetOf(*m_real));
         joined();
         return m_real.get();
     }
-    virtual std::unique_ptr<Host> create(const VideoModule& module) = 0;
+    virtual const Table* loadModule(std::string* error) = 0;
+    virtual std::unique_ptr<Host> create(const Table& module) = 0;
     virtual QWidget* widgetOf(Host& host) = 0;
     // Called once the real host is there.
     virtual void joined() {}
@@ -182,7 +216,7 @@ class LazyHost : public Host {
     bool m_tried = false;
 };
 
-class LazyTelevisionHost final : public LazyHost<TelevisionHost> {
+class LazyTelevisionHost final : public LazyHost<TelevisionHost, VideoModule> {
   public:
     LazyTelevisionHost(const VideoContext& context, std::string audioOutput)
         : LazyHost(context), m_audio(std::move(audioOutput)) {}
@@ -196,7 +230,10 @@ class LazyTelevisionHost final : public LazyHost<TelevisionHost> {
     bool Usable() override { return real() && m_real->Usable(); }
     void ShowOldVersionDialog() override {
         if (m_real) return m_real->ShowOldVersionDialog();
-        platform::ShowMessage("The TV player could not be loaded.\r\n" + m_failure,
+        platform::ShowMessage(QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                                          "The TV player could not be loaded.")
+                                      .toStdString() +
+                                  "\r\n" + m_failure + "\r\n" + reinstallHint(kVideoModuleFile),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void SetUrl(const std::string& url) override {
@@ -215,6 +252,7 @@ class LazyTelevisionHost final : public LazyHost<TelevisionHost> {
     }
 
   private:
+    const VideoModule* loadModule(std::string* error) override { return LoadVideoModule(error); }
     std::unique_ptr<TelevisionHost> create(const VideoModule& module) override {
         return module.createTelevision(m_context, m_audio);
     }
@@ -227,14 +265,17 @@ class LazyTelevisionHost final : public LazyHost<TelevisionHost> {
     std::function<void()> m_playStateChange, m_error;
 };
 
-class LazyTrailerHost final : public LazyHost<TrailerHost> {
+class LazyTrailerHost final : public LazyHost<TrailerHost, TrailerModule> {
   public:
     explicit LazyTrailerHost(const VideoContext& context) : LazyHost(context) {}
     void MovieTrailersInit() override {
         if (TrailerHost* host = real()) return host->MovieTrailersInit();
         if (m_reported) return;
         m_reported = true;
-        platform::ShowMessage("The trailer player could not be loaded.\r\n" + m_failure,
+        platform::ShowMessage(QCoreApplication::translate("aerolune::VideoModuleLoader",
+                                                          "The trailer player could not be loaded.")
+                                      .toStdString() +
+                                  "\r\n" + m_failure + "\r\n" + reinstallHint(kTrailerModuleFile),
                               platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     void MovieTrailersTreeViewChange(QTreeWidgetItem* node) override {
@@ -247,7 +288,10 @@ class LazyTrailerHost final : public LazyHost<TrailerHost> {
     }
 
   private:
-    std::unique_ptr<TrailerHost> create(const VideoModule& module) override {
+    const TrailerModule* loadModule(std::string* error) override {
+        return LoadTrailerModule(error);
+    }
+    std::unique_ptr<TrailerHost> create(const TrailerModule& module) override {
         return module.createTrailers(m_context);
     }
     QWidget* widgetOf(TrailerHost& host) override { return host.BrowserWidget(); }
@@ -258,18 +302,19 @@ class LazyTrailerHost final : public LazyHost<TrailerHost> {
 }  // namespace
 
 const VideoModule* LoadVideoModule(std::string* error) {
-    ModuleState& s = state();
-    if (!s.tried) {
-        s.tried = true;
-        s.module = open(s);
-        if (s.module) s.error.clear();
-    }
-    if (error) *error = s.error;
-    return s.module;
+    return load<VideoModule>(kVideoModuleEntry, kVideoModuleFile, error);
+}
+
+const TrailerModule* LoadTrailerModule(std::string* error) {
+    return load<TrailerModule>(kTrailerModuleEntry, kTrailerModuleFile, error);
 }
 
 bool VideoModuleLoaded() {
-    return state().module != nullptr;
+    return state<VideoModule>().table != nullptr;
+}
+
+bool TrailerModuleLoaded() {
+    return state<TrailerModule>().table != nullptr;
 }
 
 void PrepareVideoModule() {

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Opens the video module (libaerolune-video.so) on first use and stands in
-// for its TV and trailer hosts until then. UI thread only.
+// Opens the video modules (libaerolune-video.so for TV, libaerolune-trailers.so
+// for trailers) on first use and stands in for their hosts until then. UI
+// thread only.
 //
 // The window gets the stand-ins at start-up: each gives the window a plain
 // panel widget at once and creates the real host, inside that panel, the
@@ -21,14 +22,17 @@
 namespace aerolune {
 
 struct VideoModule;
+struct TrailerModule;
 
 // Where the module is looked for, in order: $AEROLUNE_MODULE_DIR (tests),
 // the program's folder, and ../lib/aerolune beside it (an installed program).
 // A module linked into the program itself is used as it is.
 const VideoModule* LoadVideoModule(std::string* error = nullptr);
+const TrailerModule* LoadTrailerModule(std::string* error = nullptr);
 
 // True once the module is mapped into the process (no loading).
 bool VideoModuleLoaded();
+bool TrailerModuleLoaded();
 
 // Before the application object exists: what the browser engine needs from
 // the process environment (the Chromium sandbox off when running as root). It

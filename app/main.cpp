@@ -24,6 +24,7 @@
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/TerminalSafeMessages.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     // object; the engine itself is loaded with the video module, on first use.
     PrepareVideoModule();
     QApplication app(argc, argv);
+    InstallTranslations();
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // No display name: the platform would append it to every window title
     // ("Aerolune 1.103 — Aerolune"); each window's caption names the program.
@@ -129,8 +131,11 @@ int main(int argc, char** argv) {
     try {
         LoadSettings();
     } catch (const std::exception& e) {
-        platform::ShowMessage(std::string("The settings file could not be written.\r\n") + e.what(),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        platform::ShowMessage(
+            QCoreApplication::translate("aerolune::main", "The settings file could not be written.")
+                    .toStdString() +
+                "\r\n" + e.what(),
+            platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
 
     // The windows, main window first.

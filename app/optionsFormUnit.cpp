@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/FollowSelection.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "core/VersionText.h"
@@ -46,7 +47,7 @@ QWidget* page(QStackedWidget* stack, const char* name, const char* title) {
     layout->setContentsMargins(14, 10, 10, 10);
     layout->setSpacing(10);
     if (title) {
-        auto* heading = new QLabel(QString::fromUtf8(title), p);
+        auto* heading = new QLabel(TOptionsForm::tr(title), p);
         heading->setProperty("sectionTitle", true);
         layout->addWidget(heading);
     }
@@ -55,7 +56,7 @@ QWidget* page(QStackedWidget* stack, const char* name, const char* title) {
 }
 
 QCheckBox* box(QWidget* pageWidget, const char* name, const char* text) {
-    auto* b = new QCheckBox(QString::fromUtf8(text), pageWidget);
+    auto* b = new QCheckBox(TOptionsForm::tr(text), pageWidget);
     b->setObjectName(QString::fromUtf8(name));
     static_cast<QVBoxLayout*>(pageWidget->layout())->addWidget(b);
     return b;
@@ -77,7 +78,7 @@ bool OptionFlag(const std::string& text, bool fallback) {
 
 TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(516, 317);
     setModal(true);
@@ -88,58 +89,65 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     OptionsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OptionsTreeView->setRootIsDecorated(false);
     OptionsTreeView->setGeometry(10, 10, 231, 254);
+    OptionsTreeView->setAccessibleName(tr("Option pages"));
+    FollowSelection(OptionsTreeView);
 
     spSkinPageControl1 = new QStackedWidget(this);
     spSkinPageControl1->setObjectName(QStringLiteral("spSkinPageControl1"));
     spSkinPageControl1->setProperty("skinPanel", true);
     spSkinPageControl1->setGeometry(251, 10, 255, 253);
-    spSkinTabSheet1 = page(spSkinPageControl1, "spSkinTabSheet1", "Interface");
-    optSwitchRadioRadioBox = box(spSkinTabSheet1, keys::kOptSwitchRadio, "Switch Radio Section");
-    optSwitchTvCheckRadioBox = box(spSkinTabSheet1, keys::kOptSwitchTv, "Switch TV Section");
+    spSkinTabSheet1 = page(spSkinPageControl1, "spSkinTabSheet1", QT_TR_NOOP("Interface"));
+    optSwitchRadioRadioBox =
+        box(spSkinTabSheet1, keys::kOptSwitchRadio, QT_TR_NOOP("Switch Radio Section"));
+    optSwitchTvCheckRadioBox =
+        box(spSkinTabSheet1, keys::kOptSwitchTv, QT_TR_NOOP("Switch TV Section"));
     optSwitchMovieRadioBox =
-        box(spSkinTabSheet1, keys::kOptSwitchMovie, "Switch Movie Trailers Section");
+        box(spSkinTabSheet1, keys::kOptSwitchMovie, QT_TR_NOOP("Switch Movie Trailers Section"));
     static_cast<QVBoxLayout*>(spSkinTabSheet1->layout())->addStretch();
-    spSkinTabSheet2 = page(spSkinPageControl1, "spSkinTabSheet2", "Notification");
-    optShowSongNameInTrayRadioBox =
-        box(spSkinTabSheet2, keys::kOptShowSongNameInTray, "Show Song Name in System Tray");
+    spSkinTabSheet2 = page(spSkinPageControl1, "spSkinTabSheet2", QT_TR_NOOP("Notification"));
+    optShowSongNameInTrayRadioBox = box(spSkinTabSheet2, keys::kOptShowSongNameInTray,
+                                        QT_TR_NOOP("Show Song Name in System Tray"));
     static_cast<QVBoxLayout*>(spSkinTabSheet2->layout())->addStretch();
-    spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", "Radio");
+    spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", QT_TR_NOOP("Radio"));
     optReconnectRadioBox =
-        box(spSkinTabSheetRadio, keys::kOptReconnect, "Reconnect when a station drops");
+        box(spSkinTabSheetRadio, keys::kOptReconnect, QT_TR_NOOP("Reconnect when a station drops"));
     {
         auto* layout = static_cast<QVBoxLayout*>(spSkinTabSheetRadio->layout());
-        auto* label =
-            new QLabel(QStringLiteral("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
+        auto* label = new QLabel(tr("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
         layout->addWidget(label);
         optTitleCodePage = new QComboBox(spSkinTabSheetRadio);
         optTitleCodePage->setObjectName(QString::fromUtf8(keys::kOptTitleCodePage));
-        optTitleCodePage->addItem(QStringLiteral("Auto"), QStringLiteral("auto"));
-        optTitleCodePage->addItem(QStringLiteral("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
-        optTitleCodePage->addItem(QStringLiteral("Western (CP1252)"), QStringLiteral("cp1252"));
+        optTitleCodePage->addItem(tr("Auto"), QStringLiteral("auto"));
+        optTitleCodePage->addItem(tr("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
+        optTitleCodePage->addItem(tr("Western (CP1252)"), QStringLiteral("cp1252"));
         label->setBuddy(optTitleCodePage);
+        optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
         layout->addWidget(optTitleCodePage);
         layout->addStretch();
     }
-    DirectorySheet = page(spSkinPageControl1, "DirectorySheet", "Station Directory");
+    DirectorySheet = page(spSkinPageControl1, "DirectorySheet", QT_TR_NOOP("Station Directory"));
     optDirectoryCheckBox =
-        box(DirectorySheet, keys::kOptDirectory, "Search the online station directory");
-    auto* urlLabel = new QLabel(QStringLiteral("Directory address (empty: found automatically):"),
-                                DirectorySheet);
+        box(DirectorySheet, keys::kOptDirectory, QT_TR_NOOP("Search the online station directory"));
+    auto* urlLabel =
+        new QLabel(tr("Directory address (empty: found automatically):"), DirectorySheet);
     urlLabel->setWordWrap(true);
     optDirectoryUrlEdit = new QLineEdit(DirectorySheet);
     optDirectoryUrlEdit->setObjectName(QString::fromUtf8(keys::kOptDirectoryUrl));
     optDirectoryUrlEdit->setPlaceholderText(QStringLiteral("https://..."));
+    optDirectoryUrlEdit->setAccessibleName(tr("Directory address"));
+    optDirectoryUrlEdit->setAccessibleDescription(tr("Empty: found automatically"));
+    urlLabel->setBuddy(optDirectoryUrlEdit);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(urlLabel);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(optDirectoryUrlEdit);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addStretch();
     spSkinTabSheet3 = page(spSkinPageControl1, "spSkinTabSheet3", nullptr);
     spSkinPageControl1->setCurrentWidget(spSkinTabSheet3);
 
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(316, 276, 90, 30);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(416, 276, 90, 30);
 
@@ -150,7 +158,7 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->move(child->x(), child->y() + kCaptionHeight);
     setFixedSize(516, 317 + kCaptionHeight);
-    auto* caption = new QLabel(QStringLiteral("Options"), this);
+    auto* caption = new QLabel(tr("Options"), this);
     caption->setObjectName(QStringLiteral("OptionsCaption"));
     caption->setGeometry(0, 0, 516, kCaptionHeight);
     caption->setIndent(10);
@@ -171,14 +179,14 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
 void TOptionsForm::FormCreate() {
     auto add = [this](const char* text, QWidget* target) {
         auto* node = new QTreeWidgetItem(OptionsTreeView);
-        node->setText(0, QString::fromUtf8(text));
+        node->setText(0, tr(text));
         node->setData(0, kPageRole,
                       QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(target)));
     };
-    add("Interface", spSkinTabSheet1);
-    add("Notification", spSkinTabSheet2);
-    add("Radio", spSkinTabSheetRadio);
-    add("Station Directory", DirectorySheet);
+    add(QT_TR_NOOP("Interface"), spSkinTabSheet1);
+    add(QT_TR_NOOP("Notification"), spSkinTabSheet2);
+    add(QT_TR_NOOP("Radio"), spSkinTabSheetRadio);
+    add(QT_TR_NOOP("Station Directory"), DirectorySheet);
 }
 
 void TOptionsForm::FormShow() {
@@ -207,7 +215,7 @@ void TOptionsForm::OptionsTreeViewChange(QTreeWidgetItem* node) {
 void TOptionsForm::OkButtonClick() {
     const std::string directoryUrl = optDirectoryUrlEdit->text().trimmed().toStdString();
     if (!directoryUrl.empty() && !IsDirectoryBase(directoryUrl)) {
-        platform::ShowMessage(kDirectoryAddressText, platform::MsgButtons::Ok,
+        platform::ShowMessage(tr(kDirectoryAddressText).toStdString(), platform::MsgButtons::Ok,
                               platform::MsgIcon::Warning);
         return;
     }

@@ -11,6 +11,7 @@ add_library(aerolune_app STATIC
   ${_app}/Backends.cpp ${_app}/Backends.h
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
+  ${_app}/FollowSelection.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
   ${_app}/KeyboardShortcuts.cpp ${_app}/KeyboardShortcuts.h
   ${_app}/LogFormUnit.cpp ${_app}/LogFormUnit.h
@@ -20,8 +21,11 @@ add_library(aerolune_app STATIC
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
   ${_app}/StartStation.cpp ${_app}/StartStation.h
   ${_app}/StartupClock.cpp ${_app}/StartupClock.h
+  ${_app}/StationLogoIcons.cpp ${_app}/StationLogoIcons.h
   ${_app}/TerminalSafeMessages.cpp ${_app}/TerminalSafeMessages.h
+  ${_app}/StatusTexts.cpp ${_app}/StatusTexts.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
+  ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h ${_app}/Unit1Desktop.cpp
   ${_app}/desktop/RecentlyPlayedWindow.cpp ${_app}/desktop/RecentlyPlayedWindow.h
@@ -29,7 +33,7 @@ add_library(aerolune_app STATIC
   ${_app}/aerolune_skin.qrc)
 set_target_properties(aerolune_app PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(aerolune_app PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(aerolune_app PUBLIC aerolune_desktop aerolune_radio_ui aerolune_radio_engine aerolune_checkin aerolune_data
+target_link_libraries(aerolune_app PUBLIC aerolune_desktop aerolune_radio_ui aerolune_radio_logos aerolune_radio_engine aerolune_checkin aerolune_data
   aerolune_core aerolune_platform Qt6::Widgets aerolune_flags)
 
 add_executable(aerolune ${_app}/main.cpp)

@@ -123,9 +123,10 @@ set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION sound)
 # libmpv and libcurl are opened at run time (platform/mpvload,
 # platform/curlload), so dpkg-shlibdeps cannot see them: name them here (the
 # sonames the loaders open are libmpv.so.2 and libcurl.so.4). Qt finds its
-# Wayland platform plugin only when qt6-wayland is installed.
+# Wayland platform plugin only when qt6-wayland is installed, and reads SVG
+# station logos only with its svg image plugin (libqt6svg6).
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libmpv2, libcurl4")
-set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "qt6-wayland, libqt6svg6")
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION
   "internet radio, TV streams and movie trailers
 Aerolune is a desktop media player. It plays internet radio (MP3, AAC, Ogg

@@ -27,7 +27,7 @@ TVArr* EditedStation = nullptr;
 namespace {
 
 QLabel* label(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    auto* l = new QLabel(TAddUserStationForm::tr(text), parent);
     l->setGeometry(x, y, w, 24);
     return l;
 }
@@ -48,6 +48,14 @@ QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
     return p;
 }
 
+// The field's label names it for a screen reader (without the " :").
+void labelField(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    QString name = label->text();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    field->setAccessibleName(name.trimmed());
+}
+
 // The memo's lines joined with CR LF, as the station files keep them.
 std::string memoText(const QPlainTextEdit* memo) {
     QString text = memo->toPlainText();
@@ -66,53 +74,61 @@ QString memoShown(const std::string& stored) {
 
 TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AddUserStationForm"));
-    setWindowTitle(QStringLiteral("Add / Edit User Station"));
+    setWindowTitle(tr("Add / Edit User Station"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(509, 452);
     setModal(true);
 
-    Label4 = label(this, "Required To Fill :", 14, 6, 300);
+    Label4 = label(this, QT_TR_NOOP("Required To Fill :"), 14, 6, 300);
     Label4->setProperty("sectionTitle", true);
     spSkinPanel1 = panel(this, "spSkinPanel1", 10, 30, 489, 160);
-    spSkinTextLabel1 = new QLabel(
-        QStringLiteral("Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), \n"
-                       "Windows Media Streams ( mms://, http://, .asx, .asf )"),
-        spSkinPanel1);
+    spSkinTextLabel1 =
+        new QLabel(tr("Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), \n"
+                      "Windows Media Streams ( mms://, http://, .asx, .asf )"),
+                   spSkinPanel1);
     spSkinTextLabel1->setAlignment(Qt::AlignCenter);
     spSkinTextLabel1->setProperty("hintText", true);
     spSkinTextLabel1->setGeometry(8, 6, 473, 38);
-    Label1 = label(spSkinPanel1, "Stream URL :", 12, 52, 130);
+    Label1 = label(spSkinPanel1, QT_TR_NOOP("Stream URL :"), 12, 52, 130);
     StreamUrlEdit = edit(spSkinPanel1, "StreamUrlEdit", 146, 52, 330);
-    Label2 = label(spSkinPanel1, "Station Name :", 12, 88, 130);
+    Label2 = label(spSkinPanel1, QT_TR_NOOP("Station Name :"), 12, 88, 130);
     StationNameEdit = edit(spSkinPanel1, "StationNameEdit", 146, 88, 330);
-    Label3 = label(spSkinPanel1, "Genre/Description :", 12, 124, 130);
+    Label3 = label(spSkinPanel1, QT_TR_NOOP("Genre/Description :"), 12, 124, 130);
     GenreDescrEdit = edit(spSkinPanel1, "GenreDescrEdit", 146, 124, 330);
 
-    Label7 = label(this, "Not Required / Comments :", 14, 198, 300);
+    Label7 = label(this, QT_TR_NOOP("Not Required / Comments :"), 14, 198, 300);
     Label7->setProperty("sectionTitle", true);
     spSkinPanel2 = panel(this, "spSkinPanel2", 10, 222, 489, 180);
-    Label5 = label(spSkinPanel2, "Station URL :", 12, 12, 130);
+    Label5 = label(spSkinPanel2, QT_TR_NOOP("Station URL :"), 12, 12, 130);
     StationUrlEdit = edit(spSkinPanel2, "StationUrlEdit", 146, 12, 330);
-    Label6 = label(spSkinPanel2, "Comments :", 12, 48, 130);
+    Label6 = label(spSkinPanel2, QT_TR_NOOP("Comments :"), 12, 48, 130);
     CommentsMemo = new QPlainTextEdit(spSkinPanel2);
     CommentsMemo->setObjectName(QStringLiteral("CommentsMemo"));
     CommentsMemo->setGeometry(146, 48, 330, 84);
     CommentsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     CommentsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CommentsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Label8 = label(spSkinPanel2, "Title Code Page :", 12, 144, 130);
+    Label8 = label(spSkinPanel2, QT_TR_NOOP("Title Code Page :"), 12, 144, 130);
     CodePageBox = new QComboBox(spSkinPanel2);
     CodePageBox->setObjectName(QStringLiteral("CodePageBox"));
     CodePageBox->setGeometry(146, 144, 200, 24);
-    CodePageBox->addItem(QStringLiteral("Auto"), QStringLiteral("auto"));
-    CodePageBox->addItem(QStringLiteral("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
-    CodePageBox->addItem(QStringLiteral("Western (CP1252)"), QStringLiteral("cp1252"));
+    CodePageBox->addItem(tr("Auto"), QStringLiteral("auto"));
+    CodePageBox->addItem(tr("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
+    CodePageBox->addItem(tr("Western (CP1252)"), QStringLiteral("cp1252"));
+    labelField(Label1, StreamUrlEdit);
+    labelField(Label2, StationNameEdit);
+    labelField(Label3, GenreDescrEdit);
+    labelField(Label5, StationUrlEdit);
+    labelField(Label6, CommentsMemo);
+    labelField(Label8, CodePageBox);
+    for (QWidget* required : {StreamUrlEdit, StationNameEdit})
+        required->setAccessibleDescription(tr("Required"));
 
-    spSkinButtonAdd = new QPushButton(QStringLiteral("Add"), this);
+    spSkinButtonAdd = new QPushButton(tr("Add"), this);
     spSkinButtonAdd->setObjectName(QStringLiteral("spSkinButtonAdd"));
     spSkinButtonAdd->setGeometry(266, 412, 130, 30);
     spSkinButtonAdd->setDefault(true);
-    spSkinButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    spSkinButtonCancel = new QPushButton(tr("Cancel"), this);
     spSkinButtonCancel->setObjectName(QStringLiteral("spSkinButtonCancel"));
     spSkinButtonCancel->setGeometry(404, 412, 95, 30);
     MissingFieldsLabel = new QLabel(this);
@@ -140,7 +156,7 @@ void TAddUserStationForm::EditFillForm(TVArr* station) {
     const int page = CodePageBox->findData(QString::fromStdString(
         TitleCodePageName(TitleCodePageFrom(station->GetValue("codepage")))));
     CodePageBox->setCurrentIndex(page < 0 ? 0 : page);
-    spSkinButtonAdd->setText(QStringLiteral("Update Station"));
+    spSkinButtonAdd->setText(tr("Update Station"));
     EditMode = true;
     EditedStation = station;
 }
@@ -150,15 +166,15 @@ void TAddUserStationForm::spSkinButtonAddClick() {
     // the dialog stays open and says what is missing.
     QStringList missing;
     QLineEdit* firstMissing = nullptr;
-    for (auto [edit, name] :
-         {std::pair{StreamUrlEdit, "Stream URL"}, std::pair{StationNameEdit, "Station Name"}}) {
+    for (auto [edit, name] : {std::pair{StreamUrlEdit, QT_TR_NOOP("Stream URL")},
+                              std::pair{StationNameEdit, QT_TR_NOOP("Station Name")}}) {
         if (!edit->text().trimmed().isEmpty()) continue;
-        missing << QString::fromUtf8(name);
+        missing << tr(name);
         if (!firstMissing) firstMissing = edit;
     }
     if (firstMissing) {
         MissingFieldsLabel->setText(
-            QStringLiteral("Please fill in: %1.").arg(missing.join(QStringLiteral(", "))));
+            tr("Please fill in: %1.").arg(missing.join(tr(", ", "between the missing fields"))));
         MissingFieldsLabel->show();
         firstMissing->setFocus();
         return;
@@ -215,8 +231,8 @@ void EditUserStationCommand(QWidget* owner) {
 void RemoveUserStationCommand() {
     TVArr* station = SelectedStation();
     if (!station) return;
-    if (platform::ShowMessage(kDeleteQuestion, platform::MsgButtons::OkCancel,
-                              platform::MsgIcon::Warning,
+    if (platform::ShowMessage(TAddUserStationForm::tr(kDeleteQuestion).toStdString(),
+                              platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
                               platform::MsgResult::Ok) != platform::MsgResult::Ok)
         return;
     const std::string id = std::to_string(DigitsToInt(station->GetValue("id")));

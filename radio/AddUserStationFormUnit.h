@@ -70,6 +70,7 @@ void EditUserStationCommand(QWidget* owner);
 // Asks, then removes the selected user station (and its favorite entry).
 void RemoveUserStationCommand();
 
-inline constexpr const char* kDeleteQuestion = "Do you really want to delete ?";
+inline constexpr const char* kDeleteQuestion =
+    QT_TRANSLATE_NOOP("aerolune::TAddUserStationForm", "Do you really want to delete ?");
 
 }  // namespace aerolune

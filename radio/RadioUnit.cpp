@@ -4,6 +4,7 @@
 
 #include "radio/RadioUnit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -35,6 +36,7 @@ TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
 int UserStationCounter = 0;
 std::function<void()> RefillStationList;
+std::function<QIcon(TVArr& station)> StationRowIcon;
 
 namespace {
 
@@ -72,9 +74,15 @@ QTreeWidgetItem* nodeAt(int absolute) {
     return nullptr;
 }
 
+// The own nodes' names in the user's language (the lists keep them as keys).
+[[maybe_unused]] constexpr const char* kOwnNodeNames[] = {
+    QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Favorites"),
+    QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Added Stations")};
+
 void setNodeCaption(int absolute, int count, const std::string& name) {
     if (QTreeWidgetItem* node = nodeAt(absolute))
-        node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(platform::ToQt(name)));
+        node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(
+                             QCoreApplication::translate("aerolune::RadioUnit", name.c_str())));
 }
 
 // The station record of a dialog's field record, values in file order.
@@ -231,6 +239,7 @@ void FillStationList(QTreeWidgetItem* node) {
             auto* row = new QTreeWidgetItem;
             row->setText(0, platform::ToQt(station->GetValue("station")));
             row->setText(1, platform::ToQt(station->GetValue("genres")));
+            if (StationRowIcon) row->setIcon(0, StationRowIcon(*station));
             platform::SetRowRecord(row, station);
             rows.append(row);
         }
@@ -295,7 +304,8 @@ void AddToFavorites() {
         station->GetValue("id").empty() && !station->GetValue("uuid").empty();
     const std::string id = fromDirectory ? ownStationFor(*station) : station->GetValue("id");
     if (list->HasValue(id)) {
-        ShowText(kAlreadyInFavorites);
+        ShowText(
+            QCoreApplication::translate("aerolune::RadioUnit", kAlreadyInFavorites).toStdString());
         return;
     }
     list->AddValue(id);
@@ -374,6 +384,7 @@ void ResetRadioUnitForTests() {
     TrayIcon = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
+    StationRowIcon = nullptr;
     RadioStations = nullptr;
     RadioStationIds = nullptr;
     g_stations.reset();

@@ -15,6 +15,7 @@
 // window sets them once at start-up before any of these functions runs.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QTreeWidget>
 #include <functional>
@@ -74,6 +75,9 @@ bool IsFavorite(TVArr* station);
 // Set while a view of its own fills the station list (the search results):
 // refills that list after a favorite was removed.
 extern std::function<void()> RefillStationList;
+// The icon beside a station row (its logo, or the program's icon); unset,
+// rows have none.
+extern std::function<QIcon(TVArr& station)> StationRowIcon;
 // The dialog's field record: stationName, stationGenres, streamUrl,
 // stationUrl, stationComments (and id for an update).
 void AddUserStation(TVArr& fields);
@@ -98,6 +102,7 @@ void ResetRadioUnitForTests();
 TVRadioView& WindowRadioView();
 
 // Texts of the status presentation.
-inline constexpr const char* kAlreadyInFavorites = " Radio Station Already In Favorites!";
+inline constexpr const char* kAlreadyInFavorites =
+    QT_TRANSLATE_NOOP("aerolune::RadioUnit", " Radio Station Already In Favorites!");
 
 }  // namespace aerolune

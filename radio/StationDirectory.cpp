@@ -130,6 +130,7 @@ QJsonObject toJson(const DirectoryStation& s) {
     o.insert(QStringLiteral("codec"), QString::fromStdString(s.codec));
     o.insert(QStringLiteral("homepage"), QString::fromStdString(s.homepage));
     o.insert(QStringLiteral("bitrate"), s.bitrate);
+    o.insert(QStringLiteral("favicon"), QString::fromStdString(s.favicon));
     o.insert(QStringLiteral("lastcheckok"), 1);
     return o;
 }
@@ -176,11 +177,16 @@ bool IsStreamAddress(const std::string& url) {
     return schemes.contains(parsed.scheme().toLower());
 }
 
-bool IsDirectoryBase(const std::string& url) {
+bool IsWebAddress(const std::string& url) {
     if (!IsStreamAddress(url)) return false;
+    const QString scheme = QUrl(QString::fromStdString(url)).scheme().toLower();
+    return scheme == u"http" || scheme == u"https";
+}
+
+bool IsDirectoryBase(const std::string& url) {
+    if (!IsWebAddress(url)) return false;
     const QUrl parsed(QString::fromStdString(url));
-    const QString scheme = parsed.scheme().toLower();
-    return (scheme == u"http" || scheme == u"https") && !parsed.hasQuery() && !parsed.hasFragment();
+    return !parsed.hasQuery() && !parsed.hasFragment();
 }
 
 bool IsDirectoryUuid(const std::string& text) {
@@ -289,6 +295,8 @@ bool ParseDirectoryStations(const std::string& body, std::vector<DirectoryStatio
         s.homepage = jsonText(o, "homepage", 2048);
         if (!IsStreamAddress(s.homepage)) s.homepage.clear();
         s.bitrate = jsonInt(o, "bitrate");
+        s.favicon = jsonText(o, "favicon", 2048);
+        if (!IsWebAddress(s.favicon)) s.favicon.clear();
         if (s.name.empty()) s.name = CleanDirectoryText(s.url);
         out.push_back(std::move(s));
     }
@@ -325,6 +333,7 @@ std::unique_ptr<TVArr> DirectoryStationRecord(const DirectoryStation& s) {
     record->SetValue("uuid", s.uuid);
     record->SetValue("tags", s.tags);
     record->SetValue("stationurl", s.homepage);
+    record->SetValue("favicon", s.favicon);
     return record;
 }
 

@@ -42,13 +42,17 @@ inline constexpr int kDirectoryDeadlineMs = 8000;
 inline constexpr int kDirectoryResultLimit = 100;
 
 // Texts the search shows.
+// (Marked for the window's translations; the terminal tool prints them as they are.)
 inline constexpr const char* kDirectoryUnreachable =
-    "The station directory cannot be reached; showing the last results found.";
-inline constexpr const char* kDirectoryDamaged = "The station directory sent a damaged reply.";
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox",
+                      "The station directory cannot be reached; showing the last results found.");
+inline constexpr const char* kDirectoryDamaged =
+    QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "The station directory sent a damaged reply.");
 
 struct DirectoryStation {
     std::string uuid, name, url, tags, countryCode, country, language, codec, homepage;
-    int bitrate = 0;  // kbit/s, 0 when unknown
+    int bitrate = 0;      // kbit/s, 0 when unknown
+    std::string favicon;  // the station's logo: an http(s) address or empty
 };
 
 // ---- untrusted texts -------------------------------------------------------------
@@ -60,10 +64,12 @@ std::string CleanDirectoryText(const std::string& text, size_t limit = 200);
 // Whether an address may be handed to the radio engine: http(s) or mms(h/t)
 // with a host, no spaces or control characters, at most 2048 bytes.
 bool IsStreamAddress(const std::string& url);
+// A stream address of http or https (a page, an image).
+bool IsWebAddress(const std::string& url);
 // A directory base address: http(s) with a host, no query.
 bool IsDirectoryBase(const std::string& url);
-inline constexpr const char* kDirectoryAddressText =
-    "The directory address must be an http:// or https:// address.";
+inline constexpr const char* kDirectoryAddressText = QT_TRANSLATE_NOOP(
+    "aerolune::TOptionsForm", "The directory address must be an http:// or https:// address.");
 // A uuid as the directory writes them (8-4-4-4-12 hexadecimal digits).
 bool IsDirectoryUuid(const std::string& text);
 
@@ -91,7 +97,7 @@ bool ParseDirectoryStations(const std::string& body, std::vector<DirectoryStatio
 std::string DirectoryStationsToJson(const std::vector<DirectoryStation>& stations);
 
 // A station record for the station list: station, genres (tags, country,
-// codec and bit rate), url, uuid, stationurl.
+// codec and bit rate), url, uuid, stationurl, favicon.
 std::unique_ptr<TVArr> DirectoryStationRecord(const DirectoryStation& station);
 // The second column of a directory row: "DE · MP3 · 128 kbps · jazz,swing".
 std::string DirectoryStationDetails(const DirectoryStation& station);

@@ -15,22 +15,24 @@ namespace aerolune {
 
 TMediaPlayerOldVersionDialogForm::TMediaPlayerOldVersionDialogForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle("Aerolune Warning Message");
+    setWindowTitle(tr("Aerolune Warning Message"));
     setFixedSize(408, 169);
     setModal(true);
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setReadOnly(true);
     RichEdit1->setPlainText(
-        "To play Aerolune TV channels you must install latest \n"
-        "version of Windows Media Player at the URL below:");
+        tr("To play Aerolune TV channels the video player library libmpv is needed, "
+           "and it could not be loaded.\n"
+           "Install the Debian package libmpv2 (sudo apt install libmpv2), "
+           "then start Aerolune again:"));
     LinkLabel = new QLabel(this);
     LinkLabel->setText(QString("<a href=\"%1\">%1</a>").arg(kMediaPlayerDownloadUrl));
     LinkLabel->setTextFormat(Qt::RichText);
     LinkLabel->setOpenExternalLinks(false);
     connect(LinkLabel, &QLabel::linkActivated, this,
             [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
-    spSkinButton1 = new QPushButton("Close", this);
+    spSkinButton1 = new QPushButton(tr("Close"), this);
     connect(spSkinButton1, &QPushButton::clicked, this,
             &TMediaPlayerOldVersionDialogForm::spSkinButton1Click);
 

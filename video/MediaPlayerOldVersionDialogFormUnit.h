@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The warning window shown on Play on the TV tab when the media player control
-// is missing or too old. Created once at start and reused; shown modally.
+// is missing or too old: it names the library it needs (libmpv) and the
+// Debian package that brings it. Created once at start and reused; shown
+// modally.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +16,8 @@ class QTextEdit;
 
 namespace aerolune {
 
-inline constexpr const char* kMediaPlayerDownloadUrl = "https://aerolune.app/tv/player.html";
+// The package that brings libmpv.
+inline constexpr const char* kMediaPlayerDownloadUrl = "https://packages.debian.org/stable/libmpv2";
 
 class TMediaPlayerOldVersionDialogForm final : public QDialog {
     Q_OBJECT

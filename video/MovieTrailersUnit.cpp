@@ -4,12 +4,13 @@
 
 #include "video/MovieTrailersUnit.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 
 #include "core/TVCommonUnit.h"
 #include "data/TVTreeUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
-#include "video/TelevisionUnit.h"
+#include "video/VideoCatalogueUnit.h"
 
 namespace aerolune {
 
@@ -93,14 +94,33 @@ void TVMovieTrailers::MovieTrailersFillList(QTreeWidgetItem* node) {
         TVArr* clip = urls->GetChild(j);
         if (!clip) continue;
         auto* row = new QTreeWidgetItem(MovieTrailersListView);
-        row->setText(0, platform::ToQt(trailer->GetValue("title") + " Trailer (" +
-                                       clip->GetValue("res") + ")"));
+        row->setText(0, QCoreApplication::translate("aerolune::MovieTrailers", "%1 Trailer (%2)")
+                            .arg(platform::ToQt(trailer->GetValue("title")),
+                                 platform::ToQt(clip->GetValue("res"))));
         platform::SetRowRecord(row, clip);
     }
 }
 
+std::string TVMovieTrailers::StatusText(const std::string& pluginStatus) {
+    static const std::string kError = "Error: ";
+    if (pluginStatus.rfind(kError, 0) != 0) return pluginStatus;
+    const std::string code = pluginStatus.substr(kError.size());
+    // The page's codes: -128 loading was cancelled, -2041 the clip's data
+    // could not be fetched, -2048 the clip could not be loaded or decoded.
+    const char* reason = QT_TRANSLATE_NOOP("TVMovieTrailers", "the clip could not be played");
+    if (code == "-2048")
+        reason = QT_TRANSLATE_NOOP("TVMovieTrailers", "the clip could not be loaded");
+    else if (code == "-2041")
+        reason = QT_TRANSLATE_NOOP("TVMovieTrailers", "the clip's download broke off");
+    else if (code == "-128")
+        reason = QT_TRANSLATE_NOOP("TVMovieTrailers", "loading the clip was cancelled");
+    return pluginStatus + " - " +
+           QCoreApplication::translate("TVMovieTrailers", reason).toStdString();
+}
+
 void TVMovieTrailers::TrailerStatusChanged() {
-    if (StatusCaption && MovieTrailersPage) StatusCaption(MovieTrailersPage->PluginStatus);
+    if (StatusCaption && MovieTrailersPage)
+        StatusCaption(StatusText(MovieTrailersPage->PluginStatus));
 }
 
 }  // namespace aerolune

@@ -45,6 +45,9 @@ class TVMovieTrailers {
     void MovieTrailersFillList(QTreeWidgetItem* node);
     // OnPluginStatus of the page: hands its status to ControlStatusCaption.
     void TrailerStatusChanged();
+    // The page's status as the Status row shows it: an error code gets a
+    // plain reason after it ("Error: -2048 - the clip could not be loaded").
+    static std::string StatusText(const std::string& pluginStatus);
 
     // Set by the main window's start-up to its ControlStatusCaption.
     std::function<void(const std::string&)> StatusCaption;

@@ -11,7 +11,7 @@
 namespace aerolune {
 
 TPlayerForm::TPlayerForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("PlayerForm");
+    setWindowTitle(tr("PlayerForm"));
     resize(141, 142);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

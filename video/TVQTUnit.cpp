@@ -98,12 +98,15 @@ void TVQT::Prepare() {
 }
 
 void TVQT::Play() {
+    if (!prepared()) Prepare();
     ++m_page;  // answers about the page before this one no longer count
+    m_playing = true;
     Browser->Refresh();
     Browser->DocumentWrite(DisplayText(PlayerPageText(Url)));
 }
 
 void TVQT::Stop() {
+    m_playing = false;
     if (!Browser || !Browser->created()) return;
     platform::WebBrowserControl* browser = Browser;
     std::weak_ptr<int> alive = m_alive;
@@ -114,6 +117,14 @@ void TVQT::Stop() {
         if (page != m_page) return;
         browser->execScript("try{QTstop();}catch(e){}", "javascript");
     });
+}
+
+void TVQT::Shutdown() {
+    m_timer.reset();
+    m_pollBusy = false;
+    m_playing = false;
+    ++m_page;
+    if (Browser) Browser->Shutdown();
 }
 
 void TVQT::PollStatus() {
@@ -144,6 +155,7 @@ void TVQT::PollStatus() {
                                   }
                                   if (*status == PluginStatus) return;
                                   PluginStatus = *status;
+                                  if (PluginStatus.rfind("Error", 0) == 0) m_playing = false;
                                   if (OnPluginStatus) OnPluginStatus();
                               });
     });

@@ -55,6 +55,11 @@ class TVQT {
     void Play();
     // Asks the page to stop its clip; errors are ignored.
     void Stop();
+    // Ends the browser's page and its engine processes; the status poll stops.
+    // The next Prepare or Play starts them again.
+    void Shutdown();
+    // A clip was written and neither stopped nor failed since.
+    bool Playing() const { return m_playing; }
     // The timer handler.
     void PollStatus();
 
@@ -63,6 +68,7 @@ class TVQT {
   private:
     std::unique_ptr<QTimer> m_timer;
     bool m_pollBusy = false;
+    bool m_playing = false;
     std::uint64_t m_page = 0;  // counts the player pages written
     QElapsedTimer m_pollClock;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -14,19 +14,6 @@
 
 namespace aerolune {
 
-void SetNodeName(QTreeWidgetItem* node, const std::string& name) {
-    if (node) node->setData(0, kNodeNameRole, QByteArray::fromStdString(name));
-}
-
-std::string NodeName(const QTreeWidgetItem* node) {
-    const QVariant stored = node->data(0, kNodeNameRole);
-    return stored.isValid() ? stored.toByteArray().toStdString() : platform::FromQt(node->text(0));
-}
-
-std::unique_ptr<TVArr> LoadPackedResource(const char* name) {
-    return TVDataMng().LoadFromPackedResource(name);
-}
-
 TVTelevision::TVTelevision(TVArr* catalogue, QTreeWidget* treeView, QTreeWidget* listView)
     : TelevisionCatalogue(catalogue),
       TelevisionTreeView(treeView),

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/TVArrUnit.h"
+#include "video/VideoCatalogueUnit.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -57,15 +58,5 @@ class TVTelevision {
     std::map<const TVArr*, std::vector<TVArr*>> m_channels;  // genre child -> records
     std::vector<TVArr*> m_skipped;
 };
-
-// Decodes one packed catalogue resource (zlib, then the resource key) into a
-// record. Throws on a missing or damaged resource.
-std::unique_ptr<TVArr> LoadPackedResource(const char* name);
-
-// A category node keeps the catalogue's own text of its name (the shown text
-// is converted for display and may not convert back byte for byte).
-inline constexpr int kNodeNameRole = 0x0100 + 2;  // Qt::UserRole + 2
-void SetNodeName(QTreeWidgetItem* node, const std::string& name);
-std::string NodeName(const QTreeWidgetItem* node);
 
 }  // namespace aerolune

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include "platform/browser/TVWebBrowser.h"
 #include "video/MediaPlayerOldVersionDialogFormUnit.h"
 
 namespace aerolune {
@@ -34,32 +33,6 @@ void TelevisionTab::ShowOldVersionDialog() {
 void TelevisionTab::UpdatePosition() {
     if (!m_control || !m_control->parentWidget()) return;
     m_control->SetObjectRects(m_control->parentWidget()->rect(), kEmbedClipRect);
-}
-
-TrailerTab::TrailerTab(QTreeWidget* treeView, QTreeWidget* listView)
-    : m_browser(new platform::WebBrowserControl(nullptr)),
-      m_catalogue(treeView, listView, m_browser) {}
-
-TrailerTab::~TrailerTab() {
-    m_catalogue.MovieTrailersPage.reset();  // the page talks to the browser: it goes first
-    if (m_browser && !m_browser->parentWidget()) delete m_browser.data();
-}
-
-void TrailerTab::SetUrl(const std::string& url) {
-    if (m_catalogue.MovieTrailersPage) m_catalogue.MovieTrailersPage->Url = url;
-}
-
-void TrailerTab::Play() {
-    if (m_catalogue.MovieTrailersPage) m_catalogue.MovieTrailersPage->Play();
-}
-
-void TrailerTab::Stop() {
-    if (m_catalogue.MovieTrailersPage) m_catalogue.MovieTrailersPage->Stop();
-}
-
-void TrailerTab::UpdatePosition() {
-    if (!m_browser || !m_browser->parentWidget()) return;
-    m_browser->SetObjectRects(m_browser->parentWidget()->rect(), kEmbedClipRect);
 }
 
 }  // namespace aerolune

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The TV and Movie Trailers tabs as the main window drives them: catalogue,
-// player widget and play/stop, in one object per tab. The window places the
+// The TV tab as the main window drives it: catalogue, player widget and
+// play/stop (the trailer tab's counterpart is TrailerTabUnit.h). The window places the
 // widgets in its panels and forwards its handlers here. UI thread only.
 #pragma once
 
@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/browser/TVWebBrowser.h"
-#include "video/MovieTrailersUnit.h"
 #include "video/TVMediaPlayerUnit.h"
 #include "video/TelevisionUnit.h"
 
@@ -54,36 +52,6 @@ class TelevisionTab {
     QPointer<platform::MediaPlayerControl> m_control;
     TVMediaPlayer m_player;
     QPointer<TMediaPlayerOldVersionDialogForm> m_dialog;
-};
-
-class TrailerTab {
-  public:
-    TrailerTab(QTreeWidget* treeView, QTreeWidget* listView);
-    ~TrailerTab();
-
-    void MovieTrailersInit() { m_catalogue.MovieTrailersInit(); }
-    void MovieTrailersTreeViewChange(QTreeWidgetItem* node) {
-        m_catalogue.MovieTrailersFillList(node);
-    }
-    // The browser control (MovieTrailersWebBrowser1); cheap until the tab is
-    // first shown, when the engine starts.
-    platform::WebBrowserControl* BrowserWidget() { return m_browser; }
-    bool PageExists() const { return m_catalogue.MovieTrailersPage != nullptr; }
-    void SetUrl(const std::string& url);
-    void Play();
-    // Does nothing before the tab was first shown.
-    void Stop();
-    void UpdatePosition();
-    // The window's ControlStatusCaption.
-    void SetStatusCaption(std::function<void(const std::string&)> caption) {
-        m_catalogue.StatusCaption = std::move(caption);
-    }
-
-    TVMovieTrailers& Catalogue() { return m_catalogue; }
-
-  private:
-    QPointer<platform::WebBrowserControl> m_browser;
-    TVMovieTrailers m_catalogue;
 };
 
 }  // namespace aerolune

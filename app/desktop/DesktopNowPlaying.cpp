@@ -13,6 +13,7 @@ void DesktopNowPlaying::start(Kind kind, const QString& station, const QString& 
     m_station = station;
     m_url = url;
     m_title.clear();
+    m_artUrl.clear();
     m_dropped.clear();
     ++m_track;
     Q_EMIT metadataChanged();
@@ -22,6 +23,12 @@ void DesktopNowPlaying::setState(State state) {
     if (state == m_state) return;
     m_state = state;
     Q_EMIT stateChanged(state);
+}
+
+void DesktopNowPlaying::setArtUrl(const QString& artUrl) {
+    if (artUrl == m_artUrl) return;
+    m_artUrl = artUrl;
+    Q_EMIT metadataChanged();
 }
 
 void DesktopNowPlaying::setStationIfEmpty(const QString& station) {

@@ -28,6 +28,8 @@ class DesktopNowPlaying final : public QObject {
     QString station() const { return m_station; }
     QString title() const { return m_title; }
     QString url() const { return m_url; }
+    // A file: address of the station's logo; empty without one.
+    QString artUrl() const { return m_artUrl; }
     int volume() const { return m_volume; }
     // Counts the tracks started; a new track id for each.
     quint64 track() const { return m_track; }
@@ -36,6 +38,8 @@ class DesktopNowPlaying final : public QObject {
     // title is cleared. The state follows separately.
     void start(Kind kind, const QString& station, const QString& url);
     void setState(State state);
+    // The logo of what plays (cleared by start()).
+    void setArtUrl(const QString& artUrl);
     // The station name, when the stream names itself later (kept otherwise).
     void setStationIfEmpty(const QString& station);
     // A song title of the stream. An empty title only clears it; a repeat of
@@ -50,7 +54,7 @@ class DesktopNowPlaying final : public QObject {
 
   Q_SIGNALS:
     void stateChanged(aerolune::DesktopNowPlaying::State state);
-    // Station, title, address or track changed.
+    // Station, title, address, logo or track changed.
     void metadataChanged();
     // A new, non-empty song title (station() is its station).
     void newTitle(const QString& title);
@@ -59,7 +63,7 @@ class DesktopNowPlaying final : public QObject {
   private:
     State m_state = State::Stopped;
     Kind m_kind = Kind::None;
-    QString m_station, m_title, m_url;
+    QString m_station, m_title, m_url, m_artUrl;
     QString m_dropped;  // the title shown when the stream dropped
     int m_volume = 0;
     quint64 m_track = 0;

@@ -84,6 +84,7 @@ QVariantMap MprisPlayerAdaptor::metadata() const {
             map.insert(QStringLiteral("xesam:artist"), QStringList{now->station()});
     }
     if (!now->url().isEmpty()) map.insert(QStringLiteral("xesam:url"), now->url());
+    if (!now->artUrl().isEmpty()) map.insert(QStringLiteral("mpris:artUrl"), now->artUrl());
     return map;
 }
 

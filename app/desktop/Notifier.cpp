@@ -63,8 +63,8 @@ QString Notifier::bodyText(const QString& body) {
     return m_markup.value_or(true) ? body.toHtmlEscaped() : body;
 }
 
-void Notifier::ShowSong(const QString& summary, const QString& body) {
-    const Message message{summary, body};
+void Notifier::ShowSong(const QString& summary, const QString& body, const QString& image) {
+    const Message message{summary, body, image};
     if (m_songPending) {
         // The id of the notification to replace is still on its way: the
         // latest title follows when it has come.
@@ -75,7 +75,7 @@ void Notifier::ShowSong(const QString& summary, const QString& body) {
 }
 
 void Notifier::Show(const QString& summary, const QString& body) {
-    send(Message{summary, body}, false);
+    send(Message{summary, body, {}}, false);
 }
 
 void Notifier::send(const Message& message, bool song) {
@@ -85,6 +85,7 @@ void Notifier::send(const Message& message, bool song) {
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("aerolune"));
     if (song) hints.insert(QStringLiteral("category"), QStringLiteral("x-aerolune.song"));
+    if (!message.image.isEmpty()) hints.insert(QStringLiteral("image-path"), message.image);
     call << QStringLiteral("Aerolune") << (song ? m_songId : 0u) << QStringLiteral("aerolune")
          << message.summary << bodyText(message.body) << QStringList() << hints << -1;
     const QDBusPendingCall pending = m_bus.asyncCall(call, kCallTimeoutMs);

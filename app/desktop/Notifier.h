@@ -26,8 +26,9 @@ class Notifier final : public QObject {
 
     // A notification service runs (or the bus can start one).
     bool Available() const;
-    // The song notification: replaces the previous one.
-    void ShowSong(const QString& summary, const QString& body);
+    // The song notification: replaces the previous one. `image`: a file:
+    // address of the station's logo, or empty for the program's icon.
+    void ShowSong(const QString& summary, const QString& body, const QString& image = {});
     // A separate notification (the welcome message).
     void Show(const QString& summary, const QString& body);
     // The server's id of the song notification (0 before the first reply).
@@ -35,7 +36,7 @@ class Notifier final : public QObject {
 
   private:
     struct Message {
-        QString summary, body;
+        QString summary, body, image;
     };
     void send(const Message& message, bool song);
     QString bodyText(const QString& body);

@@ -37,13 +37,14 @@ std::vector<int> selectedRows(const QTableView* view) {
 RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("RecentlyPlayedWindow"));
-    setWindowTitle(QStringLiteral("Recently Played"));
+    setWindowTitle(tr("Recently Played"));
     resize(560, 360);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     HistoryView = new QTableView(this);
     HistoryView->setObjectName(QStringLiteral("HistoryView"));
     HistoryView->setModel(history);
+    HistoryView->setAccessibleName(tr("Songs played"));
     HistoryView->setSelectionBehavior(QAbstractItemView::SelectRows);
     HistoryView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     HistoryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,8 +66,8 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
 
     // Ctrl+C is taken from the table itself (see eventFilter), which would
     // otherwise copy only the current cell.
-    CopyTitleAction = new QAction(QStringLiteral("Copy Title\tCtrl+C"), this);
-    CopyRowAction = new QAction(QStringLiteral("Copy Time, Station and Title"), this);
+    CopyTitleAction = new QAction(tr("Copy Title\tCtrl+C"), this);
+    CopyRowAction = new QAction(tr("Copy Time, Station and Title"), this);
     HistoryView->addAction(CopyTitleAction);
     HistoryView->addAction(CopyRowAction);
     HistoryView->installEventFilter(this);

@@ -4,6 +4,7 @@
 
 #include "app/desktop/SleepInhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -14,7 +15,10 @@ namespace aerolune {
 namespace {
 
 constexpr int kCallTimeoutMs = 10000;
-const QString kReason = QStringLiteral("Playing media");
+// Shown by the desktop beside the program's name, in the user's language.
+QString reason() {
+    return QCoreApplication::translate("aerolune::SleepInhibitor", "Playing media");
+}
 
 bool hasService(const QDBusConnection& bus, const QString& name) {
     return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(name);
@@ -50,7 +54,7 @@ void SleepInhibitor::inhibitScreenSaver() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/ScreenSaver"),
                                        service, QStringLiteral("Inhibit"));
-    call << QStringLiteral("Aerolune") << kReason;
+    call << QStringLiteral("Aerolune") << reason();
     m_screenSaverPending = true;
     auto* watcher = new QDBusPendingCallWatcher(m_session.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
@@ -81,7 +85,7 @@ void SleepInhibitor::inhibitLogin() {
     QDBusMessage call = QDBusMessage::createMethodCall(
         service, QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep:idle") << QStringLiteral("Aerolune") << kReason
+    call << QStringLiteral("sleep:idle") << QStringLiteral("Aerolune") << reason()
          << QStringLiteral("block");
     m_loginPending = true;
     auto* watcher = new QDBusPendingCallWatcher(m_system->asyncCall(call, kCallTimeoutMs), this);

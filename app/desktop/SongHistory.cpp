@@ -133,11 +133,11 @@ QVariant SongHistory::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case TimeColumn:
-            return QStringLiteral("Time");
+            return tr("Time");
         case StationColumn:
-            return QStringLiteral("Station");
+            return tr("Station");
         case TitleColumn:
-            return QStringLiteral("Title");
+            return tr("Title");
         default:
             return {};
     }

@@ -2,15 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The TV and Movie Trailers players as a module of their own.
+// The TV and Movie Trailers players as modules of their own.
 //
-// The browser engine, OpenGL video and the media player control live in a
-// shared library (libaerolune-video.so) that the program opens the first time
-// one of those tabs needs its player, so a radio-only run never maps them.
-// The library exports one C entry point that hands out this table; the
-// program checks the ABI number before using it. The module uses the
-// program's own records, catalogue and message box code (the program exports
-// them), so both sides share one configuration store and one set of resources.
+// Two shared libraries that the program opens the first time a tab needs its
+// player, so a radio-only run maps neither, and the TV tab never maps the
+// browser engine:
+//  - libaerolune-video.so: the TV tab (the media player control on libmpv,
+//    OpenGL video where a GPU draws it);
+//  - libaerolune-trailers.so: the Movie Trailers tab (the browser engine).
+// Each exports one C entry point that hands out its table; the program checks
+// the ABI number before using it. The modules use the program's own records,
+// catalogue and message box code (the program exports them), so all share one
+// configuration store and one set of resources.
 //
 // Threads: UI thread only.
 #pragma once
@@ -22,10 +25,13 @@
 
 namespace aerolune {
 
-// Bumped whenever this table or the seams it returns change shape.
-inline constexpr int kVideoModuleAbi = 1;
+// Bumped whenever these tables or the seams they return change shape.
+inline constexpr int kVideoModuleAbi = 2;
+
 inline constexpr const char* kVideoModuleEntry = "aerolune_video_module";
 inline constexpr const char* kVideoModuleFile = "libaerolune-video.so";
+inline constexpr const char* kTrailerModuleEntry = "aerolune_trailer_module";
+inline constexpr const char* kTrailerModuleFile = "libaerolune-trailers.so";
 
 struct VideoModule {
     int abi = kVideoModuleAbi;
@@ -33,6 +39,10 @@ struct VideoModule {
     // "null" or "pcm:FILE" (the program's --audio-output).
     std::unique_ptr<TelevisionHost> (*createTelevision)(const VideoContext& context,
                                                         const std::string& audioOutput) = nullptr;
+};
+
+struct TrailerModule {
+    int abi = kVideoModuleAbi;
     // The trailer tab's catalogue and page.
     std::unique_ptr<TrailerHost> (*createTrailers)(const VideoContext& context) = nullptr;
 };
@@ -40,6 +50,7 @@ struct VideoModule {
 }  // namespace aerolune
 
 extern "C" {
-// The module's entry point; never NULL.
+// The modules' entry points; never NULL.
 const aerolune::VideoModule* aerolune_video_module();
+const aerolune::TrailerModule* aerolune_trailer_module();
 }

@@ -4,13 +4,17 @@
 
 #include "platform/browser/TVWebBrowser.h"
 
+#include "platform/glprobe/OpenGlProbe.h"
 #include "platform/qtwidgets/TVObjectRects.h"
 
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +24,17 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+// QtWebEngine's own start-up step (it normally runs before the application
+// object when the engine is linked into the program): the shared OpenGL
+// context. Exported by libQt6WebEngineCore.
+namespace QtWebEngineCore {
+void initialize();
+}
+
+// Qt's shared OpenGL context, as the engine reads it (exported by libQt6Gui).
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace aerolune::platform {
 
@@ -111,11 +126,61 @@ QString jsString(const std::string& text) {
 
 }  // namespace
 
+std::string BrowserEngineFlags(bool softwareOpenGl, bool sandboxed) {
+    // One renderer for the one page (Chromium otherwise keeps a spare one
+    // started ahead of the next page), and the sound service in this process
+    // rather than in one of its own. Not --single-process: its renderer cannot
+    // be started again once the engine's page has been shut down.
+    std::string flags =
+        "--renderer-process-limit=1 "
+        "--disable-features=SpareRendererForSitePerProcess,AudioServiceOutOfProcess";
+    if (softwareOpenGl) flags += " --disable-gpu --disable-gpu-compositing";
+    // The zygote processes exist to start sandboxed renderers.
+    if (!sandboxed) flags += " --no-zygote";
+    return flags;
+}
+
 void PrepareBrowserEngine() {
     // Chromium will not start as root with its sandbox on.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    static bool done = false;
+    if (done || !QCoreApplication::instance()) return;
+    done = true;
+    bool software = ProbeOpenGl() != OpenGl::Hardware;
+    if (!software) {
+        // The shared OpenGL context the engine's compositor renders with: its
+        // own start-up step makes it only before the application object, so
+        // it is made here when that did not happen. Without it, software.
+        QtWebEngineCore::initialize();
+        if (!qt_gl_global_share_context()) {
+            auto* context = new QOpenGLContext;  // lives as long as the program
+            if (context->create())
+                qt_gl_set_global_share_context(context);
+            else
+                delete context;
+        }
+        software = qt_gl_global_share_context() == nullptr;
+    }
+    // Flags the user gave come last, so they win.
+    const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const bool sandboxed = qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 0 &&
+                           !given.contains("--no-sandbox");
+    QByteArray flags = QByteArray::fromStdString(BrowserEngineFlags(software, sandboxed));
+    if (!given.isEmpty()) flags += ' ' + given;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    if (!software) return;
+    // Qt Quick paints the page's frames in software. The engine still asks
+    // for a shared context's format at its start: it gets one that is never
+    // created, so no OpenGL driver is loaded.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!qt_gl_global_share_context()) qt_gl_set_global_share_context(new QOpenGLContext);
+    // The engine also makes an offscreen surface at its start; on X11 that
+    // alone would load the driver through GLX, unless Qt's GLX support (not
+    // yet started: nothing in this process draws with OpenGL) stays off.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 const std::string& PluginEmulationScript() {
@@ -126,6 +191,8 @@ const std::string& PluginEmulationScript() {
 WebBrowserControl::WebBrowserControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background-color: black;");
+    // Grows with its panel; the page fits its clip into whatever size it gets.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_loadWatchdog = new QTimer(this);
@@ -135,10 +202,19 @@ WebBrowserControl::WebBrowserControl(QWidget* parent) : QWidget(parent) {
 }
 
 WebBrowserControl::~WebBrowserControl() {
+    Shutdown();
+}
+
+void WebBrowserControl::Shutdown() {
+    m_queue.clear();
+    m_loading = false;
+    m_loadWatchdog->stop();
+    m_alive = std::make_shared<int>(0);  // answers still on their way are dropped
     // The page must go before its profile.
     delete m_view;
     m_view = nullptr;
     delete m_profile;
+    m_profile = nullptr;
 }
 
 QWebEngineView* WebBrowserControl::view() {
@@ -199,6 +275,15 @@ void WebBrowserControl::Evaluate(const std::string& expression, PropertyCallback
     const std::string source = "(function(){try{return [String(eval(" +
                                jsString(expression).toStdString() + "))];}catch(e){return [];}})()";
     enqueue({Operation::Script, source, std::move(callback)});
+}
+
+void WebBrowserControl::evaluateTagged(int tag, const QString& expression) {
+    QPointer<WebBrowserControl> self(this);
+    Evaluate(expression.toStdString(), [self, tag](std::optional<std::string> value) {
+        if (self)
+            Q_EMIT self->evaluated(tag, QString::fromStdString(value.value_or("")),
+                                   value.has_value());
+    });
 }
 
 void WebBrowserControl::SetObjectRects(const QRect& position, const QRect& clip) {

@@ -37,10 +37,18 @@ class QWebEngineProfile;
 namespace aerolune::platform {
 
 // Sets what the browser engine needs before it starts: the Chromium sandbox
-// off when running as root (it refuses to start otherwise), software
-// rendering flags, shared GL contexts. Call before the QApplication is
-// constructed; calling it later still covers the environment variables.
+// off when running as root (it refuses to start otherwise), and the engine's
+// command line (BrowserEngineFlags). Runs before the first page; it sets no
+// application attribute (shared OpenGL contexts would start OpenGL in every
+// run of the program, for a tab that may never be shown).
 void PrepareBrowserEngine();
+
+// The browser engine's extra command line: one renderer process, no spare
+// one, the sound service in this process; no zygote processes when the
+// sandbox is off; and, where OpenGL is a software renderer or missing, no GPU
+// use at all (the page's frames are composed in software and painted by Qt
+// Quick's software renderer, so no OpenGL driver is loaded).
+std::string BrowserEngineFlags(bool softwareOpenGl, bool sandboxed);
 
 // The emulation script injected into every page (also usable on its own).
 const std::string& PluginEmulationScript();
@@ -56,6 +64,10 @@ class WebBrowserControl final : public QWidget {
 
     // True once the engine view exists.
     bool created() const { return m_view != nullptr; }
+    // Ends the page and its renderer process (view, page and profile go);
+    // pending operations are dropped and late answers ignored. The next
+    // operation starts a new view on a blank page.
+    void Shutdown();
     // The engine view, created on demand.
     QWebEngineView* view();
     QWebEngineView* existingView() const { return m_view; }
@@ -84,8 +96,14 @@ class WebBrowserControl final : public QWidget {
     // Operations still waiting for a load to finish.
     int pendingOperations() const { return static_cast<int>(m_queue.size()); }
 
+    // Evaluate for callers that know this control only through its
+    // meta-object (diagnostic tools): the answer comes as evaluated().
+    Q_INVOKABLE void evaluateTagged(int tag, const QString& expression);
+
   Q_SIGNALS:
     void loadFinished(bool ok);
+    // Answer of evaluateTagged: ok false when the evaluation failed.
+    void evaluated(int tag, const QString& value, bool ok);
 
   private:
     struct Operation {

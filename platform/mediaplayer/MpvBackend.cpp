@@ -7,6 +7,7 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -209,10 +210,48 @@ void MpvBackend::reportFailure() {
 }
 
 std::string MpvBackend::describeFailure(bool wasPlaying) const {
-    std::string reason = mpv::ClassifyFailure(0, m_log.Lines()).reason;
-    std::string text = wasPlaying ? "The stream broke off" : "Cannot open the media";
-    if (!reason.empty()) text += ": " + reason;
-    return text;
+    return FailureText(wasPlaying, m_failure ? m_failure->code : 0, m_log.Lines());
+}
+
+std::string FailureText(bool wasPlaying, int mpvError, const std::vector<std::string>& log) {
+    using mpv::FailureKind;
+    const mpv::Failure failure = mpv::ClassifyFailure(mpvError, log);
+    const auto said = [&](const char* text) {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    const char* reason = nullptr;
+    if (failure.kind == FailureKind::TimedOut) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the server did not answer in time");
+    } else if (failure.kind == FailureKind::NotFound) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the stream was not found on the server");
+    } else if (said("HTTP error 401") || said("HTTP error 403")) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the server refused access to the stream");
+    } else if (said("HTTP error ")) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the server reported an error");
+    } else if (failure.kind == FailureKind::Refused || said("No route to host") ||
+               said("Name or service not known") || said("Failed to resolve hostname") ||
+               said("Network is unreachable") || said("Failed to open")) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the server could not be reached");
+    } else if (said("No such file or directory")) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the file was not found");
+    } else if (said("Permission denied")) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the file could not be read");
+    } else if (failure.kind == FailureKind::UnknownFormat || said("Invalid data found")) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl",
+                                   "the stream is in a format the player cannot play");
+    } else if (failure.kind == FailureKind::NoAudioOutput) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "no sound output could be opened");
+    } else if (failure.kind == FailureKind::NothingToPlay) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the address holds nothing to play");
+    } else if (wasPlaying) {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the connection was lost");
+    } else {
+        reason = QT_TRANSLATE_NOOP("MediaPlayerControl", "the media could not be opened");
+    }
+    return std::string(wasPlaying ? "The stream broke off" : "Cannot open the media") + ": " +
+           QCoreApplication::translate("MediaPlayerControl", reason).toStdString();
 }
 
 // ---- render view ----------------------------------------------------------

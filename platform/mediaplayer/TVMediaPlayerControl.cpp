@@ -11,9 +11,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -35,23 +32,6 @@ std::string controlVersion() {
     return "12.0." + std::to_string(api >> 16) + "." + std::to_string(api & 0xffff);
 }
 
-// Whether OpenGL works here, and whether its renderer is a software one.
-OpenGl probeOpenGl() {
-    QOpenGLContext context;
-    if (!context.create()) return OpenGl::None;
-    QOffscreenSurface surface;
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface)) return OpenGl::None;
-    const auto* text = context.functions()->glGetString(GL_RENDERER);
-    const QString renderer =
-        text ? QString::fromLatin1(reinterpret_cast<const char*>(text)) : QString();
-    context.doneCurrent();
-    for (const char* software : {"llvmpipe", "softpipe", "swrast"})
-        if (renderer.contains(QLatin1String(software), Qt::CaseInsensitive))
-            return OpenGl::Software;
-    return OpenGl::Hardware;
-}
-
 VideoOutput chooseOutput(VideoOutput wanted) {
     if (wanted != VideoOutput::Auto) return wanted;
     if (const char* env = std::getenv("AEROLUNE_VIDEO_OUTPUT")) {
@@ -62,7 +42,7 @@ VideoOutput chooseOutput(VideoOutput wanted) {
     }
     const std::string platform = QGuiApplication::platformName().toStdString();
     if (platform != "xcb" && platform != "wayland") return VideoOutput::Null;
-    return ResolveVideoOutput(platform, probeOpenGl());
+    return ResolveVideoOutput(platform, ProbeOpenGl());
 }
 
 // How often the watchdog looks for progress.
@@ -95,6 +75,8 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
     setAttribute(Qt::WA_OpaquePaintEvent);
     setStyleSheet("background-color: black;");
     setContextMenuPolicy(Qt::NoContextMenu);  // enableContextMenu false
+    // Grows with its panel (the window can be enlarged); the picture is fitted inside.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/glprobe/OpenGlProbe.h"
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -111,11 +113,15 @@ struct MediaPlayerOptions {
     int stallTimeoutMs = 15000;
 };
 
-enum class OpenGl { None, Software, Hardware };
-
 // The output Auto resolves to on a platform ("xcb", "wayland", ...), given
 // whether OpenGL works there and how it renders.
 VideoOutput ResolveVideoOutput(const std::string& platform, OpenGl openGl);
+
+// The error line for the user when an address fails: the old control's first
+// words ("Cannot open the media" / "The stream broke off"), then a plain
+// reason read from libmpv's error code (MPV_ERROR_*) and the address's log
+// lines.
+std::string FailureText(bool wasPlaying, int mpvError, const std::vector<std::string>& log);
 
 class MpvBackend;
 class MpvRenderView;

@@ -6,7 +6,9 @@
 // with the real stream engine against a loopback ICY server: MPRIS2
 // properties and signals follow the stream and drive the player, a fake
 // notification server gets one Notify per new title (replaced in place), a
-// fake screen saver is inhibited while the radio plays.
+// fake screen saver is inhibited while the radio plays, and a directory
+// station's logo is the Station row's icon, the MPRIS art and the
+// notification's image.
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -16,8 +18,11 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QSlider>
 #include <QThread>
+#include <QUrl>
 #include <csignal>
 #include <cstdio>
 
@@ -25,8 +30,16 @@
 #include "AppTestSupport.h"
 #include "PrivateBus.h"
 #include "app/Backends.h"
+#include "app/RadioSearchBox.h"
+#include "app/SkinImages.h"
+#include "app/StationLogoIcons.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/SongHistory.h"
+#include "radio/StationLogos.h"
+#ifndef Q_MOC_RUN  // moc misreads this header's namespaces; it holds no Q_OBJECT
+#include "tests/support/DirectoryServer.h"
+#endif
+#include "tests/support/LogoImages.h"
 #include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
@@ -39,13 +52,14 @@ class FakeNotifications final : public QObject {
     struct Call {
         uint replacesId;
         QString summary, body;
+        QVariantMap hints;
     };
     std::vector<Call> calls;
 
   public Q_SLOTS:
     uint Notify(const QString&, uint replacesId, const QString&, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap&, int) {
-        calls.push_back({replacesId, summary, body});
+                const QString& body, const QStringList&, const QVariantMap& hints, int) {
+        calls.push_back({replacesId, summary, body, hints});
         return replacesId ? replacesId : 7;
     }
     QStringList GetCapabilities() {
@@ -286,6 +300,67 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     EXPECT_TRUE(WaitFor([&] {
         return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
     }));
+}
+
+TEST_F(DesktopBusTest, ADirectoryStationsLogoIsTheStationRowsIconTheArtAndTheSongImage) {
+    IcyServer::Options o;
+    o.titles = {"Artist - First Song", "Artist - Next Song"};
+    IcyServer stream(o);
+    DirectoryServer directory("http://127.0.0.1:" + std::to_string(stream.port()));
+    // The logo comes late: the station plays before it is there.
+    const std::string logo =
+        directory.SetFile("jazz.png", ImageBytes(Qt::red, 64, 64), "image/png", 800);
+    directory.SetFavicon(1, logo);  // "Loopback Jazz"
+    startWithRealEngine("null", [&] {
+        Config().GetChild(keys::kOptions)->SetValue(keys::kOptDirectoryUrl, directory.base());
+        form->AttachDesktopBus(*app, nullptr);
+    });
+    PropertiesLog changes;
+    ASSERT_TRUE(peer->connect(QString::fromUtf8(kMprisService), QString::fromUtf8(kMprisPath),
+                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QStringLiteral("PropertiesChanged"), &changes,
+                              SLOT(changed(QString, QVariantMap, QStringList))));
+
+    form->RadioSearchEdit->setText(QStringLiteral("loopback"));
+    int row = -1;
+    ASSERT_TRUE(WaitFor([&] {
+        for (int i = 0; i < form->RadioListView1->topLevelItemCount(); ++i)
+            if (form->RadioListView1->topLevelItem(i)->text(0) == "Loopback Jazz") row = i;
+        return row >= 0;
+    }));
+    selectRow(form->RadioListView1, row);
+    callPlayer(kMprisPlayerInterface, "Play");
+
+    const std::string file =
+        LogoCache(Config().GetValue(keys::kPathData) + kLogoFolder).FileFor(logo);
+    const QString art = QUrl::fromLocalFile(QString::fromStdString(file)).toString();
+    EXPECT_TRUE(WaitFor([&] {
+        return metadataOf(changes.latest).value(QStringLiteral("mpris:artUrl")).toString() == art;
+    })) << "art: "
+        << metadataOf(changes.latest)
+               .value(QStringLiteral("mpris:artUrl"))
+               .toString()
+               .toStdString();
+    EXPECT_EQ(property("Metadata").toMap().value(QStringLiteral("mpris:artUrl")).toString(), art);
+    EXPECT_TRUE(QImage(QString::fromStdString(file)).pixelColor(32, 32) == QColor(Qt::red));
+    const QImage rowIcon =
+        form->ControlListView1->topLevelItem(1)->icon(2).pixmap(QSize(16, 16)).toImage();
+    EXPECT_EQ(rowIcon.convertToFormat(QImage::Format_ARGB32).pixelColor(8, 8), QColor(Qt::red));
+
+    // The notification of a song that comes after the logo shows it.
+    EXPECT_TRUE(WaitFor([&] {
+        return std::any_of(notifications.calls.begin(), notifications.calls.end(), [&](auto& c) {
+            return c.hints.value(QStringLiteral("image-path")).toString() == art;
+        });
+    }));
+
+    // Stopped, nothing shows it.
+    callPlayer(kMprisPlayerInterface, "Stop");
+    EXPECT_TRUE(WaitFor([&] {
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
+    }));
+    EXPECT_TRUE(form->ControlListView1->topLevelItem(1)->icon(2).isNull());
+    EXPECT_FALSE(property("Metadata").toMap().contains(QStringLiteral("mpris:artUrl")));
 }
 
 TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {

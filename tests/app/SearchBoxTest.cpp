@@ -5,7 +5,8 @@
 // The Radio tab's search box: filtering the catalogue, favorites and own
 // stations as the user types, the online directory's results below them
 // (from a loopback directory), favorites on the filtered rows, the play
-// report, offline with the cached results, damaged replies and the options.
+// report, offline with the cached results, damaged replies, the options and
+// the stations' logos.
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +17,14 @@
 #include "AppTestSupport.h"
 #include "app/CommandLine.h"
 #include "app/RadioSearchBox.h"
+#include "app/SkinImages.h"
+#include "app/StationLogoIcons.h"
 #include "app/optionsFormUnit.h"
 #include "core/TVCodepage.h"
 #include "radio/StationDirectory.h"
+#include "radio/StationLogos.h"
 #include "tests/support/DirectoryServer.h"
+#include "tests/support/LogoImages.h"
 #include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
@@ -300,6 +305,69 @@ TEST_F(SearchBoxTest, CommandLineAndEnvironmentChooseTheDirectoryForOneRun) {
     // Only for that run: the settings keep the user's own address.
     EXPECT_NE(Config().GetChild(keys::kOptions)->GetValue(keys::kOptDirectoryUrl),
               fromEnvironment.base());
+}
+
+// What a row's icon shows, as a small picture.
+QImage iconImage(const QIcon& icon) {
+    return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(SearchBoxTest, DirectoryLogosShowBesideTheirStationsAndRefusedOnesShowTheProgramIcon) {
+    DirectoryServer server;
+    // "Fixture Station 27" finds 270 to 279 (27, 272 and 279 are broken).
+    const std::string good = server.SetFile("red.png", ImageBytes(Qt::red, 48, 48), "image/png");
+    const std::map<int, std::string> refused = {
+        {271, server.SetFile("broken.png", BrokenPng(), "image/png")},
+        {273, server.SetFile("big.png", OversizedPng(), "image/png")},
+        {274, server.SetFile("page.png", NotAnImage(), "text/html")},
+    };
+    server.SetFavicon(270, good);
+    for (const auto& [n, url] : refused) server.SetFavicon(n, url);
+    start(server.base());
+    const QImage programIcon = iconImage(ApplicationImage());
+
+    // Catalogue rows carry the program's icon.
+    selectNode("Jazz");
+    ASSERT_GT(form->RadioListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(iconImage(form->RadioListView1->topLevelItem(0)->icon(0)), programIcon);
+
+    typeAndWait(QStringLiteral("Fixture Station 27"));
+    StationLogoIcons* logos = form->RadioSearch()->Logos();
+    ASSERT_TRUE(WaitFor([&] {
+        return logos->Answered(good) && std::all_of(refused.begin(), refused.end(), [&](auto& r) {
+                   return logos->Answered(r.second);
+               });
+    }));
+    const auto rowIcon = [&](int n) {
+        const int row = rowOf(QString::fromStdString("Fixture Station " + std::to_string(n)));
+        EXPECT_GE(row, 0) << n;
+        return row < 0 ? QImage() : iconImage(form->RadioListView1->topLevelItem(row)->icon(0));
+    };
+    const QImage logo = rowIcon(270);
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_NE(logo, programIcon);
+    EXPECT_EQ(logo.pixelColor(8, 8), QColor(Qt::red));
+    for (int n : {275, 271, 273, 274}) EXPECT_EQ(rowIcon(n), programIcon) << n;
+    const std::string cached = Config().GetValue(keys::kPathData) + kLogoFolder;
+    EXPECT_EQ(logos->ArtUrl(good).toStdString(), "file://" + LogoCache(cached).FileFor(good));
+    for (const auto& [n, url] : refused) EXPECT_TRUE(logos->ArtUrl(url).isEmpty()) << n;
+
+    // The next run finds the logo in the cache and asks for no refused one
+    // again (within the day).
+    const int asked = server.requests();
+    StationLogoIcons again(cached);
+    again.SetAllowLocal(true);
+    again.Icon(good);
+    for (const auto& [n, url] : refused) again.Icon(url);
+    ASSERT_TRUE(WaitFor([&] {
+        return again.Answered(good) && std::all_of(refused.begin(), refused.end(), [&](auto& r) {
+                   return again.Answered(r.second);
+               });
+    }));
+    EXPECT_TRUE(again.HasLogo(good));
+    for (const auto& [n, url] : refused) EXPECT_FALSE(again.HasLogo(url)) << n;
+    EXPECT_EQ(server.requests(), asked);
+    EXPECT_EQ(server.hits("/files/broken.png"), 1);
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The video module opened on first use: a radio-only start of the real
+// The video modules opened on first use: a radio-only start of the real
 // program maps neither the browser engine nor OpenGL nor libmpv; the stand-in
-// hosts open the module when their tab needs it and then drive the real
-// players; a missing module leaves the players missing with a clear message.
+// hosts open their tab's module when the tab needs it (the TV one without the
+// browser engine) and then drive the real players; a missing module leaves the
+// players missing with a clear message.
 // This program is linked the way the real one is (it exports its code for the
 // module and does not link the module), and each test runs in its own process.
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ namespace {
 // The libraries of interest mapped into a process, by file name part.
 std::vector<std::string> mapped(const std::string& maps) {
     std::vector<std::string> found;
-    for (const char* name :
-         {"libQt6WebEngine", "libQt6OpenGL", "libmpv.so", "libaerolune-video.so"}) {
+    for (const char* name : {"libQt6WebEngine", "libQt6OpenGL", "libmpv.so", "libaerolune-video.so",
+                             "libaerolune-trailers.so", "libLLVM"}) {
         if (maps.find(name) != std::string::npos) found.push_back(name);
     }
     return found;
@@ -141,8 +142,13 @@ TEST_F(VideoModuleTest, TvHostOpensTheModuleWhenItsTabNeedsThePlayer) {
     EXPECT_STREQ(children.front()->metaObject()->className(),
                  "aerolune::platform::MediaPlayerControl");
     EXPECT_TRUE(host->Usable());
+    // The TV tab's module, without the browser engine or the trailer module.
     const std::vector<std::string> after = mappedHere();
     EXPECT_NE(std::find(after.begin(), after.end(), "libaerolune-video.so"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), "libQt6WebEngine"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), "libaerolune-trailers.so"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), "libLLVM"), after.end());
+    EXPECT_FALSE(TrailerModuleLoaded());
 
     // The player's events reach the handlers given before the module came.
     host->SetUrl("http://127.0.0.1:1/none.m3u8");
@@ -160,10 +166,11 @@ TEST_F(VideoModuleTest, TrailerHostOpensTheModuleWithItsCatalogue) {
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(host->PageExists());
     host->Stop();
-    EXPECT_FALSE(VideoModuleLoaded());
+    EXPECT_FALSE(TrailerModuleLoaded());
 
     host->MovieTrailersInit();
-    ASSERT_TRUE(VideoModuleLoaded());
+    ASSERT_TRUE(TrailerModuleLoaded());
+    EXPECT_FALSE(VideoModuleLoaded());  // the TV tab's module is not needed for trailers
     EXPECT_TRUE(m_boxes.texts.empty());
     EXPECT_GT(m_trailerTree.topLevelItemCount(), 0);
     EXPECT_TRUE(host->PageExists());
@@ -191,6 +198,7 @@ TEST_F(VideoModuleTest, AMissingModuleLeavesThePlayersMissingAndSaysWhy) {
     EXPECT_FALSE(trailers->PageExists());
     trailers->Stop();
     EXPECT_FALSE(VideoModuleLoaded());
+    EXPECT_FALSE(TrailerModuleLoaded());
     ASSERT_EQ(m_boxes.texts.size(), 2u);
     EXPECT_EQ(m_boxes.texts[0].rfind("The TV player could not be loaded.\r\n", 0), 0u);
     EXPECT_NE(m_boxes.texts[0].find("/nonexistent/aerolune-modules"), std::string::npos);

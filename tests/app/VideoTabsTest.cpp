@@ -4,6 +4,7 @@
 
 // The TV and Movie Trailers tabs as the window drives their players: first
 // visits, Play/Stop routing, the player's events and the delayed repositioning.
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QThread>
@@ -41,6 +42,13 @@ TEST_F(VideoTabsTest, TabsBuildTheirCataloguesAndShowThePlayerOnlyOnTv) {
     EXPECT_FALSE(television->widget.isVisible());
     EXPECT_EQ(trailers->inits, 1);
     EXPECT_EQ(trailers->widget.parentWidget(), form->spSkinPanel10);
+    // The page needs no plug-in: nothing on the tab sends the user to get one.
+    for (QLabel* label : form->MovieTrailersSheet->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        EXPECT_FALSE(label->text().contains(QStringLiteral("QuickTime")) ||
+                     label->text().contains(QStringLiteral("Download Here")))
+            << label->text().toStdString();
+    }
     showTab(form->RadioSheet);
     EXPECT_EQ(form->ControlListView1->height(), 50);
     // Changing tabs neither plays nor stops.

@@ -29,6 +29,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/desktop/RecentlyPlayedWindow.h"
 #include "app/desktop/SongHistory.h"
@@ -41,6 +42,7 @@
 #include "radio/AddUserStationFormUnit.h"
 #include "radio/RadioUnit.h"
 #include "tests/app/ScreenshotSupport.h"
+#include "video/MediaPlayerOldVersionDialogFormUnit.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --mute-audio");
     platform::PrepareBrowserEngine();
     QApplication app(argc, argv);
+    // In the user's language (LANG=de_DE.UTF-8 ...), as the program.
+    InstallTranslations();
     QTemporaryDir folder;
     const QString out = test::StartScreenshots(argc, argv, folder);
     if (out.isEmpty()) return 2;
@@ -170,10 +174,15 @@ int main(int argc, char** argv) {
         options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(0));
         QApplication::processEvents();
         test::SaveScreenshot(&options, out + "/options-dialog.png");
-        options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(
-            options.OptionsTreeView->topLevelItemCount() - 1));
-        QApplication::processEvents();
-        test::SaveScreenshot(&options, out + "/options-about.png");
+        // Every other page too (the last is About).
+        for (int page = 1; page < options.OptionsTreeView->topLevelItemCount(); ++page) {
+            options.OptionsTreeView->setCurrentItem(options.OptionsTreeView->topLevelItem(page));
+            QApplication::processEvents();
+            const bool about = page == options.OptionsTreeView->topLevelItemCount() - 1;
+            test::SaveScreenshot(
+                &options, about ? out + "/options-about.png"
+                                : out + QStringLiteral("/options-page-%1.png").arg(page + 1));
+        }
     }
     {
         TAddUserStationForm station(&form);
@@ -200,6 +209,12 @@ int main(int argc, char** argv) {
         feedback.show();
         QApplication::processEvents();
         test::SaveScreenshot(&feedback, out + "/feedback-dialog.png");
+    }
+    {
+        TMediaPlayerOldVersionDialogForm warning(&form);
+        warning.show();
+        QApplication::processEvents();
+        test::SaveScreenshot(&warning, out + "/tv-warning-dialog.png");
     }
     form.hide();
     return 0;

@@ -7,12 +7,14 @@
 // screenshot of the whole window while each plays. Run it on a real display
 // server (xvfb-run -a -s "-screen 0 1280x800x24"):
 //
-//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N] [--size WxH]
+//   aerolune-video-tabs-demo [--out FOLDER] [--seconds N] [--only tv|trailers] [--size WxH]
 //
 // --out: where tv-tab-playing.png and trailers-tab-playing.png go (default:
 // the source tree's docs/screenshots). --seconds N: after each screenshot keep
 // playing N seconds and print the CPU use and peak memory of the whole process
-// tree (the browser engine's helper processes included) over that time.
+// tree (the browser engine's helper processes included) over that time, the
+// same for mpv on the same stream or clip at the same size, and the ratios.
+// --only: one tab alone, in a process that never started the other's player.
 //
 // Media: made with ffmpeg into a temporary folder at start and served from
 // 127.0.0.1 on an ephemeral port. Exits 0 only when both tabs played, were
@@ -35,6 +37,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,10 +52,10 @@
 #include "app/LogFormUnit.h"
 #include "app/RollUpPanel.h"
 #include "app/Unit1.h"
+#include "app/VideoModuleLoader.h"
 #include "catalogue/BuiltinResources.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
-#include "platform/browser/TVWebBrowser.h"
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
 #include "platform/resources/TVResources.h"
 #include "tests/video/VideoTestSupport.h"
@@ -150,8 +154,24 @@ struct Usage {
 
 // Keeps the event loop running for the given time, measuring the process tree
 // under root (sampled every 0.5 s).
+// CPU time of the calling thread, in seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 Usage measureTree(int root, int seconds) {
-    const test::ProcessTreeUsage first = test::UsageOfProcessTree(root);
+    // Reading the tree's memory (page tables, for PSS) costs CPU of its own;
+    // when the tree is this process, that cost is taken out of its CPU.
+    double samplingSeconds = 0;
+    const auto sample = [&] {
+        const double before = threadCpuSeconds();
+        test::ProcessTreeUsage u = test::UsageOfProcessTree(root);
+        samplingSeconds += threadCpuSeconds() - before;
+        return u;
+    };
+    const test::ProcessTreeUsage first = sample();
     Usage usage;
     usage.peakRssKb = first.rssKb;
     usage.peakPssKb = first.pssKb;
@@ -160,13 +180,15 @@ Usage measureTree(int root, int seconds) {
     test::ProcessTreeUsage last = first;
     while (clock.elapsed() < seconds * 1000LL) {
         test::WaitFor([] { return false; }, 500);
-        last = test::UsageOfProcessTree(root);
+        last = sample();
         usage.peakRssKb = std::max(usage.peakRssKb, last.rssKb);
         usage.peakPssKb = std::max(usage.peakPssKb, last.pssKb);
     }
     usage.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
-    usage.cpu = 100.0 * static_cast<double>(last.ticks - first.ticks) /
-                static_cast<double>(sysconf(_SC_CLK_TCK)) / usage.seconds;
+    double busy =
+        static_cast<double>(last.ticks - first.ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    if (root == getpid()) busy = std::max(0.0, busy - samplingSeconds);
+    usage.cpu = 100.0 * busy / usage.seconds;
     usage.processes = last.processes;
     usage.hwmKb = last.hwmKb;
     return usage;
@@ -174,18 +196,50 @@ Usage measureTree(int root, int seconds) {
 
 void printUsage(const std::string& what, const Usage& u) {
     std::printf(
-        "%s: %d processes, CPU %.1f%% of one core over %.1f s, peak RSS %lld MB, "
+        "%s: %d processes, CPU %.1f%% of one core over %.1f s (the sampling's own cost "
+        "taken out), peak RSS %lld MB, "
         "peak PSS %lld MB (sampled every 0.5 s; sum of per-process RSS peaks %lld MB)\n",
         what.c_str(), u.processes, u.cpu, u.seconds, u.peakRssKb / 1024, u.peakPssKb / 1024,
         u.hwmKb / 1024);
     std::fflush(stdout);
 }
 
+// The heavy libraries mapped into this process, and each process of the tree
+// with its role, resident size and (given an earlier list) its CPU since
+// then: where the cost is.
+void printWhereTheMemoryIs(int root, const std::vector<test::ProcessInfo>& before = {},
+                           double seconds = 0) {
+    std::ifstream in("/proc/self/maps");
+    const std::string maps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string heavy;
+    for (const char* name : {"libLLVM", "_dri.so", "libgallium", "libQt6WebEngineCore",
+                             "libQt6Quick.so", "libaerolune-trailers.so", "libmpv.so"})
+        if (maps.find(name) != std::string::npos) heavy += std::string(" ") + name;
+    std::printf("  mapped here:%s\n",
+                heavy.empty() ? " none of the heavy libraries" : heavy.c_str());
+    for (const test::ProcessInfo& p : test::ProcessesOfTree(root)) {
+        std::string cpu;
+        for (const test::ProcessInfo& b : before)
+            if (b.pid == p.pid && seconds > 0)
+                cpu = ", CPU " +
+                      std::to_string(static_cast<int>(
+                          std::lround(100.0 * static_cast<double>(p.ticks - b.ticks) /
+                                      static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds))) +
+                      "%";
+        if (!cpu.empty() && p.pid == root) cpu += " (the sampling included)";
+        std::printf("  process %d %s: RSS %lld MB%s\n", p.pid, p.role.c_str(), p.rssKb / 1024,
+                    cpu.c_str());
+    }
+    std::fflush(stdout);
+}
+
 // Keeps the event loop running for the given time, measuring the whole tree.
 Usage measure(const char* what, int seconds) {
     if (seconds <= 0) return {};
+    const std::vector<test::ProcessInfo> before = test::ProcessesOfTree(getpid());
     const Usage usage = measureTree(getpid(), seconds);
     printUsage(what, usage);
+    printWhereTheMemoryIs(getpid(), before, usage.seconds);
     return usage;
 }
 
@@ -221,6 +275,16 @@ std::optional<Usage> measureMpv(const std::string& url, const QSize& size,
                    std::to_string(size.height()),
                usage);
     return usage;
+}
+
+void printRatio(const char* what, const Usage& ours, const Usage& mpv, const char* output) {
+    std::printf("%s / mpv: CPU %.2fx, peak RSS %.2fx (output: %s)\n", what,
+                mpv.cpu > 0 ? ours.cpu / mpv.cpu : 0.0,
+                mpv.peakRssKb > 0
+                    ? static_cast<double>(ours.peakRssKb) / static_cast<double>(mpv.peakRssKb)
+                    : 0.0,
+                output);
+    std::fflush(stdout);
 }
 
 const char* outputName(platform::VideoOutput output) {
@@ -265,18 +329,39 @@ void grabWindow(QWidget* window, const QString& file) {
     std::printf("  saved %s (%dx%d)\n", file.toUtf8().constData(), shot.width(), shot.height());
 }
 
-// Runs a script in the trailer page and waits for its answer.
-std::optional<std::string> evaluate(platform::WebBrowserControl* browser,
-                                    const std::string& expression) {
-    bool answered = false;
-    std::optional<std::string> value;
-    browser->Evaluate(expression, [&](std::optional<std::string> v) {
-        value = std::move(v);
-        answered = true;
-    });
-    test::WaitFor([&] { return answered; }, 10000);
-    return value;
-}
+// Runs a script in the trailer page and waits for its answer. The browser
+// control lives in the trailer module, opened at run time: it is reached
+// through its meta-object only.
+class PageScript final : public QObject {
+    Q_OBJECT
+  public:
+    explicit PageScript(QObject* browser) : m_browser(browser) {
+        connect(browser, SIGNAL(evaluated(int, QString, bool)), this,
+                SLOT(answered(int, QString, bool)));
+    }
+    std::optional<std::string> evaluate(const std::string& expression) {
+        const int tag = ++m_tag;
+        m_answer.reset();
+        m_done = false;
+        QMetaObject::invokeMethod(m_browser, "evaluateTagged", Q_ARG(int, tag),
+                                  Q_ARG(QString, QString::fromStdString(expression)));
+        test::WaitFor([&] { return m_done; }, 10000);
+        return m_answer;
+    }
+
+  private Q_SLOTS:
+    void answered(int tag, const QString& value, bool ok) {
+        if (tag != m_tag) return;
+        m_done = true;
+        if (ok) m_answer = value.toStdString();
+    }
+
+  private:
+    QObject* m_browser;
+    int m_tag = 0;
+    bool m_done = false;
+    std::optional<std::string> m_answer;
+};
 
 // "<currentTime> <paused> <videoWidth>" of the page's video, "none" without one.
 constexpr const char* kVideoState =
@@ -289,8 +374,8 @@ struct VideoState {
     int width = 0;
 };
 
-std::optional<VideoState> videoState(platform::WebBrowserControl* browser) {
-    const std::optional<std::string> text = evaluate(browser, kVideoState);
+std::optional<VideoState> videoState(PageScript& page) {
+    const std::optional<std::string> text = page.evaluate(kVideoState);
     if (!text || *text == "none") return std::nullopt;
     std::istringstream in(*text);
     VideoState state;
@@ -332,11 +417,12 @@ void checkFollowsPanel(RollUpPanel* list, QWidget* content, const std::string& w
 }
 
 struct Options {
-    QString out;
-    int seconds = 0;
     // --size WxH: the window enlarged to that size; the pictures are then
     // named tv-tab-enlarged.png and trailers-tab-enlarged.png.
     QSize size;
+    QString out;
+    int seconds = 0;
+    std::string tabs = "both";  // "tv" or "trailers": that tab alone
 };
 
 int run(const Options& options) {
@@ -375,6 +461,8 @@ int run(const Options& options) {
     form.SetBackends(std::move(backends));
     form.Init();
     if (options.size.isValid()) form.resize(options.size);
+    const QString suffix =
+        options.size.isValid() ? QStringLiteral("enlarged") : QStringLiteral("playing");
     form.show();
     form.activateWindow();
     require(test::WaitFor([&] { return form.windowHandle() && form.windowHandle()->isExposed(); },
@@ -382,67 +470,69 @@ int run(const Options& options) {
             "the main window was never shown");
     log.hide();
 
-    // ---- TV tab ----
-    step("TV tab: choosing the channel and pressing Play");
-    form.spSkinPageControl1->setCurrentWidget(form.TelevisionSheet);
-    QApplication::processEvents();
-    QTreeWidgetItem* genre = findRow(form.TelevisionTreeView, QStringLiteral("Local"));
-    require(genre != nullptr, "the TV tree has no \"Local\" genre");
-    click(form.TelevisionTreeView, genre);
-    QTreeWidgetItem* channel =
-        findRow(form.TelevisionSkinListView, QString::fromUtf8(kChannelName));
-    require(channel != nullptr, "the TV list does not show the local channel");
-    click(form.TelevisionSkinListView, channel);
-    auto* player = form.spSkinPanel7->findChild<platform::MediaPlayerControl*>();
-    require(player != nullptr, "the TV tab's player panel holds no media player");
-    std::printf("  player: %s, video output: %s\n", player->versionInfo().c_str(),
-                outputName(player->videoOutput()));
-    form.PlayButtonClick();
-    require(
-        test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; }, kWaitMs),
-        "the TV player never reported Playing (status \"" + player->status() + "\", status row \"" +
-            form.StatusRowText(0) + "\")");
-    const double tvStart = std::max(0.0, timePos(player));
-    require(test::WaitFor([&] { return timePos(player) > tvStart + 2.0; }, kWaitMs),
-            "the TV picture does not move: time-pos stays at " + player->property("time-pos"));
-    require(form.StatusRowText(0) == "Playing",
-            "the status row shows \"" + form.StatusRowText(0) + "\" while the channel plays");
-    std::printf("  playing: time-pos %s, %sx%s, status row \"%s\"\n",
-                player->property("time-pos").c_str(), player->property("video-params/w").c_str(),
-                player->property("video-params/h").c_str(), form.StatusRowText(0).c_str());
-    require(player->isVisible() && player->width() > 100 && player->height() > 100,
-            "the player is not shown in its panel");
-    const QString suffix =
-        options.size.isValid() ? QStringLiteral("enlarged") : QStringLiteral("playing");
-    grabWindow(&form, options.out + "/tv-tab-" + suffix + ".png");
-    const Usage tv = measure("TV tab, 720p HLS", options.seconds);
-    if (options.seconds > 0) {
-        // mpv alone, with our player stopped so that the two do not share the CPU.
-        const QSize size = player->size();
-        form.StopButtonClick();
-        require(test::WaitFor([&] { return player->playState() == platform::PlayState::Stopped; },
-                              kWaitMs),
-                "the TV player does not stop for the comparison");
-        if (const auto mpv = measureMpv(server.url("/hls/index.m3u8"), size, player->videoOutput(),
-                                        options.seconds)) {
-            std::printf("TV tab / mpv: CPU %.2fx, peak RSS %.2fx (output: %s)\n",
-                        mpv->cpu > 0 ? tv.cpu / mpv->cpu : 0.0,
-                        mpv->peakRssKb > 0 ? static_cast<double>(tv.peakRssKb) /
-                                                 static_cast<double>(mpv->peakRssKb)
-                                           : 0.0,
-                        outputName(player->videoOutput()));
-            std::fflush(stdout);
-        }
+    platform::MediaPlayerControl* player = nullptr;
+    if (options.tabs != "trailers") {
+        // ---- TV tab ----
+        step("TV tab: choosing the channel and pressing Play");
+        form.spSkinPageControl1->setCurrentWidget(form.TelevisionSheet);
+        QApplication::processEvents();
+        QTreeWidgetItem* genre = findRow(form.TelevisionTreeView, QStringLiteral("Local"));
+        require(genre != nullptr, "the TV tree has no \"Local\" genre");
+        click(form.TelevisionTreeView, genre);
+        QTreeWidgetItem* channel =
+            findRow(form.TelevisionSkinListView, QString::fromUtf8(kChannelName));
+        require(channel != nullptr, "the TV list does not show the local channel");
+        click(form.TelevisionSkinListView, channel);
+        player = form.spSkinPanel7->findChild<platform::MediaPlayerControl*>();
+        require(player != nullptr, "the TV tab's player panel holds no media player");
+        std::printf("  player: %s, video output: %s\n", player->versionInfo().c_str(),
+                    outputName(player->videoOutput()));
         form.PlayButtonClick();
         require(test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
                               kWaitMs),
+                "the TV player never reported Playing (status \"" + player->status() +
+                    "\", status row \"" + form.StatusRowText(0) + "\")");
+        const double tvStart = std::max(0.0, timePos(player));
+        require(test::WaitFor([&] { return timePos(player) > tvStart + 2.0; }, kWaitMs),
+                "the TV picture does not move: time-pos stays at " + player->property("time-pos"));
+        require(form.StatusRowText(0) == "Playing",
+                "the status row shows \"" + form.StatusRowText(0) + "\" while the channel plays");
+        std::printf("  playing: time-pos %s, %sx%s, status row \"%s\"\n",
+                    player->property("time-pos").c_str(),
+                    player->property("video-params/w").c_str(),
+                    player->property("video-params/h").c_str(), form.StatusRowText(0).c_str());
+        require(player->isVisible() && player->width() > 100 && player->height() > 100,
+                "the player is not shown in its panel");
+        grabWindow(&form, options.out + "/tv-tab-" + suffix + ".png");
+        const Usage tv = measure("TV tab, 720p HLS", options.seconds);
+        if (options.seconds > 0) {
+            // mpv alone, with our player stopped so that the two do not share the CPU.
+            const QSize size = player->size();
+            form.StopButtonClick();
+            require(
+                test::WaitFor([&] { return player->playState() == platform::PlayState::Stopped; },
+                              kWaitMs),
+                "the TV player does not stop for the comparison");
+            if (const auto mpv = measureMpv(server.url("/hls/index.m3u8"), size,
+                                            player->videoOutput(), options.seconds))
+                printRatio("TV tab", tv, *mpv, outputName(player->videoOutput()));
+            form.PlayButtonClick();
+            require(
+                test::WaitFor([&] { return player->playState() == platform::PlayState::Playing; },
+                              kWaitMs),
                 "the TV channel does not play again after the comparison");
+        }
+        const double tvBefore = timePos(player);
+        require(test::WaitFor([&] { return timePos(player) > tvBefore + 0.5; }, kWaitMs) &&
+                    player->playState() == platform::PlayState::Playing,
+                "the TV channel stopped playing (status \"" + player->status() + "\")");
+        checkFollowsPanel(form.TelevisionListPanel, player, "the TV player");
     }
-    const double tvBefore = timePos(player);
-    require(test::WaitFor([&] { return timePos(player) > tvBefore + 0.5; }, kWaitMs) &&
-                player->playState() == platform::PlayState::Playing,
-            "the TV channel stopped playing (status \"" + player->status() + "\")");
-    checkFollowsPanel(form.TelevisionListPanel, player, "the TV player");
+    if (options.tabs == "tv") {
+        form.StopButtonClick();
+        form.hide();
+        return 0;
+    }
 
     // ---- Movie Trailers tab ----
     step("Movie Trailers tab: choosing the clip and pressing Play");
@@ -455,8 +545,12 @@ int run(const Options& options) {
     require(form.MovieTrailersListView->topLevelItemCount() == 1,
             "the trailer list does not show the clip");
     click(form.MovieTrailersListView, form.MovieTrailersListView->topLevelItem(0));
-    auto* browser = form.spSkinPanel10->findChild<platform::WebBrowserControl*>();
+    QWidget* browser = nullptr;
+    for (QWidget* w : form.spSkinPanel10->findChildren<QWidget*>())
+        if (std::strcmp(w->metaObject()->className(), "aerolune::platform::WebBrowserControl") == 0)
+            browser = w;
     require(browser != nullptr, "the trailer tab's panel holds no browser");
+    PageScript page(browser);
     form.PlayButtonClick();
     const auto pageStatus = [&] { return form.StatusRowText(0); };
     require(test::WaitFor([&] { return pageStatus() == "Playable" || pageStatus() == "Complete"; },
@@ -465,7 +559,7 @@ int run(const Options& options) {
     std::optional<VideoState> clip;
     require(test::WaitFor(
                 [&] {
-                    clip = videoState(browser);
+                    clip = videoState(page);
                     return clip && !clip->paused && clip->time > 2.0 && clip->width > 0;
                 },
                 kWaitMs),
@@ -473,16 +567,52 @@ int run(const Options& options) {
                 (clip ? " (time " + std::to_string(clip->time) + ")" : std::string()));
     std::printf("  playing: currentTime %.2f, width %d, status row \"%s\"\n", clip->time,
                 clip->width, pageStatus().c_str());
-    require(player->playState() != platform::PlayState::Playing,
-            "the TV channel still plays on the trailer tab (status \"" + player->status() +
-                "\", time-pos " + player->property("time-pos") + ", idle " +
-                player->property("idle-active") + ")");
+    if (player)
+        require(player->playState() != platform::PlayState::Playing,
+                "the TV channel still plays on the trailer tab (status \"" + player->status() +
+                    "\", time-pos " + player->property("time-pos") + ", idle " +
+                    player->property("idle-active") + ")");
     grabWindow(&form, options.out + "/trailers-tab-" + suffix + ".png");
-    measure("Movie Trailers tab, 720p MP4", options.seconds);
+    // Frames the page presented and dropped: a cheap page must still show every frame.
+    const auto frames = [&] {
+        return page
+            .evaluate(
+                "(function(){var q=document.querySelector('video')"
+                ".getVideoPlaybackQuality();return q.totalVideoFrames+' '+"
+                "q.droppedVideoFrames;})()")
+            .value_or("? ?");
+    };
+    const std::string framesBefore = frames();
+    const Usage trailers = measure("Movie Trailers tab, 720p MP4", options.seconds);
+    if (options.seconds > 0)
+        std::printf("  video frames (total dropped): %s before, %s after\n", framesBefore.c_str(),
+                    frames().c_str());
+    if (options.seconds > 0) {
+        // mpv alone on the same clip at the page's size, with the page stopped.
+        form.StopButtonClick();
+        require(test::WaitFor(
+                    [&] {
+                        clip = videoState(page);
+                        return clip && clip->paused;
+                    },
+                    kWaitMs),
+                "the trailer does not stop for the comparison");
+        if (const auto mpv = measureMpv(server.url("/clip.mp4"), browser->size(),
+                                        platform::VideoOutput::Window, options.seconds))
+            printRatio("Movie Trailers tab", trailers, *mpv, "the page against mpv's X11 output");
+        form.PlayButtonClick();
+        require(test::WaitFor(
+                    [&] {
+                        clip = videoState(page);
+                        return clip && !clip->paused && clip->time > 0.5;
+                    },
+                    kWaitMs),
+                "the trailer does not play again after the comparison");
+    }
     const double clipBefore = clip->time;
     require(test::WaitFor(
                 [&] {
-                    clip = videoState(browser);
+                    clip = videoState(page);
                     // The clip loops: any change of its time means it plays.
                     return clip && !clip->paused && std::abs(clip->time - clipBefore) > 0.3;
                 },
@@ -495,22 +625,51 @@ int run(const Options& options) {
     form.StopButtonClick();
     require(test::WaitFor(
                 [&] {
-                    clip = videoState(browser);
+                    clip = videoState(page);
                     return clip && clip->paused;
                 },
                 kWaitMs),
             "the trailer still plays after Stop");
     const double stoppedAt = clip->time;
     test::WaitFor([] { return false; }, 1000);
-    clip = videoState(browser);
+    clip = videoState(page);
     require(clip && clip->paused && clip->time <= stoppedAt + 0.05,
             "the trailer's time still advances after Stop");
-    require(player->playState() == platform::PlayState::Stopped ||
-                player->playState() == platform::PlayState::Undefined,
-            "the TV player is not stopped (status \"" + player->status() + "\")");
+    if (player)
+        require(player->playState() == platform::PlayState::Stopped ||
+                    player->playState() == platform::PlayState::Undefined,
+                "the TV player is not stopped (status \"" + player->status() + "\")");
     require(form.StatusRowText(0) == "Stopped",
             "the status row shows \"" + form.StatusRowText(0) + "\" after Stop");
     std::printf("  both stopped\n");
+
+    // ---- the browser engine ends behind another tab, and comes back ----
+    step("leaving the trailer tab with nothing playing");
+    form.spSkinPageControl1->setCurrentWidget(form.RadioSheet);
+    QApplication::processEvents();
+    // The browser control's engine view is its one child widget while it runs.
+    const auto engineRunning = [&] { return browser->findChild<QWidget*>() != nullptr; };
+    require(test::WaitFor([&] { return !engineRunning(); }, kWaitMs),
+            "the browser engine still runs after the trailer tab was left idle");
+    test::WaitFor([] { return false; }, 1000);  // its processes end
+    const test::ProcessTreeUsage idle = test::UsageOfProcessTree(getpid());
+    std::printf("  engine shut down: %d processes, RSS %lld MB\n", idle.processes,
+                idle.rssKb / 1024);
+    printWhereTheMemoryIs(getpid());
+    step("Movie Trailers tab again: pressing Play");
+    form.spSkinPageControl1->setCurrentWidget(form.MovieTrailersSheet);
+    QApplication::processEvents();
+    click(form.MovieTrailersListView, form.MovieTrailersListView->topLevelItem(0));
+    form.PlayButtonClick();
+    require(test::WaitFor(
+                [&] {
+                    clip = videoState(page);
+                    return clip && !clip->paused && clip->time > 1.0;
+                },
+                kWaitMs),
+            "the trailer does not play after the engine was started again");
+    std::printf("  playing again: currentTime %.2f\n", clip->time);
+    form.StopButtonClick();
     form.hide();
     return 0;
 }
@@ -528,6 +687,9 @@ int main(int argc, char** argv) {
             const QStringList parts = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('x'));
             if (parts.size() == 2) options.size = QSize(parts[0].toInt(), parts[1].toInt());
             if (!options.size.isValid() || options.size.isEmpty()) options.seconds = -1;
+        } else if (arg == "--only" && i + 1 < argc) {
+            options.tabs = argv[++i];
+            if (options.tabs != "tv" && options.tabs != "trailers") options.seconds = -1;
         } else if (arg == "--seconds" && i + 1 < argc) {
             options.seconds = std::atoi(argv[++i]);
             if (options.seconds > 600) options.seconds = -1;
@@ -536,8 +698,10 @@ int main(int argc, char** argv) {
         }
     }
     if (options.seconds < 0) {
-        std::fprintf(stderr, "usage: %s [--out FOLDER] [--seconds N (0..600)] [--size WxH]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--out FOLDER] [--seconds N (0..600)] [--only tv|trailers] [--size WxH]\n",
+            argv[0]);
         return 2;
     }
     // Real players need a real display server: no offscreen default here.
@@ -548,12 +712,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: needs a display server (run it under xvfb-run)\n", argv[0]);
         return 2;
     }
-    platform::PrepareBrowserEngine();
+    // The browser engine ends soon after its tab is left, for this run.
+    if (qEnvironmentVariableIsEmpty("AEROLUNE_TRAILER_ENGINE_IDLE_MS"))
+        qputenv("AEROLUNE_TRAILER_ENGINE_IDLE_MS", "3000");
+    // The trailer module is opened from the build, as the program opens it.
+    if (qEnvironmentVariableIsEmpty("AEROLUNE_MODULE_DIR"))
+        qputenv("AEROLUNE_MODULE_DIR", AEROLUNE_MODULE_FOLDER);
+    PrepareVideoModule();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     try {
         const int rc = run(options);
-        std::printf("done: both tabs played, were captured and stopped\n");
+        std::printf("done: %s played, captured and stopped\n",
+                    options.tabs == "both" ? "both tabs" : options.tabs.c_str());
         return rc;
     } catch (const Failure& failure) {
         std::fprintf(stderr, "FAILED: %s\n", failure.what.c_str());
@@ -562,3 +733,5 @@ int main(int argc, char** argv) {
     }
     return 1;
 }
+
+#include "video_tabs_demo.moc"

@@ -8,6 +8,7 @@
 // generated fixture of a few hundred stations: some broken (lastcheckok 0),
 // some with non-Latin names, some with unusable addresses. It records what it
 // was asked and can be switched to send damaged, oversized or slow replies.
+// Files put under /files/ (station logos) are served as they are.
 #pragma once
 
 #include <arpa/inet.h>
@@ -20,8 +21,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,6 +36,7 @@ struct FixtureStation {
     std::string uuid, name, url, urlResolved, tags, countryCode, codec;
     int bitrate = 128;
     bool broken = false;
+    std::string favicon;
 };
 
 inline std::string FixtureUuid(int n) {
@@ -113,6 +117,26 @@ class DirectoryServer {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content(R"({"ok":true,"message":"retrieved station url"})", "application/json");
         });
+        m_server.Get(R"(/files/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            File file;
+            {
+                std::lock_guard lock(m_mutex);
+                const auto it = m_files.find(req.path);
+                if (it == m_files.end()) {
+                    res.status = 404;
+                    return;
+                }
+                file = it->second;
+            }
+            if (!file.redirect.empty()) {
+                res.set_redirect(file.redirect);
+                return;
+            }
+            for (int waited = 0; waited < file.delayMs && !m_stopping; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content(file.body, file.type);
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -128,6 +152,26 @@ class DirectoryServer {
     void SetMode(Mode mode) { m_mode = mode; }
     // Play reports are taken but never answered.
     void SetReportsHang(bool hang) { m_reportsHang = hang; }
+    // Serves `body` at /files/NAME (after `delayMs`); returns its address.
+    std::string SetFile(const std::string& name, std::string body,
+                        const std::string& type = "application/octet-stream", int delayMs = 0) {
+        std::lock_guard lock(m_mutex);
+        m_files["/files/" + name] = {std::move(body), type, {}, delayMs};
+        return base() + "/files/" + name;
+    }
+    // Answers /files/NAME with a redirect to `to`; returns its address.
+    std::string SetRedirect(const std::string& name, const std::string& to) {
+        std::lock_guard lock(m_mutex);
+        m_files["/files/" + name] = {{}, {}, to, 0};
+        return base() + "/files/" + name;
+    }
+    // Before the first request: the logo address station `n` names.
+    void SetFavicon(size_t n, const std::string& url) { m_stations.at(n).favicon = url; }
+    // How often a path (with its query) was asked for.
+    int hits(const std::string& target) const {
+        std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::count(m_paths.begin(), m_paths.end(), target));
+    }
 
     int requests() const {
         std::lock_guard lock(m_mutex);
@@ -156,7 +200,7 @@ class DirectoryServer {
         o.insert("url", QString::fromStdString(s.url));
         o.insert("url_resolved", QString::fromStdString(s.urlResolved));
         o.insert("homepage", "https://example.org/");
-        o.insert("favicon", "");
+        o.insert("favicon", QString::fromStdString(s.favicon));
         o.insert("tags", QString::fromStdString(s.tags));
         o.insert("country", "Somewhere");
         o.insert("countrycode", QString::fromStdString(s.countryCode));
@@ -219,8 +263,13 @@ class DirectoryServer {
     std::atomic<Mode> m_mode{Mode::Normal};
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_reportsHang{false};
+    struct File {
+        std::string body, type, redirect;
+        int delayMs = 0;
+    };
     mutable std::mutex m_mutex;
     std::vector<std::string> m_paths, m_reports, m_agents;
+    std::map<std::string, File> m_files;
 };
 
 // A base address where nothing listens (a port taken and closed again).

@@ -6,6 +6,7 @@
 // libmpv (vo=null, ao=null) against a loopback server.
 #include <gtest/gtest.h>
 
+#include <mpv/client.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -177,6 +178,66 @@ TEST_F(MediaPlayerControlTest, ShortClipEndsWithMediaEnded) {
     EXPECT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000));
 }
 
+// libmpv's errors and log lines become the old control's first words and a
+// plain reason; no raw log line or address reaches the user.
+TEST(MediaPlayerFailureText, NamesAPlainReason) {
+    struct {
+        bool wasPlaying;
+        int error;
+        std::vector<std::string> log;
+        const char* text;
+    } cases[] = {
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"stream: Failed to open https://tv.example/live.m3u8."},
+         "Cannot open the media: the server could not be reached"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: tcp: Connection refused", "stream: Failed to open http://h/x."},
+         "Cannot open the media: the server could not be reached"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: tcp: Failed to resolve hostname tv.invalid"},
+         "Cannot open the media: the server could not be reached"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: http: HTTP error 404 Not Found"},
+         "Cannot open the media: the stream was not found on the server"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: http: HTTP error 403 Forbidden"},
+         "Cannot open the media: the server refused access to the stream"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: http: HTTP error 503 Service Unavailable"},
+         "Cannot open the media: the server reported an error"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: tcp: Connection timed out"},
+         "Cannot open the media: the server did not answer in time"},
+        {false,
+         MPV_ERROR_UNKNOWN_FORMAT,
+         {"Failed to recognize file format."},
+         "Cannot open the media: the stream is in a format the player cannot play"},
+        {false,
+         MPV_ERROR_AO_INIT_FAILED,
+         {},
+         "Cannot open the media: no sound output could be opened"},
+        {false,
+         MPV_ERROR_LOADING_FAILED,
+         {},
+         "Cannot open the media: the media could not be opened"},
+        {true,
+         MPV_ERROR_LOADING_FAILED,
+         {"ffmpeg: Invalid data found when processing input"},
+         "The stream broke off: the stream is in a format the player cannot play"},
+        {true, MPV_ERROR_LOADING_FAILED, {}, "The stream broke off: the connection was lost"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::FailureText(c.wasPlaying, c.error, c.log), c.text)
+            << (c.log.empty() ? std::string("(no log)") : c.log.front());
+}
+
 TEST_F(MediaPlayerControlTest, EachFailureQueuesItsOwnError) {
     QSignalSpy errors(m_control.get(), &MediaPlayerControl::MediaError);
     struct {
@@ -184,10 +245,10 @@ TEST_F(MediaPlayerControlTest, EachFailureQueuesItsOwnError) {
         std::string url;
         const char* reason;
     } cases[] = {
-        {"404", m_server->url("/missing.m3u8"), "404"},
+        {"404", m_server->url("/missing.m3u8"), "the stream was not found on the server"},
         {"refused", "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/live.m3u8",
-         "refused"},
-        {"404 again", m_server->url("/missing.ts"), "404"},
+         "the server could not be reached"},
+        {"404 again", m_server->url("/missing.ts"), "the stream was not found on the server"},
     };
     std::vector<std::string> shown;
     for (const auto& c : cases) {

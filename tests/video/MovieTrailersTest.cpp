@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
+#include <optional>
 
 #include "platform/browser/TVWebBrowser.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "tests/video/VideoTestSupport.h"
 #include "video/MovieTrailersUnit.h"
+#include "video/TrailerTabUnit.h"
 #include "video/VideoTabsUnit.h"
 
 namespace aerolune {
@@ -118,9 +120,17 @@ TEST_F(MovieTrailersTest, StatusChangesReachTheStatusCaption) {
     trailers.StatusCaption = [&](const std::string& text) { shown.push_back(text); };
     install({"Drama"}, {trailer(0, "Zebra", "2008", "Drama", {"SD"})});
     trailers.MovieTrailersInit();
-    trailers.MovieTrailersPage->PluginStatus = "Playable";
-    trailers.MovieTrailersPage->OnPluginStatus();
-    EXPECT_EQ(shown, (std::vector<std::string>{"Playable"}));
+    // Error codes get a plain reason after them; other statuses pass as they are.
+    for (const char* status :
+         {"Playable", "Error: -2048", "Error: -2041", "Error: -128", "Error: -9", "Complete"}) {
+        trailers.MovieTrailersPage->PluginStatus = status;
+        trailers.MovieTrailersPage->OnPluginStatus();
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Playable", "Error: -2048 - the clip could not be loaded",
+                                        "Error: -2041 - the clip's download broke off",
+                                        "Error: -128 - loading the clip was cancelled",
+                                        "Error: -9 - the clip could not be played", "Complete"}));
 }
 
 TEST(TrailerTab, StopBeforeTheFirstVisitDoesNothing) {
@@ -137,6 +147,52 @@ TEST(TrailerTab, StopBeforeTheFirstVisitDoesNothing) {
     tab.MovieTrailersInit();
     EXPECT_TRUE(tab.PageExists());
     EXPECT_TRUE(tab.BrowserWidget()->created());
+}
+
+// The engine ends a while after the tab was left with nothing playing, stays
+// while a clip plays behind another tab, and comes back with the tab.
+TEST(TrailerTab, EngineEndsWhenLeftIdleAndComesBackWithTheTab) {
+    test::InstallTestResources(
+        {{kTrailerMenuResource, test::PackResource(test::ValueList({"Drama"}))},
+         {kTrailerListResource, test::PackResource("")}});
+    QTreeWidget tree, list;
+    QWidget sheet;
+    TrailerTab tab(&tree, &list);
+    tab.BrowserWidget()->setParent(&sheet);
+    tab.SetIdleShutdownMs(200);
+    sheet.show();
+    tab.MovieTrailersInit();
+    ASSERT_TRUE(tab.EngineRunning());
+
+    // Left while a clip plays: the engine stays.
+    const std::string media = test::MediaFolder();
+    ASSERT_FALSE(media.empty());
+    test::MediaServer server(media + "/small");
+    tab.SetUrl(server.url("/clip.mp4"));
+    tab.Play();
+    sheet.hide();
+    test::WaitFor([] { return false; }, 600);
+    EXPECT_TRUE(tab.EngineRunning());
+    // Stopped behind the other tab: it ends.
+    tab.Stop();
+    EXPECT_TRUE(test::WaitFor([&] { return !tab.EngineRunning(); }, 5000));
+
+    // The tab shown again: the page is there again and answers.
+    sheet.show();
+    tab.MovieTrailersInit();
+    ASSERT_TRUE(tab.EngineRunning());
+    std::optional<std::string> status;
+    EXPECT_TRUE(test::WaitFor(
+        [&] {
+            tab.BrowserWidget()->ReadProperty(
+                "QTstatus", [&](std::optional<std::string> v) { status = std::move(v); });
+            test::WaitFor([&] { return status.has_value(); }, 2000);
+            return status == "stopped";
+        },
+        20000));
+    // Shown and idle: it stays.
+    test::WaitFor([] { return false; }, 600);
+    EXPECT_TRUE(tab.EngineRunning());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <clocale>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/browser/TVWebBrowser.h"
 #include "platform/mediaplayer/TVMediaPlayerControl.h"
@@ -54,6 +56,19 @@ double litShare(MediaPlayerControl& control) {
 double timePos(MediaPlayerControl& control) {
     const std::string text = control.property("time-pos");
     return text.empty() ? -1.0 : std::atof(text.c_str());
+}
+
+// Under Xvfb the automatic choice is mpv's own X11 output: the X server's
+// extensions tell a software renderer. (Whether a driver is mapped is not
+// asked here: this program links the browser engine, whose start-up makes an
+// OpenGL context; aerolune-video-tabs-demo lists the mapped libraries of the
+// program as it really loads its modules.)
+TEST(PanelPicture, AutoOutputOnASoftwareRendererIsMpvsOwnWindow) {
+    EXPECT_EQ(platform::ProbeOpenGl(), platform::OpenGl::Software);
+    MediaPlayerOptions options;
+    options.audio = "null";
+    MediaPlayerControl control(nullptr, options);
+    EXPECT_EQ(control.videoOutput(), VideoOutput::Window);
 }
 
 TEST(PanelPicture, BlackWithoutAPictureOnEveryOutput) {
@@ -260,6 +275,23 @@ TEST(PanelPicture, AutoChoosesTheOutputByThePlatform) {
     for (const auto& c : cases)
         EXPECT_EQ(platform::ResolveVideoOutput(c.platform, c.openGl), c.expected)
             << "case: " << c.name;
+    // What the X server's extensions say about OpenGL.
+    using Ext = std::vector<std::string>;
+    struct {
+        Ext extensions;
+        bool forcedSoftware;
+        platform::OpenGl expected;
+    } servers[] = {
+        {{"BIG-REQUESTS", "GLX", "DRI3", "DRI2"}, false, platform::OpenGl::Hardware},
+        {{"GLX", "DRI2"}, false, platform::OpenGl::Hardware},
+        {{"GLX", "NV-GLX"}, false, platform::OpenGl::Hardware},
+        {{"GLX", "DRI3"}, true, platform::OpenGl::Software},
+        {{"BIG-REQUESTS", "GLX", "XVideo"}, false, platform::OpenGl::Software},  // Xvfb
+        {{"DRI3", "XVideo"}, false, platform::OpenGl::None},
+    };
+    for (const auto& c : servers)
+        EXPECT_EQ(platform::OpenGlFromX11Extensions(c.extensions, c.forcedSoftware), c.expected)
+            << c.extensions.size() << " extensions, forced " << c.forcedSoftware;
     // The environment variable forces an output.
     for (const char* forced : {"window", "render"}) {
         qputenv("AEROLUNE_VIDEO_OUTPUT", forced);

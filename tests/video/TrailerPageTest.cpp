@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QWebEngineView>
+#include <algorithm>
 #include <optional>
 
 #include "platform/browser/TVWebBrowser.h"
@@ -181,6 +182,25 @@ TEST_F(TrailerPageTest, StopRightAfterPlayKeepsTheClipStopped) {
     EXPECT_LT(videoTime(), 0.1);
 }
 
+// Query characters reach the server as the address has them, and the clip plays.
+TEST_F(TrailerPageTest, AddressesWithQueriesPlay) {
+    for (const char* query :
+         {"?a=1&b=2", "?token=x%3Dy%26z&amp=1", "?q=%E2%82%AC&&x==", "?a=1&lt;b&gt;&quot;"}) {
+        page.Stop();
+        page.Url = server->url("/clip.mp4") + query;
+        page.Play();
+        ASSERT_TRUE(waitEval("QT.getElementsByTagName('video')[0].src", page.Url))
+            << "query: " << query << " src "
+            << eval("QT.getElementsByTagName('video')[0].src").value_or("?");
+        EXPECT_TRUE(test::WaitFor([&] { return videoTime() > 0.3; }, kWaitMs))
+            << "query: " << query;
+        const std::vector<std::string> asked = server->targets();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), std::string("/clip.mp4") + query),
+                  asked.end())
+            << "query: " << query;
+    }
+}
+
 TEST_F(TrailerPageTest, AddressWithQuotesStaysInsideItsAttribute) {
     page.Url = server->url("/clip.mp4?x=\"><script>window.injected=1</script><b id=\"evil\">'");
     page.Play();
@@ -188,6 +208,12 @@ TEST_F(TrailerPageTest, AddressWithQuotesStaysInsideItsAttribute) {
     EXPECT_EQ(eval("typeof window.injected"), "undefined");
     EXPECT_EQ(eval("document.getElementById('evil') === null"), "true");
     EXPECT_EQ(eval("document.getElementsByTagName('param').length"), "6");
+    // A script end tag in the address does not end the page's own script.
+    page.Url = server->url("/clip.mp4?x=</script><script>window.injected=2</script>");
+    page.Play();
+    ASSERT_TRUE(waitEval("QT.querySelector('param[name=src]').value", page.Url));
+    EXPECT_EQ(eval("typeof window.injected"), "undefined");
+    EXPECT_EQ(eval("typeof QTgetStatus"), "function");
     EXPECT_TRUE(test::WaitFor([&] { return videoTime() > 0.3; }, kWaitMs)) << "still plays";
 }
 

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -123,6 +124,10 @@ std::string MediaFolder(bool withHd) {
 MediaServer::MediaServer(const std::string& folder)
     : m_server(std::make_unique<httplib::Server>()) {
     m_server->set_mount_point("/", folder);
+    m_server->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_targets.push_back(request.target);
+    });
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     for (int i = 0; i < 1000 && !m_server->is_running(); ++i) ::usleep(2000);
@@ -135,6 +140,11 @@ MediaServer::~MediaServer() {
 
 std::string MediaServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::vector<std::string> MediaServer::targets() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_targets;
 }
 
 StallServer::StallServer(Mode mode, const std::string& file) : m_mode(mode) {
@@ -284,8 +294,15 @@ std::string SectionText(const std::vector<Section>& sections) {
     return text;
 }
 
-// This process and all its descendants, read from /proc.
-ProcessTreeUsage UsageOfProcessTree(int root) {
+namespace {
+
+struct TreeProcess {
+    pid_t pid;
+    long long ticks;
+};
+
+// The process root and all its descendants, with their CPU ticks, from /proc.
+std::vector<TreeProcess> processTree(int root) {
     std::map<pid_t, pid_t> parent;
     std::map<pid_t, long long> ticks;
     DIR* dir = opendir("/proc");
@@ -307,27 +324,57 @@ ProcessTreeUsage UsageOfProcessTree(int root) {
         ticks[pid] = std::atoll(f[11].c_str()) + std::atoll(f[12].c_str());
     }
     closedir(dir);
-    ProcessTreeUsage usage;
+    std::vector<TreeProcess> tree;
     for (const auto& [pid, ppid] : parent) {
         pid_t p = pid;
         for (int depth = 0; depth < 32 && p > 1 && p != root; ++depth) {
             const auto up = parent.find(p);
             p = up == parent.end() ? 0 : up->second;
         }
-        if (p != root) continue;
+        if (p == root) tree.push_back({pid, ticks[pid]});
+    }
+    return tree;
+}
+
+// A "Name:  value kB" field of a /proc file; 0 when missing.
+long long procField(pid_t pid, const char* file, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    const std::size_t length = std::strlen(name);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, length, name) == 0) return std::atoll(line.c_str() + length);
+    return 0;
+}
+
+}  // namespace
+
+ProcessTreeUsage UsageOfProcessTree(int root) {
+    ProcessTreeUsage usage;
+    for (const TreeProcess& p : processTree(root)) {
         ++usage.processes;
-        usage.ticks += ticks[pid];
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("VmRSS:", 0) == 0) usage.rssKb += std::atoll(line.c_str() + 6);
-            if (line.rfind("VmHWM:", 0) == 0) usage.hwmKb += std::atoll(line.c_str() + 6);
-        }
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        while (std::getline(rollup, line))
-            if (line.rfind("Pss:", 0) == 0) usage.pssKb += std::atoll(line.c_str() + 4);
+        usage.ticks += p.ticks;
+        usage.rssKb += procField(p.pid, "status", "VmRSS:");
+        usage.hwmKb += procField(p.pid, "status", "VmHWM:");
+        usage.pssKb += procField(p.pid, "smaps_rollup", "Pss:");
     }
     return usage;
+}
+
+std::vector<ProcessInfo> ProcessesOfTree(int root) {
+    std::vector<ProcessInfo> list;
+    for (const TreeProcess& p : processTree(root)) {
+        std::ifstream in("/proc/" + std::to_string(p.pid) + "/cmdline");
+        std::string arg, program, role;
+        while (std::getline(in, arg, '\0')) {
+            if (program.empty()) program = arg.substr(arg.rfind('/') + 1);
+            for (const char* key : {"--type=", "--utility-sub-type="})
+                if (arg.rfind(key, 0) == 0)
+                    role += (role.empty() ? "" : " ") + arg.substr(std::strlen(key));
+        }
+        list.push_back({p.pid, role.empty() ? program : program + " " + role,
+                        procField(p.pid, "status", "VmRSS:"), p.ticks});
+    }
+    return list;
 }
 
 }  // namespace aerolune::test

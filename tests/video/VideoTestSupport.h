@@ -40,9 +40,13 @@ class MediaServer {
 
     int port() const { return m_port; }
     std::string url(const std::string& path) const;
+    // Every request target (path and query, as sent) so far.
+    std::vector<std::string> targets() const;
 
   private:
     std::unique_ptr<httplib::Server> m_server;
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_targets;
     std::thread m_thread;
     int m_port = -1;
 };
@@ -108,5 +112,15 @@ struct ProcessTreeUsage {
 };
 
 ProcessTreeUsage UsageOfProcessTree(int root);
+
+// Each process of the tree: its program and role (the browser engine's
+// --type and utility kind) and its resident memory now.
+struct ProcessInfo {
+    int pid = 0;
+    std::string role;
+    long long rssKb = 0;
+    long long ticks = 0;  // user + system clock ticks so far
+};
+std::vector<ProcessInfo> ProcessesOfTree(int root);
 
 }  // namespace aerolune::test

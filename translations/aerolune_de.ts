@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Diese Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Zum nächsten oder vorigen Element</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Registerleiste</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Vorigen oder nächsten Reiter zeigen</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Ausgewählten Eintrag abspielen</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listen und Bäume</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Ausgewählten Eintrag abspielen oder Wiedergabe stoppen</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Senderliste</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Menü des Senders öffnen</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Eigene Sender</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Ausgewählten Sender entfernen</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Suchfeld</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Suche verlassen, zurück zum Baum</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Statuszeilen</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Gewählte Zeile kopieren (sonst den Titel)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Lautstärkeregler</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Lautstärke ändern</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Ausgewählte Titel kopieren</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Aerolune beenden, wenn kein Element den Fokus hat (Ihre Einstellungen werden gespeichert)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Jede andere Taste</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Verbindungsfehler zum Server. Bitte prüfen Sie Ihre Internetverbindung [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Verbindungsfehler zum Server. Bitte prüfen Sie Ihre Internetverbindung [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Es wurde eine falsche Version von BASS.DLL geladen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Gerät kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(Fehlercode: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – Trailer (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Senderverzeichnis</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>Das Senderverzeichnis ist nicht erreichbar; die zuletzt gefundenen Ergebnisse werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>Das Senderverzeichnis hat eine beschädigte Antwort gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Eigene Sender</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Dieser Sender ist bereits in den Favoriten!</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Titel kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Zeit, Sender und Titel kopieren</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Gespielte Titel</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Einklappen</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Ausklappen</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Medienwiedergabe</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>Die Wiedergabeliste „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>Die Datei „%1“ ist zu groß für eine Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>In der Wiedergabeliste „%1“ wurde keine Senderadresse gefunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>„%1“ ist nicht die Adresse einer lokalen Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>„%1“ kann nicht abgespielt werden: Geben Sie eine http-, https- oder mms-Adresse oder eine Wiedergabeliste an.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>verbinde...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>spielt</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>warte..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinde...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spielt</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Medium beendet</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>Konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>Konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Nicht unterstütztes Dateiformat</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>Die angeforderten Daten sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>Keine Streamadresse in der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>Windows Media (9 oder neuer) ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Ungültige Medienadresse</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>Der Stream ist abgebrochen: Der Server sendet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>Das Medium kann nicht geöffnet werden: Der Server sendet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Gestoppt. Bitte wählen Sie oben einen Sender oder Titel aus der Liste.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>puffere... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>neue Verbindung in %1 s...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Puffern (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Eigenen Sender hinzufügen / bearbeiten</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Pflichtangaben :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Unterstützte Formate: Winamp-Streams ( Shoutcast, Icecast, .mp3), 
+Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>Stream-URL :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Sendername :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Genre/Info :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Freiwillig / Kommentare :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Website :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Kommentare :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Titel-Codepage :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Kyrillisch (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Westeuropäisch (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Sender speichern</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Sendername</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Bitte ausfüllen: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>Wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Pflichtfeld</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Filmtrailer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Bearbeiten..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Entfernen..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Sender suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Neuer Sender..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>TV-Player</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>Fehlende Filmbilder? Für Filmtrailer wird Apple QuickTime benötigt</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>Hier laden!</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Trailer-Player</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>offizielle Website besuchen.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Feedback geben</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Start :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Stopp :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Lautstärke :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>Der Senderkatalog konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Sender :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Genres / Info :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Beschreibung :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Trailer :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>Ihre Favoriten und Sender konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Aerolune spielt gerade:</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>Der Titelverlauf konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>Willkommen bei Aerolune!</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Internetradio, Musik und TV-Streams in einem Player</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Radiokategorien</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Sendername oder Genre eingeben; die Treffer erscheinen in der Senderliste</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Radiosender</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>TV-Kategorien</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>TV-Kanäle</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Trailer-Kategorien</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Offizielle Website besuchen</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Wiedergabestatus</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Lautstärke in Prozent</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Sender :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Titel :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Nachricht gesendet. Vielen Dank für Ihr Feedback!</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>Ihre Nachricht konnte nicht gesendet werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Feedback geben</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Ihr Name :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>Ihre E-Mail :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Kommentar :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Ihre E-Mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Startzeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Zuletzt gespielte Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Aerolune-Warnung</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Um Aerolune-TV-Kanäle abzuspielen, installieren Sie die neueste 
+Version von Windows Media Player von der folgenden Adresse:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Bereich Radio anzeigen</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Bereich TV anzeigen</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Bereich Filmtrailer anzeigen</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Titel im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Bei Abbruch neu verbinden</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Titel, die nicht UTF-8 sind:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Kyrillisch (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Westeuropäisch (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Senderverzeichnis</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Online-Verzeichnis durchsuchen</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Adresse des Verzeichnisses (leer: automatisch):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>Die Adresse des Verzeichnisses muss mit http:// oder https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Optionsseiten</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Titel, die nicht UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Adresse des Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Leer: wird automatisch gefunden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Die Aerolune-Entwickler</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Lizenz: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>Der TV-Player konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>Der Trailer-Player konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+</TS>

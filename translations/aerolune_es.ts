@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Mostrar esta lista</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar emisoras</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Ir al control siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barra de pestañas</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Mostrar la pestaña anterior o siguiente</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Reproducir el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listas y árboles</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Reproducir el elemento seleccionado o detener la reproducción</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Lista de emisoras</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Abrir el menú de la emisora</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Emisoras propias</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Eliminar la emisora seleccionada</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Cuadro de búsqueda</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Salir de la búsqueda y volver al árbol</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Filas de estado</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copiar la fila elegida (si no, la canción)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Control de volumen</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Cambiar el volumen</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Escuchado recientemente</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copiar los títulos seleccionados</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Cerrar Aerolune cuando ningún control tiene el foco (se guardan sus ajustes)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Cualquier otra tecla</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Error de conexión con el servidor. Compruebe su conexión a Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Error de conexión con el servidor. Compruebe su conexión a Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Se cargó una versión incorrecta de BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>No se puede inicializar el dispositivo</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(código de error: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – tráiler (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Directorio de emisoras</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>No se puede acceder al directorio de emisoras; se muestran los últimos resultados encontrados.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>El directorio de emisoras envió una respuesta dañada.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Emisoras propias</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> ¡Esta emisora ya está en favoritos!</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Escuchado recientemente</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Copiar título	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Copiar hora, emisora y título</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Canciones escuchadas</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Contraer</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Expandir</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Reproduciendo contenido</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Emisora</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>No se pudo leer la lista de reproducción «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>El archivo «%1» es demasiado grande para una lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>No se encontró ninguna dirección de emisora en la lista de reproducción «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>«%1» no es la dirección de un archivo local.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>No se puede reproducir «%1»: indique una dirección http, https o mms o una lista de reproducción.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>conectando...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>reproduciendo</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>esperando..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Fin del medio</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Tiempo de conexión agotado</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Formato de archivo no compatible</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>Los datos solicitados no están disponibles</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>No hay dirección de flujo en la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>Windows Media (9 o superior) no está instalado</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Dirección de medio no válida</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>El flujo se cortó: el servidor dejó de enviar</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>No se puede abrir el medio: el servidor dejó de enviar</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Detenido. Elija una emisora o pista de la lista de arriba.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>cargando... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>reconectando en %1 s...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Cargando (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Añadir / editar emisora propia</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Campos obligatorios :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Formatos admitidos: flujos de Winamp ( Shoutcast, Icecast, .mp3), 
+flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>URL del flujo :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Género/descripción :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Opcional / comentarios :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Sitio web :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Comentarios :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Codificación :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cirílico (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Occidental (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Guardar emisora</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>URL del flujo</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nombre de la emisora</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Rellene: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>¿Seguro que desea eliminarla?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obligatorio</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Tráileres</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Editar..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Eliminar..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Buscar emisoras (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Nueva emisora..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>Reproductor de TV</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>¿Faltan imágenes? Los tráileres necesitan Apple QuickTime</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>¡Descárguelo aquí!</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Tráileres</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Reproductor de tráileres</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>visitar el sitio oficial.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Enviar opinión</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Inicio :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Parar :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Volumen :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>No se pudo cargar el catálogo de radio.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Emisora :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Géneros / descripción :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Descripción :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Tráiler :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>No se pudieron guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>No se pudieron guardar sus favoritos y emisoras.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Aerolune está reproduciendo:</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Escuchado recientemente</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>No se pudo guardar el historial de canciones.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>¡Bienvenido a Aerolune!</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Radio por Internet, música y TV en un solo reproductor</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Secciones</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Categorías de radio</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar emisoras</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Escriba el nombre o el género de una emisora; los resultados aparecen en la lista de emisoras</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Emisoras de radio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Categorías de TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Canales de TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Categorías de tráileres</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visitar el sitio oficial</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Estado de la reproducción</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volumen en porcentaje</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Estado :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Radio :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Tema :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Mensaje enviado. ¡Gracias por su opinión!</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>No se pudo enviar su mensaje. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Enviar opinión</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Su nombre :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>Su correo :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Comentario :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar opinión</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Su correo electrónico</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Tiempo de inicio en segundos</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Última dirección reproducida</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Aviso de Aerolune</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Para ver los canales de TV de Aerolune instale la última 
+versión de Windows Media Player desde esta dirección:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Mostrar la sección Radio</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Mostrar la sección TV</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Mostrar la sección Tráileres</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notificación</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Canción en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Reconectar si se corta la emisora</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Títulos que no están en UTF-8:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cirílico (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Occidental (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Directorio de emisoras</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Buscar en el directorio en línea</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Dirección del directorio (vacía: automática):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>La dirección del directorio debe empezar por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Páginas de opciones</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Títulos que no están en UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Dirección del directorio</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vacía: se busca automáticamente</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Los desarrolladores de Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licencia: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Reproductor</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>No se pudo cargar el reproductor de TV.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>No se pudo cargar el reproductor de tráileres.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>No se pudo escribir el archivo de ajustes.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Afficher cette liste</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Rechercher des stations</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Aller à l&apos;élément suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barre d&apos;onglets</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Afficher l&apos;onglet précédent ou suivant</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Lire l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listes et arbres</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Lire l&apos;élément sélectionné ou arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Liste des stations</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Ouvrir le menu de la station</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Stations perso</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Supprimer la station sélectionnée</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Champ de recherche</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Quitter la recherche, retour à l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Lignes d&apos;état</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copier la ligne choisie (sinon le titre)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Réglage du volume</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Changer le volume</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Écoutés récemment</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copier les titres sélectionnés</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Fermer Aerolune quand aucun élément n&apos;a le focus (vos réglages sont enregistrés)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Toute autre touche</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Erreur de connexion au serveur, vérifiez votre connexion Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Erreur de connexion au serveur, vérifiez votre connexion Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Une version incorrecte de BASS.DLL a été chargée</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Impossible d&apos;initialiser le périphérique</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(code d&apos;erreur : %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – bande-annonce (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Annuaire des stations</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>L&apos;annuaire des stations est injoignable ; affichage des derniers résultats trouvés.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>L&apos;annuaire des stations a envoyé une réponse endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Stations perso</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Cette station est déjà dans les favoris !</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Écoutés récemment</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Copier le titre	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Copier l&apos;heure, la station et le titre</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Titres écoutés</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Replier</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Déplier</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Lecture en cours</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>Impossible de lire la liste de lecture « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>Le fichier « %1 » est trop volumineux pour une liste de lecture.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>Aucune adresse de station trouvée dans la liste de lecture « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>« %1 » n&apos;est pas l&apos;adresse d&apos;un fichier local.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>Impossible de lire « %1 » : indiquez une adresse http, https ou mms ou une liste de lecture.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>connexion...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>lecture</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>attente..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Fin du média</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>Les données demandées ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>Aucune adresse de flux dans la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>Windows Media (9 ou plus récent) n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Adresse du média non valide</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>Le flux s&apos;est interrompu : le serveur n&apos;envoie plus rien</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>Impossible d&apos;ouvrir le média : le serveur n&apos;envoie plus rien</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Arrêté. Choisissez une station ou une piste dans la liste ci-dessus.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>mise en mémoire... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>reconnexion dans %1 s...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Mise en mémoire (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Ajouter / modifier une station perso</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Champs obligatoires :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Formats pris en charge : flux Winamp ( Shoutcast, Icecast, .mp3), 
+flux Windows Media ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>URL du flux :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Genre/description :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Facultatif / commentaires :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Site web :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Codage des titres :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cyrillique (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Occidental (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>URL du flux</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nom de la station</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Veuillez remplir : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obligatoire</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Bandes-annonces</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Modifier..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Supprimer..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Rechercher des stations (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Nouvelle station..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>Lecteur TV</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>Images manquantes ? Apple QuickTime est requis pour les bandes-annonces</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Bandes-annonces</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Lecteur de bandes-annonces</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>visiter le site officiel.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Donner votre avis</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Lecture :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Arrêt :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>Impossible de charger le catalogue des radios.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Station :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Genres / description :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Bande-annonce :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer les réglages.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer vos favoris et vos stations.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Aerolune joue en ce moment :</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Écoutés récemment</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;historique des titres.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>Bienvenue dans Aerolune !</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Radio Internet, musique et flux TV dans un seul lecteur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Catégories de radios</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Rechercher des stations</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Saisissez un nom de station ou un genre ; les résultats s&apos;affichent dans la liste des stations</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Stations de radio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Catégories TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Chaînes TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Catégories de bandes-annonces</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visiter le site officiel</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>État de la lecture</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume en pourcentage</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Station :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Message envoyé, merci pour votre avis !</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>Impossible d&apos;envoyer votre message. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Donner votre avis</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Votre nom :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>Votre e-mail :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Envoyer l&apos;avis</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Votre e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Temps de démarrage en secondes</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Dernière adresse lue</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Avertissement Aerolune</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Pour regarder les chaînes TV d&apos;Aerolune, installez la dernière 
+version de Windows Media Player à l&apos;adresse ci-dessous :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Afficher la section Radio</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Afficher la section TV</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Afficher les bandes-annonces</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Titre dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Se reconnecter en cas de coupure</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Titres qui ne sont pas en UTF-8 :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cyrillique (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Occidental (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Annuaire des stations</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Chercher dans l&apos;annuaire en ligne</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Adresse de l&apos;annuaire (vide : automatique) :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>L&apos;adresse de l&apos;annuaire doit commencer par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Pages d&apos;options</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Titres qui ne sont pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Adresse de l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vide : trouvée automatiquement</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Les développeurs d&apos;Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licence : GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>Impossible de charger le lecteur TV.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>Impossible de charger le lecteur de bandes-annonces.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Impossible d&apos;écrire le fichier de réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Mostra questo elenco</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Cerca stazioni</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Vai al controllo successivo o precedente</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barra delle schede</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Mostra la scheda precedente o successiva</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Elenchi</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Riproduci la voce selezionata</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Elenchi e alberi</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Riproduci la voce selezionata o ferma la riproduzione</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Elenco stazioni</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Apri il menu della stazione</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Mie stazioni</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Elimina la stazione selezionata</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Casella di ricerca</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Esci dalla ricerca e torna all&apos;albero</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Righe di stato</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copia la riga scelta (altrimenti il brano)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Regolatore del volume</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Cambia il volume</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ascoltati di recente</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copia i titoli selezionati</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Chiudi Aerolune quando nessun controllo ha il focus (le impostazioni vengono salvate)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dove</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Cosa fa</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Qualsiasi altro tasto</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>È stata caricata una versione errata di BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Impossibile inizializzare il dispositivo</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(codice di errore: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – trailer (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Elenco stazioni</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>L&apos;elenco delle stazioni non è raggiungibile; vengono mostrati gli ultimi risultati trovati.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>L&apos;elenco delle stazioni ha inviato una risposta danneggiata.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Mie stazioni</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Questa stazione è già nei preferiti!</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ascoltati di recente</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Copia titolo	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Copia ora, stazione e titolo</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Brani ascoltati</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Espandi</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Riproduzione in corso</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stazione</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>Impossibile leggere la playlist «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>Il file «%1» è troppo grande per una playlist.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>Nessun indirizzo di stazione trovato nella playlist «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>«%1» non è l&apos;indirizzo di un file locale.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>Impossibile riprodurre «%1»: indicare un indirizzo http, https o mms o una playlist.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>connessione...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>in riproduzione</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>in attesa..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermo</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Riproduzione terminata</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Connessione scaduta</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Formato di file non supportato</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>I dati richiesti non sono disponibili</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>Nessun indirizzo di stream nella playlist</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>Windows Media (9 o successivo) non è installato</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Indirizzo multimediale non valido</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>Lo stream si è interrotto: il server ha smesso di trasmettere</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>Impossibile aprire il contenuto: il server ha smesso di trasmettere</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Fermo. Scegliere una stazione o un brano dall&apos;elenco qui sopra.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>caricamento... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>riconnessione tra %1 s...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Caricamento (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Aggiungi / modifica stazione personale</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Campi obbligatori :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Formati supportati: stream Winamp ( Shoutcast, Icecast, .mp3), 
+stream Windows Media ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>URL dello stream :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Nome :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Genere/descrizione :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Facoltativo / commenti :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Sito web :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Commenti :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Codifica titoli :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cirillico (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Occidentale (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Salva stazione</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>URL dello stream</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nome della stazione</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Compilare: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>Eliminare davvero?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obbligatorio</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Modifica..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Elimina..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Cerca stazioni (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Nuova stazione..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>Lettore TV</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>Immagini mancanti? Per i trailer serve Apple QuickTime</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>Scaricalo qui!</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Lettore trailer</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>visita il sito ufficiale.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Lascia un commento</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Avvia :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Ferma :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>Impossibile caricare il catalogo radio.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Stazione :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Generi / descrizione :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Descrizione :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Trailer :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>Impossibile salvare i preferiti e le stazioni.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Aerolune sta riproducendo:</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ascoltati di recente</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>Impossibile salvare la cronologia dei brani.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>Benvenuto in Aerolune!</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Radio via Internet, musica e TV in un unico lettore</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sezioni</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Categorie radio</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Cerca stazioni</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Digitare il nome o il genere di una stazione; i risultati compaiono nell&apos;elenco delle stazioni</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Stazioni radio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Categorie TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Canali TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Categorie trailer</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visita il sito ufficiale</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Stato della riproduzione</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume in percentuale</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Stato :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Radio :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Brano :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Messaggio inviato, grazie per il commento!</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>Impossibile inviare il messaggio. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Lascia un commento</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Nome :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Commento :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Invia commento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Tempo di avvio in secondi</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Ultimo indirizzo riprodotto</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Avviso di Aerolune</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Per guardare i canali TV di Aerolune installare l&apos;ultima 
+versione di Windows Media Player dall&apos;indirizzo seguente:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaccia</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Mostra la sezione Radio</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Mostra la sezione TV</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Mostra la sezione Trailer</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Titolo nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Riconnetti se la stazione cade</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Titoli non in UTF-8:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cirillico (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Occidentale (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Elenco stazioni</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Cerca nell&apos;elenco online</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Indirizzo dell&apos;elenco (vuoto: automatico):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>L&apos;indirizzo dell&apos;elenco deve iniziare con http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Pagine delle opzioni</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Titoli non in UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Indirizzo dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vuoto: trovato automaticamente</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Gli sviluppatori di Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licenza: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Lettore</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>Impossibile caricare il lettore TV.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>Impossibile caricare il lettore dei trailer.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+</context>
+</TS>

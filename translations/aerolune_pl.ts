@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Okno główne</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Pokaż tę listę</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Szukaj stacji</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Przejdź do następnej lub poprzedniej kontrolki</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Pasek kart</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Pokaż poprzednią lub następną kartę</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listy</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Odtwórz zaznaczony element</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listy i drzewa</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Odtwórz zaznaczony element lub zatrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Lista stacji</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Otwórz menu stacji</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Własne stacje</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Usuń zaznaczoną stację</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Pole wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Wyjdź z wyszukiwania, wróć do drzewa</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Wiersze stanu</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Kopiuj wybrany wiersz (inaczej utwór)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Suwak głośności</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Zmień głośność</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ostatnio odtwarzane</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Kopiuj zaznaczone tytuły</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Zamknij Aerolune, gdy żadna kontrolka nie ma fokusu (ustawienia zostaną zapisane)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Dowolny inny klawisz</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Błąd połączenia z serwerem. Sprawdź połączenie z internetem [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Błąd połączenia z serwerem. Sprawdź połączenie z internetem [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Wczytano niewłaściwą wersję BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Nie można zainicjować urządzenia</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(kod błędu: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – zwiastun (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Katalog stacji</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>Katalog stacji jest niedostępny; wyświetlane są ostatnio znalezione wyniki.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>Katalog stacji przysłał uszkodzoną odpowiedź.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Własne stacje</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Ta stacja jest już w ulubionych!</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ostatnio odtwarzane</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Kopiuj tytuł	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Kopiuj godzinę, stację i tytuł</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Odtworzone utwory</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Zwiń</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Rozwiń</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Odtwarzanie multimediów</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stacja</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>Nie można odczytać listy odtwarzania „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>Plik „%1” jest za duży jak na listę odtwarzania.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>Na liście odtwarzania „%1” nie znaleziono adresu stacji.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>„%1” nie jest adresem pliku lokalnego.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>Nie można odtworzyć „%1”: podaj adres http, https lub mms albo listę odtwarzania.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>łączenie...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>odtwarzanie</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>oczekiwanie..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Koniec nagrania</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>Nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>Nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Przekroczono czas połączenia</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Nieobsługiwany format pliku</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>Żądane dane są niedostępne</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>Brak adresu strumienia na liście odtwarzania</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>Windows Media (9 lub nowszy) nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Nieprawidłowy adres multimediów</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>Strumień został przerwany: serwer przestał nadawać</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>Nie można otworzyć nagrania: serwer przestał nadawać</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Zatrzymano. Wybierz stację lub utwór z listy powyżej.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>buforowanie... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>ponowne łączenie za %1 s...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Buforowanie (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Dodaj / edytuj własną stację</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Pola wymagane :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Obsługiwane formaty: strumienie Winamp ( Shoutcast, Icecast, .mp3), 
+strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>Adres strumienia :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Nazwa stacji :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Gatunek/opis :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Opcjonalne / komentarze :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Strona WWW :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Komentarze :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Kodowanie tytułów :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cyrylica (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Zachodnie (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Zapisz stację</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>Adres strumienia</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nazwa stacji</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Uzupełnij: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>Czy na pewno usunąć?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Wymagane</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Zwiastuny</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Edytuj..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Usuń..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Szukaj stacji (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Nowa stacja..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>Odtwarzacz TV</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>Brak obrazków? Zwiastuny wymagają programu Apple QuickTime</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>Pobierz tutaj!</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Zwiastuny</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Odtwarzacz zwiastunów</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>odwiedź oficjalną stronę.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Start :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Stop :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Głośność :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>Nie można wczytać katalogu radiowego.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Stacja :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Gatunki / opis :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Opis :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Zwiastun :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nie można zapisać ustawień.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>Nie można zapisać ulubionych i stacji.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Aerolune odtwarza teraz:</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Ostatnio odtwarzane</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>Nie można zapisać historii utworów.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>Witamy w Aerolune!</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Radio internetowe, muzyka i telewizja w jednym odtwarzaczu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sekcje</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Kategorie radiowe</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Szukaj stacji</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Wpisz nazwę lub gatunek stacji; wyniki pojawią się na liście stacji</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Stacje radiowe</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Kategorie TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Kanały TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Kategorie zwiastunów</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Odwiedź oficjalną stronę</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Stan odtwarzania</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Głośność w procentach</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Stan :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Stacja :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Utwór :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Wiadomość wysłana. Dziękujemy za opinię!</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>Nie można wysłać wiadomości. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Imię :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Komentarz :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Czas uruchamiania w sekundach</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Ostatnio odtwarzany adres</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Ostrzeżenie Aerolune</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Aby oglądać kanały TV w Aerolune, zainstaluj najnowszą 
+wersję programu Windows Media Player spod adresu poniżej:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfejs</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Pokaż sekcję Radio</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Pokaż sekcję TV</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Pokaż sekcję Zwiastuny</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Tytuł w zasobniku systemowym</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Łącz ponownie po zerwaniu</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Tytuły w kodowaniu innym niż UTF-8:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cyrylica (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Zachodnie (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Katalog stacji</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Szukaj w katalogu online</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Adres katalogu (puste: automatycznie):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>Adres katalogu musi zaczynać się od http:// lub https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Strony opcji</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Tytuły w kodowaniu innym niż UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Adres katalogu</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Puste: wyszukiwany automatycznie</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Twórcy Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licencja: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>Nie można wczytać odtwarzacza TV.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>Nie można wczytać odtwarzacza zwiastunów.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Nie można zapisać pliku ustawień.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+</context>
+</TS>

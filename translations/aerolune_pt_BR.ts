@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Janela principal</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Mostrar esta lista</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar estações</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Ir para o controle seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Barra de abas</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Mostrar a aba anterior ou seguinte</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Tocar o item selecionado</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Listas e árvores</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Tocar o item selecionado ou parar o que está tocando</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Lista de estações</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Abrir o menu da estação</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Minhas estações</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Excluir a estação selecionada</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Caixa de busca</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Sair da busca e voltar à árvore</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Linhas de estado</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Copiar a linha escolhida (senão, a música)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Controle de volume</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Mudar o volume</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Tocadas recentemente</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Copiar os títulos selecionados</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fechar a janela</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Fechar o Aerolune quando nenhum controle tem o foco (suas configurações são salvas)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>O que faz</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Qualquer outra tecla</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Erro de conexão com o servidor. Verifique sua conexão com a Internet [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Erro de conexão com o servidor. Verifique sua conexão com a Internet [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Foi carregada uma versão incorreta do BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Não foi possível inicializar o dispositivo</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(código de erro: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – trailer (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Busca</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Diretório de estações</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>Não foi possível acessar o diretório de estações; mostrando os últimos resultados encontrados.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>O diretório de estações enviou uma resposta danificada.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Minhas estações</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Esta estação já está nos favoritos!</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Tocadas recentemente</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Copiar título	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Copiar hora, estação e título</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Músicas tocadas</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Recolher</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Expandir</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Reproduzindo mídia</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>Não foi possível ler a playlist &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>O arquivo &quot;%1&quot; é grande demais para uma playlist.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>Nenhum endereço de estação foi encontrado na playlist &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>&quot;%1&quot; não é o endereço de um arquivo local.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>Não é possível tocar &quot;%1&quot;: informe um endereço http, https ou mms ou uma playlist.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>conectando...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>tocando</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>aguardando..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Tocando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Mídia encerrada</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>Não foi possível abrir</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>Não foi possível abrir</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Formato de arquivo não suportado</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>Os dados solicitados não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>Nenhum endereço de stream na playlist</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>O Windows Media (9 ou superior) não está instalado</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Endereço de mídia inválido</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>O stream caiu: o servidor parou de enviar</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>Não é possível abrir a mídia: o servidor parou de enviar</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Parado. Escolha uma estação ou faixa na lista acima.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>carregando... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>reconectando em %1 s...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Carregando (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Adicionar / editar estação própria</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Campos obrigatórios :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Formatos suportados: streams do Winamp ( Shoutcast, Icecast, .mp3), 
+streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>URL do stream :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Nome :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Gênero/descrição :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Opcional / comentários :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Site :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Comentários :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Codificação :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cirílico (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Ocidental (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Salvar estação</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>URL do stream</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nome da estação</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Preencha: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>Deseja mesmo excluir?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obrigatório</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Rádio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Trailers</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Editar..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Excluir..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Buscar estações (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Nova estação..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>Player de TV</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>Imagens faltando? Os trailers precisam do Apple QuickTime</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>Baixe aqui!</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Trailers</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Player de trailers</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>visite o site oficial.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Enviar opinião</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Tocar :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Parar :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>Não foi possível carregar o catálogo de rádios.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Estação :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Gêneros / descrição :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Descrição :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Trailer :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Não foi possível salvar as configurações.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>Não foi possível salvar seus favoritos e estações.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Tocando agora no Aerolune:</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Tocadas recentemente</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>Não foi possível salvar o histórico de músicas.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>Bem-vindo ao Aerolune!</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Rádio pela Internet, música e TV em um só player</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Seções</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Categorias de rádio</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Buscar estações</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Digite o nome ou o gênero de uma estação; os resultados aparecem na lista de estações</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Estações de rádio</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Categorias de TV</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>Canais de TV</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Categorias de trailers</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Visitar o site oficial</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Estado da reprodução</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume em porcentagem</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Limpar a busca</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Estado :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Rádio :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Música :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Mensagem enviada. Obrigado pela sua opinião!</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>Não foi possível enviar sua mensagem. Verifique sua conexão com a Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Enviar opinião</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Seu nome :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>Seu e-mail :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Comentário :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar opinião</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Seu e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Tempo de inicialização em segundos</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Último endereço tocado</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Aviso do Aerolune</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Para assistir aos canais de TV do Aerolune instale a versão 
+mais recente do Windows Media Player pelo endereço abaixo:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Mostrar a seção Rádio</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Mostrar a seção TV</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Mostrar a seção Trailers</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Notificação</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Música na área de notificação</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Rádio</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Reconectar se a estação cair</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Títulos que não estão em UTF-8:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Cirílico (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Ocidental (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Diretório de estações</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Buscar no diretório online</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Endereço do diretório (vazio: automático):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>O endereço do diretório deve começar com http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Páginas de opções</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Títulos que não estão em UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Endereço do diretório</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Vazio: encontrado automaticamente</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Os desenvolvedores do Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Licença: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>Não foi possível carregar o player de TV.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>Não foi possível carregar o player de trailers.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo de configurações.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+</TS>

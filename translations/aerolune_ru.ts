@@ -1,0 +1,923 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Main window</source>
+        <translation>Главное окно</translation>
+    </message>
+    <message>
+        <source>Show this list</source>
+        <translation>Показать этот список</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Перейти к следующему или предыдущему элементу</translation>
+    </message>
+    <message>
+        <source>Tab bar</source>
+        <translation>Панель вкладок</translation>
+    </message>
+    <message>
+        <source>Show the tab before or after</source>
+        <translation>Показать предыдущую или следующую вкладку</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Списки</translation>
+    </message>
+    <message>
+        <source>Play the selected item</source>
+        <translation>Воспроизвести выбранное</translation>
+    </message>
+    <message>
+        <source>Lists and trees</source>
+        <translation>Списки и деревья</translation>
+    </message>
+    <message>
+        <source>Play the selected item, or stop what plays</source>
+        <translation>Воспроизвести выбранное или остановить</translation>
+    </message>
+    <message>
+        <source>Station list</source>
+        <translation>Список станций</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s menu</source>
+        <translation>Открыть меню станции</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Мои станции</translation>
+    </message>
+    <message>
+        <source>Remove the selected station</source>
+        <translation>Удалить выбранную станцию</translation>
+    </message>
+    <message>
+        <source>Search box</source>
+        <translation>Поле поиска</translation>
+    </message>
+    <message>
+        <source>Leave the search, back to the tree</source>
+        <translation>Выйти из поиска и вернуться к дереву</translation>
+    </message>
+    <message>
+        <source>Status rows</source>
+        <translation>Строки состояния</translation>
+    </message>
+    <message>
+        <source>Copy the chosen row (the song when none)</source>
+        <translation>Копировать выбранную строку (иначе песню)</translation>
+    </message>
+    <message>
+        <source>Volume slider</source>
+        <translation>Регулятор громкости</translation>
+    </message>
+    <message>
+        <source>Change the volume</source>
+        <translation>Изменить громкость</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Недавно играло</translation>
+    </message>
+    <message>
+        <source>Copy the selected titles</source>
+        <translation>Копировать выбранные названия</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Close Aerolune when no control has the focus (your settings are saved)</source>
+        <translation>Закрыть Aerolune, когда ни один элемент не в фокусе (настройки сохраняются)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Any other key</source>
+        <translation>Любая другая клавиша</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::Messages</name>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [1]</source>
+        <translation>Ошибка соединения с сервером. Проверьте подключение к Интернету [1]</translation>
+    </message>
+    <message>
+        <source>Error connection to server, Pleser check your Internet Connection [2] </source>
+        <translation>Ошибка соединения с сервером. Проверьте подключение к Интернету [2] </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Загружена неверная версия BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Не удалось инициализировать устройство</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(код ошибки: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::MovieTrailers</name>
+    <message>
+        <source>%1 Trailer (%2)</source>
+        <translation>%1 – трейлер (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Station directory</source>
+        <translation>Каталог станций</translation>
+    </message>
+    <message>
+        <source>The station directory cannot be reached; showing the last results found.</source>
+        <translation>Каталог станций недоступен; показаны последние найденные результаты.</translation>
+    </message>
+    <message>
+        <source>The station directory sent a damaged reply.</source>
+        <translation>Каталог станций прислал повреждённый ответ.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RadioUnit</name>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Added Stations</source>
+        <translation>Мои станции</translation>
+    </message>
+    <message>
+        <source> Radio Station Already In Favorites!</source>
+        <translation> Эта станция уже в избранном!</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently Played</source>
+        <translation>Недавно играло</translation>
+    </message>
+    <message>
+        <source>Copy Title	Ctrl+C</source>
+        <translation>Копировать название	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Time, Station and Title</source>
+        <translation>Копировать время, станцию и название</translation>
+    </message>
+    <message>
+        <source>Songs played</source>
+        <translation>Прозвучавшие песни</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::RollUpPanel</name>
+    <message>
+        <source>Roll up</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Развернуть</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SleepInhibitor</name>
+    <message>
+        <source>Playing media</source>
+        <translation>Воспроизведение</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::SongHistory</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StartStation</name>
+    <message>
+        <source>The playlist file &quot;%1&quot; could not be read: %2</source>
+        <translation>Не удалось прочитать плейлист «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large for a playlist.</source>
+        <translation>Файл «%1» слишком велик для плейлиста.</translation>
+    </message>
+    <message>
+        <source>No station address was found in the playlist file &quot;%1&quot;.</source>
+        <translation>В плейлисте «%1» не найден адрес станции.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a local file.</source>
+        <translation>«%1» — не адрес локального файла.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: give an http, https or mms address or a playlist file.</source>
+        <translation>Невозможно воспроизвести «%1»: укажите адрес http, https или mms либо плейлист.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::StatusText</name>
+    <message>
+        <source>connecting...</source>
+        <translation>соединение...</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <translation>играет</translation>
+    </message>
+    <message>
+        <source>waiting..</source>
+        <translation>ожидание..</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Соединение...</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Играет</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>Media ended</source>
+        <translation>Воспроизведение завершено</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>Coudn&apos;t open</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>Connection Timeout</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Unsupported File Format</source>
+        <translation>Неподдерживаемый формат файла</translation>
+    </message>
+    <message>
+        <source>Requested Data Is Not Available</source>
+        <translation>Запрошенные данные недоступны</translation>
+    </message>
+    <message>
+        <source>No stream address in the playlist</source>
+        <translation>В плейлисте нет адреса потока</translation>
+    </message>
+    <message>
+        <source>Windows Media (9 or above) is not installed</source>
+        <translation>Windows Media (версии 9 или выше) не установлен</translation>
+    </message>
+    <message>
+        <source>Invalid media address</source>
+        <translation>Неверный адрес медиа</translation>
+    </message>
+    <message>
+        <source>The stream broke off: the server stopped sending</source>
+        <translation>Поток прервался: сервер перестал передавать данные</translation>
+    </message>
+    <message>
+        <source>Cannot open the media: the server stopped sending</source>
+        <translation>Не удалось открыть медиа: сервер перестал передавать данные</translation>
+    </message>
+    <message>
+        <source>Stopped. Please choose station/track from the list above.</source>
+        <translation>Остановлено. Выберите станцию или трек в списке выше.</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>буферизация... %1%</translation>
+    </message>
+    <message>
+        <source>reconnecting in %1 s...</source>
+        <translation>повторное соединение через %1 с...</translation>
+    </message>
+    <message>
+        <source>Buffering (%1%)</source>
+        <translation>Буферизация (%1%)</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TAddUserStationForm</name>
+    <message>
+        <source>Add / Edit User Station</source>
+        <translation>Добавить / изменить свою станцию</translation>
+    </message>
+    <message>
+        <source>Required To Fill :</source>
+        <translation>Обязательные поля :</translation>
+    </message>
+    <message>
+        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
+Windows Media Streams ( mms://, http://, .asx, .asf )</source>
+        <translation>Поддерживаемые форматы: потоки Winamp ( Shoutcast, Icecast, .mp3), 
+потоки Windows Media ( mms://, http://, .asx, .asf )</translation>
+    </message>
+    <message>
+        <source>Stream URL :</source>
+        <translation>Адрес потока :</translation>
+    </message>
+    <message>
+        <source>Station Name :</source>
+        <translation>Название :</translation>
+    </message>
+    <message>
+        <source>Genre/Description :</source>
+        <translation>Жанр/описание :</translation>
+    </message>
+    <message>
+        <source>Not Required / Comments :</source>
+        <translation>Необязательно / комментарии :</translation>
+    </message>
+    <message>
+        <source>Station URL :</source>
+        <translation>Сайт станции :</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Комментарии :</translation>
+    </message>
+    <message>
+        <source>Title Code Page :</source>
+        <translation>Кодировка :</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Кириллица (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Западная (CP1252)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Update Station</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Stream URL</source>
+        <translation>Адрес потока</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Название станции</translation>
+    </message>
+    <message>
+        <source>Please fill in: %1.</source>
+        <translation>Заполните: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the missing fields</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ?</source>
+        <translation>Действительно удалить?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Обязательно</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TForm1</name>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Movie Trailers</source>
+        <translation>Трейлеры</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Add To Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Remove From Favorites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Edit..</source>
+        <translation>Изменить..</translation>
+    </message>
+    <message>
+        <source>Remove..</source>
+        <translation>Удалить..</translation>
+    </message>
+    <message>
+        <source>Search stations (Ctrl+F)</source>
+        <translation>Поиск станций (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Add New Station..</source>
+        <translation>Новая станция..</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>TV player</source>
+        <translation>ТВ-плеер</translation>
+    </message>
+    <message>
+        <source>Broken Movie icons? Apple QuickTime is required to view MovieTrailers</source>
+        <translation>Нет картинок? Для трейлеров нужен Apple QuickTime</translation>
+    </message>
+    <message>
+        <source>Download Here!</source>
+        <translation>Скачать здесь!</translation>
+    </message>
+    <message>
+        <source>Trailers</source>
+        <translation>Трейлеры</translation>
+    </message>
+    <message>
+        <source>Trailer player</source>
+        <translation>Плеер трейлеров</translation>
+    </message>
+    <message>
+        <source>visit official site.</source>
+        <translation>посетить официальный сайт.</translation>
+    </message>
+    <message>
+        <source>Leave Your Feedback</source>
+        <translation>Оставить отзыв</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Play :</source>
+        <translation>Пуск :</translation>
+    </message>
+    <message>
+        <source>Stop :</source>
+        <translation>Стоп :</translation>
+    </message>
+    <message>
+        <source>Volume :</source>
+        <translation>Громкость :</translation>
+    </message>
+    <message>
+        <source>The radio catalogue could not be loaded.</source>
+        <translation>Не удалось загрузить каталог радиостанций.</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <translation>Станция :</translation>
+    </message>
+    <message>
+        <source>Genres / Description :</source>
+        <translation>Жанры / описание :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание :</translation>
+    </message>
+    <message>
+        <source>Trailer :</source>
+        <translation>Трейлер :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Your favorites and stations could not be saved.</source>
+        <translation>Не удалось сохранить избранное и ваши станции.</translation>
+    </message>
+    <message>
+        <source>Aerolune Playing Now:</source>
+        <translation>Сейчас в Aerolune:</translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation>Недавно играло</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>The song history could not be saved.</source>
+        <translation>Не удалось сохранить историю песен.</translation>
+    </message>
+    <message>
+        <source>Welcome To Aerolune!</source>
+        <translation>Добро пожаловать в Aerolune!</translation>
+    </message>
+    <message>
+        <source>Internet Radio, Music, TV Streams Media Player</source>
+        <translation>Интернет-радио, музыка и ТВ в одном плеере</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status row read aloud: its name, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>Radio categories</source>
+        <translation>Категории радио</translation>
+    </message>
+    <message>
+        <source>Search stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>Type a station name or genre; the results appear in the station list</source>
+        <translation>Введите название или жанр станции; результаты появятся в списке станций</translation>
+    </message>
+    <message>
+        <source>Radio stations</source>
+        <translation>Радиостанции</translation>
+    </message>
+    <message>
+        <source>TV categories</source>
+        <translation>Категории ТВ</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Trailer categories</source>
+        <translation>Категории трейлеров</translation>
+    </message>
+    <message>
+        <source>Visit the official site</source>
+        <translation>Посетить официальный сайт</translation>
+    </message>
+    <message>
+        <source>Playback status</source>
+        <translation>Состояние воспроизведения</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Громкость в процентах</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <comment>status row, narrow</comment>
+        <translation>Статус :</translation>
+    </message>
+    <message>
+        <source>Station :</source>
+        <comment>status row, narrow</comment>
+        <translation>Радио :</translation>
+    </message>
+    <message>
+        <source>Song :</source>
+        <comment>status row, narrow</comment>
+        <translation>Песня :</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLeaveFeedbackForm</name>
+    <message>
+        <source>Message sent, Thank You For Feedback!</source>
+        <translation>Сообщение отправлено. Спасибо за отзыв!</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check your Internet Connection and try again.</source>
+        <translation>Не удалось отправить сообщение. Проверьте подключение к Интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Leave Feedback</source>
+        <translation>Оставить отзыв</translation>
+    </message>
+    <message>
+        <source>Your Name :</source>
+        <translation>Ваше имя :</translation>
+    </message>
+    <message>
+        <source>Your Email :</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Отзыв :</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Отправить отзыв</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Your Email</source>
+        <translation>Ваш e-mail</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Отзыв</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TLogForm</name>
+    <message>
+        <source>LogForm</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Start-up time in seconds</source>
+        <translation>Время запуска в секундах</translation>
+    </message>
+    <message>
+        <source>Last played address</source>
+        <translation>Последний воспроизведённый адрес</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TMediaPlayerOldVersionDialogForm</name>
+    <message>
+        <source>Aerolune Warning Message</source>
+        <translation>Предупреждение Aerolune</translation>
+    </message>
+    <message>
+        <source>To play Aerolune TV channels you must install latest 
+version of Windows Media Player at the URL below:</source>
+        <translation>Для просмотра ТВ-каналов Aerolune установите последнюю 
+версию Windows Media Player по адресу ниже:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Интерфейс</translation>
+    </message>
+    <message>
+        <source>Switch Radio Section</source>
+        <translation>Показывать раздел «Радио»</translation>
+    </message>
+    <message>
+        <source>Switch TV Section</source>
+        <translation>Показывать раздел «ТВ»</translation>
+    </message>
+    <message>
+        <source>Switch Movie Trailers Section</source>
+        <translation>Показывать «Трейлеры»</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Show Song Name in System Tray</source>
+        <translation>Название песни в трее</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>Reconnect when a station drops</source>
+        <translation>Переподключаться при обрыве</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8:</source>
+        <translation>Названия песен не в UTF-8:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Cyrillic (CP1251)</source>
+        <translation>Кириллица (CP1251)</translation>
+    </message>
+    <message>
+        <source>Western (CP1252)</source>
+        <translation>Западная (CP1252)</translation>
+    </message>
+    <message>
+        <source>Station Directory</source>
+        <translation>Каталог станций</translation>
+    </message>
+    <message>
+        <source>Search the online station directory</source>
+        <translation>Искать в онлайн-каталоге</translation>
+    </message>
+    <message>
+        <source>Directory address (empty: found automatically):</source>
+        <translation>Адрес каталога (пусто: автоматически):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The directory address must be an http:// or https:// address.</source>
+        <translation>Адрес каталога должен начинаться с http:// или https://.</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Страницы настроек</translation>
+    </message>
+    <message>
+        <source>Song titles that are not UTF-8</source>
+        <translation>Названия песен не в UTF-8</translation>
+    </message>
+    <message>
+        <source>Directory address</source>
+        <translation>Адрес каталога</translation>
+    </message>
+    <message>
+        <source>Empty: found automatically</source>
+        <translation>Пусто: определяется автоматически</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Aerolune %1</source>
+        <translation>Aerolune %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Aerolune developers</source>
+        <translation>Copyright (C) 2026 Разработчики Aerolune</translation>
+    </message>
+    <message>
+        <source>License: GPL-3.0-or-later</source>
+        <translation>Лицензия: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::TPlayerForm</name>
+    <message>
+        <source>PlayerForm</source>
+        <translation>Плеер</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::VideoModuleLoader</name>
+    <message>
+        <source>The TV player could not be loaded.</source>
+        <translation>Не удалось загрузить ТВ-плеер.</translation>
+    </message>
+    <message>
+        <source>The trailer player could not be loaded.</source>
+        <translation>Не удалось загрузить плеер трейлеров.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::main</name>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Не удалось записать файл настроек.</translation>
+    </message>
+</context>
+<context>
+    <name>aerolune::platform::MediaPlayerControl</name>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+</TS>
