@@ -19,6 +19,7 @@
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
 #include "radio/StationLogos.h"
+#include "radio/TVRadioEvents.h"
 
 namespace aerolune {
 
@@ -298,7 +299,16 @@ void RadioSearchBox::say(const std::string& text) {
 
 void RadioSearchBox::ReportPlay(TVArr& station) {
     const std::string uuid = station.GetValue("uuid");
-    if (m_searcher && IsDirectoryUuid(uuid)) m_searcher->ReportPlay(uuid);
+    m_reportWhenPlaying = IsDirectoryUuid(uuid) ? uuid : std::string();
+}
+
+void RadioSearchBox::RadioEventSeen(unsigned code) {
+    if (code == kEventPlaying && !m_reportWhenPlaying.empty()) {
+        if (m_searcher) m_searcher->ReportPlay(m_reportWhenPlaying);
+        m_reportWhenPlaying.clear();  // once per play, not per reconnect
+    } else if (code == kEventFailed || code == kEventUserStop) {
+        m_reportWhenPlaying.clear();
+    }
 }
 
 }  // namespace aerolune

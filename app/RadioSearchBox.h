@@ -58,8 +58,12 @@ class RadioSearchBox final : public QObject {
     bool IsSearchNode(const QTreeWidgetItem* node) const { return node && node == m_node; }
     // Lists the results of the box's text.
     void Refill();
-    // A directory station started playing: tell the directory.
+    // A station is being played: a directory station's play is told to the
+    // directory once the engine says it plays (RadioEventSeen), on the
+    // reporter's own worker, so that the report never holds up playback.
     void ReportPlay(TVArr& station);
+    // Every radio engine event (a listener of the engine).
+    void RadioEventSeen(unsigned code);
     // The station logos of the lists (made on first use).
     StationLogoIcons* Logos();
 
@@ -97,6 +101,7 @@ class RadioSearchBox final : public QObject {
     std::unique_ptr<DirectoryCache> m_cache;
     std::unique_ptr<StationLogoIcons> m_logos;
     std::string m_base;
+    std::string m_reportWhenPlaying;  // the uuid of the station asked for
     bool m_enabled = false;
     bool m_offlineSaid = false;
     int m_generation = 0;

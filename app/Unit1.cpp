@@ -774,6 +774,9 @@ void TForm1::InstallRadioHandlers() {
     // and tray are its view.
     m_radioStatus = std::make_unique<TVRadioStatus>(WindowRadioView());
     Audio->AddListener(m_radioStatus->Listener());
+    Audio->AddListener([this](const RadioEvent& e) {
+        if (m_search) m_search->RadioEventSeen(e.code);
+    });
     feedNowPlaying();
 }
 

@@ -36,8 +36,8 @@ namespace {
 
 std::string jsonText(const QJsonObject& o, const char* key, size_t limit = 200) {
     const QJsonValue v = o.value(QLatin1String(key));
+    // A number, object or anything else where a text belongs is dropped.
     if (v.isString()) return CleanDirectoryText(v.toString().toStdString(), limit);
-    if (v.isDouble()) return std::to_string(static_cast<long long>(v.toDouble()));
     return {};
 }
 
@@ -158,6 +158,9 @@ std::string CleanDirectoryText(const std::string& text, size_t limit) {
         size_t cut = limit;
         while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
         utf8.resize(cut);
+        // A cut after a space would leave one that cleaning the text again
+        // drops: the cleaned text is its own cleaning.
+        while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
     }
     return utf8;
 }
@@ -294,7 +297,7 @@ bool ParseDirectoryStations(const std::string& body, std::vector<DirectoryStatio
         s.bitrate = jsonInt(o, "bitrate");
         s.favicon = jsonText(o, "favicon", 2048);
         if (!IsWebAddress(s.favicon)) s.favicon.clear();
-        if (s.name.empty()) s.name = s.url;
+        if (s.name.empty()) s.name = CleanDirectoryText(s.url);
         out.push_back(std::move(s));
     }
     return true;
@@ -394,6 +397,13 @@ std::string DirectoryBaseFromUser(const std::optional<std::string>& explicitUrl,
 DirectoryClient::DirectoryClient(std::vector<std::string> servers) : m_servers(std::move(servers)) {
     for (std::string& s : m_servers) s = trimSlash(s);
     m_discovered = !m_servers.empty();
+}
+
+std::unique_ptr<DirectoryClient> DirectoryClient::Clone() const {
+    auto copy =
+        std::make_unique<DirectoryClient>(m_discovered ? m_servers : std::vector<std::string>{});
+    copy->m_deadlineMs = m_deadlineMs;
+    return copy;
 }
 
 const std::vector<std::string>& DirectoryClient::Servers() {
@@ -517,9 +527,56 @@ std::vector<DirectoryStation> DirectoryCache::Find(const std::string& query) con
 
 // ---- the worker ----------------------------------------------------------------------
 
+PlayReporter::PlayReporter(std::unique_ptr<DirectoryClient> client) : m_client(std::move(client)) {
+    m_thread = std::thread([this] { run(); });
+}
+
+PlayReporter::~PlayReporter() {
+    m_client->Cancel();
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void PlayReporter::Report(const std::string& uuid) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back(uuid);
+    }
+    m_wake.notify_all();
+}
+
+int PlayReporter::Taken() const {
+    std::lock_guard lock(m_mutex);
+    return m_taken;
+}
+
+void PlayReporter::run() {
+    for (;;) {
+        std::vector<std::string> reports;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_quit || !m_pending.empty(); });
+            if (m_quit) return;
+            reports.swap(m_pending);
+        }
+        for (const std::string& uuid : reports) {
+            const bool taken = m_client->ReportPlay(uuid);
+            std::lock_guard lock(m_mutex);
+            if (taken) ++m_taken;
+        }
+    }
+}
+
 DirectorySearcher::DirectorySearcher(std::unique_ptr<DirectoryClient> client, QObject* receiver,
                                      SearchDone done)
-    : m_client(std::move(client)), m_receiver(receiver), m_done(std::move(done)) {
+    : m_client(std::move(client)),
+      m_receiver(receiver),
+      m_done(std::move(done)),
+      m_reporter(std::make_unique<PlayReporter>(m_client->Clone())) {
     m_thread = std::thread([this] { run(); });
 }
 
@@ -542,36 +599,22 @@ void DirectorySearcher::Search(int generation, const std::string& query) {
 }
 
 void DirectorySearcher::ReportPlay(const std::string& uuid) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_pendingReports.push_back(uuid);
-    }
-    m_wake.notify_all();
+    m_reporter->Report(uuid);
 }
 
 int DirectorySearcher::ReportsTaken() const {
-    std::lock_guard lock(m_mutex);
-    return m_reportsTaken;
+    return m_reporter->Taken();
 }
 
 void DirectorySearcher::run() {
     for (;;) {
         std::optional<std::pair<int, std::string>> search;
-        std::vector<std::string> reports;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock,
-                        [this] { return m_quit || m_pendingSearch || !m_pendingReports.empty(); });
+            m_wake.wait(lock, [this] { return m_quit || m_pendingSearch; });
             if (m_quit) return;
             search.swap(m_pendingSearch);
-            reports.swap(m_pendingReports);
         }
-        for (const std::string& uuid : reports) {
-            const bool taken = m_client->ReportPlay(uuid);
-            std::lock_guard lock(m_mutex);
-            if (taken) ++m_reportsTaken;
-        }
-        if (!search) continue;
         DirectoryReply reply = m_client->Search(search->second);
         QObject* receiver = m_receiver;
         // The receiver's thread runs the callback; a receiver destroyed in

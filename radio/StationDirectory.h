@@ -58,7 +58,8 @@ struct DirectoryStation {
 // ---- untrusted texts -------------------------------------------------------------
 
 // A directory text as plain UTF-8: invalid bytes and control characters
-// dropped, line breaks and tabs turned into spaces, at most `limit` bytes.
+// dropped, runs of spaces, line breaks and tabs made one space, none at
+// either end, at most `limit` bytes. Cleaning a cleaned text changes nothing.
 std::string CleanDirectoryText(const std::string& text, size_t limit = 200);
 // Whether an address may be handed to the radio engine: http(s) or mms(h/t)
 // with a host, no spaces or control characters, at most 2048 bytes.
@@ -140,6 +141,8 @@ class DirectoryClient {
     bool ReportPlay(const std::string& uuid);
 
     void SetDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    // A client of its own for another thread: the same servers and deadline.
+    std::unique_ptr<DirectoryClient> Clone() const;
     // Ends the request in progress soon and makes later ones fail at once;
     // safe to be called from any thread.
     void Cancel() { m_cancelled = true; }
@@ -174,9 +177,32 @@ class DirectoryCache {
     std::vector<DirectoryStation> m_stations;
 };
 
-// ---- the worker ----------------------------------------------------------------------
+// ---- the workers ---------------------------------------------------------------------
 
-// Runs directory searches and play reports on one worker thread. A newer
+// Sends play reports on a worker thread of its own, in order, so that an
+// unanswered report holds up neither playback nor a search.
+class PlayReporter final {
+  public:
+    explicit PlayReporter(std::unique_ptr<DirectoryClient> client);
+    ~PlayReporter();  // cancels the report in progress and waits for the worker
+
+    void Report(const std::string& uuid);
+    // Number of play reports the servers took.
+    int Taken() const;
+
+  private:
+    void run();
+    std::unique_ptr<DirectoryClient> m_client;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<std::string> m_pending;
+    int m_taken = 0;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+// Runs directory searches on a worker thread (play reports on a
+// PlayReporter's). A newer
 // search replaces one still waiting; results of a search overtaken by a
 // newer one are still delivered with their own generation so that the caller
 // can drop them.
@@ -202,9 +228,8 @@ class DirectorySearcher final {
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<std::pair<int, std::string>> m_pendingSearch;
-    std::vector<std::string> m_pendingReports;
-    int m_reportsTaken = 0;
     bool m_quit = false;
+    std::unique_ptr<PlayReporter> m_reporter;
     std::thread m_thread;
 };
 

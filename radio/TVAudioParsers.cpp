@@ -238,6 +238,32 @@ std::vector<std::string_view> ReadTagList(std::string_view list, std::string_vie
     return lines;
 }
 
+std::optional<std::string> CommentTitleOf(std::string_view list) {
+    std::optional<std::string_view> artist, title;
+    auto keyIs = [](std::string_view key, std::string_view name) {
+        if (key.size() != name.size()) return false;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            char c = key[i];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (c != name[i]) return false;
+        }
+        return true;
+    };
+    for (std::string_view line : TagListLines(list)) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (!artist && keyIs(key, "ARTIST")) artist = value;
+        if (!title && keyIs(key, "TITLE")) title = value;
+    }
+    if (artist && artist->empty()) artist.reset();
+    if (title && title->empty()) title.reset();
+    if (artist && title) return std::string(*artist).append(" - ").append(*title);
+    if (title) return std::string(*title);
+    if (artist) return std::string(*artist);
+    return std::nullopt;
+}
+
 namespace {
 
 // Compiled once; a compiled pattern may be shared by threads, each match uses

@@ -21,6 +21,12 @@ namespace aerolune {
 // it). Without any ";" after "StreamTitle=" the title is empty.
 std::optional<std::string> StreamTitleOf(std::string_view text);
 
+// Title of a Vorbis comment list (zero-terminated "KEY=value" lines, as the
+// kTagOgg tags of Ogg Vorbis, Opus and FLAC streams): "artist - title" when
+// both ARTIST and TITLE (any case) are there and not empty, else the one that
+// is; nothing when neither is. The first of repeated keys wins.
+std::optional<std::string> CommentTitleOf(std::string_view list);
+
 // The code page of a text from a stream server that is not UTF-8.
 enum class TitleCodePage { Auto, Cp1251, Cp1252 };
 // "auto", "cp1251", "cp1252" (any case); Auto for anything else.

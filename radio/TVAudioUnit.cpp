@@ -21,6 +21,10 @@ namespace {
 
 std::atomic<TVAudio*> g_engine{nullptr};
 
+// The text shown when a playlist holds no stream address (also when it leads
+// back to itself or nests too deep).
+constexpr const char* kNoAddressInPlaylist = "No stream address in the playlist";
+
 struct ErrorRow {
     int code;
     const char* text;
@@ -63,6 +67,7 @@ constexpr ErrorRow kErrorRows[] = {
     {44, "BASS_ERROR_CODEC"},
     {-1, "Coudn't open"},
     {1001, "Windows Media (9 or above) is not installed"},
+    {platform::kErrPlaylistNesting, kNoAddressInPlaylist},
 };
 
 struct TypeRow {
@@ -599,6 +604,8 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     }
 
     ReadStreamTitle(c, m_audio->ChannelGetTags(handle, platform::kTagMeta));
+    if (auto title = CommentTitleEvent(m_audio->ChannelGetTags(handle, platform::kTagOgg)))
+        send(c, kEventTitle, std::move(title));
 
     const std::uint64_t id = c->id;
     m_audio->ChannelSetSync(
@@ -608,6 +615,13 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
                             [this, id](std::uint32_t, platform::StreamHandle, const char* data) {
                                 MetaSyncProc(id, data);
                             });
+    m_audio->ChannelSetSync(
+        handle, platform::kSyncOggChange, 0,
+        [this, id](std::uint32_t, platform::StreamHandle stream, const char*) {
+            // A new Ogg chain: its comments name the song.
+            if (auto title = CommentTitleEvent(m_audio->ChannelGetTags(stream, platform::kTagOgg)))
+                post(id, kEventTitle, std::move(title));
+        });
     std::lock_guard lock(m_lock);
     // Started under the lock: Stop either ran before (no playback) or frees it after.
     if (c->id != m_connection) return;
@@ -633,6 +647,15 @@ void TVAudio::ReadStreamTitle(const std::shared_ptr<Link>& c,
     auto record = std::make_unique<TVArr>();
     record->SetValue("title", displayText(*title));
     send(c, kEventTitle, std::move(record));
+}
+
+std::unique_ptr<TVArr> TVAudio::CommentTitleEvent(const std::optional<std::string>& list) const {
+    if (!list) return nullptr;
+    const auto title = CommentTitleOf(*list);
+    if (!title) return nullptr;
+    auto record = std::make_unique<TVArr>();
+    record->SetValue("title", displayText(*title));
+    return record;
 }
 
 void TVAudio::MetaSyncProc(std::uint64_t connection, const char* data) {
@@ -702,9 +725,6 @@ namespace {
 constexpr size_t kMaxPlaylistBytes = 256 * 1024;
 }  // namespace
 
-// The text shown when a playlist holds no stream address.
-static constexpr const char* kNoAddressInPlaylist = "No stream address in the playlist";
-
 void TVAudio::PlayPlaylistUrl(const std::string& url) {
     auto connection = std::make_shared<Link>();
     connection->fetch = std::make_shared<TVPlaylistFetch>();
@@ -723,9 +743,17 @@ void TVAudio::FetchPlaylist(std::shared_ptr<Link> c, std::string url) {
     std::string address;
     switch (result.kind) {
         case PlaylistFetchResult::Kind::Ok:
-            // HLS is played from its own address; other playlists name the stream.
-            address = IsHlsPlaylist(result.body) ? url : FindPlaylistUrl(result.body);
-            if (address.empty()) failure = kNoAddressInPlaylist;
+            // HLS is played from its own address; other playlists name the
+            // stream. One that names itself leads nowhere (the decoder bounds
+            // longer loops and deeper nesting).
+            if (IsHlsPlaylist(result.body)) {
+                address = url;
+            } else {
+                address = FindPlaylistUrl(result.body);
+                if (address.empty() ||
+                    address.substr(0, address.find_last_not_of(" \t") + 1) == url)
+                    failure = kNoAddressInPlaylist;
+            }
             break;
         case PlaylistFetchResult::Kind::TimedOut:
             failure = ErrorText(platform::kErrTimeout);

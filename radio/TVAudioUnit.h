@@ -169,6 +169,9 @@ class TVAudio {
     void MetaSyncProc(std::uint64_t connection, const char* data);
     void TVAudioBassStatusProc(const char* buffer, std::uint32_t length);
     void ReadStreamTitle(const std::shared_ptr<Link>& c, const std::optional<std::string>& text);
+    // The Title event of a stream's Vorbis comments (kTagOgg), or nullptr when
+    // they name no song.
+    std::unique_ptr<TVArr> CommentTitleEvent(const std::optional<std::string>& list) const;
 
     bool isCurrent(std::uint64_t connection) const;
     // Sends an event of the connection and waits for its handler; false (and

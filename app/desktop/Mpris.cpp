@@ -69,11 +69,20 @@ QVariantMap MprisPlayerAdaptor::metadata() const {
     map.insert(QStringLiteral("mpris:trackid"),
                QVariant::fromValue(QDBusObjectPath(
                    QStringLiteral("/org/mpris/MediaPlayer2/aerolune/track/%1").arg(now->track()))));
-    // The song; before the first one, the station's name.
-    const QString title = now->title().isEmpty() ? now->station() : now->title();
-    if (!title.isEmpty()) map.insert(QStringLiteral("xesam:title"), title);
-    if (!now->station().isEmpty())
-        map.insert(QStringLiteral("xesam:artist"), QStringList{now->station()});
+    // The song; before the first one, the station's name. A song read as
+    // "artist - title" gives both, and the station becomes the album.
+    const QString song = now->title();
+    const qsizetype dash = song.indexOf(QStringLiteral(" - "));
+    if (dash > 0 && dash + 3 < song.size()) {
+        map.insert(QStringLiteral("xesam:title"), song.mid(dash + 3));
+        map.insert(QStringLiteral("xesam:artist"), QStringList{song.left(dash)});
+        if (!now->station().isEmpty()) map.insert(QStringLiteral("xesam:album"), now->station());
+    } else {
+        const QString title = song.isEmpty() ? now->station() : song;
+        if (!title.isEmpty()) map.insert(QStringLiteral("xesam:title"), title);
+        if (!now->station().isEmpty())
+            map.insert(QStringLiteral("xesam:artist"), QStringList{now->station()});
+    }
     if (!now->url().isEmpty()) map.insert(QStringLiteral("xesam:url"), now->url());
     if (!now->artUrl().isEmpty()) map.insert(QStringLiteral("mpris:artUrl"), now->artUrl());
     return map;

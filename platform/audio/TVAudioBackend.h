@@ -49,6 +49,7 @@ inline constexpr std::uint32_t kCtypeAac = 0x10b00;
 inline constexpr std::uint32_t kCtypeOpus = 0x11200;
 
 // Tag list types.
+inline constexpr std::uint32_t kTagOgg = 2;  // Vorbis comments (Ogg, Opus, FLAC): "KEY=value" lines
 inline constexpr std::uint32_t kTagHttp = 3;  // HTTP headers: zero-terminated lines
 inline constexpr std::uint32_t kTagIcy = 4;   // ICY headers: zero-terminated lines
 inline constexpr std::uint32_t kTagMeta = 5;  // metadata text: StreamTitle='...';
@@ -65,6 +66,8 @@ inline constexpr std::uint32_t kPosFailed = 0xFFFFFFFFu;
 // Sync types.
 inline constexpr std::uint32_t kSyncMeta = 4;   // new metadata; data: the metadata text
 inline constexpr std::uint32_t kSyncStall = 6;  // stalled or resumed (also: stopped)
+inline constexpr std::uint32_t kSyncOggChange =
+    12;  // new Vorbis comments (a new Ogg chain); data: null
 
 // Active states.
 inline constexpr std::uint32_t kActiveStopped = 0;
@@ -95,6 +98,10 @@ inline constexpr int kErrTimeout = 40;
 inline constexpr int kErrFileForm = 41;  // not an audio stream
 inline constexpr int kErrCodec = 44;
 inline constexpr int kErrUnknown = -1;
+// The address is a playlist that leads back to itself or nests too deep.
+inline constexpr int kErrPlaylistNesting = 1002;
+// Nested playlists followed from one address before giving up.
+inline constexpr int kMaxPlaylistNesting = 5;
 
 // The version reported by a backend that the engine supports (high word).
 inline constexpr std::uint32_t kSupportedVersionHigh = 0x0203;

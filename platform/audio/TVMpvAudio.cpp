@@ -4,9 +4,11 @@
 
 #include "platform/audio/TVMpvAudio.h"
 
+#include "platform/audio/IcyStream.h"
 #include "platform/mpv/MpvCore.h"
 
 #include <mpv/client.h>
+#include <mpv/stream_cb.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,6 +41,13 @@ enum ObserveId : std::uint64_t {
     kObserveSampleRate,
     kObserveCacheDuration,  // only wakes the pre-buffer wait
 };
+
+// The stream protocol through which libmpv reads an ICY stream of ours.
+constexpr const char* kIcyProtocol = "aeroluneicy";
+
+// The hook that sees every address mpv is about to open (a nested playlist's
+// entries too).
+constexpr std::uint64_t kLoadHook = 1;
 
 thread_local int t_lastError = kErrOk;
 
@@ -86,6 +95,29 @@ std::uint32_t channelTypeFor(const std::string& codec, const std::string& format
     return 0;  // unknown
 }
 
+// Streams whose metadata is the song's tags: Vorbis comments (a new set per
+// Ogg chain), and HLS, whose segments' ID3 tags libmpv reports as it reads
+// them (ahead of what plays; a short song may be passed over).
+bool hasSongTags(const std::string& codec, const std::string& format) {
+    return codec == "vorbis" || codec == "opus" || codec == "flac" || format == "hls";
+}
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The comments of the chain now playing from mpv's metadata after a change.
+// For some codecs libmpv appends a new chain's value to the previous one with
+// a ";" ("Song 1;Song 2"); then only what was appended belongs to this chain,
+// and a key that did not grow is not in it.
+Entries chainComments(const Entries& before, const Entries& now) {
+    Entries grown;
+    for (const auto& [name, value] : now)
+        for (const auto& [oldName, oldValue] : before)
+            if (oldName == name && value.size() > oldValue.size() + 1 &&
+                value.compare(0, oldValue.size(), oldValue) == 0 && value[oldValue.size()] == ';')
+                grown.emplace_back(name, value.substr(oldValue.size() + 1));
+    return grown.empty() ? now : grown;
+}
+
 std::uint32_t resolutionOf(const std::string& codec) {
     // Only uncompressed sources have a sample resolution.
     if (!startsWith(codec, "pcm_")) return 0;
@@ -106,6 +138,8 @@ class MpvStream {
     ~MpvStream() { shutdown(); }
 
     StreamHandle handle() const { return m_handle; }
+    // The handle, for setting it up before its events start.
+    mpv_handle* raw() const { return m_mpv; }
 
     // The backend's pump drains this handle's events from now on.
     void startEvents() {
@@ -176,11 +210,16 @@ class MpvStream {
         m_cv.wait_for(lock, timeout, [&] { return m_shutdown || m_changes != seen; });
     }
 
-    // Ends a waitOpened in progress (the stream is given up).
+    // Ends a waitOpened or connectIcy in progress (the stream is given up).
     void cancel() {
-        std::lock_guard lock(m_mutex);
-        m_cancelled = true;
-        m_cv.notify_all();
+        std::shared_ptr<IcyConnection> icy;
+        {
+            std::lock_guard lock(m_mutex);
+            m_cancelled = true;
+            icy = m_icy;
+            m_cv.notify_all();
+        }
+        if (icy) icy->Cancel();
     }
 
     void markStarted() {
@@ -222,14 +261,85 @@ class MpvStream {
         return eof;
     }
 
-    // Metadata entries (name, value) in mpv's order.
-    std::vector<std::pair<std::string, std::string>> metadata() {
+    // Metadata entries (name, value) in mpv's order, then an ICY stream's
+    // headers when it is read by us.
+    Entries metadata() {
         std::lock_guard lock(m_mutex);
-        return m_metadata;
+        Entries all = m_metadata;
+        all.insert(all.end(), m_icyHeaders.begin(), m_icyHeaders.end());
+        return all;
+    }
+    // The per-file options libmpv gets for a stream read by us. libmpv takes
+    // an audio type the server names as a hint and accepts a weaker format
+    // guess; it cannot see the type through our protocol, so it is told.
+    std::string openOptions() {
+        static const char* const kKnownTypes[] = {"audio/mpeg",   "audio/aac",       "audio/aacp",
+                                                  "audio/ogg",    "application/ogg", "audio/flac",
+                                                  "audio/x-flac", "audio/opus",      "audio/webm"};
+        std::lock_guard lock(m_mutex);
+        const std::string type = m_contentType.substr(0, m_contentType.find(';'));
+        for (const char* known : kKnownTypes)
+            if (type == known) return "demuxer-lavf-probescore=25,demuxer-lavf-analyzeduration=0.5";
+        return {};
+    }
+    // The last metadata text of an ICY stream read by us, as the server sent it.
+    std::optional<std::string> icyText() {
+        std::lock_guard lock(m_mutex);
+        return m_icyText;
+    }
+
+    // Reads an http(s) address ourselves when it answers with audio: Ours
+    // means libmpv is to open kIcyProtocol, Libmpv the address itself.
+    IcyConnection::Outcome connectIcy(const std::string& url, std::chrono::milliseconds timeout,
+                                      const std::string& tlsCaFile) {
+        auto icy = std::make_shared<IcyConnection>(
+            url, timeout, tlsCaFile, [this](const std::string& text) { icyMetadata(text); });
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_cancelled) return IcyConnection::Outcome::Cancelled;
+            m_icy = icy;
+        }
+        const auto outcome = icy->Connect();
+        if (outcome == IcyConnection::Outcome::Ours) {
+            std::lock_guard lock(m_mutex);
+            m_icyHeaders = icy->Headers();
+            m_contentType = icy->ContentType();
+            return outcome;
+        }
+        icy->Stop();
+        std::lock_guard lock(m_mutex);
+        m_icy.reset();
+        return outcome;
+    }
+
+    // libmpv opens kIcyProtocol: the stream reads the connection's audio.
+    static int openIcyStream(void* self, char*, mpv_stream_cb_info* info) {
+        std::shared_ptr<IcyConnection> icy;
+        {
+            auto* s = static_cast<MpvStream*>(self);
+            std::lock_guard lock(s->m_mutex);
+            icy = s->m_icy;
+        }
+        if (!icy) return MPV_ERROR_LOADING_FAILED;
+        using Ref = std::shared_ptr<IcyConnection>;
+        info->cookie = new Ref(std::move(icy));
+        info->read_fn = [](void* cookie, char* buf, std::uint64_t size) {
+            return (*static_cast<Ref*>(cookie))->Read(buf, size);
+        };
+        info->seek_fn = nullptr;
+        info->size_fn = nullptr;
+        info->close_fn = [](void* cookie) { delete static_cast<Ref*>(cookie); };
+        info->cancel_fn = [](void* cookie) { (*static_cast<Ref*>(cookie))->Cancel(); };
+        return 0;
     }
     std::optional<std::string> icyTitle() {
         std::lock_guard lock(m_mutex);
         return m_icyTitle;
+    }
+    // The Vorbis comments of the chain now playing (none for other codecs).
+    Entries comments() {
+        std::lock_guard lock(m_mutex);
+        return m_comments;
     }
 
     void shutdown() {
@@ -242,9 +352,18 @@ class MpvStream {
         // No event of this handle is handled after this (freed from its own
         // callback, the drain in progress ends when the callback returns).
         m_pump->Remove(m_pumpEntry);
-        std::unique_lock guard(m_handleGuard);
-        m_owner.reset();
-        m_mpv = nullptr;
+        {
+            std::unique_lock guard(m_handleGuard);
+            m_owner.reset();
+            m_mpv = nullptr;
+        }
+        // After this no metadata handler runs.
+        std::shared_ptr<IcyConnection> icy;
+        {
+            std::lock_guard lock(m_mutex);
+            icy = std::move(m_icy);
+        }
+        if (icy) icy->Stop();
     }
 
   private:
@@ -324,7 +443,8 @@ class MpvStream {
                     std::lock_guard lock(m_mutex);
                     m_ended = true;
                     if (!m_loaded || m_sampleRate == 0) m_failed = true;
-                    m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
+                    if (m_error != kErrPlaylistNesting)  // stopped by handleLoad
+                        m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
                     started = m_started;
                     m_cv.notify_all();
                 }
@@ -335,15 +455,55 @@ class MpvStream {
                 handleProperty(event.reply_userdata,
                                *static_cast<const mpv_event_property*>(event.data));
                 break;
+            case MPV_EVENT_HOOK:
+                if (event.reply_userdata == kLoadHook)
+                    handleLoad(static_cast<const mpv_event_hook*>(event.data)->id);
+                break;
             default:
                 break;
         }
     }
 
+    // A new metadata text of an ICY stream read by us (its libcurl thread).
+    void icyMetadata(const std::string& text) {
+        bool started;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_shutdown) return;
+            m_icyText = text;
+            started = m_started;
+        }
+        // Texts before playback are read by the engine from the tag text.
+        if (started) fire(kSyncMeta, text.c_str());
+    }
+
+    // An address is about to be opened: the first, or an entry of a playlist
+    // it led to. A playlist that leads back to itself or nests deeper than
+    // kMaxPlaylistNesting ends the stream here, before another request.
+    void handleLoad(std::uint64_t hookId) {
+        bool tooDeep;
+        {
+            std::lock_guard lock(m_mutex);
+            tooDeep = ++m_loads > 1 + kMaxPlaylistNesting;
+            if (tooDeep) {
+                m_failed = m_ended = true;
+                m_error = kErrPlaylistNesting;
+                m_cv.notify_all();
+            }
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return;
+        if (tooDeep) {
+            const char* stop[] = {"stop", nullptr};
+            mpv_command_async(m_mpv, 0, stop);
+        }
+        mpv_hook_continue(m_mpv, hookId);
+    }
+
     void handleProperty(std::uint64_t id, const mpv_event_property& prop) {
         switch (id) {
             case kObserveMetadata: {
-                std::vector<std::pair<std::string, std::string>> entries;
+                Entries entries;
                 if (prop.format == MPV_FORMAT_NODE) {
                     auto* node = static_cast<mpv_node*>(prop.data);
                     if (node->format == MPV_FORMAT_NODE_MAP) {
@@ -354,8 +514,23 @@ class MpvStream {
                         }
                     }
                 }
-                std::lock_guard lock(m_mutex);
-                m_metadata = std::move(entries);
+                const bool comments =
+                    hasSongTags(getString(prop::kCodecName), getString(prop::kFileFormat));
+                bool changed, started;
+                {
+                    std::lock_guard lock(m_mutex);
+                    if (comments) {
+                        Entries chain = chainComments(m_metadata, entries);
+                        changed = chain != m_comments;
+                        m_comments = std::move(chain);
+                    } else {
+                        changed = false;
+                    }
+                    m_metadata = std::move(entries);
+                    started = m_started;
+                }
+                // Comments before playback are read by the engine from the tags.
+                if (changed && started) fire(kSyncOggChange, nullptr);
                 break;
             }
             case kObserveIcyTitle: {
@@ -417,7 +592,12 @@ class MpvStream {
     std::uint64_t m_changes = 0;
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
-    std::vector<std::pair<std::string, std::string>> m_metadata;
+    Entries m_metadata, m_comments;
+    std::shared_ptr<IcyConnection> m_icy;  // an ICY stream read by us
+    std::optional<std::string> m_icyText;
+    Entries m_icyHeaders;
+    std::string m_contentType;  // of a stream read by us
+    int m_loads = 0;            // addresses opened (the playlists followed, plus one)
     mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
 };
@@ -518,10 +698,18 @@ class MpvAudioBackend final : public AudioBackend {
         std::string list;
         switch (type) {
             case kTagMeta:
+                if (auto text = s->icyText()) {
+                    setError(kErrOk);
+                    return *text;
+                }
+                // An ICY stream that libmpv read itself (a playlist's entry).
                 if (auto title = s->icyTitle()) {
                     setError(kErrOk);
                     return "StreamTitle='" + *title + "';";
                 }
+                break;
+            case kTagOgg:
+                for (const auto& [name, value] : s->comments()) list += name + "=" + value + '\0';
                 break;
             case kTagIcy:
                 for (const auto& [name, value] : s->metadata())
@@ -630,7 +818,7 @@ class MpvAudioBackend final : public AudioBackend {
             setError(kErrHandle);
             return 0;
         }
-        if (type != kSyncMeta && type != kSyncStall) {
+        if (type != kSyncMeta && type != kSyncStall && type != kSyncOggChange) {
             setError(kErrIllType);
             return 0;
         }
@@ -738,6 +926,7 @@ class MpvAudioBackend final : public AudioBackend {
         if (!handle) return nullptr;
         mpv_handle* mpv = handle->get();
         handle->RequestWarnings();
+
         mpv_observe_property(mpv, kObserveMetadata, prop::kMetadata, MPV_FORMAT_NODE);
         mpv_observe_property(mpv, kObserveIcyTitle, prop::kIcyTitle, MPV_FORMAT_STRING);
         mpv_observe_property(mpv, kObservePausedForCache, prop::kPausedForCache, MPV_FORMAT_FLAG);
@@ -760,6 +949,7 @@ class MpvAudioBackend final : public AudioBackend {
             if (handle == 0) handle = ++m_nextHandle;
             s = std::make_shared<MpvStream>(handle, std::move(owned), m_pump);
         }
+        mpv_hook_add(s->raw(), kLoadHook, "on_load", 0);
         s->startEvents();
         {
             std::lock_guard lock(m_mutex);
@@ -774,7 +964,32 @@ class MpvAudioBackend final : public AudioBackend {
                 self.m_opening.erase(stream);
             }
         } done{*this, s};
-        const char* cmd[] = {"loadfile", url.c_str(), nullptr};
+        mpv_stream_cb_add_ro(s->raw(), kIcyProtocol, s.get(), &MpvStream::openIcyStream);
+        std::string target = url;
+        const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
+        if (scheme == "http" || scheme == "https") {
+            // Audio is read by us on the one connection (an ICY stream's
+            // metadata reaches the engine as sent); playlists libmpv opens.
+            switch (s->connectIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()),
+                                  m_options.tlsCaFile)) {
+                case IcyConnection::Outcome::Ours:
+                    target = std::string(kIcyProtocol) + "://stream";
+                    break;
+                case IcyConnection::Outcome::Libmpv:
+                    break;
+                case IcyConnection::Outcome::Failed:
+                case IcyConnection::Outcome::Cancelled:
+                    s->shutdown();
+                    setError(kErrFileOpen);
+                    return 0;
+                case IcyConnection::Outcome::TimedOut:
+                    s->shutdown();
+                    setError(kErrTimeout);
+                    return 0;
+            }
+        }
+        const std::string options = target == url ? std::string() : s->openOptions();
+        const char* cmd[] = {"loadfile", target.c_str(), "replace", options.c_str(), nullptr};
         if (!s->command(cmd)) {
             setError(kErrFileOpen);
             return 0;

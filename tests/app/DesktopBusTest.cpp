@@ -206,7 +206,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         << form->StatusRowText(0);
     EXPECT_TRUE(WaitFor([&] {
         return metadataOf(changes.latest).value(QStringLiteral("xesam:title")).toString() ==
-               "Artist Two - Song Two";
+               "Song Two";
     })) << "song row: "
         << form->StatusRowText(2);
     QStringList titles;
@@ -214,10 +214,11 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         const QString title = metadataOf(change).value(QStringLiteral("xesam:title")).toString();
         if (!title.isEmpty() && (titles.isEmpty() || titles.last() != title)) titles << title;
     }
-    EXPECT_EQ(titles, (QStringList{"Loopback One", "Rock & Roll <Live>", "Artist Two - Song Two"}));
+    EXPECT_EQ(titles, (QStringList{"Loopback One", "Rock & Roll <Live>", "Song Two"}));
+    // "Artist - Song" is split; the station is then the album.
     const QVariantMap meta = metadataOf(changes.latest);
-    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(),
-              QStringList{"Loopback One"});
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{"Artist Two"});
+    EXPECT_EQ(meta.value(QStringLiteral("xesam:album")).toString(), "Loopback One");
     EXPECT_EQ(meta.value(QStringLiteral("xesam:url")).toString().toStdString(),
               server.url("/stream?one"));
     EXPECT_TRUE(meta.contains(QStringLiteral("mpris:trackid")));
@@ -271,8 +272,13 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
                    .toString()
                    .toStdString() == server.url("/stream?two");
     }));
-    EXPECT_EQ(metadataOf(changes.latest).value(QStringLiteral("xesam:artist")).toStringList(),
-              QStringList{"Loopback Two"});
+    {
+        // The station: the artist before its first song, the album after.
+        const QVariantMap next = metadataOf(changes.latest);
+        EXPECT_TRUE(next.value(QStringLiteral("xesam:artist")).toStringList() ==
+                        QStringList{"Loopback Two"} ||
+                    next.value(QStringLiteral("xesam:album")).toString() == "Loopback Two");
+    }
     EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
     EXPECT_FALSE(property("CanGoNext").toBool());
 
@@ -399,14 +405,14 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     event(kEventPlaying);
     event(kEventTitle, {{"title", "Someone - Something"}});
     ASSERT_EQ(property("PlaybackStatus").toString(), "Playing");
-    ASSERT_EQ(title(), "Someone - Something");
+    ASSERT_EQ(title(), "Something");  // the artist goes to xesam:artist
 
     engine->reconnecting = true;
     std::vector<std::string> statuses;
     auto status = [&] { statuses.push_back(property("PlaybackStatus").toString().toStdString()); };
     event(kEventStopped);
     status();
-    EXPECT_NE(title(), "Someone - Something");
+    EXPECT_NE(title(), "Something");
     EXPECT_EQ(form->StatusRowText(2), "");
     event(kEventReconnecting, {{"seconds", "1"}});
     status();
@@ -422,7 +428,7 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     ASSERT_NE(form->History(), nullptr);
     const std::size_t songs = form->History()->Entries().size();
     event(kEventTitle, {{"title", "Someone - Something"}});
-    EXPECT_EQ(title(), "Someone - Something");
+    EXPECT_EQ(title(), "Something");
     EXPECT_EQ(form->History()->Entries().size(), songs);
     event(kEventTitle, {{"title", "Someone Else - Another"}});
     EXPECT_EQ(form->History()->Entries().size(), songs + 1);

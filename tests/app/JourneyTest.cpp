@@ -81,6 +81,26 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_EQ(form->RadioListView1->topLevelItem(0)->text(0), "Loopback One");
 }
 
+TEST_F(JourneyTest, EachOggChainsTitleReachesTheSongRowAndTheBalloons) {
+    IcyServer server;
+    startWithRealEngine("null");
+    TVArr fields;
+    fields.SetValue("stationName", "Chained");
+    fields.SetValue("streamUrl", server.url("/chain.ogg"));
+    AddUserStation(fields);
+    selectNodeAt(1);
+    const size_t balloonsBefore = form->Balloons().size();
+    doubleClickRow(0);
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(2) == "Vorbis Two - Second Chain"; }))
+        << "song: " << form->StatusRowText(2) << ", status: " << form->StatusRowText(0);
+    std::vector<std::string> titles;
+    for (size_t i = balloonsBefore; i < form->Balloons().size(); ++i)
+        titles.push_back(form->Balloons()[i].text);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Vorbis One - First Chain", "Vorbis Two - Second Chain"}));
+    form->StopButtonClick();
+}
+
 TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     IcyServer server;
     const std::string wav = folder() + "out.wav";

@@ -178,10 +178,12 @@ TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARe
     EXPECT_EQ(form->RadioListView1->topLevelItem(loopback)->text(1).toStdString(),
               "FR \xC2\xB7 AAC \xC2\xB7 96 kbps \xC2\xB7 jazz,swing");
 
-    // Play takes url_resolved and tells the directory.
+    // Play takes url_resolved and tells the directory once the station plays.
     selectRow(form->RadioListView1, loopback);
     form->PlayButtonClick();
     EXPECT_EQ(engine->calls.back(), "PlayUrl http://127.0.0.1:9/stream");
+    EXPECT_FALSE(WaitFor([&] { return !server.reports().empty(); }, 300));
+    engine->Emit(kEventPlaying);
     ASSERT_TRUE(WaitFor([&] { return !server.reports().empty(); }));
     EXPECT_EQ(server.reports(), std::vector<std::string>{FixtureUuid(1)});
     EXPECT_EQ(server.userAgents().back(), "Aerolune/1.103");

@@ -77,5 +77,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (record.GetValue(p.name) != newest[UpperText(p.name)])
                 fail("lookup misses the newest pair");
     }
+
+    // The song of the same list read as Vorbis comments: there exactly when
+    // the first ARTIST or the first TITLE line (of repeated ones) is not
+    // empty, and made of the list's lines.
+    std::map<std::string, std::string_view> first;  // ARTIST, TITLE
+    for (std::string_view line : lines) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string key = UpperText(line.substr(0, eq));
+        if (key == "ARTIST" || key == "TITLE") first.emplace(key, line.substr(eq + 1));
+    }
+    bool named = false;
+    for (const auto& [key, value] : first) named = named || !value.empty();
+    const auto song = CommentTitleOf(list);
+    if (song.has_value() != named) fail("comment title found or missed wrongly");
+    if (song && song->find('\0') != std::string::npos) fail("comment title read past a line");
     return 0;
 }

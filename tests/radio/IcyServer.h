@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace aerolune::test {
@@ -33,16 +34,21 @@ inline std::string readFile(const std::filesystem::path& p) {
 
 // Fixture folder with tone.mp3 (440 Hz, 128 kbit/s, 44.1 kHz stereo, raw
 // frames), tone.wma (wmav2 with title/author/genre tags), tone.ogg (Vorbis),
-// tone.aac (ADTS, 48 kHz) and a self-signed
-// certificate for 127.0.0.1 (cert.pem, key.pem).
+// tone.aac (ADTS, 48 kHz), chain.ogg and chain.opus (chained Ogg Vorbis and
+// Opus: two 2-second chains with their own ARTIST/TITLE comments, the second
+// chain of chain.opus with a TITLE only), hls0..2.aac (HLS packed audio
+// segments, served with /songs.m3u8, each with an ID3 tag "HLS Artist" /
+// "Segment N") and a self-signed certificate for 127.0.0.1 (cert.pem,
+// key.pem).
 inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
         // Made once per build tree; test processes that run side by side each
         // make their own copy and the first to finish moves it into place.
         const std::filesystem::path final =
             std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
-        const char* files[] = {"tone.mp3", "tone.wma", "tone.ogg",
-                               "tone.aac", "cert.pem", "key.pem"};
+        const char* files[] = {"tone.mp3",  "tone.wma",   "tone.ogg", "tone.aac",
+                               "chain.ogg", "chain.opus", "hls0.aac", "hls1.aac",
+                               "hls2.aac",  "cert.pem",   "key.pem"};
         auto complete = [&](const std::filesystem::path& folder) {
             for (const char* f : files)
                 if (!std::filesystem::exists(folder / f)) return false;
@@ -73,12 +79,40 @@ inline const std::filesystem::path& fixtureDir() {
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=4:sample_rate=48000 "
             "-ac 2 -c:a aac -b:a 96k -f adts " +
             q + "tone.aac'";
+        // Each chain encoded on its own; one file after the other is a chained stream.
+        std::string chains;
+        for (const auto& [codec, ext, second] :
+             {std::tuple{"libvorbis", "ogg",
+                         "-metadata ARTIST='Vorbis Two' -metadata "
+                         "TITLE='Second Chain'"},
+              std::tuple{"libopus", "opus", "-metadata TITLE='Opus Title Only'"}}) {
+            const std::string part1 = q + "part1." + ext + "'", part2 = q + "part2." + ext + "'";
+            chains += std::string(chains.empty() ? "" : " && ") +
+                      "ffmpeg -loglevel error -y -f lavfi -i "
+                      "sine=frequency=440:duration=2:sample_rate=48000 -ac 2 -c:a " +
+                      codec + " -metadata ARTIST='" +
+                      (ext == std::string("ogg") ? "Vorbis" : "Opus") +
+                      " One' -metadata TITLE='First Chain' " + part1 +
+                      " && ffmpeg -loglevel error -y -f lavfi -i "
+                      "sine=frequency=660:duration=2:sample_rate=48000 -ac 2 -c:a " +
+                      codec + " " + second + " " + part2 + " && cat " + part1 + " " + part2 +
+                      " > " + q + "chain." + ext + "' && rm " + part1 + " " + part2;
+        }
+        // HLS packed audio: ADTS segments, each with an ID3 tag of its own song.
+        for (int i = 0; i < 3; ++i)
+            chains +=
+                " && ffmpeg -loglevel error -y -f lavfi -i "
+                "sine=frequency=440:duration=2:sample_rate=44100 -c:a aac -b:a 64k "
+                "-metadata artist='HLS Artist' -metadata title='Segment " +
+                std::to_string(i) + "' -write_id3v2 1 -f adts " + q + "hls" + std::to_string(i) +
+                ".aac'";
         const std::string cert =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=127.0.0.1 "
             "-addext subjectAltName=IP:127.0.0.1 -keyout " +
             q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
         if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 ||
-            std::system(others.c_str()) != 0 || std::system(cert.c_str()) != 0) {
+            std::system(others.c_str()) != 0 || std::system(chains.c_str()) != 0 ||
+            std::system(cert.c_str()) != 0) {
             std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n",
                          d.c_str());
             return d;
@@ -101,7 +135,8 @@ class IcyServer {
         double stallAfter = 0;         // seconds of stream time; 0: never
         double stallFor = 0;           // seconds without data
         std::string name = "Radio One";
-        bool tls = false;  // https with the fixture certificate
+        bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
+        bool tls = false;          // https with the fixture certificate
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -121,13 +156,19 @@ class IcyServer {
         m_server->Get("/plain.mp3", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_mp3, "audio/mpeg");
         });
-        for (const char* name : {"tone.ogg", "tone.aac"}) {
+        for (const char* name : {"tone.ogg", "tone.aac", "chain.ogg", "chain.opus", "hls0.aac",
+                                 "hls1.aac", "hls2.aac"}) {
             const std::string bytes = readFile(fixtureDir() / name);
             m_server->Get(std::string("/") + name,
                           [bytes](const httplib::Request&, httplib::Response& res) {
                               res.set_content(bytes, "application/octet-stream");
                           });
         }
+        m_server->Get("/songs.m3u8", [](const httplib::Request&, httplib::Response& res) {
+            std::string list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n";
+            for (int i = 0; i < 3; ++i) list += "#EXTINF:2.0,\nhls" + std::to_string(i) + ".aac\n";
+            res.set_content(list + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
+        });
         m_server->Get("/page.html", [](const httplib::Request&, httplib::Response& res) {
             std::string page =
                 "<!DOCTYPE html><html><head><title>Not a stream</title></head><body>";
@@ -143,6 +184,38 @@ class IcyServer {
             res.set_content("[playlist]\nNumberOfEntries=2\nFile1=" + url("/stream") +
                                 "\nTitle1=Radio One\nFile2=" + url("/other") + "\nVersion=2\n",
                             "audio/x-scpls");
+        });
+        // Playlists that never lead to a stream: each names itself, two name
+        // each other, and /deep/N names /deep/N+1 without end. /loop and
+        // /deep/N carry no playlist name in their address: only the decoder
+        // reads them as playlists. /nested.m3u leads to the stream through
+        // /list.pls.
+        auto m3u = [](const std::string& entry) { return "#EXTM3U\n" + entry + "\n"; };
+        auto pls = [](const std::string& entry) {
+            return "[playlist]\nNumberOfEntries=1\nFile1=" + entry + "\nVersion=2\n";
+        };
+        const std::pair<const char*, const char*> lists[] = {
+            {"/self.m3u", "/self.m3u"}, {"/self.pls", "/self.pls"}, {"/loop", "/loop"},
+            {"/ping.m3u", "/pong.pls"}, {"/pong.pls", "/ping.m3u"}, {"/nested.m3u", "/list.pls"},
+        };
+        for (const auto& [path, entry] : lists) {
+            const bool isPls = std::string_view(path).find("pls") != std::string_view::npos;
+            m_server->Get(path, [this, entry, isPls, m3u, pls](const httplib::Request&,
+                                                               httplib::Response& res) {
+                if (isPls)
+                    res.set_content(pls(url(entry)), "audio/x-scpls");
+                else
+                    res.set_content(m3u(url(entry)), "audio/x-mpegurl");
+            });
+        }
+        m_server->Get(
+            R"(/deep/(\d+))", [this, m3u](const httplib::Request& req, httplib::Response& res) {
+                const int next = std::stoi(req.matches[1].str()) + 1;
+                res.set_content(m3u(url("/deep/" + std::to_string(next))), "audio/x-mpegurl");
+            });
+        m_server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+            ++m_requests;
+            return httplib::Server::HandlerResponse::Unhandled;
         });
         m_port = m_server->bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server->listen_after_bind(); });
@@ -161,10 +234,14 @@ class IcyServer {
                std::to_string(m_port) + path;
     }
     int connections() const { return m_connections.load(); }
+    // Requests of any path so far.
+    int requests() const { return m_requests.load(); }
 
     // The metadata block for a title: length byte, then the text padded to 16.
     static std::string metaBlock(const std::string& title) {
-        std::string text = "StreamTitle='" + title + "';";
+        return rawMetaBlock("StreamTitle='" + title + "';");
+    }
+    static std::string rawMetaBlock(std::string text) {
         const std::size_t blocks = (text.size() + 15) / 16;
         text.resize(blocks * 16, '\0');
         return std::string(1, static_cast<char>(blocks)) + text;
@@ -228,7 +305,7 @@ class IcyServer {
                 const std::string title =
                     m_o.titles.empty() ? "" : m_o.titles[index % m_o.titles.size()];
                 if (title != s.lastTitle) {
-                    out += metaBlock(title);
+                    out += m_o.rawMetadata ? rawMetaBlock(title) : metaBlock(title);
                     s.lastTitle = title;
                 } else {
                     out += '\0';
@@ -245,6 +322,7 @@ class IcyServer {
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_requests{0};
 };
 
 }  // namespace aerolune::test

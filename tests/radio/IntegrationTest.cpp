@@ -13,10 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <tuple>
 
 #include "EngineHarness.h"
 #include "IcyServer.h"
@@ -69,6 +71,20 @@ TEST(RadioLive, IcyStreamEventsInOrder) {
     EXPECT_GE(lastFill, 76);
     EXPECT_LE(lastFill, 100);
     EXPECT_FALSE(e.wrongThread);
+}
+
+TEST(RadioLive, MetadataTextsAreCutByTheTitleRule) {
+    // The texts as the server sends them; the decoder's own reading of the
+    // first would show "NoSemicolo".
+    IcyServer::Options o;
+    o.rawMetadata = true;
+    o.titles = {"StreamTitle='NoSemicolon", "StreamTitle='Rock';n Roll';StreamUrl='x';"};
+    IcyServer server(o);
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Title Rock';n Roll", 30s)) << e.joined();
+    EXPECT_TRUE(e.has("Title ")) << e.joined();
+    EXPECT_EQ(e.joined().find("NoSemicolo"), std::string::npos) << e.joined();
 }
 
 TEST(RadioLive, WmaStreamReportsPlayingThenItsTags) {
@@ -124,6 +140,72 @@ TEST(RadioLive, PlaylistsLeadToTheStream) {
             << "case: " << list << " " << e.joined();
         EXPECT_EQ(server.connections(), 1) << "case: " << list;
     }
+}
+
+TEST(RadioLive, PlaylistLoopsAndDeepNestingEndQuickly) {
+    struct {
+        const char* path;
+        bool ourFetch;  // given as a playlist (fetched by the engine first)
+    } cases[] = {
+        {"/self.m3u", true}, {"/self.pls", true}, {"/ping.m3u", true},
+        {"/loop", false},    {"/deep/1", false},  {"/pong.pls", false},
+    };
+    for (const auto& c : cases) {
+        IcyServer server;
+        LiveEngine e;
+        if (c.ourFetch)
+            e.audio->PlayPlaylistUrl(server.url(c.path));
+        else
+            e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(e.waitFor("Failed No stream address in the playlist", 30s))
+            << "case: " << c.path << " " << e.joined();
+        pump(300ms);  // a request still under way would be counted
+        EXPECT_LE(server.requests(), 10) << "case: " << c.path;
+        EXPECT_EQ(e.count("Failed"), 1) << "case: " << c.path << " " << e.joined();
+        EXPECT_EQ(e.events.back(), "Failed No stream address in the playlist")
+            << "case: " << c.path;
+    }
+    // Nesting within the bound still leads to the stream.
+    IcyServer server;
+    LiveEngine e;
+    e.audio->PlayUrl(server.url("/nested.m3u"));
+    EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << e.joined();
+}
+
+TEST(RadioLive, ChainedOggStreamsTitleEachChain) {
+    IcyServer server;
+    struct {
+        const char* path;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"/chain.ogg", "Title Vorbis One - First Chain", "Title Vorbis Two - Second Chain"},
+        // The second chain names no artist.
+        {"/chain.opus", "Title Opus One - First Chain", "Title Opus Title Only"},
+    };
+    LiveEngine e;
+    for (const auto& c : cases) {
+        e.events.clear();
+        e.audio->PlayUrl(server.url(c.path));
+        ASSERT_TRUE(e.waitFor(c.second, 30s)) << "case: " << c.path << " " << e.joined();
+        std::vector<std::string> titles;
+        for (const auto& ev : e.events)
+            if (ev.rfind("Title", 0) == 0) titles.push_back(ev);
+        EXPECT_EQ(titles, (std::vector<std::string>{c.first, c.second})) << "case: " << c.path;
+        // The first title comes with playback.
+        EXPECT_LT(std::find(e.events.begin(), e.events.end(), "Playing"),
+                  std::find(e.events.begin(), e.events.end(), c.first));
+    }
+}
+
+TEST(RadioLive, HlsSegmentTagsGiveTitles) {
+    IcyServer server;
+    LiveEngine e;
+    e.audio->PlayPlaylistUrl(server.url("/songs.m3u8"));
+    ASSERT_TRUE(e.waitFor("Title HLS Artist - Segment 0", 30s)) << e.joined();
+    // The decoder reports tags as it reads ahead: a later segment's, not each.
+    EXPECT_TRUE(waitUntil([&] { return e.count("Title HLS Artist - Segment") >= 2; }, 30s))
+        << e.joined();
 }
 
 TEST(RadioLive, StallAndResume) {
@@ -320,6 +402,37 @@ TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_LT(run.out.find("Status: connecting..."), run.out.find("Station: 44 kHz"));
     EXPECT_LT(run.out.find("Station: 44 kHz"), run.out.find("Status: playing"));
+}
+
+TEST(TerminalRadio, PrintsEachSongTitle) {
+    IcyServer server;
+    IcyServer::Options raw;
+    raw.rawMetadata = true;
+    raw.titles = {"StreamTitle='NoSemicolon", "StreamTitle='Rock';n Roll';StreamUrl='x';"};
+    IcyServer rawServer(raw);
+    struct {
+        std::string url;
+        const char* first;  // nullptr: the first title is empty, so not printed
+        const char* second;
+    } cases[] = {
+        {server.url("/chain.ogg"), "Song: Vorbis One - First Chain\n",
+         "Song: Vorbis Two - Second Chain\n"},
+        {server.url("/chain.opus"), "Song: Opus One - First Chain\n", "Song: Opus Title Only\n"},
+        {rawServer.url("/stream"), nullptr, "Song: Rock';n Roll\n"},
+    };
+    for (const auto& c : cases) {
+        // The Ogg files end after their second chain: the run ends with them.
+        const ToolRun run =
+            runTool({c.url, "--seconds", "6", "--no-reconnect", "--audio-output", "null"});
+        EXPECT_EQ(run.status, 0) << run.out;
+        const auto at2 = run.out.find(c.second);
+        EXPECT_NE(at2, std::string::npos) << c.url << "\n" << run.out;
+        if (c.first) {
+            EXPECT_LT(run.out.find(c.first), at2) << c.url << "\n" << run.out;
+        } else {
+            EXPECT_EQ(run.out.find("Song:"), at2) << c.url << "\n" << run.out;
+        }
+    }
 }
 
 TEST(TerminalRadio, InterruptEndsCleanly) {

@@ -132,6 +132,13 @@ TEST(DirectoryReplies, UntrustedFieldsAreCheckedAndCleaned) {
         {"silly bitrate", station(R"("name":"H","url":"http://h/h","bitrate":-5)"), true,
          "http://h/h", "H", 0},
         {"no uuid", R"({"name":"I","url":"http://h/i"})", false, "", "", 0},
+        // Texts that are not strings are dropped; a station without a name is
+        // shown by its address.
+        {"a huge number as the name", station(R"("name":1e300,"url":"http://h/j")"), true,
+         "http://h/j", "http://h/j", 0},
+        {"a list and an object as texts",
+         station(R"("name":["K"],"tags":{"a":1},"url":"http://h/k","bitrate":1e300)"), true,
+         "http://h/k", "http://h/k", 0},
     };
     for (const auto& c : cases) {
         std::vector<DirectoryStation> out;
@@ -144,13 +151,19 @@ TEST(DirectoryReplies, UntrustedFieldsAreCheckedAndCleaned) {
         EXPECT_EQ(out[0].name, c.shownName) << "case: " << c.name;
         EXPECT_EQ(out[0].bitrate, c.bitrate) << "case: " << c.name;
     }
-    std::vector<DirectoryStation> out;
-    std::string error;
-    ASSERT_TRUE(ParseDirectoryStations(
-        "[" + station(R"("name":")" + std::string(5000, 'x') + R"(","url":"http://h/")") + "]", out,
-        error));
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_LE(out[0].name.size(), 200u);
+    // Long texts are cut at 200 bytes; a cut that ends in a space drops it,
+    // so that the cache reads back what it stored.
+    for (const std::string& name : {std::string(5000, 'x'), std::string(199, 'x') + " tail"}) {
+        std::vector<DirectoryStation> out, again;
+        std::string error;
+        ASSERT_TRUE(ParseDirectoryStations(
+            "[" + station(R"("name":")" + name + R"(","url":"http://h/")") + "]", out, error));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].name, name.substr(0, name[199] == ' ' ? 199 : 200));
+        ASSERT_TRUE(ParseDirectoryStations(DirectoryStationsToJson(out), again, error));
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].name, out[0].name);
+    }
 }
 
 TEST(DirectoryClientTest, SearchesWithTheApiParametersAndHidesBrokenStations) {
@@ -366,6 +379,19 @@ TEST(TerminalRadioSearch, PlaysADirectoryStationByUuidAndReportsThePlay) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Status: playing\n"), std::string::npos) << run.out;
     EXPECT_EQ(directory.reports(), std::vector<std::string>{FixtureUuid(1)});
+
+    // A report nobody answers holds up neither playback nor the end of the run.
+    directory.SetReportsHang(true);
+    QElapsedTimer timer;
+    timer.start();
+    const ToolRun unanswered =
+        runTool({"--station", FixtureUuid(1), "--directory", directory.base(), "--seconds", "2",
+                 "--audio-output", "null"});
+    EXPECT_EQ(unanswered.status, 0) << unanswered.out;
+    EXPECT_NE(unanswered.out.find("Status: playing\n"), std::string::npos) << unanswered.out;
+    EXPECT_EQ(directory.reports().size(), 2u);
+    EXPECT_LT(timer.elapsed(), 7000);  // the report's own deadline is 8 s
+    directory.SetReportsHang(false);
 
     const ToolRun unknown =
         runTool({"--station", FixtureUuid(8), "--directory", directory.base(), "--seconds", "1"});

@@ -40,6 +40,26 @@ TEST(StreamTitle, Cutting) {
         EXPECT_EQ(TVAudio::StreamTitleOf(c.text), c.title) << "case: " << c.name;
 }
 
+TEST(CommentTitle, ArtistAndTitleFromVorbisComments) {
+    using namespace std::string_literals;
+    struct {
+        const char* name;
+        std::string list;
+        std::optional<std::string> title;
+    } cases[] = {
+        {"both, any case", "encoder=x\0artist=Band\0Title=Song\0\0"s, "Band - Song"},
+        {"title only", "TITLE=Song\0\0"s, "Song"},
+        {"artist only", "ARTIST=Band\0\0"s, "Band"},
+        {"an empty artist is left out", "ARTIST=\0TITLE=Song\0\0"s, "Song"},
+        {"neither", "ENCODER=x\0GENRE=Jazz\0\0"s, std::nullopt},
+        {"first of repeated keys", "TITLE=One\0TITLE=Two\0\0"s, "One"},
+        {"= inside the value", "TITLE=a=b\0\0"s, "a=b"},
+        {"keys that only start alike", "ARTISTS=x\0TITLES=y\0\0"s, std::nullopt},
+        {"lines after the end are not read", "GENRE=x\0\0TITLE=Late\0\0"s, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CommentTitleOf(c.list), c.title) << "case: " << c.name;
+}
+
 TEST(StreamTitle, BytesBecomeDisplayText) {
     struct {
         const char* name;

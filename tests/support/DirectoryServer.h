@@ -112,6 +112,9 @@ class DirectoryServer {
                 std::lock_guard lock(m_mutex);
                 m_reports.push_back(req.matches[1].str());
             }
+            // Unanswered until the server stops.
+            while (m_reportsHang && !m_stopping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content(R"({"ok":true,"message":"retrieved station url"})", "application/json");
         });
         m_server.Get(R"(/files/.*)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -147,6 +150,8 @@ class DirectoryServer {
     }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
     void SetMode(Mode mode) { m_mode = mode; }
+    // Play reports are taken but never answered.
+    void SetReportsHang(bool hang) { m_reportsHang = hang; }
     // Serves `body` at /files/NAME (after `delayMs`); returns its address.
     std::string SetFile(const std::string& name, std::string body,
                         const std::string& type = "application/octet-stream", int delayMs = 0) {
@@ -257,6 +262,7 @@ class DirectoryServer {
     std::thread m_thread;
     std::atomic<Mode> m_mode{Mode::Normal};
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_reportsHang{false};
     struct File {
         std::string body, type, redirect;
         int delayMs = 0;

@@ -77,9 +77,12 @@ std::string DirectoryStationUrl(const std::string& uuid,
         throw std::runtime_error("the station directory could not be asked: " + reply.error);
     if (reply.stations.empty())
         throw std::runtime_error("the station directory has no working station " + uuid);
-    // The directory counts plays; a report that fails does not stop the play.
-    client->ReportPlay(uuid);
     return reply.stations.front().url;
+}
+
+std::unique_ptr<PlayReporter> DirectoryPlayReporter(const std::optional<std::string>& directory) {
+    auto client = directoryClient(directory);
+    return client ? std::make_unique<PlayReporter>(std::move(client)) : nullptr;
 }
 
 }  // namespace aerolune

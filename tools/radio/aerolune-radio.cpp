@@ -195,13 +195,16 @@ int main(int argc, char** argv) {
     }
     InstallBuiltinResources();
     std::string url = options->url;
+    std::unique_ptr<PlayReporter> reporter;  // a directory station's play report
     try {
         if (options->list) return listCatalogue(*options);
         if (options->search) return RunRadioSearch(*options->search, options->directory);
-        if (IsDirectoryUuid(options->station))
+        if (IsDirectoryUuid(options->station)) {
             url = DirectoryStationUrl(options->station, options->directory);
-        else if (!options->station.empty())
+            reporter = DirectoryPlayReporter(options->directory);
+        } else if (!options->station.empty()) {
             url = CatalogueStationUrl(options->station);
+        }
     } catch (const std::exception& e) {
         std::cerr << "aerolune-radio: " << e.what() << '\n';
         return 2;
@@ -242,6 +245,15 @@ int main(int argc, char** argv) {
             app.exit(0);
         }
     });
+
+    // The directory counts plays: told once the station plays, on the
+    // reporter's worker (a report still unanswered at the end is dropped).
+    if (reporter)
+        audio->AddListener([&, reported = false](const RadioEvent& e) mutable {
+            if (e.code != kEventPlaying || reported) return;
+            reported = true;
+            reporter->Report(options->station);
+        });
 
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("aerolune-radio: pipe");

@@ -1,0 +1,284 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/audio/IcyStream.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace aerolune::platform {
+
+namespace {
+
+// Audio read ahead of libmpv; the libcurl thread waits beyond it.
+constexpr std::size_t kBufferCap = 1024 * 1024;
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+void initCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+IcyConnection::IcyConnection(std::string url, std::chrono::milliseconds timeout,
+                             std::string tlsCaFile, MetaHandler onMeta)
+    : m_url(std::move(url)),
+      m_timeout(timeout),
+      m_tlsCaFile(std::move(tlsCaFile)),
+      m_onMeta(std::move(onMeta)) {}
+
+IcyConnection::~IcyConnection() {
+    Stop();
+}
+
+IcyConnection::Outcome IcyConnection::Connect() {
+    m_thread = std::thread([this] { run(); });
+    std::unique_lock lock(m_mutex);
+    const bool answered = m_cv.wait_for(
+        lock, m_timeout, [this] { return m_decided || m_ended || m_cancelled.load(); });
+    if (m_cancelled) return Outcome::Cancelled;
+    if (!answered) {
+        lock.unlock();
+        Cancel();
+        return Outcome::TimedOut;
+    }
+    if (m_decided) return m_ours ? Outcome::Ours : Outcome::Libmpv;
+    switch (static_cast<CURLcode>(m_curlResult)) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return Outcome::TimedOut;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_HTTP_RETURNED_ERROR:
+        case CURLE_TOO_MANY_REDIRECTS:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_GOT_NOTHING:
+            return Outcome::Failed;
+        default:
+            // An answer libcurl does not read as HTTP, or no bytes: libmpv may.
+            return Outcome::Libmpv;
+    }
+}
+
+std::string IcyConnection::ContentType() const {
+    std::lock_guard lock(m_mutex);
+    return m_contentType;
+}
+
+std::vector<std::pair<std::string, std::string>> IcyConnection::Headers() const {
+    std::lock_guard lock(m_mutex);
+    return m_headers;
+}
+
+std::int64_t IcyConnection::Read(char* buf, std::uint64_t size) {
+    std::unique_lock lock(m_mutex);
+    m_cv.wait(lock, [this] { return !m_buffer.empty() || m_ended || m_cancelled.load(); });
+    if (m_buffer.empty() || m_cancelled) return 0;
+    const std::size_t n = std::min<std::size_t>(m_buffer.size(), size);
+    std::memcpy(buf, m_buffer.data(), n);
+    m_buffer.erase(0, n);
+    m_cv.notify_all();
+    return static_cast<std::int64_t>(n);
+}
+
+void IcyConnection::Cancel() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_cancelled = true;
+    }
+    m_cv.notify_all();
+}
+
+void IcyConnection::Stop() {
+    Cancel();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void IcyConnection::run() {
+    initCurl();
+    CURL* easy = curl_easy_init();
+    CURLcode result = CURLE_FAILED_INIT;
+    if (easy) {
+        curl_slist* headers = curl_slist_append(nullptr, "Icy-MetaData: 1");
+        const long timeoutMs = static_cast<long>(m_timeout.count());
+        curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
+        // The agent libmpv sends when it opens a stream itself.
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "libmpv");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+        // A stream that sends nothing for the time-out has ended.
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, timeoutMs / 1000));
+        if (!m_tlsCaFile.empty()) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, m_tlsCaFile.c_str());
+            curl_easy_setopt(easy, CURLOPT_CAPATH, "/etc/ssl/certs");  // the system's too
+        }
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &IcyConnection::headerThunk);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &IcyConnection::bodyThunk);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &IcyConnection::progressThunk);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        result = curl_easy_perform(easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = true;
+        m_curlResult = result;
+    }
+    m_cv.notify_all();
+}
+
+std::size_t IcyConnection::headerThunk(char* data, std::size_t size, std::size_t n, void* self) {
+    return static_cast<IcyConnection*>(self)->onHeader(data, size * n);
+}
+std::size_t IcyConnection::bodyThunk(char* data, std::size_t size, std::size_t n, void* self) {
+    return static_cast<IcyConnection*>(self)->onBody(data, size * n);
+}
+int IcyConnection::progressThunk(void* self, long long, long long, long long, long long) {
+    return static_cast<IcyConnection*>(self)->m_cancelled.load() ? 1 : 0;
+}
+
+std::size_t IcyConnection::onHeader(const char* data, std::size_t size) {
+    const std::string_view line(data, size);
+    if (line.rfind("HTTP/", 0) == 0 || line.rfind("ICY ", 0) == 0) {
+        // A new answer (the first, or one after a redirect).
+        const auto space = line.find(' ');
+        m_status = space == std::string_view::npos
+                       ? 0
+                       : std::atol(std::string(line.substr(space + 1, 3)).c_str());
+        m_metaint = 0;
+        std::lock_guard lock(m_mutex);
+        m_contentType.clear();
+        m_headers.clear();
+        return size;
+    }
+    const std::string text = trimmed(line);
+    if (!text.empty()) {
+        const auto colon = text.find(':');
+        if (colon == std::string::npos) return size;
+        const std::string name = lower(trimmed(std::string_view(text).substr(0, colon)));
+        const std::string value = trimmed(std::string_view(text).substr(colon + 1));
+        if (name == "content-type") {
+            std::lock_guard lock(m_mutex);
+            m_contentType = lower(value);
+        } else if (name == "icy-metaint") {
+            const long v = std::atol(value.c_str());
+            m_metaint = v > 0 && v <= 1024 * 1024 ? static_cast<std::size_t>(v) : 0;
+        } else if (name.rfind("icy-", 0) == 0) {
+            std::lock_guard lock(m_mutex);
+            m_headers.emplace_back(trimmed(std::string_view(text).substr(0, colon)), value);
+        }
+        return size;
+    }
+    // The end of an answer's headers; a redirect's answer is followed.
+    if (m_status >= 300 && m_status < 400) return size;
+    m_untilMeta = m_metaint;
+    if (m_status >= 200 && m_status < 300 && m_metaint > 0) return decide(true) ? size : 0;
+    static const char* const kListTypes[] = {"mpegurl", "scpls", "x-ms-asf",
+                                             "text/",   "json",  "xml"};
+    for (const char* type : kListTypes)
+        if (m_contentType.find(type) != std::string::npos) return decide(false) ? size : 0;
+    m_sniffing = true;  // the first bytes tell
+    return size;
+}
+
+bool IcyConnection::decide(bool ours) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_decided = true;
+        m_ours = ours;
+    }
+    m_cv.notify_all();
+    return ours;  // anything else ends the transfer here
+}
+
+std::size_t IcyConnection::onBody(const char* data, std::size_t size) {
+    const std::size_t taken = size;
+    std::string audio;
+    if (m_sniffing) {
+        // Playlists and pages are text: libmpv reads them from their address.
+        m_first.append(data, size);
+        if (m_first.size() < 16) return taken;
+        m_sniffing = false;
+        std::string head = lower(trimmed(std::string_view(m_first).substr(0, 64)));
+        static const char* const kTextStarts[] = {"#extm3u", "#ext",     "[playlist]", "<",
+                                                  "http://", "https://", "mms://"};
+        for (const char* start : kTextStarts)
+            if (head.rfind(start, 0) == 0) return decide(false) ? taken : 0;
+        decide(true);
+        audio.swap(m_first);
+        data = nullptr;
+        size = 0;
+    }
+    if (m_metaint == 0) {
+        audio.append(data ? data : "", size);
+        size = 0;
+    }
+    for (std::size_t i = 0; i < size;) {
+        if (m_metaLeft > 0) {
+            const std::size_t n = std::min(m_metaLeft, size - i);
+            m_meta.append(data + i, n);
+            m_metaLeft -= n;
+            i += n;
+            if (m_metaLeft == 0) {
+                // The text as a C string: up to the zero bytes that pad it.
+                const std::string text(m_meta.c_str());
+                m_meta.clear();
+                m_untilMeta = m_metaint;
+                if (text != m_lastMeta) {
+                    m_lastMeta = text;
+                    if (m_onMeta) m_onMeta(text);
+                }
+            }
+        } else if (m_atLength) {
+            m_atLength = false;
+            m_metaLeft = static_cast<unsigned char>(data[i]) * 16u;
+            ++i;
+            if (m_metaLeft == 0) m_untilMeta = m_metaint;  // no new metadata
+        } else {
+            const std::size_t n = std::min(m_untilMeta, size - i);
+            audio.append(data + i, n);
+            m_untilMeta -= n;
+            i += n;
+            if (m_untilMeta == 0) m_atLength = true;
+        }
+    }
+    std::unique_lock lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_buffer.size() < kBufferCap || m_cancelled.load(); });
+    if (m_cancelled) return 0;
+    m_buffer += audio;
+    lock.unlock();
+    m_cv.notify_all();
+    return taken;
+}
+
+}  // namespace aerolune::platform

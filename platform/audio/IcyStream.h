@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Aerolune developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An internet radio stream read by libcurl, for the libmpv audio layer: the
+// audio bytes (of an ICY stream with the metadata blocks taken out), each
+// ICY metadata block's text as the server sent it, and the icy- headers.
+// libmpv reads the audio through a stream protocol of ours; the metadata
+// text reaches the engine untouched, so that the title is cut by the
+// engine's own rule.
+//
+// Connect asks for the stream with "Icy-MetaData: 1" and waits for the
+// answer's headers (and, without icy-metaint, its first bytes). An ICY
+// stream or other audio is read here on that one connection; a playlist
+// (HLS included) or a page is left to libmpv, which opens the address itself
+// (its entries need the real address, and libmpv reads them by type).
+//
+// Threads: one libcurl thread per connection, started by Connect; the
+// metadata handler runs on it. Read blocks the caller (libmpv's stream
+// thread) until bytes arrive, the stream ends or Cancel. Any thread may call
+// Cancel; Stop (and the destructor) also waits for the thread to end, after
+// which the handler never runs.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace aerolune::platform {
+
+class IcyConnection {
+  public:
+    enum class Outcome {
+        Ours,      // audio: Read gives it
+        Libmpv,    // a playlist or page: left to libmpv (the connection is closed)
+        Failed,    // refused, not found, TLS refused
+        TimedOut,  // no answer within the time-out
+        Cancelled,
+    };
+    using MetaHandler = std::function<void(const std::string& text)>;
+
+    // `tlsCaFile`: a PEM file trusted besides the system's authorities.
+    IcyConnection(std::string url, std::chrono::milliseconds timeout, std::string tlsCaFile,
+                  MetaHandler onMeta);
+    ~IcyConnection();
+    IcyConnection(const IcyConnection&) = delete;
+    IcyConnection& operator=(const IcyConnection&) = delete;
+
+    // Blocks until the answer's headers tell what it is (at most the time-out).
+    Outcome Connect();
+    // The answer's Content-Type, lower case ("" when it named none).
+    std::string ContentType() const;
+    // The icy- headers but icy-metaint, as (name, value), values trimmed.
+    std::vector<std::pair<std::string, std::string>> Headers() const;
+    // Audio bytes into buf: their number; 0 once the stream has ended.
+    std::int64_t Read(char* buf, std::uint64_t size);
+    void Cancel();
+    // Cancel, and wait for the libcurl thread to end.
+    void Stop();
+
+  private:
+    void run();
+    std::size_t onHeader(const char* data, std::size_t size);
+    std::size_t onBody(const char* data, std::size_t size);
+    // Whether the stream is read here; wakes Connect.
+    bool decide(bool ours);
+    static std::size_t headerThunk(char* data, std::size_t size, std::size_t n, void* self);
+    static std::size_t bodyThunk(char* data, std::size_t size, std::size_t n, void* self);
+    static int progressThunk(void* self, long long, long long, long long, long long);
+
+    const std::string m_url;
+    const std::chrono::milliseconds m_timeout;
+    const std::string m_tlsCaFile;
+    const MetaHandler m_onMeta;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::atomic<bool> m_cancelled{false};
+    bool m_decided = false, m_ours = false, m_ended = false;
+    int m_curlResult = 0;
+    long m_status = 0;
+    std::vector<std::pair<std::string, std::string>> m_headers;
+    std::string m_buffer;  // audio not yet read
+    std::thread m_thread;
+
+    // The libcurl thread's own parsing state.
+    std::size_t m_metaint = 0;  // 0: no metadata blocks
+    bool m_sniffing = false;    // looking at the first bytes
+    std::string m_first;        // those bytes
+    std::string m_contentType;
+    std::size_t m_untilMeta = 0;      // audio bytes before the next length byte
+    std::size_t m_metaLeft = 0;       // metadata bytes still to come
+    bool m_atLength = false;          // the next byte is a block's length
+    std::string m_meta;               // the block being read
+    std::string m_lastMeta = "\x01";  // the last text handed on
+};
+
+}  // namespace aerolune::platform
