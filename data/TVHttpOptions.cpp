@@ -27,4 +27,33 @@ void SetHttpBasics(CURL* handle, const std::string& url, const char* userAgent, 
     if (deadlineMs > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, deadlineMs);
 }
 
+namespace {
+
+size_t appendCapped(char* ptr, size_t size, size_t count, void* user) {
+    auto* body = static_cast<CappedBody*>(user);
+    const size_t n = size * count;
+    if (body->data.size() + n > body->limit) {
+        body->overLimit = true;
+        return 0;  // ends the transfer
+    }
+    body->data.append(ptr, n);
+    return n;
+}
+
+int endWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // 1 ends the transfer
+}
+
+}  // namespace
+
+void SetCappedBody(CURL* handle, CappedBody& body, const std::atomic<bool>& cancelled) {
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendCapped);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, endWhenCancelled);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+}
+
 }  // namespace aerolune

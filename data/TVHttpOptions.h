@@ -11,6 +11,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 
 namespace aerolune {
@@ -22,5 +24,16 @@ void InitCurlOnce();
 // exchange; a deadline of 0 or less leaves the exchange without one.
 void SetHttpBasics(CURL* handle, const std::string& url, const char* userAgent, long maxRedirects,
                    char* errorBuffer, long deadlineMs);
+
+// A reply body kept in memory up to `limit` bytes; a longer one ends the
+// transfer at the cap (overLimit), as does an announced size past it.
+struct CappedBody {
+    std::string data;
+    size_t limit = 0;
+    bool overLimit = false;
+};
+// The body goes into `body`, compressed replies are accepted, and the
+// transfer ends as soon as `cancelled` turns true.
+void SetCappedBody(CURL* handle, CappedBody& body, const std::atomic<bool>& cancelled);
 
 }  // namespace aerolune

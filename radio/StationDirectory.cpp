@@ -58,27 +58,7 @@ std::string urlEncode(const std::string& text) {
 
 // ---- HTTP ---------------------------------------------------------------------------
 
-struct Body {
-    std::string data;
-    bool overLimit = false;
-};
-
-size_t onBody(char* ptr, size_t size, size_t count, void* user) {
-    auto* body = static_cast<Body*>(user);
-    const size_t n = size * count;
-    if (body->data.size() + n > kDirectoryReplyLimit) {
-        body->overLimit = true;
-        return 0;  // ends the transfer
-    }
-    body->data.append(ptr, n);
-    return n;
-}
-
 enum class Fetch { Ok, Failed, TooLarge };
-
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // 1 ends the transfer
-}
 
 Fetch httpGet(const std::string& url, int deadlineMs, const std::atomic<bool>& cancelled,
               std::string& out, std::string& error) {
@@ -88,17 +68,12 @@ Fetch httpGet(const std::string& url, int deadlineMs, const std::atomic<bool>& c
         error = "no HTTP client";
         return Fetch::Failed;
     }
-    Body body;
+    CappedBody body;
+    body.limit = kDirectoryReplyLimit;
     char errbuf[CURL_ERROR_SIZE] = {};
     SetHttpBasics(c, url, kDirectoryUserAgent, 3L, errbuf, static_cast<long>(deadlineMs));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(deadlineMs, 4000)));
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kDirectoryReplyLimit));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+    SetCappedBody(c, body, cancelled);
     const CURLcode rc = curl_easy_perform(c);
     curl_easy_cleanup(c);
     if (body.overLimit || rc == CURLE_FILESIZE_EXCEEDED) {

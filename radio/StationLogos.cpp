@@ -56,26 +56,6 @@ int refuseLocalPeer(void*, char* primaryIp, char*, int, int) {
     return primaryIp && !IsLocalAddress(primaryIp) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
-struct Download {
-    std::string data;
-    bool overLimit = false;
-};
-
-size_t onLogoBytes(char* ptr, size_t size, size_t count, void* user) {
-    auto* d = static_cast<Download*>(user);
-    const size_t n = size * count;
-    if (d->data.size() + n > kLogoByteLimit) {
-        d->overLimit = true;
-        return 0;
-    }
-    d->data.append(ptr, n);
-    return n;
-}
-
-int onLogoProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
 std::string hashOf(const std::string& url) {
     return QCryptographicHash::hash(QByteArray::fromStdString(url), QCryptographicHash::Sha256)
         .toHex()
@@ -164,17 +144,12 @@ LogoDownload FetchLogoBytes(const std::string& url, bool allowLocal,
         out.error = "no HTTP client";
         return out;
     }
-    Download body;
+    CappedBody body;
+    body.limit = kLogoByteLimit;
     char errbuf[CURL_ERROR_SIZE] = {};
     SetHttpBasics(c, url, kDirectoryUserAgent, 3L, errbuf, kLogoDeadlineMs);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 4000L);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLogoByteLimit));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onLogoBytes);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onLogoProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+    SetCappedBody(c, body, cancelled);
     if (!allowLocal) curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, refuseLocalPeer);
     const CURLcode rc = curl_easy_perform(c);
     curl_easy_cleanup(c);
