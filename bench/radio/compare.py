@@ -68,12 +68,7 @@ def timed(cmd, seconds):
 
 def interrupt(p):
     """Ends a player as Ctrl-C would, killing it when it does not stop in 10 s."""
-    p.send_signal(signal.SIGINT)
-    try:
-        p.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        p.kill()
-        p.wait()
+    icecast.end(p, signal.SIGINT)
 
 
 def title_delays(cmd, start_pattern, title_pattern, changes=2, limit=15.0):

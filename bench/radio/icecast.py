@@ -30,6 +30,16 @@ def free_port():
         return s.getsockname()[1]
 
 
+def end(p, sig=signal.SIGTERM):
+    """Sends p sig and waits for it, killing it when it has not ended in 10 s."""
+    p.send_signal(sig)
+    try:
+        p.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.wait()
+
+
 def available():
     """Why the benchmark cannot run here, or None."""
     if not os.path.exists(ICECAST):
@@ -107,12 +117,7 @@ class Icecast:
 
     def stop_source(self):
         if self.source:
-            self.source.send_signal(signal.SIGTERM)
-            try:
-                self.source.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.source.kill()
-                self.source.wait()
+            end(self.source)
             self.source = None
         # Until Icecast has let the mount go.
         deadline = time.monotonic() + 10
@@ -122,12 +127,7 @@ class Icecast:
     def close(self):
         self.stop_source()
         if self.server:
-            self.server.send_signal(signal.SIGTERM)
-            try:
-                self.server.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+            end(self.server)
             self.server = None
         shutil.rmtree(self.dir, ignore_errors=True)
 

@@ -94,11 +94,7 @@ def main():
                     print(f"away {away:5.0f} s: playing {took:5.2f} s after the source returned",
                           flush=True)
         finally:
-            p.send_signal(signal.SIGINT)
-            try:
-                p.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                p.kill()
+            icecast.end(p, signal.SIGINT)
     for away, xs in results.items():
         print(f"source away {away:.0f} s: median {statistics.median(xs):.2f} s, "
               f"worst {max(xs):.2f} s over {len(xs)} rounds (goal: 6 s)")
