@@ -119,7 +119,6 @@ void QuitControl::Quit() {
         m_quitting = true;
         // The main window's close saves the settings and the user's files.
         if (!m_mainClosed) m_main->close();
-        m_mainClosed = true;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != m_main && window->isVisible()) window->close();
         if (g_watchdogPipe[1] >= 0) tellWatchdog(Deadline::Grace);

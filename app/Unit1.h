@@ -279,8 +279,6 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
 
 // Texts the window shows.
 inline constexpr const char* kApplicationTitle = "Aerolune";
-inline constexpr const char* kWelcomeText =
-    "Welcome To Aerolune!\r\nInternet Radio, Music, TV Streams Media Player";
 // Shown in the user's language through ShownStatusText (app/StatusTexts.h).
 inline constexpr const char* kChooseText =
     "Stopped. Please choose station/track from the list above.";

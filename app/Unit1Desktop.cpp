@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "app/KeyboardShortcuts.h"
@@ -57,6 +58,12 @@ constexpr qint64 kPlacementSettleMs = 3000;
 // The song balloon's title as marked for the window's translations.
 static_assert(std::string_view(kSongBalloonTitle) ==
               QT_TRANSLATE_NOOP("aerolune::TForm1", "Aerolune Playing Now:"));
+
+// The lists and trees that take Space (and the lists Enter and the menu key).
+std::array<QTreeWidget*, 6> listsAndTrees(const TForm1* w) {
+    return {w->RadioListView1, w->TelevisionSkinListView, w->MovieTrailersListView,
+            w->RadioTreeView1, w->TelevisionTreeView,     w->MovieTrailersTreeView};
+}
 
 // The list of the active tab.
 QTreeWidget* activeList(const TForm1* w) {
@@ -250,9 +257,7 @@ void TForm1::createDesktop() {
 
     // Keyboard: the lists take Enter, Space, Delete and the menu key, the
     // trees Space; Play and Stop take the focus by Tab and show it.
-    for (QTreeWidget* list : {RadioListView1, TelevisionSkinListView, MovieTrailersListView,
-                              RadioTreeView1, TelevisionTreeView, MovieTrailersTreeView})
-        list->installEventFilter(this);
+    for (QTreeWidget* list : listsAndTrees(this)) list->installEventFilter(this);
     PlayButton->setFocusPolicy(Qt::StrongFocus);
     StopButton->setFocusPolicy(Qt::StrongFocus);
     PlayButton->setAutoRaise(false);
@@ -650,9 +655,8 @@ bool TForm1::desktopEvent(QObject* watched, QEvent* event) {
 bool TForm1::desktopKey(QObject* watched, QKeyEvent* event) {
     const bool enter = IsShortcut(event, WindowCommand::PlaySelected);
     const bool menuKey = IsShortcut(event, WindowCommand::ListMenu);
-    const bool listOrTree = watched == RadioListView1 || watched == TelevisionSkinListView ||
-                            watched == MovieTrailersListView || watched == RadioTreeView1 ||
-                            watched == TelevisionTreeView || watched == MovieTrailersTreeView;
+    const auto views = listsAndTrees(this);
+    const bool listOrTree = std::ranges::find(views, watched) != views.end();
     if (listOrTree && IsShortcut(event, WindowCommand::PlayOrStop)) {
         PlayOrStop();
         return true;
