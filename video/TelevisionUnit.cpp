@@ -7,8 +7,6 @@
 #include <QTreeWidget>
 
 #include "core/TVKeys.h"
-#include "data/TVDataUnit.h"
-#include "data/TVTransferUnit.h"
 #include "data/TVTreeUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
 

@@ -14,8 +14,6 @@
 #include <ctime>
 #include <sstream>
 
-#include <zlib.h>
-
 #include "core/TVCodepage.h"
 #include "core/TVKeys.h"
 #include "core/TVTerminalText.h"
@@ -297,56 +295,11 @@ std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy, PolicyAct
     return record;
 }
 
-namespace {
-
-// A level-9 deflate state for the replies packed on one thread. deflateReset
-// leaves it as deflateInit made it, so each stream is byte for byte the one
-// compress2 writes.
-class ThreadDeflater {
-  public:
-    ThreadDeflater() { m_ok = deflateInit(&m_stream, Z_BEST_COMPRESSION) == Z_OK; }
-    ~ThreadDeflater() {
-        if (m_ok) deflateEnd(&m_stream);
-    }
-    ThreadDeflater(const ThreadDeflater&) = delete;
-    ThreadDeflater& operator=(const ThreadDeflater&) = delete;
-
-    // Appends the zlib stream of plain to out.
-    void Append(std::string_view plain, std::string& out) {
-        if (!m_ok || deflateReset(&m_stream) != Z_OK) {
-            out += DeflateBytes(plain);
-            return;
-        }
-        const size_t start = out.size();
-        const uLong bound = deflateBound(&m_stream, static_cast<uLong>(plain.size()));
-        out.resize(start + bound);
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
-        m_stream.avail_in = static_cast<uInt>(plain.size());
-        m_stream.next_out = reinterpret_cast<Bytef*>(out.data() + start);
-        m_stream.avail_out = static_cast<uInt>(bound);
-        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END) {
-            out.resize(start);
-            out += DeflateBytes(plain);
-            return;
-        }
-        out.resize(start + m_stream.total_out);
-    }
-
-  private:
-    z_stream m_stream{};
-    bool m_ok = false;
-};
-
-}  // namespace
-
 std::string PackReply(TVArr& record, std::string_view frameName) {
-    thread_local ThreadDeflater deflater;
     const std::string tokens = TVSerialize().Serialize(record, "a");
-    std::string out;
-    out.reserve(2 * frameName.size() + 10 + tokens.size() + 64);
-    out += frameName;
+    std::string out(frameName);
     out += ":Begin";
-    deflater.Append(XorScramble(tokens, kResourceKey), out);
+    out += DeflateBytes(XorScramble(tokens, kResourceKey));
     out += frameName;
     out += ":End";
     return out;

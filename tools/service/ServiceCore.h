@@ -72,9 +72,6 @@ std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy,
                                           std::string_view clientVersion);
 
 // frame + zlib(XOR(tokens, resource key)) + frame end: what the program unpacks.
-// The zlib stream is the one compress2 writes at level 9, from a deflate state
-// kept per thread and reset between replies (setting one up costs far more
-// than packing a small reply).
 std::string PackReply(TVArr& record, std::string_view frameName = kReplyFrameName);
 
 // Decodes an application/x-www-form-urlencoded body ("+" is a space, %XX a
