@@ -12,13 +12,10 @@
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
 #include "core/TVDamagedFiles.h"
-#include "core/TVKeys.h"
 #include "core/initUnit.h"
 #include "data/TVDataUnit.h"
-#include "data/TVTransferUnit.h"
 #include "data/TVTreeUnit.h"
 #include "data/TVUserFiles.h"
-#include "platform/files/TVFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/TVRadioStatus.h"
 

@@ -67,8 +67,6 @@ class ReconnectSchedule {
     void Played() { m_step = 0; }
     // A new station: nothing of the old one counts.
     void Clear();
-    // Attempts counted down or made since the station last played.
-    int Steps() const { return m_step; }
 
   private:
     Clock::time_point limited(Clock::time_point due) const;
@@ -117,8 +115,6 @@ class TVRadioReconnect final : public QObject {
     void OnEvent(const RadioEvent& event);
     // A reconnect is counted down or under way.
     bool Pending() const { return m_pending; }
-    // Attempts since the station last played (for tests and the trail).
-    int Attempts() const { return m_schedule.Steps(); }
     // The network is back: a pending reconnect starts now (or at the limit).
     void NetworkUp();
 

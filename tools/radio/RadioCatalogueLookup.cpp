@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "data/TVTransferUnit.h"
 #include "platform/resources/TVResources.h"

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "core/TVCodepage.h"
-#include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "data/TVTransferUnit.h"
 #include "platform/resources/TVResources.h"
