@@ -44,8 +44,7 @@ void LoadSettings() {
             if (!kept || platform::ProfileUnreadableLines(*kept) != unreadable)
                 KeepDamagedFile(file);
         }
-    } else if (read.status == platform::UserFileStatus::NotAFile ||
-               read.status == platform::UserFileStatus::TooLarge) {
+    } else if (platform::IsUnusableUserFile(read.status)) {
         ReportUnusableUserFile(file, read.status);
     }
     if (g_ini.ReadText(kIniSection, kIniFirstTime, "") != "0") {

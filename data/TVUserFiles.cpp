@@ -12,17 +12,13 @@ namespace aerolune {
 TVFileLoad LoadUserFile(TVDataMng& manager, const std::string& path) {
     platform::RemoveStaleTempFiles(path);
     TVFileLoad load = manager.LoadFile(path);
-    if (load.status == platform::UserFileStatus::NotAFile ||
-        load.status == platform::UserFileStatus::TooLarge)
-        ReportUnusableUserFile(path, load.status);
+    if (platform::IsUnusableUserFile(load.status)) ReportUnusableUserFile(path, load.status);
     return load;
 }
 
 void KeepIfNotReadBack(TVDataMng& manager, const std::string& path, const TVFileLoad& load,
                        TVArr& asRead) {
-    if (load.status == platform::UserFileStatus::NotAFile ||
-        load.status == platform::UserFileStatus::TooLarge)
-        return;  // reported and left alone already
+    if (platform::IsUnusableUserFile(load.status)) return;  // reported and left alone already
     // A file that is there but could not be read counts as damaged too: it is
     // not to be replaced by what little the program holds of it.
     const bool damaged = load.bytes ? !manager.WritesBack(asRead, *load.bytes) : load.exists;

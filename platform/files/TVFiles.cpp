@@ -134,10 +134,9 @@ bool copyFile(const std::string& from, const std::string& to) {
         errno = EINVAL;
         return false;
     }
-    const std::string* bytes = &read.bytes;
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    const bool ok = writeAll(fd, bytes->data(), bytes->size()) && ::fsync(fd) == 0;
+    const bool ok = writeAll(fd, read.bytes.data(), read.bytes.size()) && ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
     if (!ok) ::unlink(to.c_str());

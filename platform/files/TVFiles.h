@@ -62,6 +62,10 @@ enum class UserFileStatus {
     TooLarge,    // more than the cap (an endless or runaway file)
     Unreadable,  // there, but it could not be opened or read
 };
+// A pipe, a device or a runaway file: reported to the user and left alone.
+inline bool IsUnusableUserFile(UserFileStatus status) {
+    return status == UserFileStatus::NotAFile || status == UserFileStatus::TooLarge;
+}
 struct UserFileRead {
     UserFileStatus status = UserFileStatus::Missing;
     std::string bytes;
