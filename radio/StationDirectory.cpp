@@ -467,9 +467,7 @@ DirectoryCache::DirectoryCache(std::string path, size_t limit)
     : m_path(std::move(path)), m_limit(limit) {
     platform::RemoveStaleTempFiles(m_path);
     const auto read = platform::ReadUserFile(m_path, 8 * kDirectoryReplyLimit);
-    if (read.status == platform::UserFileStatus::NotAFile ||
-        read.status == platform::UserFileStatus::TooLarge)
-        ReportUnusableUserFile(m_path, read.status);
+    if (platform::IsUnusableUserFile(read.status)) ReportUnusableUserFile(m_path, read.status);
     if (!read.ok()) return;
     std::string error;
     // A damaged cache is as good as none.
