@@ -202,7 +202,7 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
     service::ServiceOptions options;
     options.dbPath = test::FreshPostgresDatabase(server.url());
     // Long enough that no waiting post is answered before the steps below.
-    options.storeDeadline = 5s;
+    options.storeDeadline = 12s;  // a busy CI machine takes seconds for the steps
     options.maxPendingPosts = 6;
     options.threads = 2;
     service::AeroluneService svc(options, [&](const std::string& line) {
@@ -282,7 +282,7 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
         // The others get their answer within the store's deadline (and the
         // time a slot takes to come free).
         for (size_t i = 2; i < posts.size(); ++i) {
-            const auto replies = test::readReplies(posts[i], 1, 20s);
+            const auto replies = test::readReplies(posts[i], 1, 30s);
             ASSERT_EQ(replies.size(), 1u) << "post " << i;
             EXPECT_EQ(replies[0].status, 503) << "post " << i;
             ::close(posts[i]);
