@@ -261,7 +261,11 @@ TEST(FrozenDatabase, CheckInsAndHealthAnswerAndPostsStayBounded) {
             ASSERT_TRUE(test::sendAll(fd, feedback));
             posts.push_back(fd);
         }
-        // Every slot taken: the next post is refused at once.
+        // Every slot taken (a probe sent before the service has read all six
+        // would take a slot itself): the next post is refused at once.
+        for (int i = 0; i < 500 && svc.PostsInHand() < options.maxPendingPosts; ++i)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(svc.PostsInHand(), options.maxPendingPosts);
         int refused = 0;
         for (int i = 0; i < 50 && refused != 503; ++i) {
             refused = ask(feedback, 1s);

@@ -824,6 +824,12 @@ void AeroluneService::SetPolicy(CheckInPolicy policy) {
     m_policyGeneration.store(generation, std::memory_order_release);
 }
 
+size_t AeroluneService::PostsInHand() const {
+    if (!m_server) return 0;
+    std::lock_guard lock(m_server->queueMutex);
+    return m_server->inHand.size();
+}
+
 std::shared_ptr<const CheckInPolicy> AeroluneService::Policy() const {
     std::lock_guard lock(m_policyMutex);
     return m_replies->policy;

@@ -88,6 +88,9 @@ class AeroluneService final {
     void SetPolicy(CheckInPolicy policy);
     std::shared_ptr<const CheckInPolicy> Policy() const;
 
+    // How many posts wait for the store or run in it now.
+    size_t PostsInHand() const;
+
     int Port() const { return m_port; }
     FeedbackStorage& Store() { return *m_store; }
 
