@@ -20,10 +20,13 @@ Starts the loopback ICY server of the radio tests, then, one after the other:
 The start-ups are measured against the ICY server sending 1 s, then 4 s at
 once (a prompt server, as stations send a burst on connect), and against a
 real Icecast fed by ffmpeg (bench/radio/icecast.py; skipped without icecast2).
+--baseline BUILD adds that build's aerolune-radio (an older commit, say) to
+the same interleaved starts, with its own ratio, so that a change is measured
+against what it replaces on the same machine at the same moment.
 Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time.
 
 usage: bench/radio/compare.py [--build build] [--seconds 60] [--runs 5]
-                              [--startup-only]
+                              [--startup-only] [--baseline BUILD]
 """
 import argparse
 import os
@@ -128,10 +131,17 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--startup-only", action="store_true",
                     help="only the start-up comparisons (no CPU, memory or title runs)")
+    ap.add_argument("--baseline", metavar="BUILD",
+                    help="another build whose aerolune-radio joins the start-up runs")
     args = ap.parse_args()
     radio = os.path.join(args.build, "tools/radio/aerolune-radio")
     if not os.path.exists(radio) or not shutil.which("mpv"):
         sys.exit("needs a built aerolune-radio and the mpv player")
+    global BASELINE
+    if args.baseline:
+        BASELINE = os.path.join(args.baseline, "tools/radio/aerolune-radio")
+        if not os.path.exists(BASELINE):
+            sys.exit(f"no aerolune-radio in {args.baseline}")
 
     ours_for = lambda url: [radio, url, "--audio-output", "null"]
     theirs_for = lambda url: ["mpv", "--no-video", "--ao=null", url]
@@ -187,16 +197,26 @@ def prompt_and_icecast(args, ours_for, theirs_for):
         print(f"  {label:14s} {ratio:.2f}x" if ratio else f"  {label:14s} n/a")
 
 
+BASELINE = None  # --baseline's aerolune-radio
+
+
 def startup(ours, theirs, runs, label):
     """Median start-up times of both players over `runs` interleaved starts;
     the ratio of their launch-to-playing medians (None without figures)."""
     ours_play, ours_wall, mpv_audio, mpv_wall = [], [], [], []
+    base_play, base_wall = [], []
+
+    def run_radio(cmd, play, wall):
+        r = first_line(cmd + ["--timestamps"], r"^\[\+(\d+) ms\] Status: playing")
+        if r:
+            wall.append(r[0])
+            play.append(int(r[1].group(1)) / 1000)
 
     def run_ours():
-        r = first_line(ours + ["--timestamps"], r"^\[\+(\d+) ms\] Status: playing")
-        if r:
-            ours_wall.append(r[0])
-            ours_play.append(int(r[1].group(1)) / 1000)
+        run_radio(ours, ours_play, ours_wall)
+
+    def run_base():
+        run_radio([BASELINE] + ours[1:], base_play, base_wall)
 
     def run_theirs():
         r = first_line(theirs + ["--msg-time"], r"^\[\s*([\d.]+)\] AO: ")
@@ -204,9 +224,11 @@ def startup(ours, theirs, runs, label):
             mpv_wall.append(r[0])
             mpv_audio.append(float(r[1].group(1)))
 
+    players = [run_ours, run_theirs] + ([run_base] if BASELINE else [])
     for i in range(runs):
-        # Which goes first alternates, so that neither always follows the other.
-        for run in ((run_ours, run_theirs) if i % 2 == 0 else (run_theirs, run_ours)):
+        # Which goes first turns, so that none always follows another.
+        k = i % len(players)
+        for run in players[k:] + players[:k]:
             run()
 
     def med(xs):
@@ -214,6 +236,11 @@ def startup(ours, theirs, runs, label):
     print(f"start-up ({label}), median of {runs}:")
     print(f"  aerolune-radio PlayUrl -> Playing      {med(ours_play)}   (launch -> line {med(ours_wall)})")
     print(f"  mpv            start -> first audio    {med(mpv_audio)}   (launch -> line {med(mpv_wall)})")
+    if BASELINE:
+        print(f"  baseline       PlayUrl -> Playing      {med(base_play)}   (launch -> line {med(base_wall)})")
+        if base_wall and mpv_wall:
+            print(f"  baseline launch to playing: "
+                  f"{statistics.median(base_wall) / statistics.median(mpv_wall):.2f}x mpv")
     if not ours_wall or not mpv_wall:
         return None
     ratio = statistics.median(ours_wall) / statistics.median(mpv_wall)

@@ -48,11 +48,21 @@ IcyConnection::~IcyConnection() {
     Stop();
 }
 
-IcyConnection::Outcome IcyConnection::Connect() {
+void IcyConnection::Start() {
+    if (m_started) return;
+    m_started = true;
+    // The library is opened before the caller goes on: while another thread
+    // opens libraries (libmpv's), the libcurl thread would wait for its turn.
+    initCurl();
+    m_deadline = std::chrono::steady_clock::now() + m_timeout;
     m_thread = std::thread([this] { run(); });
+}
+
+IcyConnection::Outcome IcyConnection::Connect() {
+    Start();
     std::unique_lock lock(m_mutex);
-    const bool answered = m_cv.wait_for(
-        lock, m_timeout, [this] { return m_decided || m_ended || m_cancelled.load(); });
+    const bool answered = m_cv.wait_until(
+        lock, m_deadline, [this] { return m_decided || m_ended || m_cancelled.load(); });
     if (m_cancelled) return Outcome::Cancelled;
     if (!answered) {
         lock.unlock();

@@ -15,8 +15,9 @@
 // (HLS included) or a page is left to libmpv, which opens the address itself
 // (its entries need the real address, and libmpv reads them by type).
 //
-// Threads: one libcurl thread per connection, started by Connect; the
-// metadata handler runs on it. Read blocks the caller (libmpv's stream
+// Threads: one libcurl thread per connection, started by Start (or
+// Connect); the metadata handler runs on it. Start, Connect and Stop are
+// called from one thread, the connection's owner. Read blocks the caller (libmpv's stream
 // thread) until bytes arrive, the stream ends or Cancel. Any thread may call
 // Cancel; Stop (and the destructor) also waits for the thread to end, after
 // which the handler never runs.
@@ -53,7 +54,11 @@ class IcyConnection {
     IcyConnection(const IcyConnection&) = delete;
     IcyConnection& operator=(const IcyConnection&) = delete;
 
-    // Blocks until the answer's headers tell what it is (at most the time-out).
+    // Sends the request without waiting for the answer (libcurl is loaded
+    // here, on the caller's thread). The time-out counts from here.
+    void Start();
+    // Blocks until the answer's headers tell what it is (at most the time-out
+    // since Start); starts the connection when Start was not called.
     Outcome Connect();
     // The answer's Content-Type, lower case ("" when it named none).
     std::string ContentType() const;
@@ -89,6 +94,9 @@ class IcyConnection {
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::string m_buffer;  // audio not yet read
     std::thread m_thread;
+    // The owner's: whether Start ran, and until when Connect waits.
+    bool m_started = false;
+    std::chrono::steady_clock::time_point m_deadline;
 
     // The libcurl thread's own parsing state.
     std::size_t m_metaint = 0;  // 0: no metadata blocks

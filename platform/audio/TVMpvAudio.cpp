@@ -127,19 +127,31 @@ std::uint32_t resolutionOf(const std::string& codec) {
     return 0;
 }
 
+// A stream opened is first given its connection (beginIcy), then its mpv
+// handle (attach), so that the server's answer is awaited while the handle
+// is set up.
 class MpvStream {
   public:
-    MpvStream(StreamHandle handle, std::unique_ptr<mpv::Handle> mpv,
-              std::shared_ptr<mpv::EventPump> pump)
-        : m_handle(handle),
-          m_owner(std::move(mpv)),
-          m_mpv(m_owner->get()),
-          m_pump(std::move(pump)) {}
+    MpvStream(StreamHandle handle, std::shared_ptr<mpv::EventPump> pump)
+        : m_handle(handle), m_pump(std::move(pump)) {}
     ~MpvStream() { shutdown(); }
 
     StreamHandle handle() const { return m_handle; }
     // The handle, for setting it up before its events start.
     mpv_handle* raw() const { return m_mpv; }
+
+    // Takes the stream's mpv handle; false without one or after shutdown.
+    bool attach(std::unique_ptr<mpv::Handle> mpv) {
+        if (!mpv) return false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_shutdown) return false;
+        }
+        std::unique_lock guard(m_handleGuard);
+        m_owner = std::move(mpv);
+        m_mpv = m_owner->get();
+        return true;
+    }
 
     // The backend's pump drains this handle's events from now on.
     void startEvents() {
@@ -288,17 +300,28 @@ class MpvStream {
         return m_icyText;
     }
 
-    // Reads an http(s) address ourselves when it answers with audio: Ours
-    // means libmpv is to open kIcyProtocol, Libmpv the address itself.
-    IcyConnection::Outcome connectIcy(const std::string& url, std::chrono::milliseconds timeout,
-                                      const std::string& tlsCaFile) {
+    // Asks an http(s) address for its stream, to be read by us when it
+    // answers with audio; finishIcy waits for the answer.
+    void beginIcy(const std::string& url, std::chrono::milliseconds timeout,
+                  const std::string& tlsCaFile) {
         auto icy = std::make_shared<IcyConnection>(
             url, timeout, tlsCaFile, [this](const std::string& text) { icyMetadata(text); });
         {
             std::lock_guard lock(m_mutex);
-            if (m_cancelled) return IcyConnection::Outcome::Cancelled;
+            if (m_cancelled || m_shutdown) return;
             m_icy = icy;
         }
+        icy->Start();
+    }
+    // What the address of beginIcy answered: Ours means libmpv is to open
+    // kIcyProtocol, Libmpv the address itself.
+    IcyConnection::Outcome finishIcy() {
+        std::shared_ptr<IcyConnection> icy;
+        {
+            std::lock_guard lock(m_mutex);
+            icy = m_icy;
+        }
+        if (!icy) return IcyConnection::Outcome::Cancelled;
         const auto outcome = icy->Connect();
         if (outcome == IcyConnection::Outcome::Ours) {
             std::lock_guard lock(m_mutex);
@@ -578,7 +601,7 @@ class MpvStream {
     const StreamHandle m_handle;
     std::shared_mutex m_handleGuard;  // exclusive only while the handle is destroyed
     std::unique_ptr<mpv::Handle> m_owner;
-    mpv_handle* m_mpv;
+    mpv_handle* m_mpv = nullptr;
     std::shared_ptr<mpv::EventPump> m_pump;
     std::shared_ptr<mpv::EventPump::Entry> m_pumpEntry;
 
@@ -936,23 +959,13 @@ class MpvAudioBackend final : public AudioBackend {
     }
 
     StreamHandle openOne(const std::string& url) {
-        std::unique_ptr<mpv::Handle> owned = newHandle();
-        if (!owned) {
-            setError(kErrInit);
-            return 0;
-        }
         StreamHandle handle;
         std::shared_ptr<MpvStream> s;
         {
             std::lock_guard lock(m_mutex);
             handle = ++m_nextHandle;
             if (handle == 0) handle = ++m_nextHandle;
-            s = std::make_shared<MpvStream>(handle, std::move(owned), m_pump);
-        }
-        mpv_hook_add(s->raw(), kLoadHook, "on_load", 0);
-        s->startEvents();
-        {
-            std::lock_guard lock(m_mutex);
+            s = std::make_shared<MpvStream>(handle, m_pump);
             m_opening.insert(s);
             if (m_cancelOpens) s->cancel();
         }
@@ -964,14 +977,25 @@ class MpvAudioBackend final : public AudioBackend {
                 self.m_opening.erase(stream);
             }
         } done{*this, s};
+        // Audio is read by us on the one connection (an ICY stream's
+        // metadata reaches the engine as sent); playlists libmpv opens. The
+        // request goes out first: the server's answer is awaited while the
+        // handle is set up (the first one loads libmpv and its codecs).
+        const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
+        const bool http = scheme == "http" || scheme == "https";
+        if (http)
+            s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options.tlsCaFile);
+        if (!s->attach(newHandle())) {
+            s->shutdown();
+            setError(kErrInit);
+            return 0;
+        }
+        mpv_hook_add(s->raw(), kLoadHook, "on_load", 0);
+        s->startEvents();
         mpv_stream_cb_add_ro(s->raw(), kIcyProtocol, s.get(), &MpvStream::openIcyStream);
         std::string target = url;
-        const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
-        if (scheme == "http" || scheme == "https") {
-            // Audio is read by us on the one connection (an ICY stream's
-            // metadata reaches the engine as sent); playlists libmpv opens.
-            switch (s->connectIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()),
-                                  m_options.tlsCaFile)) {
+        if (http) {
+            switch (s->finishIcy()) {
                 case IcyConnection::Outcome::Ours:
                     target = std::string(kIcyProtocol) + "://stream";
                     break;
