@@ -1080,6 +1080,10 @@ void TForm1::CorvantaLabelClick() {
 
 void TForm1::spSkinButton1Click() {
     if (!m_feedbackForm) return;
+    // The skin comes with the first showing, so that the start does not wait
+    // for the styling of a window it does not show.
+    if (m_dumpForm && m_feedbackForm->styleSheet().isEmpty())
+        m_feedbackForm->setStyleSheet(m_dumpForm->WindowSkin());
     // The feedback window has no owner widget: it is made a dialog of the
     // main window for the window manager (no minimise or maximise buttons).
     m_feedbackForm->winId();
