@@ -89,6 +89,8 @@ constexpr int kStatusRowsOne = 15;
 // Balloons asked for before the window first showed wait this long, so the
 // tray icon has its place (and the notification service is known).
 constexpr int kEarlyBalloonDelayMs = 1500;
+// The latest moment for what is made after the first frame.
+constexpr int kFirstFrameFallbackMs = 1000;
 
 // Bolds the first two radio nodes (favorites and user stations), whatever
 // their texts.
@@ -327,8 +329,10 @@ TForm1::TForm1() {
     layout->addWidget(spSkinPageControl1, 1);
     layout->addWidget(buildBottomPanel());
     setCentralWidget(central);
-    buildTray();
     createDesktop();
+    // Should the window not be painted soon (started minimised), the rest
+    // comes all the same.
+    QTimer::singleShot(kFirstFrameFallbackMs, this, &TForm1::finishAfterFirstFrame);
 
     connect(spSkinPageControl1, &QTabWidget::currentChanged, this,
             [this](int) { spSkinPageControl1Change(); });
@@ -400,11 +404,7 @@ QWidget* TForm1::buildRadioTab() {
     RadioSearchEdit = new QLineEdit(tab);
     RadioSearchEdit->setObjectName(QStringLiteral("RadioSearchEdit"));
     RadioSearchEdit->setPlaceholderText(tr("Search stations (Ctrl+F)"));
-    RadioSearchEdit->setClearButtonEnabled(true);
     RadioSearchEdit->setAccessibleName(tr("Search stations"));
-    // Qt's clear button carries no name of its own.
-    for (QToolButton* clear : RadioSearchEdit->findChildren<QToolButton*>())
-        clear->setAccessibleName(tr("Clear the search"));
     RadioSearchEdit->setAccessibleDescription(
         tr("Type a station name or genre; the results appear in the station list"));
     right->addWidget(RadioSearchEdit);
@@ -634,8 +634,22 @@ QWidget* TForm1::buildBottomPanel() {
     return panel;
 }
 
+void TForm1::finishAfterFirstFrame() {
+    if (m_firstFrameFinished) return;
+    m_firstFrameFinished = true;
+    // The clear button's icon comes from the desktop's icon theme, a search
+    // on disk that the first frame need not wait for.
+    RadioSearchEdit->setClearButtonEnabled(true);
+    // Qt's clear button carries no name of its own.
+    for (QToolButton* clear : RadioSearchEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear the search"));
+    // The tray asks the session bus for a status notifier host first.
+    buildTray();
+}
+
 void TForm1::buildTray() {
     spTrayIcon1 = new QSystemTrayIcon(ApplicationImage(), this);
+    spTrayIcon1->setContextMenu(spTrayMenu);
     spTrayIcon1->setToolTip(QString::fromUtf8(kApplicationTitle));
     connect(spTrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -1066,6 +1080,10 @@ void TForm1::CorvantaLabelClick() {
 
 void TForm1::spSkinButton1Click() {
     if (!m_feedbackForm) return;
+    // The skin comes with the first showing, so that the start does not wait
+    // for the styling of a window it does not show.
+    if (m_dumpForm && m_feedbackForm->styleSheet().isEmpty())
+        m_feedbackForm->setStyleSheet(m_dumpForm->WindowSkin());
     // The feedback window has no owner widget: it is made a dialog of the
     // main window for the window manager (no minimise or maximise buttons).
     m_feedbackForm->winId();
@@ -1159,6 +1177,8 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::Move) placeLogForm();
     if (event->type() == QEvent::Show && !Activated)
         QTimer::singleShot(0, this, [this] { FormActivate(); });
+    if (event->type() == QEvent::Paint && !m_firstFrameFinished)
+        QTimer::singleShot(0, this, &TForm1::finishAfterFirstFrame);
     return QMainWindow::event(event);
 }
 

@@ -195,7 +195,8 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QAction* RadioUserStationEdit1;
     QAction* RadioAddToFavorites1;
     QAction* RadioUserStationRemove1;
-    QSystemTrayIcon* spTrayIcon1;
+    // Made once the window's first frame is up (null before).
+    QSystemTrayIcon* spTrayIcon1 = nullptr;
 
     // Fields other parts use.
     RadioEngine* Audio = nullptr;
@@ -261,6 +262,10 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QWidget* buildBottomPanel();
     void buildMenus();
     void buildTray();
+    // What the first frame does not show, made just after it: the tray icon
+    // and the search field's clear button (hidden while the field is empty).
+    void finishAfterFirstFrame();
+    bool m_firstFrameFinished = false;
     QMenu* radioListMenu() const;
 
     Backends m_backends;

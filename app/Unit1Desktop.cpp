@@ -253,7 +253,6 @@ void TForm1::createDesktop() {
     connect(spTrayMenu, &QMenu::aboutToShow, this, [this] {
         TrayShowHide->setText(isVisible() && !isMinimized() ? tr("Hide") : tr("Show"));
     });
-    spTrayIcon1->setContextMenu(spTrayMenu);
 
     // Keyboard: the lists take Enter, Space, Delete and the menu key, the
     // trees Space; Play and Stop take the focus by Tab and show it.

@@ -144,7 +144,6 @@ int main(int argc, char** argv) {
     TDumpForm dump;
     TLogForm log;
     form1.SetDumpForm(&dump);
-    feedback.setStyleSheet(dump.WindowSkin());
     form1.SetLogForm(&log);
     form1.SetFeedbackForm(&feedback);
     Backends backends = BuildBackends(options);
