@@ -1168,6 +1168,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
     if (spTrayIcon1) spTrayIcon1->hide();
+    // A window closed before its first frame makes no tray icon afterwards.
+    m_firstFrameFinished = true;
     if (m_logForm) m_logForm->close();
     event->accept();
 }
