@@ -10,10 +10,6 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +17,7 @@
 
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/mpvload/MpvLoad.h"
+#include "tests/support/LoopbackPort.h"
 
 namespace aerolune::platform {
 namespace {
@@ -80,24 +77,14 @@ TEST(MpvLoadTest, AMissingLibraryFailsLikeAnUnusablePlayer) {
     // The null output needs no probe; the stream fails when its player is
     // set up, at once: the request already sent to a server that has not
     // answered is given up, not waited for.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    socklen_t len = sizeof a;
-    ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
-    ::listen(silent, 4);
+    const test::LoopbackPort silent(test::LoopbackPort::Kind::Silent);
     std::shared_ptr<AudioBackend> null = CreateAudioBackend({AudioOutput::Kind::Null, {}});
     ASSERT_TRUE(null->Init(-1, 44100, 0));
     null->SetConfig(kConfigNetTimeout, 20000);
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(null->StreamCreateURL("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/",
-                                    0, 0, nullptr),
-              0u);
+    EXPECT_EQ(null->StreamCreateURL(silent.url(), 0, 0, nullptr), 0u);
     EXPECT_EQ(null->ErrorGetCode(), kErrInit);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-    ::close(silent);
 }
 
 }  // namespace

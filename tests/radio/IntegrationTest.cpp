@@ -7,9 +7,6 @@
 // playlists, stalls and failures; the decoded sound; the terminal radio.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +20,7 @@
 #include "EngineHarness.h"
 #include "IcyServer.h"
 #include "platform/audio/TVMpvAudio.h"
+#include "tests/support/LoopbackPort.h"
 
 using namespace aerolune;
 using namespace aerolune::test;
@@ -247,34 +245,19 @@ TEST(RadioLive, OpenFailures) {
     IcyServer server;
     // A port that refuses (bound, never listening) and one that accepts but
     // never answers (listening, never accepting).
-    const int refusing = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    auto bindLoopback = [](int fd) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        socklen_t len = sizeof a;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        return ntohs(a.sin_port);
-    };
-    const int refusedPort = bindLoopback(refusing);
-    const int silentPort = bindLoopback(silent);
-    ::listen(silent, 4);
+    const test::LoopbackPort refusing(test::LoopbackPort::Kind::Refusing);
+    const test::LoopbackPort silent(test::LoopbackPort::Kind::Silent);
     struct {
         const char* name;
         std::string url;
         const char* event;
     } cases[] = {
-        {"refused", "http://127.0.0.1:" + std::to_string(refusedPort) + "/stream",
-         "Failed Couldn't open"},
+        {"refused", refusing.url("/stream"), "Failed Couldn't open"},
         {"404", server.url("/nothing-here"), "Failed Couldn't open"},
         {"html page", server.url("/page.html"), "Failed Unsupported File Format"},
         {"not an internet address", "/etc/hostname", "Failed Couldn't open"},
-        {"mms, over http then tcp", "mms://127.0.0.1:" + std::to_string(refusedPort) + "/live",
-         "Failed Couldn't open"},
-        {"no answer", "http://127.0.0.1:" + std::to_string(silentPort) + "/stream",
-         "Failed Connection Timeout"},
+        {"mms, over http then tcp", refusing.url("/live", "mms"), "Failed Couldn't open"},
+        {"no answer", silent.url("/stream"), "Failed Connection Timeout"},
     };
     auto backend = nullOutput();
     backend->SetConfig(platform::kConfigNetTimeout, 1500);
@@ -287,8 +270,6 @@ TEST(RadioLive, OpenFailures) {
         pump(50ms);
         EXPECT_EQ(e.joined(), std::string("Connecting | ") + c.event) << "case: " << c.name;
     }
-    ::close(refusing);
-    ::close(silent);
 }
 
 // Power of one frequency in the samples (Goertzel).
@@ -438,14 +419,7 @@ TEST(TerminalRadio, PrintsEachSongTitle) {
 TEST(TerminalRadio, InterruptEndsCleanly) {
     IcyServer server;
     // A port that accepts connections and never answers.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    socklen_t len = sizeof a;
-    ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
-    ::listen(silent, 4);
+    const test::LoopbackPort silent(test::LoopbackPort::Kind::Silent);
     struct {
         const char* name;
         std::string url;
@@ -453,8 +427,7 @@ TEST(TerminalRadio, InterruptEndsCleanly) {
     } cases[] = {
         {"while playing", server.url("/stream"), "Status: playing"},
         // Does not wait for the network time-out (which would print it).
-        {"while connecting", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/",
-         "Status: connecting..."},
+        {"while connecting", silent.url(), "Status: connecting..."},
     };
     for (const auto& c : cases) {
         const ToolRun run = runTool({c.url, "--audio-output", "null"}, 3s);
@@ -463,7 +436,6 @@ TEST(TerminalRadio, InterruptEndsCleanly) {
         EXPECT_EQ(run.out.find("Timeout"), std::string::npos) << "case: " << c.name << "\n"
                                                               << run.out;
     }
-    ::close(silent);
 }
 
 TEST(TerminalRadio, FailuresExitNonZero) {
