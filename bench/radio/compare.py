@@ -137,10 +137,10 @@ def main():
     radio = os.path.join(args.build, "tools/radio/aerolune-radio")
     if not os.path.exists(radio) or not shutil.which("mpv"):
         sys.exit("needs a built aerolune-radio and the mpv player")
-    global BASELINE
+    args.baseline_radio = None
     if args.baseline:
-        BASELINE = os.path.join(args.baseline, "tools/radio/aerolune-radio")
-        if not os.path.exists(BASELINE):
+        args.baseline_radio = os.path.join(args.baseline, "tools/radio/aerolune-radio")
+        if not os.path.exists(args.baseline_radio):
             sys.exit(f"no aerolune-radio in {args.baseline}")
 
     ours_for = lambda url: [radio, url, "--audio-output", "null"]
@@ -149,7 +149,7 @@ def main():
     ours, theirs = ours_for(url), theirs_for(url)
     try:
         if args.startup_only:
-            startup(ours, theirs, args.runs, "1 s burst")
+            startup(ours, theirs, args.runs, "1 s burst", args.baseline_radio)
             return prompt_and_icecast(args, ours_for, theirs_for)
         print(f"stream {url}, {args.seconds:.0f} s each")
         for name, cmd in (("aerolune-radio", ours), ("mpv", theirs)):
@@ -158,7 +158,7 @@ def main():
             print(f"  {name:15s} CPU {cpu:6.2f} s ({100 * cpu / args.seconds:4.1f} %)  "
                   f"peak RSS {peak / 1024:6.1f} MiB  titles seen {titles}")
 
-        startup(ours, theirs, args.runs, "1 s burst")
+        startup(ours, theirs, args.runs, "1 s burst", args.baseline_radio)
         ours_delay = title_delays(ours + ["--timestamps"], r"^\[\+(\d+) ms\] Status: playing",
                                   r"^\[\+(\d+) ms\] Song: ")
         mpv_delay = title_delays(theirs + ["--msg-time"], r"^\[\s*([\d.]+)\] AO: ",
@@ -177,7 +177,8 @@ def prompt_and_icecast(args, ours_for, theirs_for):
     # A server that sends 4 s at once on connect, as common stream servers do.
     server, url = start_server(args.build, burst=4.0)
     try:
-        prompt = startup(ours_for(url), theirs_for(url), args.runs, "prompt server, 4 s burst")
+        prompt = startup(ours_for(url), theirs_for(url), args.runs, "prompt server, 4 s burst",
+                         args.baseline_radio)
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=10)
@@ -191,18 +192,16 @@ def prompt_and_icecast(args, ours_for, theirs_for):
             # Icecast's burst holds what the source has sent: let it fill.
             time.sleep(5)
             real = startup(ours_for(ice.url), theirs_for(ice.url), args.runs,
-                           "real Icecast, ffmpeg source")
+                           "real Icecast, ffmpeg source", args.baseline_radio)
     print("launch to playing, aerolune-radio / mpv (medians, interleaved):")
     for label, ratio in (("prompt server", prompt), ("real Icecast", real)):
         print(f"  {label:14s} {ratio:.2f}x" if ratio else f"  {label:14s} n/a")
 
 
-BASELINE = None  # --baseline's aerolune-radio
-
-
-def startup(ours, theirs, runs, label):
-    """Median start-up times of both players over `runs` interleaved starts;
-    the ratio of their launch-to-playing medians (None without figures)."""
+def startup(ours, theirs, runs, label, baseline=None):
+    """Median start-up times of both players (and of the baseline's
+    aerolune-radio, when given) over `runs` interleaved starts; the ratio of
+    ours to mpv's launch-to-playing medians (None without figures)."""
     ours_play, ours_wall, mpv_audio, mpv_wall = [], [], [], []
     base_play, base_wall = [], []
 
@@ -216,7 +215,7 @@ def startup(ours, theirs, runs, label):
         run_radio(ours, ours_play, ours_wall)
 
     def run_base():
-        run_radio([BASELINE] + ours[1:], base_play, base_wall)
+        run_radio([baseline] + ours[1:], base_play, base_wall)
 
     def run_theirs():
         r = first_line(theirs + ["--msg-time"], r"^\[\s*([\d.]+)\] AO: ")
@@ -224,7 +223,7 @@ def startup(ours, theirs, runs, label):
             mpv_wall.append(r[0])
             mpv_audio.append(float(r[1].group(1)))
 
-    players = [run_ours, run_theirs] + ([run_base] if BASELINE else [])
+    players = [run_ours, run_theirs] + ([run_base] if baseline else [])
     for i in range(runs):
         # Which goes first turns, so that none always follows another.
         k = i % len(players)
@@ -236,7 +235,7 @@ def startup(ours, theirs, runs, label):
     print(f"start-up ({label}), median of {runs}:")
     print(f"  aerolune-radio PlayUrl -> Playing      {med(ours_play)}   (launch -> line {med(ours_wall)})")
     print(f"  mpv            start -> first audio    {med(mpv_audio)}   (launch -> line {med(mpv_wall)})")
-    if BASELINE:
+    if baseline:
         print(f"  baseline       PlayUrl -> Playing      {med(base_play)}   (launch -> line {med(base_wall)})")
         if base_wall and mpv_wall:
             print(f"  baseline launch to playing: "
