@@ -567,6 +567,16 @@ int run(const Options& options) {
                 (clip ? " (time " + std::to_string(clip->time) + ")" : std::string()));
     std::printf("  playing: currentTime %.2f, width %d, status row \"%s\"\n", clip->time,
                 clip->width, pageStatus().c_str());
+    // Waits until the page's clip is as wanted; clip keeps its last state.
+    const auto waitForClip = [&](const auto& wanted, const std::string& failure) {
+        require(test::WaitFor(
+                    [&] {
+                        clip = videoState(page);
+                        return clip && wanted(*clip);
+                    },
+                    kWaitMs),
+                failure);
+    };
     if (player)
         require(player->playState() != platform::PlayState::Playing,
                 "the TV channel still plays on the trailer tab (status \"" + player->status() +
@@ -590,46 +600,28 @@ int run(const Options& options) {
     if (options.seconds > 0) {
         // mpv alone on the same clip at the page's size, with the page stopped.
         form.StopButtonClick();
-        require(test::WaitFor(
-                    [&] {
-                        clip = videoState(page);
-                        return clip && clip->paused;
-                    },
-                    kWaitMs),
-                "the trailer does not stop for the comparison");
+        waitForClip([](const VideoState& c) { return c.paused; },
+                    "the trailer does not stop for the comparison");
         if (const auto mpv = measureMpv(server.url("/clip.mp4"), browser->size(),
                                         platform::VideoOutput::Window, options.seconds))
             printRatio("Movie Trailers tab", trailers, *mpv, "the page against mpv's X11 output");
         form.PlayButtonClick();
-        require(test::WaitFor(
-                    [&] {
-                        clip = videoState(page);
-                        return clip && !clip->paused && clip->time > 0.5;
-                    },
-                    kWaitMs),
-                "the trailer does not play again after the comparison");
+        waitForClip([](const VideoState& c) { return !c.paused && c.time > 0.5; },
+                    "the trailer does not play again after the comparison");
     }
     const double clipBefore = clip->time;
-    require(test::WaitFor(
-                [&] {
-                    clip = videoState(page);
-                    // The clip loops: any change of its time means it plays.
-                    return clip && !clip->paused && std::abs(clip->time - clipBefore) > 0.3;
-                },
-                kWaitMs),
-            "the trailer stopped playing");
+    // The clip loops: any change of its time means it plays.
+    waitForClip(
+        [clipBefore](const VideoState& c) {
+            return !c.paused && std::abs(c.time - clipBefore) > 0.3;
+        },
+        "the trailer stopped playing");
     checkFollowsPanel(form.MovieTrailersListPanel, browser, "the trailer page");
 
     // ---- Stop ----
     step("pressing Stop");
     form.StopButtonClick();
-    require(test::WaitFor(
-                [&] {
-                    clip = videoState(page);
-                    return clip && clip->paused;
-                },
-                kWaitMs),
-            "the trailer still plays after Stop");
+    waitForClip([](const VideoState& c) { return c.paused; }, "the trailer still plays after Stop");
     const double stoppedAt = clip->time;
     test::WaitFor([] { return false; }, 1000);
     clip = videoState(page);
@@ -661,13 +653,8 @@ int run(const Options& options) {
     QApplication::processEvents();
     click(form.MovieTrailersListView, form.MovieTrailersListView->topLevelItem(0));
     form.PlayButtonClick();
-    require(test::WaitFor(
-                [&] {
-                    clip = videoState(page);
-                    return clip && !clip->paused && clip->time > 1.0;
-                },
-                kWaitMs),
-            "the trailer does not play after the engine was started again");
+    waitForClip([](const VideoState& c) { return !c.paused && c.time > 1.0; },
+                "the trailer does not play after the engine was started again");
     std::printf("  playing again: currentTime %.2f\n", clip->time);
     form.StopButtonClick();
     form.hide();
