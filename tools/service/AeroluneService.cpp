@@ -462,6 +462,13 @@ struct AeroluneService::Server {
         if (!r) return;
         *requestContext = nullptr;
         bool timedOut = false;
+        {
+            // A post let go because its client hung up: the library may see
+            // the hang-up itself before calling the handler again, so the
+            // note is taken from the answer here too.
+            std::lock_guard lock(s->mutex);
+            if (r->deferred && r->ready && !r->answer.status) r->note = std::move(r->answer.note);
+        }
         if (r->conn) {
             std::lock_guard lock(s->mutex);
             if (r->conn->current == r) r->conn->current = nullptr;
