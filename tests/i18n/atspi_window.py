@@ -35,14 +35,27 @@ NAMED = {R.PUSH_BUTTON, R.SLIDER, R.TEXT, R.ENTRY, R.PASSWORD_TEXT, R.TREE, R.TR
 ROWS = {R.TREE, R.TREE_TABLE, R.LIST, R.LIST_BOX, R.TABLE, R.COMBO_BOX}
 
 
-def wait_for(what, predicate, seconds=30):
+def wait_for(what, predicate, seconds=30, process=None, log=None):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = predicate()
         if value:
             return value
+        if process is not None and process.poll() is not None:
+            raise SystemExit(f"atspi: the program ended ({process.returncode}) before {what}"
+                             + tail(log))
         time.sleep(0.2)
-    raise SystemExit(f"atspi: timed out waiting for {what}")
+    raise SystemExit(f"atspi: timed out waiting for {what}" + tail(log))
+
+
+def tail(log):
+    if not log:
+        return ""
+    try:
+        with open(log, errors="replace") as f:
+            return "\nits output:\n" + "".join(f.readlines()[-20:])
+    except OSError:
+        return ""
 
 
 def children(node):
@@ -110,11 +123,13 @@ def check_language(exe, language, problems, checked):
         })
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "AEROLUNE_SERVICE"):
             env.pop(name, None)
-        process = subprocess.Popen([copy, "--development"], env=env, cwd=folder,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        log = os.path.join(folder, "output.txt")
+        with open(log, "wb") as out:
+            process = subprocess.Popen([copy, "--development"], env=env, cwd=folder,
+                                       stdout=out, stderr=subprocess.STDOUT)
         try:
             window = wait_for("the main window on the accessibility bus",
-                              lambda: program_window(process.pid))
+                              lambda: program_window(process.pid), process=process, log=log)
             tabs = wait_for("the tabs", lambda: find(window, R.PAGE_TAB_LIST))
             pages = [t for t in children(tabs) if t.get_role() == R.PAGE_TAB]
             if len(pages) != 3:
