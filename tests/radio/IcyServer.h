@@ -130,10 +130,12 @@ class IcyServer {
     struct Options {
         int metaint = 8192;
         std::vector<std::string> titles{"Artist One - Song One", "Artist Two - Song Two"};
-        double secondsPerTitle = 2.0;  // of stream time
-        double burstSeconds = 1.0;     // sent at once on connect
-        double stallAfter = 0;         // seconds of stream time; 0: never
-        double stallFor = 0;           // seconds without data
+        // Of stream time. With the burst, the second title comes 2 s after
+        // the connect: a start slowed by a busy machine still sees the first.
+        double secondsPerTitle = 3.0;
+        double burstSeconds = 1.0;  // sent at once on connect
+        double stallAfter = 0;      // seconds of stream time; 0: never
+        double stallFor = 0;        // seconds without data
         std::string name = "Radio One";
         bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
         bool tls = false;          // https with the fixture certificate
