@@ -297,6 +297,24 @@ int connectTo(int port) {
     return fd;
 }
 
+// Sends a request on a new connection and returns the start of the answer
+// ("" without one within 2 s).
+std::string askOnce(int port, const std::string& request, int* keepFd = nullptr) {
+    const int fd = connectTo(port);
+    if (fd < 0) return {};
+    const timeval bound{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    char reply[256] = {};
+    ssize_t got = -1;
+    if (write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size()))
+        got = read(fd, reply, sizeof reply - 1);
+    if (keepFd && got > 0)
+        *keepFd = fd;
+    else
+        close(fd);
+    return got > 0 ? std::string(reply, static_cast<std::size_t>(got)) : std::string();
+}
+
 // icecast2 on a loopback port with a temporary configuration.
 class Icecast {
   public:
@@ -333,14 +351,10 @@ class Icecast {
             execl(kBinary, kBinary, "-c", file.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 500; ++i) {
-            const int fd = connectTo(m_port);
-            if (fd >= 0) {
-                close(fd);
-                m_up = true;
-                break;
-            }
-            std::this_thread::sleep_for(20ms);
+        // Up once it answers HTTP: it listens a while before it serves.
+        for (int i = 0; i < 500 && !m_up; ++i) {
+            m_up = askOnce(m_port, "GET / HTTP/1.0\r\n\r\n").rfind("HTTP/", 0) == 0;
+            if (!m_up) std::this_thread::sleep_for(20ms);
         }
     }
     ~Icecast() {
@@ -352,6 +366,11 @@ class Icecast {
     bool up() const { return m_up; }
     int port() const { return m_port; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/live.mp3"; }
+    // Whether the mount answers a listener: it can still be 404 for a moment
+    // after its source was accepted.
+    bool serves() const {
+        return askOnce(m_port, "GET /live.mp3 HTTP/1.0\r\n\r\n").find(" 200 ") != std::string::npos;
+    }
 
   private:
     TempFolder m_dir;
@@ -365,15 +384,10 @@ class Icecast {
 class IcecastSource {
   public:
     explicit IcecastSource(int port) : m_mp3(readFile(fixtureDir() / "tone.mp3")) {
-        m_fd = connectTo(port);
-        if (m_fd < 0) return;
         const std::string head =
             "SOURCE /live.mp3 HTTP/1.0\r\nAuthorization: Basic c291cmNlOnNyY3Bhc3M=\r\n"
             "Content-Type: audio/mpeg\r\nice-name: Icy Test\r\n\r\n";
-        if (write(m_fd, head.data(), head.size()) != static_cast<ssize_t>(head.size())) return;
-        char reply[256] = {};
-        const ssize_t got = read(m_fd, reply, sizeof reply - 1);
-        m_accepted = got > 0 && std::string(reply).find(" 200 ") != std::string::npos;
+        m_accepted = askOnce(port, head, &m_fd).find(" 200 ") != std::string::npos;
         if (!m_accepted) return;
         m_thread = std::thread([this] {
             const auto start = std::chrono::steady_clock::now();
@@ -412,8 +426,18 @@ TEST(KeepsPlaying, ARealIcecastWhoseSourceStopsAndReturns) {
         GTEST_SKIP() << "icecast2 is not installed (Debian package icecast2)";
     Icecast icecast;
     ASSERT_TRUE(icecast.up()) << "icecast2 did not start";
-    auto source = std::make_unique<IcecastSource>(icecast.port());
-    ASSERT_TRUE(source->accepted());
+    // A busy icecast2 can refuse a source for a moment after it listens.
+    std::unique_ptr<IcecastSource> source;
+    const auto startSource = [&] {
+        return waitUntil(
+            [&] {
+                source = std::make_unique<IcecastSource>(icecast.port());
+                return source->accepted();
+            },
+            10s);
+    };
+    ASSERT_TRUE(startSource());
+    ASSERT_TRUE(waitUntil([&] { return icecast.serves(); }, 10s));
     LiveEngine e(true);
     e.audio->Reconnect.waits = {500ms, 1s};
     e.audio->PlayUrl(icecast.url());
@@ -422,8 +446,7 @@ TEST(KeepsPlaying, ARealIcecastWhoseSourceStopsAndReturns) {
     source.reset();
     ASSERT_TRUE(waitUntil([&] { return e.audio->Reconnecting(); }, 30s)) << e.joined();
     pump(3s);
-    source = std::make_unique<IcecastSource>(icecast.port());
-    ASSERT_TRUE(source->accepted());
+    ASSERT_TRUE(startSource());
     ASSERT_TRUE(waitUntil([&] { return e.count("Playing") >= 2; }, 40s)) << e.joined();
     EXPECT_GE(e.count("Reconnecting 1"), 1) << e.joined();
     EXPECT_EQ(e.audio->Now().state, RadioState::Playing);
