@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <shared_mutex>
@@ -344,15 +345,35 @@ class MpvStream {
             icy = s->m_icy;
         }
         if (!icy) return MPV_ERROR_LOADING_FAILED;
-        using Ref = std::shared_ptr<IcyConnection>;
-        info->cookie = new Ref(std::move(icy));
-        info->read_fn = [](void* cookie, char* buf, std::uint64_t size) {
-            return (*static_cast<Ref*>(cookie))->Read(buf, size);
+        // libmpv may cancel from its core thread while the demuxer thread
+        // closes, so the cookie lives as long as this stream (past the
+        // handle's end, when no callback can come) and close only lets go of
+        // the connection. Reads and the close come from the one demuxer thread.
+        auto held = std::make_unique<IcyCookie>();
+        held->icy = std::move(icy);
+        info->cookie = held.get();
+        {
+            auto* s = static_cast<MpvStream*>(self);
+            std::lock_guard lock(s->m_mutex);
+            s->m_icyCookies.push_back(std::move(held));
+        }
+        info->read_fn = [](void* cookie, char* buf, std::uint64_t size) -> std::int64_t {
+            IcyConnection* c = static_cast<IcyCookie*>(cookie)->icy.get();
+            return c ? c->Read(buf, size) : -1;
         };
         info->seek_fn = nullptr;
         info->size_fn = nullptr;
-        info->close_fn = [](void* cookie) { delete static_cast<Ref*>(cookie); };
-        info->cancel_fn = [](void* cookie) { (*static_cast<Ref*>(cookie))->Cancel(); };
+        info->close_fn = [](void* cookie) {
+            auto* c = static_cast<IcyCookie*>(cookie);
+            std::shared_ptr<IcyConnection> gone;
+            std::lock_guard lock(c->mutex);
+            gone.swap(c->icy);
+        };
+        info->cancel_fn = [](void* cookie) {
+            auto* c = static_cast<IcyCookie*>(cookie);
+            std::lock_guard lock(c->mutex);
+            if (c->icy) c->icy->Cancel();
+        };
         return 0;
     }
     std::optional<std::string> icyTitle() {
@@ -617,6 +638,13 @@ class MpvStream {
     std::optional<std::string> m_icyTitle;
     Entries m_metadata, m_comments;
     std::shared_ptr<IcyConnection> m_icy;  // an ICY stream read by us
+    // What libmpv's stream callbacks hold of it: close resets icy, cancel
+    // reads it, each under the cookie's mutex.
+    struct IcyCookie {
+        std::mutex mutex;
+        std::shared_ptr<IcyConnection> icy;
+    };
+    std::vector<std::unique_ptr<IcyCookie>> m_icyCookies;
     std::optional<std::string> m_icyText;
     Entries m_icyHeaders;
     std::string m_contentType;  // of a stream read by us
