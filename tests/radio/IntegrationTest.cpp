@@ -373,7 +373,10 @@ ToolRun runTool(const std::vector<std::string>& args,
 }
 
 TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
-    IcyServer server;
+    // One title for the whole run, however slowly the tool starts.
+    IcyServer::Options o;
+    o.secondsPerTitle = 60;
+    IcyServer server(o);
     const ToolRun run =
         runTool({server.url("/stream"), "--seconds", "5", "--audio-output", "null"});
     EXPECT_EQ(run.status, 0) << run.out;
