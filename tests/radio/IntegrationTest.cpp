@@ -76,12 +76,15 @@ TEST(RadioLive, MetadataTextsAreCutByTheTitleRule) {
     // first would show "NoSemicolo".
     IcyServer::Options o;
     o.rawMetadata = true;
-    o.titles = {"StreamTitle='NoSemicolon", "StreamTitle='Rock';n Roll';StreamUrl='x';"};
+    // The first text comes again after the second, for a start so slow that
+    // the second is already current when playback begins.
+    o.titles = {"StreamTitle='NoSemicolon", "StreamTitle='Rock';n Roll';StreamUrl='x';",
+                "StreamTitle='NoSemicolon"};
     IcyServer server(o);
     LiveEngine e;
     e.audio->PlayUrl(server.url("/stream"));
     ASSERT_TRUE(e.waitFor("Title Rock';n Roll", 30s)) << e.joined();
-    EXPECT_TRUE(e.has("Title ")) << e.joined();
+    EXPECT_TRUE(e.waitFor("Title ", 30s)) << e.joined();
     EXPECT_EQ(e.joined().find("NoSemicolo"), std::string::npos) << e.joined();
 }
 

@@ -434,7 +434,7 @@ TEST(KeepsPlaying, ARealIcecastWhoseSourceStopsAndReturns) {
                 source = std::make_unique<IcecastSource>(icecast.port());
                 return source->accepted();
             },
-            10s);
+            30s);
     };
     ASSERT_TRUE(startSource());
     ASSERT_TRUE(waitUntil([&] { return icecast.serves(); }, 10s));
