@@ -463,19 +463,18 @@ struct AeroluneService::Server {
         *requestContext = nullptr;
         bool timedOut = false;
         {
+            std::lock_guard lock(s->mutex);
             // A post let go because its client hung up: the library may see
             // the hang-up itself before calling the handler again, so the
             // note is taken from the answer here too.
-            std::lock_guard lock(s->mutex);
             if (r->deferred && r->ready && !r->answer.status) r->note = std::move(r->answer.note);
-        }
-        if (r->conn) {
-            std::lock_guard lock(s->mutex);
-            if (r->conn->current == r) r->conn->current = nullptr;
-            r->conn->phaseStart = Clock::now();
-            r->conn->receiving = true;
-            ++r->conn->requests;
-            timedOut = r->conn->timedOut;
+            if (r->conn) {
+                if (r->conn->current == r) r->conn->current = nullptr;
+                r->conn->phaseStart = Clock::now();
+                r->conn->receiving = true;
+                ++r->conn->requests;
+                timedOut = r->conn->timedOut;
+            }
         }
         const char* why = "";
         switch (code) {
