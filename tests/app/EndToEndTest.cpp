@@ -34,6 +34,7 @@
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
 #include "platform/files/TVFiles.h"
+#include "tests/support/LoopbackPort.h"
 #include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
@@ -193,19 +194,8 @@ TEST_F(EndToEndTest, AStationThatCannotBePlayedIsReportedAndTheWindowStays) {
 }
 
 TEST_F(EndToEndTest, UnreachableServiceEndsTheProgramBeforeTheWindowWithoutSaves) {
-    // A port with nobody listening on it: bound once by the system's choice, then closed.
-    int port = 0;
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        port = ntohs(address.sin_port);
-        ::close(fd);
-    }
+    // A port with nobody listening on it.
+    const int port = HeldRefusingPort();
     start({"--non-interactive", "--service", QString("http://127.0.0.1:%1/aerolune/e/").arg(port)});
     EXPECT_EQ(finish(), 0);
     EXPECT_TRUE(

@@ -19,6 +19,7 @@
 #include "core/TVKeys.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
+#include "tests/support/LoopbackPort.h"
 
 using namespace aerolune;
 
@@ -98,15 +99,7 @@ class HttpServer : public ::testing::Test {
 
 // A loopback port with nothing listening on it.
 int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
+    return aerolune::test::HeldRefusingPort();
 }
 
 }  // namespace

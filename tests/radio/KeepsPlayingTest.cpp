@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <random>
 
 #include "EngineHarness.h"
 #include "HostileServer.h"
@@ -271,17 +274,27 @@ TEST(KeepsPlaying, WmaAfterAnMp3StationNeverShowsTheOldStation) {
 
 // ---- a real Icecast -----------------------------------------------------------
 
-// A free loopback port (bound and released; the server binds it next).
-int freePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
+// A free loopback port for a server in another process, taken below the
+// range the system hands out for bind(0) and outgoing connections, so that no
+// other test's socket can land on it between this check and the server's bind.
+int serverPort() {
+    int low = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low;
+    const int first = std::max(1024, low - 12000);
+    static std::mt19937 pick(std::random_device{}());
+    std::uniform_int_distribution<int> in(first, std::max(first, low - 1));
+    for (int tries = 0; tries < 200; ++tries) {
+        const int port = in(pick);
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool free = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        if (free) return port;
+    }
+    return 0;
 }
 
 int connectTo(int port) {
@@ -315,12 +328,33 @@ std::string askOnce(int port, const std::string& request, int* keepFd = nullptr)
     return got > 0 ? std::string(reply, static_cast<std::size_t>(got)) : std::string();
 }
 
-// icecast2 on a loopback port with a temporary configuration.
+// icecast2 on a loopback port with a temporary configuration. A start that
+// ends before it serves (its port taken after all) is tried again on another.
 class Icecast {
   public:
     static constexpr const char* kBinary = "/usr/bin/icecast2";
-    Icecast() : m_dir("aerolune-icecast"), m_port(freePort()) {
+    Icecast() : m_dir("aerolune-icecast") {
         std::filesystem::permissions(m_dir.dir(), std::filesystem::perms::all);
+        for (int attempt = 0; attempt < 3 && !m_up; ++attempt) start();
+    }
+    ~Icecast() { stop(); }
+    bool up() const { return m_up; }
+    int port() const { return m_port; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/live.mp3"; }
+    // Whether the mount answers a listener: it can still be 404 for a moment
+    // after its source was accepted.
+    bool serves() const {
+        return askOnce(m_port, "GET /live.mp3 HTTP/1.0\r\n\r\n").find(" 200 ") != std::string::npos;
+    }
+    // What went wrong, for a failed start: each attempt's end and icecast2's own words.
+    std::string why() const {
+        return m_failures + readFile(m_dir.folder() + "error.log") +
+               readFile(m_dir.folder() + "output.log");
+    }
+
+  private:
+    void start() {
+        m_port = serverPort();
         const std::string config =
             "<icecast><limits><clients>20</clients><sources>2</sources>"
             "<source-timeout>5</source-timeout></limits>"
@@ -343,40 +377,55 @@ class Icecast {
             "</security></icecast>";
         const std::string file = m_dir.folder() + "icecast.xml";
         std::ofstream(file) << config;
-        m_pid = fork();
-        if (m_pid == 0) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execl(kBinary, kBinary, "-c", file.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
+        // posix_spawn, not fork: the child runs no code of this (threaded,
+        // perhaps sanitized) process before icecast2 starts.
+        const std::string output = m_dir.folder() + "output.log";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const char* argv[] = {kBinary, "-c", file.c_str(), nullptr};
+        const int spawned = posix_spawn(&m_pid, kBinary, &actions, nullptr,
+                                        const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            m_pid = -1;
+            m_failures += "posix_spawn: " + std::string(std::strerror(spawned)) + "\n";
+            return;
         }
         // Up once it answers HTTP: it listens a while before it serves.
-        for (int i = 0; i < 500 && !m_up; ++i) {
+        const auto until = std::chrono::steady_clock::now() + 20s;
+        while (!m_up && std::chrono::steady_clock::now() < until) {
             m_up = askOnce(m_port, "GET / HTTP/1.0\r\n\r\n").rfind("HTTP/", 0) == 0;
-            if (!m_up) std::this_thread::sleep_for(20ms);
+            if (m_up) return;
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_failures +=
+                    "icecast2 on port " + std::to_string(m_port) + " ended, " +
+                    (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                       : "signal " + std::to_string(WTERMSIG(status))) +
+                    "\n";
+                m_pid = -1;
+                return;
+            }
+            std::this_thread::sleep_for(20ms);
         }
+        m_failures += "icecast2 on port " + std::to_string(m_port) + " did not answer in 20 s\n";
+        stop();
     }
-    ~Icecast() {
+    void stop() {
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
         }
     }
-    bool up() const { return m_up; }
-    int port() const { return m_port; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/live.mp3"; }
-    // Whether the mount answers a listener: it can still be 404 for a moment
-    // after its source was accepted.
-    bool serves() const {
-        return askOnce(m_port, "GET /live.mp3 HTTP/1.0\r\n\r\n").find(" 200 ") != std::string::npos;
-    }
-
-  private:
     TempFolder m_dir;
-    int m_port;
+    int m_port = 0;
     pid_t m_pid = -1;
     bool m_up = false;
+    std::string m_failures;
 };
 
 // A source client: SOURCE with the fixture MP3, paced at its bit rate after
@@ -425,7 +474,7 @@ TEST(KeepsPlaying, ARealIcecastWhoseSourceStopsAndReturns) {
     if (!std::filesystem::exists(Icecast::kBinary))
         GTEST_SKIP() << "icecast2 is not installed (Debian package icecast2)";
     Icecast icecast;
-    ASSERT_TRUE(icecast.up()) << "icecast2 did not start";
+    ASSERT_TRUE(icecast.up()) << "icecast2 did not start:\n" << icecast.why();
     // A busy icecast2 can refuse a source for a moment after it listens.
     std::unique_ptr<IcecastSource> source;
     const auto startSource = [&] {

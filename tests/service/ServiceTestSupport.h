@@ -27,6 +27,7 @@
 #include "core/TVKeys.h"
 #include "data/TVTransferUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "tests/support/LoopbackPort.h"
 
 namespace aerolune::test {
 
@@ -99,19 +100,9 @@ class ScriptedServer {
     bool m_released = false;
 };
 
-// A loopback address on which nothing listens: a port bound and let go.
+// A loopback address on which nothing listens.
 inline std::string UnreachableBase() {
-    int port = 0;
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    if (fd >= 0) ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(port) + "/aerolune/e/";
+    return "http://127.0.0.1:" + std::to_string(HeldRefusingPort()) + "/aerolune/e/";
 }
 
 // The reply the program expects around the given record tokens.

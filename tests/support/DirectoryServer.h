@@ -11,6 +11,8 @@
 // Files put under /files/ (station logos) are served as they are.
 #pragma once
 
+#include "LoopbackPort.h"
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -272,17 +274,9 @@ class DirectoryServer {
     std::map<std::string, File> m_files;
 };
 
-// A base address where nothing listens (a port taken and closed again).
+// A base address where nothing listens.
 inline std::string DeadDirectoryBase() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    return "http://127.0.0.1:" + std::to_string(HeldRefusingPort());
 }
 
 }  // namespace aerolune::test

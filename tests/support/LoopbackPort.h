@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -48,5 +50,15 @@ class LoopbackPort {
     int m_fd;
     int m_port = 0;
 };
+
+// A refusing port held until the process ends, for an address that must stay
+// unreachable: a port closed again could be bound by another test's server
+// before it is used. Each call gives another port.
+inline int HeldRefusingPort() {
+    static std::mutex lock;
+    static std::deque<LoopbackPort> held;
+    const std::lock_guard<std::mutex> guard(lock);
+    return held.emplace_back(LoopbackPort::Kind::Refusing).port();
+}
 
 }  // namespace aerolune::test

@@ -30,6 +30,7 @@
 #include "core/TVKeys.h"
 #include "data/TVTransferUnit.h"
 #include "platform/resources/TVResources.h"
+#include "tests/support/LoopbackPort.h"
 
 namespace fs = std::filesystem;
 
@@ -238,18 +239,7 @@ void StallServer::serve(int fd) {
 }
 
 int RefusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    int port = 1;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    ::close(fd);  // never listened on: connections are refused
-    return port;
+    return HeldRefusingPort();
 }
 
 std::string PackResource(const std::string& sectionedText) {
