@@ -7,18 +7,14 @@
 // playlists, stalls and failures; the decoded sound; the terminal radio.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <tuple>
 
 #include "EngineHarness.h"
 #include "IcyServer.h"
+#include "TerminalTool.h"
 #include "platform/audio/TVMpvAudio.h"
 #include "tests/support/LoopbackPort.h"
 
@@ -336,52 +332,13 @@ TEST(RadioLive, DecodedSoundIsTheTone) {
         EXPECT_GT(tone, 100 * power(left, other, rate)) << "at " << other << " Hz";
 }
 
-// Runs the terminal radio; its output and exit status. interruptAfter > 0
-// sends SIGINT after that long.
-struct ToolRun {
-    std::string out;
-    int status = -1;
-};
-ToolRun runTool(const std::vector<std::string>& args,
-                std::chrono::milliseconds interruptAfter = 0ms) {
-    int pipeFds[2];
-    EXPECT_EQ(::pipe(pipeFds), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::close(pipeFds[0]);
-        std::vector<char*> argv{const_cast<char*>(AEROLUNE_RADIO_TOOL)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(AEROLUNE_RADIO_TOOL, argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::thread interrupter;
-    if (interruptAfter > 0ms)
-        interrupter = std::thread([&] {
-            std::this_thread::sleep_for(interruptAfter);
-            ::kill(pid, SIGINT);
-        });
-    ToolRun run;
-    std::array<char, 4096> buf;
-    for (ssize_t n; (n = ::read(pipeFds[0], buf.data(), buf.size())) > 0;)
-        run.out.append(buf.data(), n);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (interrupter.joinable()) interrupter.join();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
-}
-
 TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
     // One title for the whole run, however slowly the tool starts.
     IcyServer::Options o;
     o.secondsPerTitle = 60;
     IcyServer server(o);
     const ToolRun run =
-        runTool({server.url("/stream"), "--seconds", "5", "--audio-output", "null"});
+        RunTool({server.url("/stream"), "--seconds", "5", "--audio-output", "null"});
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"Status: connecting...\n", "Status: buffering... ", "Station: 44 kHz, Radio One\n",
@@ -410,7 +367,7 @@ TEST(TerminalRadio, PrintsEachSongTitle) {
     for (const auto& c : cases) {
         // The Ogg files end after their second chain: the run ends with them.
         const ToolRun run =
-            runTool({c.url, "--seconds", "6", "--no-reconnect", "--audio-output", "null"});
+            RunTool({c.url, "--seconds", "6", "--no-reconnect", "--audio-output", "null"});
         EXPECT_EQ(run.status, 0) << run.out;
         const auto at2 = run.out.find(c.second);
         EXPECT_NE(at2, std::string::npos) << c.url << "\n" << run.out;
@@ -436,7 +393,8 @@ TEST(TerminalRadio, InterruptEndsCleanly) {
         {"while connecting", silent.url(), "Status: connecting..."},
     };
     for (const auto& c : cases) {
-        const ToolRun run = runTool({c.url, "--audio-output", "null"}, 3s);
+        // Interrupted a moment after it reaches that state, however long that takes.
+        const ToolRun run = RunTool({c.url, "--audio-output", "null"}, StopOnceShown(c.last, 1s));
         EXPECT_EQ(run.status, 0) << "case: " << c.name << "\n" << run.out;
         EXPECT_NE(run.out.find(c.last), std::string::npos) << "case: " << c.name << "\n" << run.out;
         EXPECT_EQ(run.out.find("Timeout"), std::string::npos) << "case: " << c.name << "\n"
@@ -462,7 +420,7 @@ TEST(TerminalRadio, FailuresExitNonZero) {
         {"no arguments", {}, 2, ""},
     };
     for (const auto& c : cases) {
-        const ToolRun run = runTool(c.args);
+        const ToolRun run = RunTool(c.args);
         EXPECT_EQ(run.status, c.status) << "case: " << c.name << "\n" << run.out;
         EXPECT_NE(run.out.find(c.out), std::string::npos) << "case: " << c.name << "\n" << run.out;
     }

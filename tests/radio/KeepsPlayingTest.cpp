@@ -28,6 +28,7 @@
 #include "EngineHarness.h"
 #include "HostileServer.h"
 #include "IcyServer.h"
+#include "TerminalTool.h"
 #include "platform/audio/TVMpvAudio.h"
 #include "radio/TVRadioStatus.h"
 #include "tests/support/TempFolder.h"
@@ -503,58 +504,15 @@ TEST(KeepsPlaying, ARealIcecastWhoseSourceStopsAndReturns) {
 
 // ---- the terminal radio --------------------------------------------------------
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-// Starts the tool; interruptAfter > 0 sends the signal then and measures the exit.
-ToolRun runTool(const std::vector<std::string>& args, std::chrono::milliseconds interruptAfter,
-                std::chrono::milliseconds* exitTook = nullptr, int signal = SIGINT) {
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        std::vector<char*> argv;
-        std::string tool = AEROLUNE_RADIO_TOOL;
-        argv.push_back(tool.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipefd[1]);
-    ToolRun r;
-    if (interruptAfter.count() > 0) {
-        std::this_thread::sleep_for(interruptAfter);
-        const auto sent = std::chrono::steady_clock::now();
-        kill(pid, signal);
-        waitpid(pid, &r.status, 0);
-        if (exitTook)
-            *exitTook = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - sent);
-    }
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<size_t>(n));
-    close(pipefd[0]);
-    if (interruptAfter.count() <= 0) waitpid(pid, &r.status, 0);
-    return r;
-}
-
 TEST(KeepsPlayingTerminal, CtrlCTermAndHangUpEndItDuringAPlaylistFetch) {
     HostileServer server;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::chrono::milliseconds took{};
-        const ToolRun r =
-            runTool({server.url("/silent.pls"), "--audio-output", "null"}, 1500ms, &took, signal);
-        ASSERT_TRUE(WIFEXITED(r.status)) << "signal " << signal << ": " << r.out;
-        EXPECT_EQ(WEXITSTATUS(r.status), 0) << "signal " << signal << ": " << r.out;
+        // The signal comes while the fetch of the silent playlist hangs.
+        const ToolRun r = RunTool({server.url("/silent.pls"), "--audio-output", "null"},
+                                  StopOnceShown("Status: connecting...", 1s, signal));
+        EXPECT_EQ(r.status, 0) << "signal " << signal << ": " << r.out;
         // Within a second, with room for a loaded machine.
-        EXPECT_LT(took, 2500ms) << "signal " << signal;
+        EXPECT_LT(r.exitTook, 2500ms) << "signal " << signal;
         EXPECT_NE(r.out.find("Status: connecting..."), std::string::npos) << r.out;
     }
 }
@@ -564,8 +522,13 @@ TEST(KeepsPlayingTerminal, ControlBytesOfTitlesNeverReachTheTerminal) {
     o.titles = {"Bell\x07 and \x1B[31mred", "Tab\there"};
     o.secondsPerTitle = 1.0;
     IcyServer server(o);
-    const ToolRun r = runTool({server.url("/stream"), "--audio-output", "null", "--seconds", "4"},
-                              std::chrono::milliseconds(0));
+    // Runs until it has shown both titles.
+    ToolStop bothShown;
+    bothShown.when = [](const std::string& out) {
+        return out.find("Song: Bell") != std::string::npos &&
+               out.find("Song: Tab") != std::string::npos;
+    };
+    const ToolRun r = RunTool({server.url("/stream"), "--audio-output", "null"}, bothShown);
     EXPECT_NE(r.out.find("Song: Bell and [31mred"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Song: Tab here"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
@@ -575,10 +538,9 @@ TEST(KeepsPlayingTerminal, ControlBytesOfTitlesNeverReachTheTerminal) {
 
 TEST(KeepsPlayingTerminal, NoReconnectEndsTheRunWhenTheStationDrops) {
     HostileServer server;
-    const ToolRun r = runTool(
-        {server.url("/drop-once"), "--audio-output", "null", "--no-reconnect", "--seconds", "40"},
-        std::chrono::milliseconds(0));
-    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
+    const ToolRun r = RunTool(
+        {server.url("/drop-once"), "--audio-output", "null", "--no-reconnect", "--seconds", "40"});
+    ASSERT_LT(r.status, 128) << r.out;
     EXPECT_NE(r.out.find("Status: playing"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("reconnecting"), std::string::npos) << r.out;
     EXPECT_EQ(server.connections(), 1);

@@ -12,12 +12,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 
 #include "radio/StationDirectory.h"
 #include "tests/radio/IcyServer.h"
+#include "tests/radio/TerminalTool.h"
 #include "tests/support/DirectoryServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
@@ -328,23 +328,9 @@ TEST(DirectorySearcherTest, EndsPromptlyWhileAServerIsSlow) {
 
 namespace {
 
-struct ToolRun {
-    std::string out;
-    int status = -1;
-};
-
+// The terminal radio, with what it prints to both streams.
 ToolRun runTool(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + AEROLUNE_RADIO_TOOL + "'";
-    for (const auto& a : args) command += " '" + a + "'";
-    command += " 2>&1";
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    return run;
+    return RunTool(args, {}, true);
 }
 
 }  // namespace
