@@ -170,6 +170,7 @@ class DesktopBusTest : public AppTest {
 TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     IcyServer::Options o;
     o.titles = {"Rock & Roll <Live>", "Artist Two - Song Two"};
+    o.holdFirstTitle = true;
     IcyServer server(o);
     startWithEngine();
     for (const char* name : {"Loopback One", "Loopback Two"}) {
@@ -204,6 +205,12 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Playing";
     })) << "status row: "
         << form->StatusRowText(0);
+    EXPECT_TRUE(WaitFor([&] {
+        return metadataOf(changes.latest).value(QStringLiteral("xesam:title")).toString() ==
+               "Rock & Roll <Live>";
+    })) << "song row: "
+        << form->StatusRowText(2);
+    server.ReleaseTitles();
     EXPECT_TRUE(WaitFor([&] {
         return metadataOf(changes.latest).value(QStringLiteral("xesam:title")).toString() ==
                "Song Two";

@@ -36,7 +36,9 @@ class JourneyTest : public AppTest {
 };
 
 TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
-    IcyServer server;
+    IcyServer::Options o;
+    o.holdFirstTitle = true;
+    IcyServer server(o);
     startWithRealEngine("null");
     selectNodeAt(1);
     WhenModalOpens([&server](QWidget* w) {
@@ -55,6 +57,9 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }))
         << "status: " << form->StatusRowText(0);
     EXPECT_EQ(form->StatusRowText(1), "44 kHz, Radio One");
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(2) == "Artist One - Song One"; }))
+        << "song: " << form->StatusRowText(2);
+    server.ReleaseTitles();
     EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(2) == "Artist Two - Song Two"; }))
         << "song: " << form->StatusRowText(2);
     // One balloon per new title.

@@ -133,6 +133,9 @@ class IcyServer {
         // Of stream time. With the burst, the second title comes 2 s after
         // the connect: a start slowed by a busy machine still sees the first.
         double secondsPerTitle = 3.0;
+        // The first title stays until ReleaseTitles(), however slow the start;
+        // the next follows then.
+        bool holdFirstTitle = false;
         double burstSeconds = 1.0;  // sent at once on connect
         double stallAfter = 0;      // seconds of stream time; 0: never
         double stallFor = 0;        // seconds without data
@@ -236,6 +239,7 @@ class IcyServer {
                std::to_string(m_port) + path;
     }
     int connections() const { return m_connections.load(); }
+    void ReleaseTitles() { m_released = true; }
     // Requests of any path so far.
     int requests() const { return m_requests.load(); }
 
@@ -271,7 +275,8 @@ class IcyServer {
         std::size_t audioSent = 0;  // audio bytes so far
         std::size_t sinceMeta = 0;
         std::string lastTitle = "\x01";
-        double stalled = 0;  // seconds spent stalled
+        double stalled = 0;                          // seconds spent stalled
+        std::size_t releasedAt = std::string::npos;  // audio bytes when the titles were let go
     };
 
     bool feed(StreamState& s, httplib::DataSink& sink) {
@@ -302,8 +307,15 @@ class IcyServer {
             want -= n;
             if (s.sinceMeta == static_cast<std::size_t>(m_o.metaint)) {
                 s.sinceMeta = 0;
-                const std::size_t index =
+                std::size_t index =
                     static_cast<std::size_t>(s.audioSent / kByteRate / m_o.secondsPerTitle);
+                if (m_o.holdFirstTitle) {
+                    if (m_released && s.releasedAt == std::string::npos) s.releasedAt = s.audioSent;
+                    index = !m_released
+                                ? 0
+                                : 1 + static_cast<std::size_t>((s.audioSent - s.releasedAt) /
+                                                               kByteRate / m_o.secondsPerTitle);
+                }
                 const std::string title =
                     m_o.titles.empty() ? "" : m_o.titles[index % m_o.titles.size()];
                 if (title != s.lastTitle) {
@@ -324,6 +336,7 @@ class IcyServer {
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_connections{0};
+    std::atomic<bool> m_released{false};
     std::atomic<int> m_requests{0};
 };
 

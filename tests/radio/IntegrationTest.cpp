@@ -43,9 +43,13 @@ struct LiveEngine : EngineHarness {
 };
 
 TEST(RadioLive, IcyStreamEventsInOrder) {
-    IcyServer server;
+    IcyServer::Options o;
+    o.holdFirstTitle = true;
+    IcyServer server(o);
     LiveEngine e;
     e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << e.joined();
+    server.ReleaseTitles();
     ASSERT_TRUE(e.waitFor("Title Artist Two - Song Two", 30s)) << e.joined();
     EXPECT_EQ(e.milestones(),
               "Connecting | Info "
