@@ -310,8 +310,8 @@ class IcyServer {
                 std::size_t index =
                     static_cast<std::size_t>(s.audioSent / kByteRate / m_o.secondsPerTitle);
                 if (m_o.holdFirstTitle) {
-                    if (m_released && s.releasedAt == std::string::npos) s.releasedAt = s.audioSent;
-                    index = !m_released
+                    if (s.releasedAt == std::string::npos && m_released) s.releasedAt = s.audioSent;
+                    index = s.releasedAt == std::string::npos
                                 ? 0
                                 : 1 + static_cast<std::size_t>((s.audioSent - s.releasedAt) /
                                                                kByteRate / m_o.secondsPerTitle);
