@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -397,7 +396,7 @@ class Icecast {
         }
         // Up once it answers HTTP: it listens a while before it serves.
         const auto until = std::chrono::steady_clock::now() + 20s;
-        while (!m_up && std::chrono::steady_clock::now() < until) {
+        while (std::chrono::steady_clock::now() < until) {
             m_up = askOnce(m_port, "GET / HTTP/1.0\r\n\r\n").rfind("HTTP/", 0) == 0;
             if (m_up) return;
             int status = 0;
