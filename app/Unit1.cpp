@@ -1151,10 +1151,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Each save is attempted even when the one before failed; failures are
     // reported, never silent.
     try {
+        // One rewrite of the settings file for all of them.
+        TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
         saveDesktopState();
         saveWindowPlacement();
+        settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(
             tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),

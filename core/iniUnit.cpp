@@ -65,9 +65,12 @@ void SaveSettings() {
     using namespace keys;
     TVArr& store = Config();
     TVArr* options = store.GetChild(kOptions);
+    // One rewrite of the file for all of them (or a part of the caller's).
+    TVIniBatch batch(g_ini);
     g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
     for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
     g_ini.WriteText(kIniSection, kOptTitleCodePage, options->GetValue(kOptTitleCodePage));
+    batch.Commit();
 }
 
 }  // namespace aerolune
