@@ -32,6 +32,9 @@ void LoadSettings() {
     // ones was kept and reported by an earlier run already.
     const std::string& file = g_ini.FileName();
     platform::RemoveStaleTempFiles(file);
+    // So do those of the user files, caches and indexes in the data folder,
+    // also of the ones this run may never open.
+    platform::RemoveStaleTempFilesIn(store.GetValue(kPathData));
     const auto read = platform::ReadUserFile(file);
     if (read.ok()) {
         const auto unreadable = platform::ProfileUnreadableLines(read.bytes);

@@ -207,3 +207,25 @@ TEST_F(Settings, ABatchThatCannotBeWrittenRaisesUnableToWriteAndLeavesThePlaceAs
     for (const auto& e : fs::directory_iterator(m_exe))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
+
+// The start removes what saves killed midway left in the settings folder and
+// in the data folder, for every file there, those opened only later (the
+// station directory's cache, the logos) too.
+TEST_F(Settings, TheStartRemovesTheTemporaryFilesOfKilledSaves) {
+    const std::string data = Config().GetValue("pathData");
+    fs::create_directories(data + "logos");
+    const std::vector<std::string> stale = {
+        m_ini + ".tmp-Ab3xZ9",
+        data + "radio_favorites.dat.tmp-a1b2c3",
+        data + "radio_user_stations.dat.tmp-XyZ789",
+        data + "song_history.dat.tmp-000000",
+        data + "radio_directory_cache.json.tmp-q1W2e3",
+        data + "logos/failures.json.tmp-zzzzzz",
+        data + "logos/0a1b2c3d4e5f.png.tmp-AAAAAA",
+    };
+    for (const auto& f : stale) WriteTextFile(f, "half");
+    WriteTextFile(m_exe + "notes.txt.tmp-Ab3xZ9", "beside the program: not ours");
+    LoadSettings();
+    for (const auto& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(m_exe + "notes.txt.tmp-Ab3xZ9"));
+}
