@@ -304,9 +304,10 @@ class MpvStream {
     // Asks an http(s) address for its stream, to be read by us when it
     // answers with audio; finishIcy waits for the answer.
     void beginIcy(const std::string& url, std::chrono::milliseconds timeout,
-                  const std::string& tlsCaFile) {
+                  const MpvBackendOptions& options) {
         auto icy = std::make_shared<IcyConnection>(
-            url, timeout, tlsCaFile, [this](const std::string& text) { icyMetadata(text); });
+            url, timeout, options.tlsCaFile, [this](const std::string& text) { icyMetadata(text); },
+            options.isLocalAddress);
         {
             std::lock_guard lock(m_mutex);
             if (m_cancelled || m_shutdown) return;
@@ -334,6 +335,12 @@ class MpvStream {
         std::lock_guard lock(m_mutex);
         m_icy.reset();
         return outcome;
+    }
+
+    // Whether a stream read by us ended because its server went silent.
+    bool icyEndedSilent() {
+        std::lock_guard lock(m_mutex);
+        return m_icy && m_icy->EndedSilent();
     }
 
     // libmpv opens kIcyProtocol: the stream reads the connection's audio.
@@ -1011,8 +1018,7 @@ class MpvAudioBackend final : public AudioBackend {
         // handle is set up (the first one loads libmpv and its codecs).
         const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
         const bool http = scheme == "http" || scheme == "https";
-        if (http)
-            s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options.tlsCaFile);
+        if (http) s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options);
         if (!s->attach(newHandle())) {
             s->shutdown();
             setError(kErrInit);
@@ -1034,6 +1040,10 @@ class MpvAudioBackend final : public AudioBackend {
                     s->shutdown();
                     setError(kErrFileOpen);
                     return 0;
+                case IcyConnection::Outcome::NotAudio:
+                    s->shutdown();
+                    setError(kErrFileForm);
+                    return 0;
                 case IcyConnection::Outcome::TimedOut:
                     s->shutdown();
                     setError(kErrTimeout);
@@ -1053,6 +1063,8 @@ class MpvAudioBackend final : public AudioBackend {
         if (err == kErrFileOpen &&
             took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
             err = kErrTimeout;
+        // Our stream's server stopped sending before libmpv had enough to play.
+        if (err != kErrOk && s->icyEndedSilent()) err = kErrTimeout;
         if (err != kErrOk) {
             s->shutdown();
             setError(err);
