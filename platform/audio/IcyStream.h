@@ -79,6 +79,8 @@ class IcyConnection {
     // Whether the transfer ended because the server sent nothing for the
     // time-out (after Connect, while libmpv reads).
     bool EndedSilent() const;
+    // Whether the first connection went to a public address (after Stop).
+    bool StartedOnPublicAddress() const { return m_redirects.StartIsLocal() == false; }
     // Audio bytes into buf: their number; 0 once the stream has ended.
     std::int64_t Read(char* buf, std::uint64_t size);
     void Cancel();

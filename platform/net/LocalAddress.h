@@ -37,6 +37,8 @@ class RedirectGuard {
   public:
     explicit RedirectGuard(LocalAddressCheck isLocal = {});
     bool MayConnect(const std::string& ip);
+    // Where the first connection went: nothing before it.
+    std::optional<bool> StartIsLocal() const { return m_startIsLocal; }
 
   private:
     LocalAddressCheck m_isLocal;

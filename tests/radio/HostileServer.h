@@ -195,7 +195,8 @@ class RawAnswerServer {
             Gzip,     // the whole tone compressed with gzip, then the end
         };
         Body body = Body::None;
-        int metaint = 0;  // Tone: an ICY metadata block after each this many bytes
+        int metaint = 0;        // Tone: an ICY metadata block after each this many bytes
+        std::string text = {};  // sent right after the head, before the body
     };
     using Answers = std::function<Answer(const std::string& path)>;
 
@@ -283,7 +284,7 @@ class RawAnswerServer {
         ++m_gets;
         const std::string path = request.substr(4, request.find(' ', 4) - 4);
         const Answer answer = m_answers(path);
-        if (!sendAll(fd, answer.head + "\r\n\r\n")) return;
+        if (!sendAll(fd, answer.head + "\r\n\r\n" + answer.text)) return;
         switch (answer.body) {
             case Answer::Body::None:
                 return;

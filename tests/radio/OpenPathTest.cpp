@@ -142,6 +142,9 @@ TEST(RadioOpenPath, RedirectsFromPublicToLocalAddressesAreRefused) {
         kStandInPublic);
     RawAnswerServer redirector(
         [&](const std::string& path) {
+            if (path == "/list.m3u")  // a playlist that libmpv opens, its entry on a local address
+                return Answer{"HTTP/1.0 200 OK\r\nContent-Type: audio/x-mpegurl", Body::None, 0,
+                              "#EXTM3U\n" + local.url("/stream") + "\n"};
             const std::string to = path == "/to-private"    ? "http://10.0.0.1:8000/stream"
                                    : path == "/to-loopback" ? local.url("/stream")
                                                             : stream.url("/stream");
@@ -156,6 +159,7 @@ TEST(RadioOpenPath, RedirectsFromPublicToLocalAddressesAreRefused) {
         {"public to private", redirector.url("/to-private"), "Failed Couldn't open"},
         {"public to loopback", redirector.url("/to-loopback"), "Failed Couldn't open"},
         {"public to public", redirector.url("/to-public"), "Playing"},
+        {"public playlist, local entry", redirector.url("/list.m3u"), "Failed Couldn't open"},
         {"local to local", local.url("/hop"), "Playing"},
     };
     Engine e(backend());
@@ -163,7 +167,8 @@ TEST(RadioOpenPath, RedirectsFromPublicToLocalAddressesAreRefused) {
         e.open(c.url, c.event);
         EXPECT_TRUE(e.has(c.event)) << "case: " << c.name << ": " << e.joined();
     }
-    // The refused redirect never reached the local server: only the hop and its stream did.
+    // The refused redirects and the entry never reached the local server:
+    // only the hop and its stream did.
     EXPECT_EQ(local.gets(), 2);
     EXPECT_EQ(stream.gets(), 1);
 }
