@@ -40,15 +40,6 @@ bool startsWith(const std::string& text, size_t at, const char* prefix) {
     return text.compare(at, std::strlen(prefix), prefix) == 0;
 }
 
-bool localV4(uint32_t a) {
-    const auto in = [a](uint32_t net, int bits) {
-        return bits == 0 || (a >> (32 - bits)) == (net >> (32 - bits));
-    };
-    return in(0x00000000, 8) || in(0x0A000000, 8) || in(0x64400000, 10) || in(0x7F000000, 8) ||
-           in(0xA9FE0000, 16) || in(0xAC100000, 12) || in(0xC0000000, 24) || in(0xC0A80000, 16) ||
-           in(0xC6120000, 15) || a >= 0xE0000000;
-}
-
 // Called by libcurl once a connection stands, before the request goes out
 // (for each redirect too): a logo never comes from a local address unless
 // those are allowed.
@@ -65,21 +56,6 @@ std::string hashOf(const std::string& url) {
 }  // namespace
 
 // ---- checks -----------------------------------------------------------------------
-
-bool IsLocalAddress(const std::string& ip) {
-    in_addr v4{};
-    if (::inet_pton(AF_INET, ip.c_str(), &v4) == 1) return localV4(ntohl(v4.s_addr));
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, ip.c_str(), &v6) != 1) return true;
-    const unsigned char* b = v6.s6_addr;
-    if (IN6_IS_ADDR_V4MAPPED(&v6) || IN6_IS_ADDR_V4COMPAT(&v6)) {
-        const uint32_t a = (uint32_t{b[12]} << 24) | (uint32_t{b[13]} << 16) |
-                           (uint32_t{b[14]} << 8) | uint32_t{b[15]};
-        return localV4(a);
-    }
-    return IN6_IS_ADDR_LOOPBACK(&v6) || IN6_IS_ADDR_UNSPECIFIED(&v6) || (b[0] & 0xFE) == 0xFC ||
-           (b[0] == 0xFE && (b[1] & 0xC0) == 0x80) || b[0] == 0xFF;
-}
 
 bool HasLocalHost(const std::string& url) {
     QString host = QUrl(QString::fromStdString(url)).host().toLower();

@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/LocalAddress.h"
+
 namespace aerolune {
 
 inline constexpr size_t kLogoByteLimit = 256 * 1024;
@@ -46,11 +48,8 @@ inline constexpr const char* kLogoFailuresFile = "failures.json";
 
 // ---- checks -----------------------------------------------------------------------
 
-// Whether a numeric IPv4 or IPv6 address is not on the public internet
-// (loopback, private, link-local, shared, multicast, unspecified; an
-// IPv4-mapped IPv6 address as its IPv4 address). Anything unreadable counts
-// as local.
-bool IsLocalAddress(const std::string& ip);
+// IsLocalAddress: platform/net/LocalAddress.h.
+using platform::IsLocalAddress;
 // Whether an address names this machine or a local network by its host:
 // "localhost" or a numeric host that IsLocalAddress finds local.
 bool HasLocalHost(const std::string& url);
