@@ -42,7 +42,10 @@ constexpr int kLogoAllocationLimitMb = 64;
 constexpr long long kLogoLargePixels = 1024 * 1024;
 // An SVG's elements once its <use> references are followed, its nesting, and
 // the pixels of its inline pictures together.
+// Long path data or text counts as one element for each so many characters,
+// so that a <use> of a huge path costs what drawing it costs.
 constexpr long long kSvgMaxElements = 20000;
+constexpr long long kSvgBytesPerElement = 64;
 constexpr int kSvgMaxDepth = 128;
 constexpr long long kSvgMaxInlinePixels = 1024 * 1024;
 constexpr size_t kFailuresFileLimit = 256 * 1024;
@@ -129,7 +132,8 @@ bool SvgIsSelfContained(const std::string& bytes) {
     xml.setNamespaceProcessing(false);
     struct Node {
         std::vector<int> children;
-        QString useTarget;  // the id a <use> draws
+        QString useTarget;   // the id a <use> draws
+        long long cost = 1;  // its own: more for long path data or text
     };
     std::vector<Node> nodes;
     std::vector<int> open;  // the elements the reader is inside
@@ -161,6 +165,7 @@ bool SvgIsSelfContained(const std::string& bytes) {
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
                     const QStringView attribute = localPart(a.qualifiedName());
                     const QStringView value = a.value();
+                    nodes[index].cost += value.size() / kSvgBytesPerElement;
                     if (attribute == u"href") {
                         if (name == u"image") {
                             // Qt's reader takes anything starting "data" as inline.
@@ -187,6 +192,8 @@ bool SvgIsSelfContained(const std::string& bytes) {
                 inStyle = false;
                 break;
             case QXmlStreamReader::Characters:
+                if (!open.empty())
+                    nodes[open.back()].cost += xml.text().size() / kSvgBytesPerElement;
                 if (inStyle && (xml.text().contains(u"@import", Qt::CaseInsensitive) ||
                                 !urlsAreLocal(xml.text())))
                     return false;
@@ -225,7 +232,7 @@ bool SvgIsSelfContained(const std::string& bytes) {
                 if (cost[t] == kUnknown) todo.emplace_back(t, false);
             }
         } else {
-            long long total = 1;
+            long long total = nodes[n].cost;
             for (int t : targets) total = std::min(total + cost[t], kSvgMaxElements + 1);
             cost[n] = total;
         }

@@ -310,9 +310,10 @@ bool hasSvg() {
     return QImageReader::supportedImageFormats().contains("svg");
 }
 
-// Nested <use> that multiplies one rectangle `fanOut` ^ `levels` times.
-std::string useBomb(int levels, int fanOut) {
-    std::string defs = "<defs><g id=\"g0\"><rect width=\"1\" height=\"1\"/></g>";
+// Nested <use> that multiplies one shape `fanOut` ^ `levels` times.
+std::string useBomb(int levels, int fanOut,
+                    const std::string& shape = "<rect width=\"1\" height=\"1\"/>") {
+    std::string defs = "<defs><g id=\"g0\">" + shape + "</g>";
     for (int level = 1; level <= levels; ++level) {
         defs += "<g id=\"g" + std::to_string(level) + "\">";
         for (int i = 0; i < fanOut; ++i)
@@ -377,8 +378,13 @@ TEST(StationLogoSvg, CostlyDocumentsAreRefusedAndSelfContainedOnesDraw) {
     for (int i = 0; i < 2000; ++i) deep += "<g>";
     for (int i = 0; i < 2000; ++i) deep += "</g>";
     const std::string claimsHuge = pngClaiming(40000);
+    // A long path drawn a thousand times, in few elements.
+    std::string path = "<path d=\"M0 0";
+    for (int i = 0; i < 1000; ++i)
+        path += " L" + std::to_string(i % 64) + " " + std::to_string(i % 61);
+    path += "\"/>";
     for (const std::string& svg :
-         {svgWith(useBomb(6, 10)), svgWith(deep),
+         {svgWith(useBomb(6, 10)), svgWith(useBomb(3, 10, path)), svgWith(deep),
           svgWith("<defs><g id=\"a\"><use xlink:href=\"#b\"/></g><g id=\"b\"><use "
                   "xlink:href=\"#a\"/></g></defs><use xlink:href=\"#a\"/>"),
           svgWith(imageOf("data:image/png;base64," + base64(claimsHuge)))})
