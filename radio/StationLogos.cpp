@@ -56,6 +56,7 @@ constexpr auto kFailuresSaveInterval = std::chrono::seconds(5);
 constexpr size_t kCacheFileLimit = 4 * kLogoByteLimit;
 constexpr const char* kTempPrefix = ".logo-";
 constexpr const char* kTempSuffix = ".tmp";
+constexpr long long kStaleTempNs = 60'000'000'000LL;
 
 bool startsWith(const std::string& text, size_t at, const char* prefix) {
     return text.compare(at, std::strlen(prefix), prefix) == 0;
@@ -452,13 +453,14 @@ void LogoCache::scanFolder() {
         struct stat st {};
         if (::fstatat(m_dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if (!logo) {
-            // Left by a save that was cut short.
-            (void)::unlinkat(m_dir, name.c_str(), 0);
-            continue;
-        }
         const long long used =
             static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec;
+        if (!logo) {
+            // Left by a save that was cut short (not one another instance is
+            // writing just now).
+            if (nowNs() - used > kStaleTempNs) (void)::unlinkat(m_dir, name.c_str(), 0);
+            continue;
+        }
         m_entries[name] = {st.st_size, used};
         m_byUse.emplace(used, name);
         m_total += st.st_size;

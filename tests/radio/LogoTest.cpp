@@ -575,7 +575,7 @@ TEST(StationLogoBudget, ASearchsLogosStopOnceItsDecodingTimeIsSpent) {
     EXPECT_FALSE(w.answers[first].image.isNull());
     for (const std::string& url : rest) EXPECT_TRUE(w.answers[url].image.isNull()) << url;
     EXPECT_EQ(w.fetcher.Downloads(), 1);
-    // Not counted as failures: the next search asks for them.
+    // Not counted as failures: a later batch fetches them.
     const Answer& again = w.ask(rest[0]);
     EXPECT_FALSE(again.image.isNull());
     EXPECT_EQ(w.fetcher.Downloads(), 2);
