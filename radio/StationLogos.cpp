@@ -40,16 +40,16 @@ constexpr int kLogoAllocationLimitMb = 64;
 // Pictures above this many pixels are decoded one at a time, so that a list
 // of huge logos holds one of them in memory, not one per worker.
 constexpr long long kLogoLargePixels = 1024 * 1024;
+std::mutex g_largeDecode;
 // An SVG's elements once its <use> references are followed, its nesting, and
-// the pixels of its inline pictures together.
-// Long path data or text counts as one element for each so many characters,
-// so that a <use> of a huge path costs what drawing it costs.
+// the pixels of its inline pictures together. Long path data or text counts
+// as one element for each so many characters, so that a <use> of a huge path
+// costs what drawing it costs.
 constexpr long long kSvgMaxElements = 20000;
 constexpr long long kSvgBytesPerElement = 64;
 constexpr int kSvgMaxDepth = 128;
 constexpr long long kSvgMaxInlinePixels = 1024 * 1024;
 constexpr size_t kFailuresFileLimit = 256 * 1024;
-std::mutex g_largeDecode;
 constexpr size_t kFailuresKept = 4000;
 // Failures within this time of the last save wait for the next one (or Flush).
 constexpr auto kFailuresSaveInterval = std::chrono::seconds(5);
@@ -103,13 +103,25 @@ bool urlsAreLocal(QStringView text) {
     return true;
 }
 
-// An inline picture of an <image>, decoded the way Qt's SVG reader decodes
-// it (the text after the last "base64,"): only a PNG or JPEG of bounded size,
-// never another SVG that could name files in its turn. Adds its pixels.
+// An inline picture of an <image>: only "data:TYPE;base64,DATA" with nothing
+// but base64 in DATA, so that every way of reading a data address (after the
+// last "base64,", or after the first comma and percent-decoded) gives the
+// same bytes; and those only a PNG or JPEG of bounded size, never another
+// SVG that could name files in its turn. Adds its pixels.
 bool inlinePictureIsSafe(QStringView href, long long& pixels) {
-    const auto at = href.lastIndexOf(u"base64,");
-    if (at < 0) return true;  // Qt draws nothing for it
-    const QByteArray bytes = QByteArray::fromBase64(href.mid(at + 7).toLatin1());
+    href = href.trimmed();
+    if (!href.startsWith(u"data:")) return false;
+    const auto comma = href.indexOf(u',');
+    if (comma < 0 || !href.first(comma).endsWith(u";base64") ||
+        href.lastIndexOf(u"base64,") != comma - 6)
+        return false;
+    const QStringView data = href.sliced(comma + 1);
+    const bool plain = std::all_of(data.begin(), data.end(), [](QChar c) {
+        return c.isSpace() || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+               (c >= u'0' && c <= u'9') || c == u'+' || c == u'/' || c == u'=';
+    });
+    if (!plain) return false;
+    const QByteArray bytes = QByteArray::fromBase64(data.toLatin1());
     const std::string format = SniffLogoFormat(bytes.toStdString());
     if (format != "png" && format != "jpeg") return false;
     QBuffer buffer;
@@ -169,10 +181,7 @@ bool SvgIsSelfContained(const std::string& bytes) {
                     nodes[index].cost += value.size() / kSvgBytesPerElement;
                     if (attribute == u"href") {
                         if (name == u"image") {
-                            // Qt's reader takes anything starting "data" as inline.
-                            if (!value.startsWith(u"data") ||
-                                !inlinePictureIsSafe(value, inlinePixels))
-                                return false;
+                            if (!inlinePictureIsSafe(value, inlinePixels)) return false;
                         } else if (name == u"a") {
                             // A link is not followed when drawing.
                         } else if (!value.isEmpty() && !value.startsWith(u'#')) {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QUrl>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -332,6 +333,7 @@ TEST(StationLogoSvg, NothingOutsideTheFetchedBytesIsRead) {
     TempFolder dir;
     const std::string secret = dir.folder() + "secret.png";
     std::ofstream(secret, std::ios::binary) << ImageBytes(QColor(255, 0, 0), 64, 64);
+    std::filesystem::copy_file(secret, dir.folder() + "data.png");
     std::ofstream(dir.folder() + "secret.css") << "rect { fill: #ff0000; }";
     const std::string innerSvg = svgWith(imageOf(secret));
     const struct {
@@ -347,6 +349,13 @@ TEST(StationLogoSvg, NothingOutsideTheFetchedBytesIsRead) {
          svgWith(imageOf(secret, "l:href"), "", " xmlns:l=\"http://www.w3.org/1999/xlink\"")},
         {"inline SVG naming a file",
          svgWith(imageOf("data:image/svg+xml;base64," + base64(innerSvg)))},
+        {"inline SVG in percent-encoding",
+         svgWith(imageOf("data:image/svg+xml," +
+                         QUrl::toPercentEncoding(QString::fromStdString(innerSvg)).toStdString()))},
+        {"inline picture read two ways",
+         svgWith(imageOf("data:image/png;base64," + base64(ImageBytes(Qt::green)) + "#base64," +
+                         base64(innerSvg)))},
+        {"a file named like inline data", svgWith(imageOf("data.png"))},
         {"external entity",
          svgWith("<desc>&e;</desc>",
                  "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e SYSTEM \"" + secret + "\">]>")},
