@@ -84,6 +84,14 @@ TEST(LanguagesTest, TheUserLanguagesFollowTheEnvironmentAsGettextReadsIt) {
          {"xx", "it", "de", "pl_PL"}},
         {"LANGUAGE ignored under C", {{"LANG", "C"}, {"LANGUAGE", "de"}}, {"C"}},
         {"LANGUAGE ignored under POSIX", {{"LC_ALL", "POSIX"}, {"LANGUAGE", "de"}}, {"POSIX"}},
+        {"LANGUAGE ignored with no locale set", {{"LANGUAGE", "de"}}, {"C"}},
+        {"LANGUAGE counts under C.UTF-8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {"de", "C"}},
+        {"LANGUAGE counts under C.utf8 in LC_ALL",
+         {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "C.utf8"}, {"LANGUAGE", "ru:de"}},
+         {"ru", "de", "C"}},
+        {"LANGUAGE ignored under LC_MESSAGES=C over LANG",
+         {{"LANG", "pl_PL.UTF-8"}, {"LC_MESSAGES", "C"}, {"LANGUAGE", "de"}},
+         {"C"}},
     };
     for (const Case& c : cases) {
         const Environment env(c.env);
@@ -101,6 +109,7 @@ TEST(LanguagesTest, TheFirstSpokenLanguageIsChosenAndEnglishWins) {
         {{"pt_BR"}, "pt_BR"}, {{"pt_PT"}, ""},         {{"en_US", "de"}, ""},
         {{"C"}, ""},          {{"ru_RU", "de"}, "ru"}, {{"zz", "yy"}, ""},
         {{"es_ES"}, "es"},    {{"it_IT"}, "it"},       {{"pl_PL"}, "pl"},
+        {{"de", "C"}, "de"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InstallTranslations(c.languages), c.chosen)
