@@ -17,6 +17,7 @@
 #include "data/TVTreeUnit.h"
 #include "data/TVUserFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/CategoryNames.h"
 #include "radio/TVRadioStatus.h"
 
 namespace aerolune {
@@ -154,6 +155,7 @@ void BuildRadioCatalogue() {
             TVTreeNode node = builder.AddRootNode(group->Name());
             for (int v = 0; v < group->ValueCount(); ++v) node.AddChildNode(group->ValueAt(v));
         }
+        ShowCategoryNames(RadioTreeView1, 2);
     }
 
     TVDataMng user = userDataManager();
@@ -216,7 +218,7 @@ void FillStationList(QTreeWidgetItem* node) {
     else if (position == 1)
         ids = addedStations();
     else
-        ids = RadioStationIds->GetChild(platform::FromQt(node->text(0)));
+        ids = RadioStationIds->GetChild(CategoryNodeName(node));
     if (!ids) return;
 
     std::vector<std::string> missingFavorites;
