@@ -18,6 +18,7 @@
 #include "data/TVUserFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/CategoryNames.h"
+#include "radio/ShownNames.h"
 #include "radio/TVRadioStatus.h"
 
 namespace aerolune {
@@ -141,6 +142,7 @@ void BuildRadioCatalogue() {
     TVDataMng plain;
     auto genres = plain.LoadFromResource("RADIO_GETGENRES");
     auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
+    UseShownRadioNames(*stations);
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
     if (RadioTreeView1) {

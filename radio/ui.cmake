@@ -5,13 +5,15 @@
 # The radio catalogue with favorites and user stations, the engine event
 # handlers and the user station dialog (Qt Widgets).
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-# The catalogues' genre and category names for display (the radio, TV and
-# trailer trees).
+# The catalogues' names for display: genres and categories in the user's
+# language (the radio, TV and trailer trees), and station and channel names
+# as their sources spell them.
 add_library(aerolune_category_names STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/CategoryNames.cpp ${CMAKE_CURRENT_LIST_DIR}/CategoryNames.h)
+  ${CMAKE_CURRENT_LIST_DIR}/CategoryNames.cpp ${CMAKE_CURRENT_LIST_DIR}/CategoryNames.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShownNames.cpp ${CMAKE_CURRENT_LIST_DIR}/ShownNames.h)
 target_include_directories(aerolune_category_names PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(aerolune_category_names PUBLIC aerolune_core aerolune_platform Qt6::Widgets
-  aerolune_flags)
+target_link_libraries(aerolune_category_names PUBLIC aerolune_resources aerolune_core
+  aerolune_platform Qt6::Widgets aerolune_flags)
 
 add_library(aerolune_radio_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/RadioUnit.cpp

@@ -242,6 +242,25 @@ NameList readNameList(Tables& t, const SourceText& src, const char* what) {
     return list;
 }
 
+// The bytes as the inside of a C string literal: printable ASCII as it is,
+// every other byte (and quote, backslash, question mark) as a 3-digit octal
+// escape, which never swallows a following character.
+std::string cLiteral(std::string_view bytes) {
+    static const char* kOctal = "01234567";
+    std::string out;
+    for (unsigned char b : bytes) {
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '?') {
+            out += static_cast<char>(b);
+        } else {
+            out += '\\';
+            out += kOctal[b >> 6];
+            out += kOctal[(b >> 3) & 7];
+            out += kOctal[b & 7];
+        }
+    }
+    return out;
+}
+
 std::string packScrambled(const std::string& text) {
     return DeflateBytes(XorScramble(text, kResourceKey));
 }
@@ -258,6 +277,7 @@ struct RadioStation {
     int line;
     std::string name, url;
     std::vector<std::string> genres;  // leaf names, in row order
+    std::string shown;                // the source's spelling when name is transliterated
 };
 
 // The genre tree of radio-genres.txt: groups, each with its sub-genres.
@@ -385,7 +405,8 @@ RadioRows readRadioStations(Tables& t, const SourceText& st, const GenreTree& tr
         if (known == stationById.end()) {
             stationById.emplace(id, stations.size());
             idByUrl.emplace(*url, id);
-            stations.push_back({id, row.line, *name, *url, {}});
+            const bool exact = CatalogueText(f[2], false).has_value();
+            stations.push_back({id, row.line, *name, *url, {}, exact ? std::string() : f[2]});
             known = stationById.find(id);
         } else {
             const auto& s = stations[known->second];
@@ -433,6 +454,8 @@ void packRadioResources(const GenreTree& tree, const std::vector<int>& listOrder
         rec->SetValue("genres", join(s.genres, ", "));
         rec->SetValue("url", s.url);
         all.SetChild("id_" + std::to_string(s.id), std::move(rec));
+        if (!s.shown.empty())
+            result.shownNames.push_back({"radio", "id_" + std::to_string(s.id), s.shown});
     }
 
     // A group lists its own stations, then those of its sub-genres in tree
@@ -475,6 +498,7 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
 void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
     const NameList genres = readNameList(t, src.tvGenres, "genre");
     std::vector<int> perGenre(genres.names.size());
+    std::vector<ShownName> tvShown;
     TVArr channels;
     const SourceText& ch = src.tvChannels;
     for (const auto& row : t.rows(ch, {"genre", "station", "descr", "url", "source"})) {
@@ -490,6 +514,9 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
         auto descr = station ? t.text(ch, row.line, f[2], true) : std::nullopt;
         auto url = descr ? t.text(ch, row.line, f[3], false) : std::nullopt;
         if (!url) continue;
+        // Keyed by the channel's place in TV_GETALLSTATIONS.
+        if (!CatalogueText(f[1], false))
+            tvShown.push_back({"tv", std::to_string(channels.ChildCount()), f[1]});
         auto rec = std::make_unique<TVArr>();
         rec->SetValue("station", *station);
         rec->SetValue("descr", *descr);
@@ -507,6 +534,7 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
         result.counts.tvGenres.emplace_back(Cp1251ToUtf8(genres.names[i]), perGenre[i]);
     }
     result.counts.tvChannels = channels.ChildCount();
+    result.shownNames.insert(result.shownNames.end(), tvShown.begin(), tvShown.end());
     TVDataMng mng;
     result.resources.push_back({"TV_GETGENRES", packScrambled(mng.RecordToText(genreList)), true});
     result.resources.push_back(
@@ -768,7 +796,8 @@ std::vector<std::string> VerifyResources(const std::vector<PackedResource>& reso
     return errors;
 }
 
-std::string GenerateResourceSource(const std::vector<PackedResource>& resources) {
+std::string GenerateResourceSource(const std::vector<PackedResource>& resources,
+                                   const std::vector<ShownName>& shownNames) {
     // One string literal per resource: compiles far faster than a list of
     // integers. Bytes outside printable ASCII (and the characters that would
     // need thought: quote, backslash, question mark) are 3-digit octal
@@ -804,10 +833,25 @@ std::string GenerateResourceSource(const std::vector<PackedResource>& resources)
         const std::string var = "kResource" + std::to_string(r);
         out += "    {\"" + resources[r].name + "\", " + var + ", sizeof(" + var + ") - 1},\n";
     }
+    out += "};\n\n";
+    // The names as their sources spell them, beside the resources.
     out +=
-        "};\n\n}  // namespace\n\n"
+        "struct ShownNameEntry {\n    const char* catalogue;\n    const char* key;\n"
+        "    const char* name;\n};\n\n";
+    out += "const ShownNameEntry kShownNames[] = {\n";
+    for (const ShownName& n : shownNames)
+        out += "    {\"" + n.catalogue + "\", \"" + cLiteral(n.key) + "\", \"" + cLiteral(n.utf8) +
+               "\"},\n";
+    out += "    {nullptr, nullptr, nullptr},\n};\n\n";
+    out +=
+        "}  // namespace\n\n"
         "void InstallBuiltinResources() { platform::InstallResources(kResources, "
         "std::size(kResources)); }\n\n"
+        "const char* ShownCatalogueName(std::string_view catalogue, std::string_view key) {\n"
+        "    for (const ShownNameEntry* n = kShownNames; n->catalogue; ++n)\n"
+        "        if (catalogue == n->catalogue && key == n->key) return n->name;\n"
+        "    return nullptr;\n"
+        "}\n\n"
         "}  // namespace aerolune\n";
     return out;
 }
