@@ -102,7 +102,8 @@ int run(const std::vector<std::string>& args) {
     }
     const auto& c = result.counts;
     if (cmd == "pack") {
-        platform::WriteFileAtomically(output, packer::GenerateResourceSource(result.resources, result.shownNames));
+        platform::WriteFileAtomically(
+            output, packer::GenerateResourceSource(result.resources, result.shownNames));
         std::string where;
         if (!result.notes.empty() && !notesFile.empty())
             where = "; " + std::to_string(result.notes.size()) + " notes in " + notesFile;
