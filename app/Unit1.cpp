@@ -51,6 +51,7 @@
 #include "app/SkinImages.h"
 #include "app/StartupClock.h"
 #include "app/StatusTexts.h"
+#include "app/TrayIconShow.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -658,7 +659,7 @@ void TForm1::buildTray() {
                     BringBack();
                 }
             });
-    spTrayIcon1->show();
+    ShowTrayIcon(spTrayIcon1);
 }
 
 void TForm1::SetBackends(Backends backends) {

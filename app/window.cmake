@@ -25,6 +25,7 @@ add_library(aerolune_app STATIC
   ${_app}/TerminalSafeMessages.cpp ${_app}/TerminalSafeMessages.h
   ${_app}/StatusTexts.cpp ${_app}/StatusTexts.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
+  ${_app}/TrayIconShow.cpp ${_app}/TrayIconShow.h
   ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h ${_app}/Unit1Desktop.cpp

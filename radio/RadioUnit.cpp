@@ -17,6 +17,8 @@
 #include "data/TVTreeUnit.h"
 #include "data/TVUserFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/CategoryNames.h"
+#include "radio/ShownNames.h"
 #include "radio/TVRadioStatus.h"
 
 namespace aerolune {
@@ -140,6 +142,7 @@ void BuildRadioCatalogue() {
     TVDataMng plain;
     auto genres = plain.LoadFromResource("RADIO_GETGENRES");
     auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
+    UseShownRadioNames(*stations);
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
     if (RadioTreeView1) {
@@ -154,6 +157,7 @@ void BuildRadioCatalogue() {
             TVTreeNode node = builder.AddRootNode(group->Name());
             for (int v = 0; v < group->ValueCount(); ++v) node.AddChildNode(group->ValueAt(v));
         }
+        ShowCategoryNames(RadioTreeView1, 2);
     }
 
     TVDataMng user = userDataManager();
@@ -216,7 +220,7 @@ void FillStationList(QTreeWidgetItem* node) {
     else if (position == 1)
         ids = addedStations();
     else
-        ids = RadioStationIds->GetChild(platform::FromQt(node->text(0)));
+        ids = RadioStationIds->GetChild(CategoryNodeName(node));
     if (!ids) return;
 
     std::vector<std::string> missingFavorites;

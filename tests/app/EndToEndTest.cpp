@@ -172,6 +172,9 @@ TEST_F(EndToEndTest, DevelopmentRunClosedByTheSessionKeepsTheUserFiles) {
     // Nothing at start needed the network: its libraries stay out.
     EXPECT_FALSE(Maps(m_process.processId(), "libcurl"));
     EXPECT_FALSE(Maps(m_process.processId(), "libssl"));
+    // The tray and the rest made after the first frame warn of nothing
+    // (offscreen, no status notifier host: no tray icon).
+    EXPECT_FALSE(waitForError("QObject::", 3000)) << m_stderr.toStdString();
     m_process.terminate();
     EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);

@@ -90,7 +90,8 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
     } cases[] = {
         {"name, other case", "abc JAZZ", "ABC Jazz"},
         {"genre", "big band", "Adroit Jazz Underground (bebop/big band/straight-ahead)"},
-        {"accent typed, none stored", "montréal", "Ici Radio-Canada Premiere (Montreal)"},
+        {"accent typed and shown", "montréal", "Ici Radio-Canada Première (Montréal)"},
+        {"no accent typed, one shown", "wurttemberg", "SWR1 Baden-Württemberg"},
         {"own station in CP1251", "джаз", "Радио Джаз"},
     };
     for (const auto& c : cases) {
