@@ -16,9 +16,11 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <thread>
 #include <unordered_map>
@@ -118,6 +120,88 @@ std::string LogLine(std::string_view peer, std::string_view method, std::string_
         line += note;
     }
     return line;
+}
+
+// The header lines of a request in the order received, as the HTTP library
+// parsed them.
+struct HeaderLine {
+    std::string_view name, value;
+};
+
+MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySize,
+                         const char* value, size_t valueSize) {
+    static_cast<std::vector<HeaderLine>*>(cls)->push_back(
+        {std::string_view(key ? key : "", key ? keySize : 0),
+         std::string_view(value ? value : "", value ? valueSize : 0)});
+    return MHD_YES;
+}
+
+bool isTokenChar(unsigned char ch) {
+    return std::isalnum(ch) || std::strchr("!#$%&'*+-.^_`|~", ch) != nullptr;
+}
+
+// Whether the bytes between the end of one parsed string and the start of the
+// next line are only its line end. libmicrohttpd parses the header block in
+// place and overwrites each line end (CR LF, or a bare LF) with NULs, so
+// anything else there is a part of the line it dropped: the rest of a value
+// after a NUL, or a continuation line folded onto it. Strings that are not
+// laid out so (another version of the library) are not judged.
+bool onlyLineEnd(const char* end, const char* next) {
+    if (next <= end || next - end > 4096) return true;
+    if (next - end > 2) return false;
+    for (const char* p = end; p < next; ++p)
+        if (*p) return false;
+    return true;
+}
+
+// What makes the request's framing or host ambiguous, or "" when nothing
+// does: a proxy in front may read such a request differently (another
+// length, another host, a second request in its body), so it is refused
+// whole. RFC 9112 sections 3.2, 5 and 6.3.
+std::string framingFault(MHD_Connection* connection, const char* version) {
+    std::vector<HeaderLine> lines;
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &collectHeader, &lines);
+    unsigned hosts = 0;
+    const HeaderLine* length = nullptr;
+    bool transferCoding = false;
+    if (version && !lines.empty() &&
+        !onlyLineEnd(version + std::strlen(version), lines.front().name.data()))
+        return "malformed request line";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const HeaderLine& h = lines[i];
+        if (h.name.empty() || !std::all_of(h.name.begin(), h.name.end(), [](char ch) {
+                return isTokenChar(static_cast<unsigned char>(ch));
+            }))
+            return "malformed header name";
+        if (std::any_of(h.value.begin(), h.value.end(), [](char ch) {
+                const auto c = static_cast<unsigned char>(ch);
+                return (c < 0x20 && c != '\t') || c == 0x7f;
+            }))
+            return "control byte in a header";
+        const char* end = h.value.data() + h.value.size();
+        if (i + 1 < lines.size()) {
+            if (!onlyLineEnd(end, lines[i + 1].name.data()))
+                return "folded header line or NUL in a header";
+        } else if (h.value.data() > h.name.data() && h.value.data() - h.name.data() < 4096 &&
+                   end[1] != '\0') {
+            // The last line is followed by its own line end and the empty line.
+            return "folded header line or NUL in a header";
+        }
+        if (strcasecmp(std::string(h.name).c_str(), MHD_HTTP_HEADER_HOST) == 0) {
+            ++hosts;
+        } else if (strcasecmp(std::string(h.name).c_str(), MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+            if (length && length->value != h.value) return "differing Content-Length headers";
+            length = &h;
+        } else if (strcasecmp(std::string(h.name).c_str(), MHD_HTTP_HEADER_TRANSFER_ENCODING) ==
+                   0) {
+            transferCoding = true;
+        }
+    }
+    if (hosts > 1) return "more than one Host header";
+    if (hosts == 0 && version && std::strcmp(version, MHD_HTTP_VERSION_1_0) != 0)
+        return "no Host header";
+    if (length && transferCoding) return "both Content-Length and Transfer-Encoding";
+    return "";
 }
 
 }  // namespace
@@ -673,10 +757,15 @@ struct AeroluneService::Server {
     // body that must not be read is refused now; everything else is answered
     // once the body is in, so that the connection can stay open.
     MHD_Result begin(MHD_Connection* connection, Request& r, const std::string& path,
-                     const std::string& method) {
+                     const std::string& method, const char* version) {
         r.started = true;
         r.method = method;
         if (r.path == "-") r.path = path;
+        // An ambiguous request is refused before its body is read, and its
+        // connection closed: what follows on it cannot be told apart.
+        if (const std::string fault = framingFault(connection, version); !fault.empty())
+            return respond(connection, r, 400, "malformed request: " + fault + "\n", kTextType,
+                           "refused: " + fault, nullptr, true);
         // Bodies come with a Content-Length. A chunked body is refused before
         // any of it is read (the HTTP library would take a long chunk
         // extension for a server fault), and so is any other coding, which
@@ -736,7 +825,7 @@ struct AeroluneService::Server {
     }
 
     static MHD_Result handle(void* cls, MHD_Connection* connection, const char* url,
-                             const char* method, const char*, const char* upload,
+                             const char* method, const char* version, const char* upload,
                              size_t* uploadSize, void** requestContext) {
         auto* s = static_cast<Server*>(cls);
         auto* r = static_cast<Request*>(*requestContext);
@@ -746,7 +835,8 @@ struct AeroluneService::Server {
             r->start = Clock::now();
             *requestContext = r;
         }
-        if (!r->started) return s->begin(connection, *r, url ? url : "", method ? method : "");
+        if (!r->started)
+            return s->begin(connection, *r, url ? url : "", method ? method : "", version);
         if (r->deferred) {
             // Resumed: the store worker's answer is in.
             Answer a;
