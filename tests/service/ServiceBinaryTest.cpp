@@ -251,6 +251,59 @@ TEST(ServiceProgram, KeepsItsPolicyWhenThePolicyFileIsNoRegularFile) {
     EXPECT_EQ(starting.Wait(std::chrono::seconds(10)), 2);
 }
 
+// A database that is down when the service starts: check-ins are answered
+// at once, feedback gets 503 and /healthz says so, and both come right once
+// the database is back, without a restart.
+TEST(ServiceProgram, StartsWithoutItsDatabaseAndTakesFeedbackOnceItIsBack) {
+    using namespace std::chrono_literals;
+    test::PrivatePostgres server;
+    const std::string db = test::FreshPostgresDatabase(server.url());
+    server.Halt();
+    const auto started = std::chrono::steady_clock::now();
+    Child service({AEROLUNE_SERVICE_BIN, "--listen", "127.0.0.1:0", "--db", db});
+    const int port = portOf(service);
+    ASSERT_GT(port, 0);
+    const std::string checkIn =
+        "POST /aerolune/e/init.php HTTP/1.1\r\nHost: t\r\nContent-Length: 9\r\n\r\nver=1.103";
+    const std::string comment = TVTransfer::EncodeForm(
+        {"comment=a:4;k:4;name;s:1;A;k:5;email;s:0;;k:7;comment;s:2;Hi;k:3;ver;s:5;1.103;"});
+    const std::string feedback =
+        "POST /aerolune/e/comment.php HTTP/1.1\r\nHost: t\r\nContent-Length: " +
+        std::to_string(comment.size()) + "\r\n\r\n" + comment;
+    const std::string health = "GET /healthz HTTP/1.1\r\nHost: t\r\n\r\n";
+    const auto ask = [port](const std::string& request) {
+        test::Reply reply;
+        const int fd = test::connectTo(port);
+        if (fd >= 0 && test::sendAll(fd, request)) {
+            auto replies = test::readReplies(fd, 1, 20s);
+            if (!replies.empty()) reply = std::move(replies[0]);
+        }
+        if (fd >= 0) ::close(fd);
+        return reply;
+    };
+    const test::Reply first = ask(checkIn);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.body.rfind("Aerolune:Begin", 0), 0u) << first.body;
+    std::printf("first check-in answered %.0f ms after the start, database down\n",
+                std::chrono::duration<double, std::milli>(took).count());
+    EXPECT_EQ(ask(feedback).status, 503);
+    EXPECT_EQ(ask(health).status, 503);
+
+    server.Resume();
+    int status = 0;
+    for (int i = 0; i < 300 && status != 200; ++i) {
+        status = ask(feedback).status;
+        if (status != 200) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(ask(health).status, 200);
+    EXPECT_EQ(ask(checkIn).status, 200);
+    kill(service.pid, SIGTERM);
+    EXPECT_EQ(service.Wait(20s), 0);
+    EXPECT_EQ(service::OpenFeedbackStorage(db)->Count(), 1);
+}
+
 // Requests whose framing or host a proxy in front could read differently:
 // each gets one 400 and its connection closes, so that nothing after it on
 // the connection is served as a request of its own. Each smuggles a /healthz

@@ -48,6 +48,11 @@ constexpr unsigned kStoreWorkers = 16;
 // it has not answered for kHealthStale.
 constexpr auto kProbeInterval = std::chrono::milliseconds(500);
 constexpr auto kHealthStale = std::chrono::milliseconds(2000);
+// After a failed feedback write /healthz says 503 until a write succeeds, the
+// store answers a probe again (when the write failed for want of an answer),
+// or for this long after the last failure (so that a balancer that took the
+// service out sends it posts again, which tell whether the store is back).
+constexpr auto kWriteFailureHeld = std::chrono::seconds(30);
 // Memory freed by closed connections lies in the middle of the allocator's
 // heaps, where it is not given back on its own: after a wave of clients the
 // service would keep its peak. It is given back (malloc_trim) when at least
@@ -321,6 +326,10 @@ struct AeroluneService::Server {
     std::mutex healthMutex;
     Clock::time_point lastAnswer = Clock::now();
     std::string healthError;
+    bool probed = false;
+    std::string writeError;  // of the last feedback write, "" when it was stored
+    Clock::time_point writeFailedAt;
+    bool writeUnreached = false;
     std::thread prober;
 
     explicit Server(AeroluneService& s) : svc(s) {}
@@ -416,27 +425,53 @@ struct AeroluneService::Server {
         return t.connection;
     }
 
-    // Asks the store whether it answers, every kProbeInterval, so that
-    // /healthz never waits for it.
+    // Asks the store whether it answers, at once and then every
+    // kProbeInterval, so that /healthz never waits for it; a store that could
+    // not be opened at start is opened by these calls once it is there. Every
+    // change between answering and not is logged.
     void probe() {
         std::unique_lock run(runMutex);
+        bool first = true;
         while (running) {
-            runChanged.wait_for(run, kProbeInterval);
+            if (!first) runChanged.wait_for(run, kProbeInterval);
+            first = false;
             if (!running) break;
             run.unlock();
             std::string error;
+            const auto asked = Clock::now();
             try {
                 svc.m_store->Ping();
             } catch (const std::exception& e) {
                 error = e.what();
             }
+            bool changed = false;
             {
                 std::lock_guard lock(healthMutex);
                 if (error.empty()) lastAnswer = Clock::now();
-                healthError = std::move(error);
+                // A write that failed for want of an answer is put right by
+                // an answer that came after it.
+                if (error.empty() && writeUnreached && writeFailedAt < asked) writeError.clear();
+                changed = error.empty() != healthError.empty() || !probed;
+                probed = true;
+                healthError = error;
             }
+            if (changed && !error.empty())
+                svc.log(UtcNowText() + " feedback store unavailable (feedback gets 503): " +
+                        printable(error, 300));
+            else if (changed)
+                svc.log(UtcNowText() + " feedback store answers");
             run.lock();
         }
+    }
+
+    // The outcome of a feedback write, for /healthz: a store that answers its
+    // probe yet fails every write (a full disk) is not healthy.
+    // unreached: the store did not answer (rather than refusing the write).
+    void noteWrite(const std::string& error, bool unreached = false) {
+        std::lock_guard lock(healthMutex);
+        writeError = error;
+        writeUnreached = unreached;
+        if (!error.empty()) writeFailedAt = Clock::now();
     }
 
     static MHD_Result acceptPolicy(void* cls, const sockaddr* addr, socklen_t) {
@@ -720,12 +755,15 @@ struct AeroluneService::Server {
             try {
                 id = svc.m_store->Add(entry);
             } catch (const FeedbackStoreUnavailable& e) {
+                noteWrite(e.what(), true);
                 return Answer{503, "feedback store unavailable\n", kTextType,
                               std::string("feedback not stored: ") + printable(e.what(), 300)};
             } catch (const std::exception& e) {
+                noteWrite(e.what());
                 return Answer{500, "feedback not stored\n", kTextType,
                               std::string("feedback not stored: ") + printable(e.what(), 300)};
             }
+            noteWrite({});
             TVArr reply;
             reply.SetValue("stored", "1");
             reply.SetValue("id", static_cast<long long>(id));
@@ -736,20 +774,24 @@ struct AeroluneService::Server {
 
     MHD_Result health(MHD_Connection* connection, Request& r) {
         std::string why;
+        const char* body = "storage unavailable\n";
         {
             std::lock_guard lock(healthMutex);
-            const auto silent = Clock::now() - lastAnswer;
-            if (!healthError.empty())
+            const auto now = Clock::now();
+            const auto silent = now - lastAnswer;
+            if (!healthError.empty()) {
                 why = printable(healthError, 300);
-            else if (silent > kHealthStale)
+            } else if (silent > kHealthStale) {
                 why = "no answer from the store for " +
                       std::to_string(
                           std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
                       " s";
+            } else if (!writeError.empty() && now - writeFailedAt < kWriteFailureHeld) {
+                why = "the last feedback write failed: " + printable(writeError, 300);
+                body = "storage failing: the last feedback write failed\n";
+            }
         }
-        if (!why.empty())
-            return respond(connection, r, 503, "storage unavailable\n", kTextType,
-                           "health: " + why);
+        if (!why.empty()) return respond(connection, r, 503, body, kTextType, "health: " + why);
         return respond(connection, r, 200, "ok\n", kTextType, "");
     }
 
@@ -882,10 +924,23 @@ struct AeroluneService::Server {
     }
 };
 
+namespace {
+// A database server may be away when the service starts: it is opened in the
+// background (ReopeningStore), check-ins served meanwhile. A SQLite file that
+// cannot be opened is a fault of the set-up, reported at once.
+std::unique_ptr<FeedbackStorage> openStore(const ServiceOptions& o) {
+    if (!IsPostgresAddress(o.dbPath))
+        return OpenFeedbackStorage(o.dbPath, StoreMode::ReadWrite, o.storeDeadline);
+    return std::make_unique<ReopeningStore>([db = o.dbPath, deadline = o.storeDeadline] {
+        return OpenFeedbackStorage(db, StoreMode::ReadWrite, deadline);
+    });
+}
+}  // namespace
+
 AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction)
     : m_options(std::move(options)),
       m_log(std::move(logFunction)),
-      m_store(OpenFeedbackStorage(m_options.dbPath, StoreMode::ReadWrite, m_options.storeDeadline)),
+      m_store(openStore(m_options)),
       m_replies(std::make_shared<const PolicyReplies>(m_options.policy, ++g_policyGenerations)),
       m_policyGeneration(m_replies->generation),
       m_server(std::make_unique<Server>(*this)) {}
