@@ -9,6 +9,10 @@
 #       check-ins/s and server CPU per check-in beside a local nginx sending the
 #       same reply bytes (installed from Debian when missing), at 32 and 128
 #       connections, runs interleaved; prints the ratios (versus-nginx.py)
+#   ... --idle N
+#       resident memory per idle keep-alive connection beside the same nginx:
+#       N clients that each make one check-in and keep their connection open,
+#       the two servers in turn each round (versus-nginx.py)
 #   ... --feedback [--db postgresql://...]
 #       check-ins/s and feedback posts/s at 32 and 128 connections; without
 #       --db the store is a fresh SQLite file in a temporary folder
@@ -22,7 +26,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-build/dev/tools/service/aerolune-service}
 shift || true
-db="" seconds=5 threads=4 trickle=0 rounds=3 mode=compare waves=0 wave_size=5000
+db="" seconds=5 threads=4 trickle=0 rounds=3 mode=compare waves=0 wave_size=5000 idle=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --db) db=$2; shift 2 ;;
@@ -30,6 +34,7 @@ while [ $# -gt 0 ]; do
     --rounds) rounds=$2; shift 2 ;;
     --threads) threads=$2; shift 2 ;;
     --feedback) mode=feedback; shift ;;
+    --idle) idle=$2; shift 2 ;;
     --trickle) trickle=$2; mode=trickle; shift 2 ;;
     --waves) waves=$2; mode=waves; shift 2 ;;
     --wave-size) wave_size=$2; shift 2 ;;
@@ -53,7 +58,7 @@ if [ $mode = compare ]; then
     [ -z "$guard" ] || rm -f "$guard"
   fi
   exec python3 "$here/versus-nginx.py" "$bin" "$seconds" "$rounds" "$threads" \
-    "$here/wrk-checkin.lua"
+    "$here/wrk-checkin.lua" "$idle"
 fi
 
 tmp=$(mktemp -d)

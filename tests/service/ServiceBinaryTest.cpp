@@ -372,6 +372,12 @@ TEST(ServiceProgram, RefusesAmbiguousFramingWithOneReplyAndCloses) {
          "POST /aerolune/e/init.php HTTP/1.0\r\nConnection: keep-alive\r\nContent-Length: "
          "9\r\n\r\nver=1.103",
          200, ""},
+        // Header lines as a chain of proxies may add them: within the
+        // connection's memory.
+        {"1.5 KiB of header lines",
+         line + "Host: t\r\nX-Forwarded-For: " + std::string(1500, '1') +
+             "\r\nContent-Length: 9\r\n\r\nver=1.103",
+         200, ""},
         {"GET with a body holding a request",
          "GET /healthz HTTP/1.1\r\nHost: t\r\nContent-Length: " + std::to_string(smuggled.size()) +
              "\r\n\r\n" + smuggled,

@@ -42,6 +42,13 @@ constexpr const char* kHealthPath = "/healthz";
 // that the client reads its 413; beyond it the connection is closed.
 constexpr size_t kDiscardBound = 1024 * 1024;
 constexpr size_t kLoggedPathBytes = 200;
+// The HTTP library's memory per connection, held from accept to close, idle
+// or not: the request line and header lines must fit in it (up to about
+// 1.6 KiB of them; a client's check-in or post sends a few hundred bytes, a
+// proxy adds a few more) and the reply's header lines. A body passes through it in pieces, so the
+// largest post allowed needs no more. The library's default (32 KiB) made an
+// idle keep-alive connection cost thirty times what it costs nginx.
+constexpr size_t kConnectionMemory = 2048;
 // Threads that run store calls while their connections wait, suspended.
 constexpr unsigned kStoreWorkers = 16;
 // The store is asked whether it answers this often; /healthz says 503 once
@@ -1041,9 +1048,10 @@ bool AeroluneService::ServeInBackground() {
         &Server::acceptPolicy, &s, &Server::handle, &s, MHD_OPTION_EXTERNAL_LOGGER, &Server::mhdLog,
         &s, MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(s.listenFd),
         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, limit,
-        MHD_OPTION_CONNECTION_TIMEOUT, s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION,
-        &Server::notifyConnection, &s, MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s,
-        MHD_OPTION_URI_LOG_CALLBACK, &Server::uriLog, &s, MHD_OPTION_END);
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+        s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION, &Server::notifyConnection, &s,
+        MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s, MHD_OPTION_URI_LOG_CALLBACK,
+        &Server::uriLog, &s, MHD_OPTION_END);
     if (!s.daemon) return false;
     s.listenFd = -1;  // the daemon owns it now and closes it when it stops
     s.running = true;
