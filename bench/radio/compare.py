@@ -32,6 +32,7 @@ Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time.
 usage: bench/radio/compare.py [--build build] [--seconds 60] [--runs 5]
                               [--startup-only | --steady-only] [--baseline BUILD]
                               [--steady-rounds 3] [--steady-seconds 20]
+                              [--output null|sound-server]
 """
 import argparse
 import os
@@ -141,6 +142,9 @@ def main():
                     help="only the steady-play CPU and wake-up comparisons")
     ap.add_argument("--steady-rounds", type=int, default=3)
     ap.add_argument("--steady-seconds", type=float, default=20)
+    ap.add_argument("--output", choices=("null", "sound-server"), default="null",
+                    help="sound-server: both play to the session's sound server (aerolune-radio's "
+                         "auto output, mpv's default) instead of the null outputs")
     ap.add_argument("--baseline", metavar="BUILD",
                     help="another build whose aerolune-radio joins the start-up runs")
     args = ap.parse_args()
@@ -153,8 +157,9 @@ def main():
         if not os.path.exists(args.baseline_radio):
             sys.exit(f"no aerolune-radio in {args.baseline}")
 
-    ours_for = lambda url: [radio, url, "--audio-output", "null"]
-    theirs_for = lambda url: ["mpv", "--no-video", "--ao=null", url]
+    server_output = args.output == "sound-server"
+    ours_for = lambda url: [radio, url, "--audio-output", "auto" if server_output else "null"]
+    theirs_for = lambda url: ["mpv", "--no-video"] + ([] if server_output else ["--ao=null"]) + [url]
     server, url = start_server(args.build)
     ours, theirs = ours_for(url), theirs_for(url)
     try:
