@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/TVTerminalText.h"
+#include "core/TVTextBounds.h"
 
 namespace aerolune::platform {
 
@@ -104,6 +105,17 @@ bool hasSongTags(const std::string& codec, const std::string& format) {
 }
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// What is kept of a metadata entry libmpv hands over: its name and value cut
+// to the title bound; nothing of the private frames of ID3 tags (binary data
+// for other programs, which the decoder gives as escaped text, four bytes a
+// byte).
+std::optional<std::pair<std::string, std::string>> keptEntry(const char* name, const char* value) {
+    const std::string_view key(name);
+    if (lowerAscii(std::string(key.substr(0, 11))) == "id3v2_priv.") return std::nullopt;
+    const std::size_t n = ::strnlen(value, 4 * kMaxTitleChars + 1);
+    return std::pair{CapTitle(key), CapTitle(std::string_view(value, n))};
+}
 
 // The comments of the chain now playing from mpv's metadata after a change.
 // For some codecs libmpv appends a new chain's value to the previous one with
@@ -553,8 +565,9 @@ class MpvStream {
                     if (node->format == MPV_FORMAT_NODE_MAP) {
                         for (int i = 0; i < node->u.list->num; ++i) {
                             const mpv_node& v = node->u.list->values[i];
-                            if (v.format == MPV_FORMAT_STRING)
-                                entries.emplace_back(node->u.list->keys[i], v.u.string);
+                            if (v.format != MPV_FORMAT_STRING) continue;
+                            if (auto kept = keptEntry(node->u.list->keys[i], v.u.string))
+                                entries.push_back(std::move(*kept));
                         }
                     }
                 }
@@ -579,7 +592,11 @@ class MpvStream {
             }
             case kObserveIcyTitle: {
                 std::optional<std::string> title;
-                if (prop.format == MPV_FORMAT_STRING) title = *static_cast<char**>(prop.data);
+                if (prop.format == MPV_FORMAT_STRING) {
+                    const char* text = *static_cast<char**>(prop.data);
+                    title =
+                        CapTitle(std::string_view(text, ::strnlen(text, 4 * kMaxTitleChars + 1)));
+                }
                 bool changed, started;
                 {
                     std::lock_guard lock(m_mutex);

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ struct ToolRun {
     std::string out;
     int status = -1;                       // exit code, or 128 + the signal that ended it
     std::chrono::milliseconds exitTook{};  // from the signal sent to the exit
+    long maxRssKb = 0;                     // the run's peak resident memory
 };
 
 struct ToolStop {
@@ -95,7 +97,9 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const ToolStop& sto
     }
     ::close(fds[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    run.maxRssKb = usage.ru_maxrss;
     if (signalled)
         run.exitTook = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

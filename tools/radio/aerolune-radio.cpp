@@ -16,7 +16,9 @@
 // "Station: ...", "Song: ..."). Exit status: 0 after --seconds, Ctrl-C or the
 // end of the stream; 1 when the stream could not be opened; 2 for bad usage or
 // a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
-// second one ends it at once (status 130).
+// second one ends it at once (status 130). Whatever the stream does (a decoder
+// busy with a hostile stream may keep the player from ending), the run is
+// over kSignalGraceMs after the first signal.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -33,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "catalogue/BuiltinResources.h"
 #include "core/TVCodepage.h"
@@ -53,7 +56,12 @@ namespace {
 // The signal handler's end of a pipe that the event loop watches: a signal
 // wakes the loop once, instead of the loop waking to look for one.
 int g_signalPipe[2] = {-1, -1};
+// Wakes the watchdog, which ends the run if the clean end takes too long.
+int g_watchdogPipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_signalled = 0;
+
+// A signal's run ends within this, however busy the player is.
+constexpr int kSignalGraceMs = 1500;
 
 void onSignal(int) {
     // A second signal ends the program at once (a stuck shutdown, an impatient user).
@@ -62,7 +70,22 @@ void onSignal(int) {
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
+    if (g_watchdogPipe[1] >= 0) [[maybe_unused]]
+        const ssize_t w = write(g_watchdogPipe[1], &byte, 1);
     errno = saved;
+}
+
+// Sleeps until a signal came, then gives the clean end its grace and ends the
+// process when it is not over by then (it touches nothing exit() destroys).
+void runWatchdog() {
+    char byte;
+    while (read(g_watchdogPipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSignalGraceMs));
+    static const char kText[] = "aerolune-radio: the player took too long to end; ending now\n";
+    std::fflush(stdout);
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    _exit(0);
 }
 
 constexpr const char* kUsage =
@@ -255,10 +278,11 @@ int main(int argc, char** argv) {
             reporter->Report(options->station);
         });
 
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(g_watchdogPipe, O_CLOEXEC) != 0) {
         std::perror("aerolune-radio: pipe");
         return 2;
     }
+    std::thread(runWatchdog).detach();
     QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, [&] {
         char byte;
