@@ -106,13 +106,37 @@ bool hasSongTags(const std::string& codec, const std::string& format) {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// A private tag (an ID3 PRIV frame, binary data for other programs) larger
+// than this is no station's: a stream that sends one is not played on. Texts
+// are cut to the title bound instead.
+constexpr std::size_t kMaxTagValueBytes = 64 * 1024;
+// A stream whose tags change more often than this per second of sound (after
+// a first few) is tags with some sound, not a station.
+constexpr double kMaxTagChangesPerSecond = 4;
+constexpr std::uint64_t kTagChangesAllowed = 32;
+
+// The HLS demuxer passes a tag over 1 MiB on to the segment's decoder, which
+// reads it whole, and libmpv copies it several times over (a 50 MB tag takes
+// over a gigabyte): the stream is given up when the demuxer says it found one
+// larger than this, before the decoder reads it. Smaller ones (a long title)
+// cost a few times their size and are cut after reading.
+constexpr long long kMaxHlsTagBytes = 16 * 1024 * 1024;
+bool hlsTagTooLarge(const char* logText) {
+    static constexpr std::string_view kSays = "Too large HLS ID3 tag (";
+    const char* at = std::strstr(logText, kSays.data());
+    return at && std::atoll(at + kSays.size()) > kMaxHlsTagBytes;
+}
+
 // What is kept of a metadata entry libmpv hands over: its name and value cut
 // to the title bound; nothing of the private frames of ID3 tags (binary data
 // for other programs, which the decoder gives as escaped text, four bytes a
 // byte).
+bool isPrivateTag(std::string_view key) {
+    return lowerAscii(std::string(key.substr(0, 11))) == "id3v2_priv.";
+}
 std::optional<std::pair<std::string, std::string>> keptEntry(const char* name, const char* value) {
     const std::string_view key(name);
-    if (lowerAscii(std::string(key.substr(0, 11))) == "id3v2_priv.") return std::nullopt;
+    if (isPrivateTag(key)) return std::nullopt;
     const std::size_t n = ::strnlen(value, 4 * kMaxTitleChars + 1);
     return std::pair{CapTitle(key), CapTitle(std::string_view(value, n))};
 }
@@ -476,8 +500,11 @@ class MpvStream {
                     // Stream texts (titles, addresses) appear in libmpv's lines.
                     std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix,
                                  TerminalSafe(msg->text, true).c_str());
-                std::lock_guard lock(m_mutex);
-                m_log.Add(event);
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_log.Add(event);
+                }
+                if (hlsTagTooLarge(msg->text)) giveUp("an ID3 tag over 16 MiB");
                 break;
             }
             case MPV_EVENT_FILE_LOADED: {
@@ -499,7 +526,7 @@ class MpvStream {
                     std::lock_guard lock(m_mutex);
                     m_ended = true;
                     if (!m_loaded || m_sampleRate == 0) m_failed = true;
-                    if (m_error != kErrPlaylistNesting)  // stopped by handleLoad
+                    if (!m_stoppedByUs)  // handleLoad or giveUp ended it (m_error says why)
                         m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
                     started = m_started;
                     m_cv.notify_all();
@@ -517,6 +544,47 @@ class MpvStream {
                 break;
             default:
                 break;
+        }
+    }
+
+    // Counts a change of the tags; true when the stream is given up for them
+    // (a tag too large to be a title, or more tag changes than the sound
+    // played can hold: tags with some sound, not a station).
+    bool tagsOutweighSound(bool oversized) {
+        double played = 0;
+        get(prop::kTimePos, MPV_FORMAT_DOUBLE, played);
+        bool tooMany;
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_tagChanges;
+            tooMany =
+                m_tagChanges > kTagChangesAllowed &&
+                static_cast<double>(m_tagChanges) > kMaxTagChangesPerSecond * std::max(played, 0.0);
+        }
+        if (!oversized && !tooMany) return hasEnded();
+        giveUp(oversized ? "a tag over 64 KiB" : "more tags than sound");
+        return true;
+    }
+    bool hasEnded() {
+        std::lock_guard lock(m_mutex);
+        return m_ended;
+    }
+    // Ends the stream as one that is not audio; the decoder stops reading it
+    // and the end of the file tells a playing channel it stopped.
+    void giveUp(const char* why) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_ended) return;
+            m_failed = m_ended = true;
+            m_error = kErrFileForm;
+            m_stoppedByUs = true;
+            m_cv.notify_all();
+        }
+        if (traceEnabled()) std::fprintf(stderr, "[aerolune] stream given up: %s\n", why);
+        std::shared_lock guard(m_handleGuard);
+        if (m_mpv) {
+            const char* stop[] = {"stop", nullptr};
+            mpv_command_async(m_mpv, 0, stop);
         }
     }
 
@@ -544,6 +612,7 @@ class MpvStream {
             if (tooDeep) {
                 m_failed = m_ended = true;
                 m_error = kErrPlaylistNesting;
+                m_stoppedByUs = true;
                 m_cv.notify_all();
             }
         }
@@ -560,17 +629,22 @@ class MpvStream {
         switch (id) {
             case kObserveMetadata: {
                 Entries entries;
+                bool oversized = false;
                 if (prop.format == MPV_FORMAT_NODE) {
                     auto* node = static_cast<mpv_node*>(prop.data);
                     if (node->format == MPV_FORMAT_NODE_MAP) {
                         for (int i = 0; i < node->u.list->num; ++i) {
                             const mpv_node& v = node->u.list->values[i];
                             if (v.format != MPV_FORMAT_STRING) continue;
+                            if (isPrivateTag(node->u.list->keys[i]) &&
+                                ::strnlen(v.u.string, kMaxTagValueBytes + 1) > kMaxTagValueBytes)
+                                oversized = true;
                             if (auto kept = keptEntry(node->u.list->keys[i], v.u.string))
                                 entries.push_back(std::move(*kept));
                         }
                     }
                 }
+                if (tagsOutweighSound(oversized)) break;
                 const bool comments =
                     hasSongTags(getString(prop::kCodecName), getString(prop::kFileFormat));
                 bool changed, started;
@@ -651,6 +725,8 @@ class MpvStream {
     bool m_started = false, m_pausedForCache = false;
     int m_error = kErrOk;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_tagChanges = 0;
+    bool m_stoppedByUs = false;  // handleLoad or giveUp ended it (m_error says why)
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
     Entries m_metadata, m_comments;

@@ -4,8 +4,8 @@
 
 // Stations that send too much, on the real libmpv layer: titles of megabytes
 // arrive cut to the title bound on every path; HLS streams with huge or
-// countless ID3 tags neither take the memory nor keep the terminal radio from
-// ending when it is told to.
+// countless ID3 tags are given up or played to their end without taking the
+// memory, and do not keep the terminal radio from ending when it is told to.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -64,6 +64,61 @@ TEST(RadioBounds, HugeTitlesArriveCutOnEveryPath) {
     }
 }
 
+// A terminal radio run of the stream, ended by itself or else by SIGINT
+// after a minute.
+ToolRun RunToEnd(const std::string& url) {
+    ToolStop never;
+    never.when = [](const std::string&) { return false; };
+    return RunTool({url, "--audio-output", "null", "--no-reconnect"}, never, true);
+}
+
+TEST(TerminalRadio, HlsStreamsOfTagsEndWithAStatusAndBoundedMemory) {
+    HostileServer server;
+    // What the run takes for playing an ordinary stream for a while.
+    const ToolRun ordinary = RunTool({server.url("/stream"), "--audio-output", "null"},
+                                     StopOnceShown("Status: playing", 1000ms), true);
+    ASSERT_NE(ordinary.out.find("Status: playing"), std::string::npos) << ordinary.out;
+    struct {
+        const char* name;
+        const char* path;
+        int status;
+        const char* last;    // the last status shown
+        bool plays;          // it plays before it ends
+        const char* unseen;  // what the run does not get to
+    } cases[] = {
+        // Given up before the decoder reads such a tag.
+        {"50 MB PRIV frames", "/huge-priv.m3u8", 1, "Status: Unsupported File Format", false,
+         "Private Parts"},
+        // Given up once its titles outnumber the sound played, long before
+        // the last one.
+        {"twenty titles a second of sound", "/tag-flood.m3u8", 0, "Status: stopped", true,
+         "Flood 399"},
+        // 100,000 tags ahead of each 2 s of sound, to the end of the list.
+        {"100,000 tiny tags a segment", "/few-tiny-tags.m3u8", 0, "Status: stopped", true,
+         "Connection Timeout"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunToEnd(server.url(c.path));
+        EXPECT_FALSE(run.signalled) << "case: " << c.name << " did not end\n" << run.out;
+        EXPECT_EQ(run.status, c.status) << "case: " << c.name << "\n" << run.out;
+        const auto last = run.out.rfind("Status: ");
+        ASSERT_NE(last, std::string::npos) << "case: " << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.substr(last, run.out.find('\n', last) - last), c.last)
+            << "case: " << c.name << "\n"
+            << run.out;
+        EXPECT_EQ(run.out.find("Status: playing") != std::string::npos, c.plays)
+            << "case: " << c.name << "\n"
+            << run.out;
+        EXPECT_EQ(run.out.find(c.unseen), std::string::npos) << "case: " << c.name << "\n"
+                                                             << run.out;
+        // No more memory than ordinary play, give or take (a decoder that read
+        // such tags whole took over a gigabyte).
+        EXPECT_LT(run.maxRssKb, ordinary.maxRssKb + 80 * 1024) << "case: " << c.name;
+        std::printf("%s: peak memory %ld MB (ordinary play %ld MB)\n", c.name, run.maxRssKb / 1024,
+                    ordinary.maxRssKb / 1024);
+    }
+}
+
 TEST(TerminalRadio, HostileHlsStreamsEndSoonAfterAnInterrupt) {
     HostileServer server;
     struct {
@@ -71,9 +126,9 @@ TEST(TerminalRadio, HostileHlsStreamsEndSoonAfterAnInterrupt) {
         const char* path;
         int signal;
     } cases[] = {
-        {"50 MB PRIV frames, SIGINT", "/huge-priv.m3u8", SIGINT},
         {"100,000 tiny tags, SIGTERM", "/tiny-tags.m3u8", SIGTERM},
         {"100,000 tiny tags, SIGINT", "/tiny-tags.m3u8", SIGINT},
+        {"twenty titles a second, SIGINT", "/tag-flood.m3u8", SIGINT},
     };
     for (const auto& c : cases) {
         const int served = server.segmentsServed();
@@ -85,9 +140,9 @@ TEST(TerminalRadio, HostileHlsStreamsEndSoonAfterAnInterrupt) {
         stop.signal = c.signal;
         const ToolRun run =
             RunTool({server.url(c.path), "--audio-output", "null", "--no-reconnect"}, stop, true);
+        ASSERT_TRUE(run.signalled) << "case: " << c.name << " ended before the signal\n" << run.out;
         EXPECT_LT(run.exitTook, 2000ms) << "case: " << c.name << "\n" << run.out;
-        // What the decoder itself holds of such tags (see the report in the
-        // commit): kept as a figure, not a bound this program can set.
+        EXPECT_EQ(run.status, 0) << "case: " << c.name << "\n" << run.out;
         std::printf("%s: peak memory %ld MB, ended %lld ms after the signal\n", c.name,
                     run.maxRssKb / 1024, static_cast<long long>(run.exitTook.count()));
     }

@@ -10,8 +10,9 @@
 // after a one-second burst. Stations that send too much: a title storm (a new
 // title of 4 KiB sixteen times a second of stream), Ogg and FLAC files whose
 // title is 1 MiB and 10 MiB (made with ffmpeg at first use, in the build
-// tree), and HLS streams whose segments carry a 10 MiB ID3 title, 50 MB PRIV
-// frames or 100,000 tiny ID3 tags.
+// tree), HLS streams whose segments carry a 10 MiB ID3 title, 50 MB PRIV
+// frames or 100,000 tiny ID3 tags, and one whose tags change twenty times a
+// second of sound.
 #pragma once
 
 #include <httplib.h>
@@ -95,6 +96,23 @@ inline std::string id3Tag(const std::vector<std::pair<std::string, std::string>>
     std::string tag = std::string("ID3\x03\x00\x00", 6);
     for (int shift : {21, 14, 7, 0}) tag += static_cast<char>((n >> shift) & 0x7F);  // syncsafe
     return tag + body;
+}
+
+// The first n ADTS frames of an AAC file (after its ID3 tag, if any).
+inline std::string firstAdtsFrames(const std::string& aac, int n) {
+    std::size_t at = 0;
+    if (aac.compare(0, 3, "ID3") == 0 && aac.size() > 10) {
+        std::size_t size = 0;
+        for (int i = 6; i < 10; ++i)
+            size = (size << 7) | (static_cast<unsigned char>(aac[i]) & 0x7F);
+        at = 10 + size;
+    }
+    const std::size_t start = at;
+    for (int k = 0; k < n && at + 6 < aac.size(); ++k) {
+        const auto b = [&](std::size_t i) { return static_cast<unsigned char>(aac[at + i]); };
+        at += ((b(3) & 3u) << 11) | (b(4) << 3) | (b(5) >> 5);
+    }
+    return aac.substr(start, at - start);
 }
 
 class HostileServer {
@@ -186,13 +204,14 @@ class HostileServer {
         }
         // HLS packed audio: each segment is the fixture segment behind tags.
         const std::string segment = readFile(fixtureDir() / "hls0.aac");
-        auto hls = [this, segment](const std::string& name, std::function<std::string()> tags) {
-            m_server.Get(
-                "/" + name + ".m3u8", [name](const httplib::Request&, httplib::Response& res) {
-                    std::string list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n";
-                    for (int i = 0; i < 20; ++i) list += "#EXTINF:2.0,\n" + name + ".aac\n";
-                    res.set_content(list + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
-                });
+        auto hls = [this, segment](const std::string& name, std::function<std::string()> tags,
+                                   int segments = 20) {
+            m_server.Get("/" + name + ".m3u8", [name, segments](const httplib::Request&,
+                                                                httplib::Response& res) {
+                std::string list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n";
+                for (int i = 0; i < segments; ++i) list += "#EXTINF:2.0,\n" + name + ".aac\n";
+                res.set_content(list + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
+            });
             auto bytes = std::make_shared<std::string>();
             auto once = std::make_shared<std::once_flag>();
             m_server.Get("/" + name + ".aac", [this, segment, tags, bytes, once](
@@ -210,12 +229,33 @@ class HostileServer {
                            {"PRIV", std::string("com.example.junk\0", 17) +
                                         std::string(50 * 1000 * 1000, '\x01')}});
         });
-        hls("tiny-tags", [] {
+        const auto tinyTags = [] {
             std::string tags;
             for (int i = 0; i < 100000; ++i)
                 tags += id3Tag({{"TIT2", "\x03Tag " + std::to_string(i)}});
             return tags;
+        };
+        hls("tiny-tags", tinyTags);
+        hls("few-tiny-tags", tinyTags, 3);  // the same, ending after 6 s
+        // 400 segments of two AAC frames (46 ms), each with a title of its own:
+        // twenty tags a second of sound.
+        m_server.Get("/tag-flood.m3u8", [](const httplib::Request&, httplib::Response& res) {
+            std::string list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n";
+            for (int i = 0; i < 400; ++i)
+                list += "#EXTINF:0.046,\nflood/" + std::to_string(i) + ".aac\n";
+            res.set_content(list + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
         });
+        const std::string frames = firstAdtsFrames(segment, 2);
+        m_server.Get(R"(/flood/(\d+)\.aac)",
+                     [this, frames](const httplib::Request& req, httplib::Response& res) {
+                         ++m_segments;
+                         res.set_content(id3Tag({{"TIT2",
+                                                  "\x03"
+                                                  "Flood " +
+                                                      req.matches[1].str()}}) +
+                                             frames,
+                                         "audio/aac");
+                     });
         m_server.Get("/silent.pls", [this](const httplib::Request&, httplib::Response&) {
             waitStopping(std::chrono::seconds(120));  // never answers
         });

@@ -18,7 +18,7 @@
 // a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
 // second one ends it at once (status 130). Whatever the stream does (a decoder
 // busy with a hostile stream may keep the player from ending), the run is
-// over kSignalGraceMs after the first signal.
+// over kEndGraceMs after the first signal or after the run has ended.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -60,8 +61,12 @@ int g_signalPipe[2] = {-1, -1};
 int g_watchdogPipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_signalled = 0;
 
-// A signal's run ends within this, however busy the player is.
-constexpr int kSignalGraceMs = 1500;
+// A run that was told to end (a signal, the end of the stream) is gone within
+// this, however busy the player is; a process of a large heap takes a while
+// to be torn down by the system after it.
+constexpr int kEndGraceMs = 1000;
+// What the watchdog ends the process with: set before it is woken.
+std::atomic<int> g_exitCode{0};
 
 void onSignal(int) {
     // A second signal ends the program at once (a stuck shutdown, an impatient user).
@@ -75,17 +80,17 @@ void onSignal(int) {
     errno = saved;
 }
 
-// Sleeps until a signal came, then gives the clean end its grace and ends the
-// process when it is not over by then (it touches nothing exit() destroys).
+// Sleeps until the run is to end, then gives the clean end its grace and ends
+// the process when it is not over by then (it touches nothing exit()
+// destroys; every line printed is flushed already).
 void runWatchdog() {
     char byte;
     while (read(g_watchdogPipe[0], &byte, 1) < 0 && errno == EINTR) {
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(kSignalGraceMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEndGraceMs));
     static const char kText[] = "aerolune-radio: the player took too long to end; ending now\n";
-    std::fflush(stdout);
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
-    _exit(0);
+    _exit(g_exitCode.load());
 }
 
 constexpr const char* kUsage =
@@ -309,6 +314,10 @@ int main(int argc, char** argv) {
 
     int code = app.exec();
     if (view.exitCode) code = view.exitCode;
+    // The player's end is bounded too.
+    g_exitCode = code;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t woken = write(g_watchdogPipe[1], &byte, 1);
     audio->Stop();
     SetEngine(nullptr);
     audio.reset();
