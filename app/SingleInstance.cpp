@@ -153,7 +153,6 @@ std::string ReadHandedArguments(const QStringList& arguments, InstanceRequest& r
     std::vector<std::string> args;
     for (const QString& a : arguments) {
         if (a.size() > kMaxArgumentChars) return "an argument is too long";
-        if (a.contains(QChar(u'\0'))) return "an argument holds a NUL character";
         args.push_back(a.toStdString());
     }
     const CommandLine line = ParseCommandLine(args);
