@@ -25,6 +25,8 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/StartStation.h"
+#include "app/Unit1.h"
 #include "core/TVTerminalText.h"
 #include "platform/messagebox/TVMessageBox.h"
 
@@ -430,6 +432,23 @@ bool StartsHere(SingleInstance& instance, const std::vector<std::string>& args,
             return false;
     }
     return true;
+}
+
+void PlayStartArgument(TForm1& window, const std::string& argument) {
+    const StartStation station = ResolveStartStation(argument);
+    if (station.error.empty())
+        window.PlayStation(station.address);
+    else
+        platform::ShowMessage(station.error, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+}
+
+void OpenInWindow(TForm1& window, const InstanceRequest& request) {
+    // The desktop lets a window take the focus with the token of the start
+    // that asked for it.
+    if (!request.activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
+    window.BringBack();
+    if (!request.stations.empty()) PlayStartArgument(window, request.stations.front());
 }
 
 }  // namespace aerolune

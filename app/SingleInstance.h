@@ -99,6 +99,14 @@ class SingleInstance final : public QObject {
 };
 
 struct CommandLine;
+class TForm1;
+
+// A station of the command line, or of a second start's: played as
+// "aerolune URL" plays it; one that cannot be played is said in a message box.
+void PlayStartArgument(TForm1& window, const std::string& argument);
+// A second start's request: the window comes back (out of the tray or the
+// task bar) and plays its first station.
+void OpenInWindow(TForm1& window, const InstanceRequest& request);
 
 // The start's part for the main routine: claims, or hands the command line
 // over and says so (a line on stderr; a message box when the running one did

@@ -21,7 +21,6 @@
 #include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/SingleInstance.h"
-#include "app/StartStation.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/TerminalSafeMessages.h"
@@ -79,17 +78,6 @@ class FirstFrameProbe final : public QObject {
     qint64 m_execMark;
     bool m_done = false;
 };
-
-// A station given on the command line (or handed over by a second start):
-// played as "aerolune URL" plays it.
-void playStartArgument(aerolune::TForm1& form, const std::string& argument) {
-    const aerolune::StartStation station = aerolune::ResolveStartStation(argument);
-    if (station.error.empty())
-        form.PlayStation(station.address);
-    else
-        aerolune::platform::ShowMessage(station.error, aerolune::platform::MsgButtons::Ok,
-                                        aerolune::platform::MsgIcon::Error);
-}
 
 }  // namespace
 
@@ -185,17 +173,12 @@ int main(int argc, char** argv) {
     // window is up; further ones are ignored.
     if (!options.stations.empty()) {
         QTimer::singleShot(0, &form1, [&form1, argument = options.stations.front()] {
-            playStartArgument(form1, argument);
+            PlayStartArgument(form1, argument);
         });
     }
     // A second start's command line: the window comes back (from the tray
     // too) and plays its station.
-    single.Serve([&form1](const InstanceRequest& request) {
-        if (!request.activationToken.isEmpty())
-            qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
-        form1.BringBack();
-        if (!request.stations.empty()) playStartArgument(form1, request.stations.front());
-    });
+    single.Serve([&form1](const InstanceRequest& request) { OpenInWindow(form1, request); });
     // Measurements (bench/startup): play a station address once the window
     // is up, as a Play on the Radio tab would.
     if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {

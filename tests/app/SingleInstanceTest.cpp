@@ -13,6 +13,7 @@
 #include <QDBusPendingReply>
 #include <QTemporaryDir>
 
+#include "AppTestSupport.h"
 #include "PrivateBus.h"
 #include "app/SingleInstance.h"
 #include "tests/support/WaitFor.h"
@@ -119,6 +120,32 @@ TEST_F(SingleInstanceTest, WithoutBusOrRuntimeFolderTheStartGoesOnAndSaysSo) {
     EXPECT_EQ(locked.Claim({}, said), SingleInstance::Outcome::First);
     EXPECT_TRUE(locked.HoldsLock());
     EXPECT_TRUE(said.empty()) << said;
+}
+
+// What the running window does with a request: it comes back out of the tray
+// or the task bar and plays the station as the command line's would be.
+class OpenInWindowTest : public AppTest {};
+
+TEST_F(OpenInWindowTest, TheWindowComesBackAndPlaysTheHandedStation) {
+    startProgram();
+    form->show();
+    form->hide();  // in the tray
+    OpenInWindow(*form, {{"http://127.0.0.1:9/handed"}, QString()});
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_FALSE(engine->calls.empty());
+    EXPECT_EQ(engine->calls.back(), "PlayUrl http://127.0.0.1:9/handed");
+
+    form->showMinimized();
+    const size_t calls = engine->calls.size();
+    OpenInWindow(*form, {});
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(engine->calls.size(), calls);  // nothing to play: what plays goes on
+
+    // What cannot be played is said, and nothing is played.
+    OpenInWindow(*form, {{"ftp://127.0.0.1/x"}, QString()});
+    EXPECT_EQ(engine->calls.size(), calls);
+    ASSERT_FALSE(boxes.texts().empty());
+    EXPECT_NE(boxes.texts().back().find("cannot be played"), std::string::npos);
 }
 
 }  // namespace
