@@ -496,6 +496,7 @@ TEST_F(EndToEndTest, ASecondStartHandsItsStationToTheRunningOne) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("AEROLUNE_REPORT_STARTUP", "1");
         env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
         env.remove("XDG_RUNTIME_DIR");
         p.setProcessEnvironment(env);
