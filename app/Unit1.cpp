@@ -45,11 +45,13 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
 #include "app/StartupClock.h"
 #include "app/StatusTexts.h"
+#include "app/TrayIconShow.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -657,7 +659,7 @@ void TForm1::buildTray() {
                     BringBack();
                 }
             });
-    spTrayIcon1->show();
+    ShowTrayIcon(spTrayIcon1);
 }
 
 void TForm1::SetBackends(Backends backends) {
@@ -1151,10 +1153,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Each save is attempted even when the one before failed; failures are
     // reported, never silent.
     try {
+        // One rewrite of the settings file for all of them.
+        TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
         saveDesktopState();
         saveWindowPlacement();
+        settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(
             tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),
@@ -1167,6 +1172,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
             tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
+    // All is saved (whatever else a close keeps goes above): from here on a
+    // second quit signal may end the process.
+    QuitControl::SavesDone();
     if (spTrayIcon1) spTrayIcon1->hide();
     // A window closed before its first frame makes no tray icon afterwards.
     m_firstFrameFinished = true;
