@@ -137,16 +137,15 @@ constexpr std::size_t kMaxTagValueBytes = 64 * 1024;
 constexpr double kMaxTagChangesPerSecond = 4;
 constexpr std::uint64_t kTagChangesAllowed = 32;
 
-// The HLS demuxer passes a tag over 1 MiB on to the segment's decoder, which
-// reads it whole, and libmpv copies it several times over (a 50 MB tag takes
-// over a gigabyte): the stream is given up when the demuxer says it found one
-// larger than this, before the decoder reads it. Smaller ones (a long title)
-// cost a few times their size and are cut after reading.
-constexpr long long kMaxHlsTagBytes = 16 * 1024 * 1024;
+// The HLS demuxer reads the ID3 tags of a segment of up to 1 MiB (or the
+// segment's size) itself; a larger one it says is too large and hands on to
+// the segment's decoder, which reads it whole, with no bound on its frames:
+// libmpv copies a 50 MB PRIV frame several times over (over a gigabyte), and
+// 100,000 tiny frames keep a core busy for minutes. A
+// stream it says so of is given up from that line, while its tag is still
+// being read.
 bool hlsTagTooLarge(const char* logText) {
-    static constexpr std::string_view kSays = "Too large HLS ID3 tag (";
-    const char* at = std::strstr(logText, kSays.data());
-    return at && std::atoll(at + kSays.size()) > kMaxHlsTagBytes;
+    return std::strstr(logText, "Too large HLS ID3 tag") != nullptr;
 }
 
 // What is kept of a metadata entry libmpv hands over: its name and value cut
@@ -537,7 +536,7 @@ class MpvStream {
                     std::lock_guard lock(m_mutex);
                     m_log.Add(event);
                 }
-                if (hlsTagTooLarge(msg->text)) giveUp("an ID3 tag over 16 MiB");
+                if (hlsTagTooLarge(msg->text)) giveUp("an ID3 tag over 1 MiB");
                 break;
             }
             case MPV_EVENT_FILE_LOADED: {

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Stations that send too much, on the real libmpv layer: titles of megabytes
-// arrive cut to the title bound on every path; HLS streams with huge or
-// countless ID3 tags are given up or played to their end without taking the
-// memory, and do not keep the terminal radio from ending when it is told to.
+// Stations that send too much, on the real libmpv layer: long titles arrive
+// cut to the title bound on every path; HLS streams with huge or countless ID3
+// tags are given up or played to their end without taking the memory or the
+// processor, and do not keep the terminal radio from ending when it is told to.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -47,7 +47,7 @@ TEST(RadioBounds, HugeTitlesArriveCutOnEveryPath) {
         {"chained Ogg comment of 1 MiB", "/huge-title.ogg", false, "Huge", 'a'},
         {"FLAC comment of 10 MiB", "/huge-title.flac", false, "Huge", 'b'},
         // The segment's own tag names the artist.
-        {"HLS ID3 title of 10 MiB", "/huge-id3-title.m3u8", true, "HLS Artist - Huge", 'c'},
+        {"HLS ID3 title of 512 KiB", "/long-id3-title.m3u8", true, "HLS Artist - Huge", 'c'},
     };
     for (const auto& c : cases) {
         LiveEngine e;
@@ -86,9 +86,14 @@ TEST(TerminalRadio, HlsStreamsOfTagsEndWithAStatusAndBoundedMemory) {
         bool plays;          // it plays before it ends
         const char* unseen;  // what the run does not get to
     } cases[] = {
-        // Given up before the decoder reads such a tag.
+        // Given up while such a tag is read: the demuxer leaves a tag over
+        // 1 MiB to the decoder, which would read it whole.
         {"50 MB PRIV frames", "/huge-priv.m3u8", 1, "Status: Unsupported File Format", false,
          "Private Parts"},
+        {"a 10 MiB title", "/huge-id3-title.m3u8", 1, "Status: Unsupported File Format", false,
+         "Huge"},
+        {"a tag of 100,000 tiny frames", "/many-frames.m3u8", 1, "Status: Unsupported File Format",
+         false, "Segment 0"},
         // Given up once its titles outnumber the sound played, long before
         // the last one.
         {"twenty titles a second of sound", "/tag-flood.m3u8", 0, "Status: stopped", true,
@@ -111,6 +116,10 @@ TEST(TerminalRadio, HlsStreamsOfTagsEndWithAStatusAndBoundedMemory) {
             << run.out;
         EXPECT_EQ(run.out.find(c.unseen), std::string::npos) << "case: " << c.name << "\n"
                                                              << run.out;
+        // The player itself ended, no decoder left busy past the run.
+        EXPECT_EQ(run.out.find("took too long to end"), std::string::npos)
+            << "case: " << c.name << "\n"
+            << run.out;
         // No more memory than ordinary play, give or take (a decoder that read
         // such tags whole took over a gigabyte).
         EXPECT_LT(run.maxRssKb, ordinary.maxRssKb + 80 * 1024) << "case: " << c.name;

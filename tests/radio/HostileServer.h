@@ -10,11 +10,11 @@
 // after a one-second burst. Stations that send too much: a title storm (a new
 // title of 4 KiB sixteen times a second of stream), Ogg and FLAC files whose
 // title is 1 MiB and 10 MiB (made with ffmpeg at first use, in the build
-// tree), HLS streams whose segments carry a 10 MiB ID3 title, 50 MB PRIV
-// frames or 100,000 tiny ID3 tags, and one whose tags change twenty times a
-// second of sound. RawAnswerServer writes answers byte for byte as a test
-// gives them: status lines no HTTP library sends ("ICY 200 OK"), huge
-// headers, a compressed body, a redirect anywhere.
+// tree), HLS streams whose segments carry a 512 KiB or 10 MiB ID3 title, 50 MB
+// PRIV frames, a tag of 100,000 tiny frames or 100,000 tiny tags, and one whose
+// tags change twenty times a second of sound. RawAnswerServer writes answers byte for byte as a
+// test gives them: status lines no HTTP library sends ("ICY 200 OK"), huge headers, a compressed
+// body, a redirect anywhere.
 #pragma once
 
 #include <arpa/inet.h>
@@ -45,6 +45,7 @@ namespace aerolune::test {
 
 inline constexpr std::size_t kHugeOggTitleBytes = 1024 * 1024;
 inline constexpr std::size_t kHugeFlacTitleBytes = 10 * 1024 * 1024;
+inline constexpr std::size_t kLongHlsTitleBytes = 512 * 1024;
 
 // Fixtures with oversized comments: huge-title.ogg (a chained Ogg Vorbis
 // stream whose second chain's TITLE is kHugeOggTitleBytes of "a") and
@@ -230,6 +231,16 @@ class HostileServer {
         };
         hls("huge-id3-title", [] {
             return id3Tag({{"TIT2", "\x03Huge" + std::string(10 * 1024 * 1024, 'c')}});
+        });
+        // One the demuxer reads itself, cut after reading.
+        hls("long-id3-title", [] {
+            return id3Tag({{"TIT2", "\x03Huge" + std::string(kLongHlsTitleBytes - 4, 'c')}});
+        });
+        hls("many-frames", [] {  // one tag of 100,000 frames, each its own
+            std::vector<std::pair<std::string, std::string>> frames;
+            for (int i = 0; i < 100000; ++i)
+                frames.emplace_back("TXXX", "\x03k" + std::to_string(i) + std::string("\0v", 2));
+            return id3Tag(frames);
         });
         hls("huge-priv", [] {
             return id3Tag({{"TIT2", std::string("\x03Private Parts")},
