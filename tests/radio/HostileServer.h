@@ -82,10 +82,7 @@ inline const std::filesystem::path& hostileFixtureDir() {
             std::fprintf(stderr, "ffmpeg could not make the fixtures in %s\n", d.c_str());
             return d;
         }
-        std::error_code ec;
-        std::filesystem::rename(d, final, ec);
-        if (ec) std::filesystem::remove_all(d, ec);  // another process was first
-        return final;
+        return moveFixturesInPlace(d, final);
     }();
     return dir;
 }

@@ -18,18 +18,22 @@
 // a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
 // second one ends it at once (status 130). Whatever the stream does (a decoder
 // busy with a hostile stream may keep the player from ending), the run is
-// over kEndGraceMs after the first signal or after the run has ended.
+// over a second after the first signal, and ten seconds after the run ended
+// by itself.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -61,10 +65,14 @@ int g_signalPipe[2] = {-1, -1};
 int g_watchdogPipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_signalled = 0;
 
-// A run that was told to end (a signal, the end of the stream) is gone within
-// this, however busy the player is; a process of a large heap takes a while
-// to be torn down by the system after it.
-constexpr int kEndGraceMs = 1000;
+// A run that was told to end by a signal is gone within kSignalGraceMs,
+// however busy the player is (a process of a large heap takes a while to be
+// torn down by the system after it); one that ended by itself (the end of the
+// stream, a failure) within kEndGraceMs.
+constexpr int kSignalGraceMs = 1000;
+constexpr int kEndGraceMs = 10000;
+// What wakes the watchdog: a signal or the end of the run.
+constexpr char kWakeSignal = 'S', kWakeEnd = 'E';
 // What the watchdog ends the process with: set before it is woken.
 std::atomic<int> g_exitCode{0};
 
@@ -73,21 +81,35 @@ void onSignal(int) {
     if (g_signalled) _exit(130);
     g_signalled = 1;
     const int saved = errno;
-    const char byte = 1;
+    const char byte = kWakeSignal;
     [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
     if (g_watchdogPipe[1] >= 0) [[maybe_unused]]
         const ssize_t w = write(g_watchdogPipe[1], &byte, 1);
     errno = saved;
 }
 
-// Sleeps until the run is to end, then gives the clean end its grace and ends
-// the process when it is not over by then (it touches nothing exit()
-// destroys; every line printed is flushed already).
+// Sleeps until the run is to end, then gives the clean end its grace (the
+// shorter one once a signal came) and ends the process when it is not over by
+// then (it touches nothing exit() destroys; every line printed is flushed
+// already).
 void runWatchdog() {
-    char byte;
-    while (read(g_watchdogPipe[0], &byte, 1) < 0 && errno == EINTR) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::time_point::max();
+    for (;;) {
+        int wait = -1;
+        if (deadline != Clock::time_point::max())
+            wait = static_cast<int>(std::max<std::int64_t>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                       .count()));
+        pollfd p{g_watchdogPipe[0], POLLIN, 0};
+        const int n = poll(&p, 1, wait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the grace is over
+        char byte;
+        if (read(g_watchdogPipe[0], &byte, 1) != 1) continue;
+        const int grace = byte == kWakeSignal ? kSignalGraceMs : kEndGraceMs;
+        deadline = std::min(deadline, Clock::now() + std::chrono::milliseconds(grace));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEndGraceMs));
     static const char kText[] = "aerolune-radio: the player took too long to end; ending now\n";
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
     _exit(g_exitCode.load());
@@ -316,8 +338,7 @@ int main(int argc, char** argv) {
     if (view.exitCode) code = view.exitCode;
     // The player's end is bounded too.
     g_exitCode = code;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t woken = write(g_watchdogPipe[1], &byte, 1);
+    [[maybe_unused]] const ssize_t woken = write(g_watchdogPipe[1], &kWakeEnd, 1);
     audio->Stop();
     SetEngine(nullptr);
     audio.reset();
