@@ -336,6 +336,7 @@ void TForm1::loadDesktopState() {
 }
 
 void TForm1::saveDesktopState() {
+    if (m_desktop->history) m_desktop->history->Flush();  // the titles of the last seconds
     if (!m_desktop->recent.empty())
         Ini().WriteText(keys::kIniSection, keys::kIniLastStations, formatRecent(m_desktop->recent));
 }

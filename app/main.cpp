@@ -20,7 +20,7 @@
 #include "app/LogFormUnit.h"
 #include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
-#include "app/StartStation.h"
+#include "app/SingleInstance.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/TerminalSafeMessages.h"
@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
     overrides.service = options.service;
     InitConfig(overrides);
     SetDirectoryOverride(options.directory);
+    // One player per user and data folder: a running one takes this start's stations.
+    SingleInstance single(Config().GetValue(keys::kPathData), QDBusConnection::sessionBus(),
+                          qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    if (int code = 0; !StartsHere(single, args, options, code)) return code;
     try {
         LoadSettings();
     } catch (const std::exception& e) {
@@ -169,14 +173,12 @@ int main(int argc, char** argv) {
     // window is up; further ones are ignored.
     if (!options.stations.empty()) {
         QTimer::singleShot(0, &form1, [&form1, argument = options.stations.front()] {
-            const StartStation station = ResolveStartStation(argument);
-            if (station.error.empty())
-                form1.PlayStation(station.address);
-            else
-                platform::ShowMessage(station.error, platform::MsgButtons::Ok,
-                                      platform::MsgIcon::Error);
+            PlayStartArgument(form1, argument);
         });
     }
+    // A second start's command line: the window comes back (from the tray
+    // too) and plays its station.
+    single.Serve([&form1](const InstanceRequest& request) { OpenInWindow(form1, request); });
     // Measurements (bench/startup): play a station address once the window
     // is up, as a Play on the Radio tab would.
     if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {

@@ -633,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune läuft bereits; die Befehlszeile wurde an das laufende Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune läuft bereits, hat aber nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Es gibt keinen Sitzungsbus und kein XDG_RUNTIME_DIR: Ein anderes Aerolune dieses Benutzers läuft möglicherweise.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: nur für einen neuen Start; das laufende Aerolune behält seine eigenen Einstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>

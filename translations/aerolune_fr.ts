@@ -633,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune est déjà lancé ; la ligne de commande lui a été transmise.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune est déjà lancé mais n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Il n’y a ni bus de session ni XDG_RUNTIME_DIR : un autre Aerolune de cet utilisateur est peut-être lancé.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1 : seulement pour un nouveau démarrage ; l’Aerolune lancé garde les siens.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>

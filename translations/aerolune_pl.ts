@@ -633,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune już działa; wiersz poleceń został mu przekazany.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune już działa, ale nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Brak magistrali sesji i XDG_RUNTIME_DIR: może działać inny Aerolune tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: tylko dla nowego uruchomienia; działający Aerolune zachowuje własne.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>

@@ -633,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>O Aerolune já está em execução; a linha de comando foi passada a ele.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>O Aerolune já está em execução, mas não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Não há barramento de sessão nem XDG_RUNTIME_DIR: outro Aerolune deste usuário pode estar em execução.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: só para um novo início; o Aerolune em execução mantém os seus.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>

@@ -633,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune уже запущен; командная строка передана ему.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune уже запущен, но не ответил: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Нет ни сеансовой шины, ни XDG_RUNTIME_DIR: возможно, запущен другой Aerolune этого пользователя.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: только для нового запуска; запущенный Aerolune сохраняет свои.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
