@@ -27,7 +27,10 @@ real Icecast fed by ffmpeg (bench/radio/icecast.py; skipped without icecast2).
 --baseline BUILD adds that build's aerolune-radio (an older commit, say) to
 the same interleaved starts, with its own ratio, so that a change is measured
 against what it replaces on the same machine at the same moment.
-Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time.
+Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time;
+--output sound-server needs a sound server in the session, e.g. Debian's
+pulseaudio started as `pulseaudio -n -L module-null-sink
+-L module-native-protocol-unix --exit-idle-time=-1 --daemonize`.
 
 usage: bench/radio/compare.py [--build build] [--seconds 60] [--runs 5]
                               [--startup-only | --steady-only] [--baseline BUILD]
