@@ -397,7 +397,8 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     selectRow(form->RadioListView1, 0);
     form->PlayButtonClick();
     const std::string url = "http://127.0.0.1:9/jazz";
-    auto event = [&](unsigned code, std::vector<std::pair<const char*, std::string>> values = {}) {
+    auto event = [&](TVAudioEvent code,
+                     std::vector<std::pair<const char*, std::string>> values = {}) {
         TVArr record;
         for (const auto& [key, value] : values) record.SetValue(key, value);
         engine->Emit(code, values.empty() ? nullptr : &record);
