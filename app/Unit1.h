@@ -2,16 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// TForm1, the main window: three tabs (Radio, TV, Movie Trailers) with their
-// trees and lists, the bottom panel with Play/Stop, volume and the status
-// list, the menus and the tray icon.
+// TForm1, the main window: a shell of parts. It builds the tab widget from
+// the Radio tab (RadioTab) and two video tabs (VideoTab: TV, trailers), the
+// bottom panel (BottomPanel: status rows, Play/Stop, volume; the radio's
+// view) and the menus, and it owns the playback core (Playback: what plays
+// and every command) and the desktop shell (DesktopShell: tray, balloons,
+// MPRIS, history). The parts do not know the window; the window wires their
+// signals to the core. The widget fields and handlers below keep their old
+// names as thin forwards into the parts.
 //
 // Start-up: the main routine constructs the window (hidden), gives it its
 // backends and calls Init(); the first activation applies the tab options.
-// Everything runs on the UI thread; the radio engine's events reach the
-// handlers of RadioUnit through the engine on this thread.
+// Everything runs on the UI thread.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -19,6 +24,9 @@
 #include <vector>
 
 #include "app/AppSeams.h"
+#include "app/DesktopShell.h"
+#include "app/Playback.h"
+#include "app/WindowTexts.h"
 #include "app/desktop/DesktopNowPlaying.h"
 #include "radio/RadioUnit.h"
 
@@ -40,8 +48,11 @@ class QDBusConnection;
 
 namespace aerolune {
 
-class SongHistory;
+class BottomPanel;
+class RadioTab;
 class RecentlyPlayedWindow;
+class SongHistory;
+class VideoTab;
 
 class TLogForm;
 class TDumpForm;
@@ -49,7 +60,7 @@ class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
 
-class TForm1 final : public QMainWindow, public TrayBalloonTarget {
+class TForm1 final : public QMainWindow, public PlaybackSelection {
     Q_OBJECT
   public:
     TForm1();
@@ -64,16 +75,14 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     // One-time initialisation (catalogue, status rows, engine, check-in).
     void Init();
 
+    // The playback core: what plays, and every command.
+    Playback* Core() const { return m_playback.get(); }
+
     // Handlers.
     void FormActivate();
     void RadioListView1Init();
     void AudioInit();
     void InstallRadioHandlers();
-    // The reconnect option and the title code page (the station's own first).
-    void applyRadioOptions(TVArr* station);
-    // Plays a station address (a playlist or a stream) with the radio options
-    // and tells the desktop parts; `station` may be null (an address alone).
-    void playRadioAddress(const std::string& url, TVArr* station, const QString& name);
     void showMediaPanels();
     void spSkinPageControl1Change();
     void PlayButtonClick();
@@ -103,19 +112,17 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void ControlStationCaption(const std::string& text);
     void ControlSongCaption(const std::string& text);
 
-    // TrayBalloonTarget: an information balloon on the tray icon.
-    void ShowBalloon(const std::string& title, const std::string& text) override;
+    // An information balloon (a song's once per song).
+    void ShowBalloon(const std::string& title, const std::string& text);
 
     // Read-back for the status rows (value column) and the balloons shown.
     std::string StatusRowText(int row) const;
-    struct Balloon {
-        std::string title, text;
-    };
-    const std::vector<Balloon>& Balloons() const { return m_balloons; }
+    using Balloon = DesktopShell::Balloon;
+    const std::vector<Balloon>& Balloons() const;
     bool IsActivated() const { return Activated; }
-    RadioSearchBox* RadioSearch() const { return m_search.get(); }
+    RadioSearchBox* RadioSearch() const;
 
-    // ---- the desktop (Unit1Desktop.cpp) ----
+    // ---- the desktop (DesktopShell) ----
     // Media keys (MPRIS), song notifications and the sleep inhibit on the
     // given buses (system: nullptr for none). Without a bus the program runs
     // as before.
@@ -127,12 +134,15 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     RecentlyPlayedWindow* RecentlyPlayed();
     void RecentlyPlayedClick();
     // The stations played last (newest first): their ids and tree nodes.
-    struct RecentStation {
-        std::string id, node;
-    };
+    using RecentStation = aerolune::RecentStation;
     const std::vector<RecentStation>& RecentStations() const;
-    // Shows the station's node and row (false when it is gone); plays it.
-    bool SelectStation(const RecentStation& station);
+    // PlaybackSelection: the tab shown, its list, the Radio tab's stations.
+    Item SelectedItem() const override;
+    int RowCount() const override;
+    int CurrentRow() const override;
+    void SetCurrentRow(int row) override;
+    // Shows the station's node and row (false when it is gone).
+    bool SelectStation(const RecentStation& station) override;
     void PlayRecentStation(int index);
     // Shows the window again from the tray or minimised, raised and active,
     // maximised when it was.
@@ -197,6 +207,10 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QAction* RadioUserStationRemove1;
     // Made once the window's first frame is up (null before).
     QSystemTrayIcon* spTrayIcon1 = nullptr;
+    // The parts the controls above belong to.
+    RadioTab* RadioPart() const { return m_radioTab.get(); }
+    BottomPanel* Panel() const { return m_panel; }
+    DesktopShell* Shell() const { return m_shell; }
 
     // Fields other parts use.
     RadioEngine* Audio = nullptr;
@@ -215,61 +229,31 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct Desktop;
-    struct DesktopDeleter {
-        void operator()(Desktop* desktop) const;
-    };
-    void createDesktop();
-    // The window's size, position and maximised state in the settings file.
-    void restoreWindowPlacement();
-    void saveWindowPlacement();
     // Room beyond the smallest window goes to the trees and list columns.
     void shareExtraRoom();
-    void loadDesktopState();
-    void saveDesktopState();
-    // Feeds the radio engine's events into the desktop's "now playing" model.
-    void feedNowPlaying();
-    void nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name,
-                           const std::string& url);
-    void nowPlayingStopped();
-    // The playing station's logo in the Station row and on the desktop
-    // (nullptr: none shown).
-    void showStationLogo(TVArr* station);
-    // The TV player's status text ("Playing", "Stopped", "Media ended").
-    void nowPlayingVideoStatus(const std::string& status);
-    void nowPlayingVolume(int volume);
-    bool routeBalloon(const std::string& title, const std::string& text);
-    // True for a song not announced last since Play (and remembers it).
-    bool isNewSong(const std::string& title);
-    // The tray's own balloon, its texts shown literally.
-    void showTrayMessage(const std::string& title, const std::string& text);
-    // Keys of the lists and the status list's size; true when handled.
-    bool desktopEvent(QObject* watched, QEvent* event);
-    bool desktopKey(QObject* watched, QKeyEvent* event);
     // Places the log window from the main window's real position; repeated
     // while the window manager settles the main window after it first shows.
     void placeLogForm();
-    void showPendingBalloons();
-    void rebuildTrayStations();
-    std::unique_ptr<Desktop, DesktopDeleter> m_desktop;
-
-    QWidget* buildRadioTab();
-    QWidget* buildTelevisionTab();
-    QWidget* buildTrailersTab();
-    QWidget* buildBottomPanel();
     void buildMenus();
-    void buildTray();
+    void buildTabs();
+    void connectParts();
+    void connectPlayers();
+    void makeVideoHosts();
+    QTreeWidget* activeList() const;
     // What the first frame does not show, made just after it: the tray icon
     // and the search field's clear button (hidden while the field is empty).
     void finishAfterFirstFrame();
     bool m_firstFrameFinished = false;
-    QMenu* radioListMenu() const;
 
     Backends m_backends;
-    std::unique_ptr<RadioSearchBox> m_search;
+    std::unique_ptr<Playback> m_playback;
+    std::unique_ptr<RadioTab> m_radioTab;
+    std::unique_ptr<VideoTab> m_televisionTab;
+    std::unique_ptr<VideoTab> m_trailersTab;
+    BottomPanel* m_panel = nullptr;
+    DesktopShell* m_shell = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;
@@ -277,18 +261,10 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     TLogForm* m_logForm = nullptr;
     TDumpForm* m_dumpForm = nullptr;
     TLeaveFeedbackForm* m_feedbackForm = nullptr;
-    std::vector<Balloon> m_balloons;
+    QElapsedTimer m_placementClock;
     bool m_televisionPlayerPlaced = false;
     bool m_trailerBrowserPlaced = false;
 };
-
-// Texts the window shows.
-inline constexpr const char* kApplicationTitle = "Aerolune";
-// Shown in the user's language through ShownStatusText (app/StatusTexts.h).
-inline constexpr const char* kChooseText =
-    "Stopped. Please choose station/track from the list above.";
-inline constexpr const char* kVendorSite = "https://aerolune.app/";
-inline constexpr const char* kQuickTimeDownload = "https://aerolune.app/trailers/player.html";
 
 // The process-wide main window (set by the constructor).
 extern TForm1* Form1;

@@ -23,10 +23,6 @@ namespace aerolune {
 
 QTreeWidget* RadioTreeView1 = nullptr;
 QTreeWidget* RadioListView1 = nullptr;
-CaptionSetter StatusCaption;
-CaptionSetter StationCaption;
-CaptionSetter SongCaption;
-TrayBalloonTarget* TrayIcon = nullptr;
 
 TVArr* RadioStations = nullptr;
 TVArr* RadioStationIds = nullptr;
@@ -118,10 +114,6 @@ std::unique_ptr<TVArr> userStationsRecord() {
         record->SetChild(idKey(n), copyValues(*station));
     }
     return record;
-}
-
-void show(const CaptionSetter& setter, const std::string& text) {
-    if (setter) setter(text);
 }
 
 }  // namespace
@@ -375,10 +367,6 @@ void ResetRadioUnitForTests() {
     ForgetDamagedFilesForTests();
     RadioTreeView1 = nullptr;
     RadioListView1 = nullptr;
-    StatusCaption = nullptr;
-    StationCaption = nullptr;
-    SongCaption = nullptr;
-    TrayIcon = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
     StationRowIcon = nullptr;
@@ -387,27 +375,6 @@ void ResetRadioUnitForTests() {
     g_stations.reset();
     g_stationIds.reset();
     UserStationCounter = 0;
-}
-
-// ---- status presentation ---------------------------------------------------
-
-namespace {
-
-class CaptionView final : public TVRadioView {
-  public:
-    void ControlStatusCaption(const std::string& text) override { show(StatusCaption, text); }
-    void ControlStationCaption(const std::string& text) override { show(StationCaption, text); }
-    void ControlSongCaption(const std::string& text) override { show(SongCaption, text); }
-    void ShowSongBalloon(const std::string& title, const std::string& text) override {
-        if (TrayIcon) TrayIcon->ShowBalloon(title, text);
-    }
-};
-
-}  // namespace
-
-TVRadioView& WindowRadioView() {
-    static CaptionView view;
-    return view;
 }
 
 }  // namespace aerolune

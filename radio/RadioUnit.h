@@ -9,10 +9,10 @@
 // tree node, keeps the favorites and the user's own stations and writes both
 // user files at close.
 //
-// Status half: the eight engine event handlers. The engine delivers its
-// events on the UI thread (through the main window), so every function here
-// runs on the UI thread only. The references below are process-wide; the main
-// window sets them once at start-up before any of these functions runs.
+// Everything here runs on the UI thread only. The references below are
+// process-wide; the main window sets them once at start-up before any of
+// these functions runs. (The status rows are the window's: its bottom panel
+// is the view of TVRadioStatus.)
 #pragma once
 
 #include <QIcon>
@@ -33,21 +33,6 @@ namespace aerolune {
 // The radio tree and the station list.
 extern QTreeWidget* RadioTreeView1;
 extern QTreeWidget* RadioListView1;
-
-// Caption setters of the main window's status list.
-using CaptionSetter = std::function<void(const std::string&)>;
-extern CaptionSetter StatusCaption;
-extern CaptionSetter StationCaption;
-extern CaptionSetter SongCaption;
-
-// Target of the song balloon: the main window's tray icon.
-class TrayBalloonTarget {
-  public:
-    virtual ~TrayBalloonTarget() = default;
-    // Shows an information balloon (title and text are program texts).
-    virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
-};
-extern TrayBalloonTarget* TrayIcon;
 
 // ---- catalogue records ----------------------------------------------------
 
@@ -95,13 +80,7 @@ QTreeWidgetItem* SelectedRadioNode();
 // catalogues in one process).
 void ResetRadioUnitForTests();
 
-// ---- status presentation ---------------------------------------------------
-
-// The window's status rows and tray as the status presentation writes them:
-// the caption setters above and the tray target (each skipped while unset).
-TVRadioView& WindowRadioView();
-
-// Texts of the status presentation.
+// Texts of the catalogue commands.
 inline constexpr const char* kAlreadyInFavorites =
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", " Radio Station Already In Favorites!");
 
