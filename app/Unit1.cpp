@@ -42,6 +42,7 @@
 #include "app/SkinImages.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
+#include "app/TabSelection.h"
 #include "app/VideoTab.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowWidgets.h"
@@ -105,13 +106,6 @@ std::string secondsText(long long milliseconds) {
     return buffer;
 }
 
-TVArr* selectedRecord(QTreeWidget* list, QString* name = nullptr) {
-    const auto selected = list->selectedItems();
-    if (selected.isEmpty()) return nullptr;
-    if (name) *name = selected.first()->text(0);
-    return platform::RowRecord(selected.first());
-}
-
 }  // namespace
 
 TForm1::TForm1() {
@@ -127,9 +121,11 @@ TForm1::TForm1() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_playback = std::make_unique<Playback>(*this);
     buildMenus();
     buildTabs();
+    m_selection = std::make_unique<TabSelection>(spSkinPageControl1, *m_radioTab, *m_televisionTab,
+                                                 *m_trailersTab);
+    m_playback = std::make_unique<Playback>(*m_selection);
     m_shell = new DesktopShell(this, *m_playback);
     spTrayMenu = m_shell->TrayMenu;
     TrayPlay = m_shell->TrayPlay;
@@ -436,6 +432,7 @@ void TForm1::FormActivate() {
         activateWindow();
     }
     Activated = true;
+    m_selection->SetActivated();
     showMediaPanels();
     m_shell->WindowActivated();
 }
@@ -488,84 +485,7 @@ void TForm1::spSkinPageControl1Change() {
     }
 }
 
-// ---- what is selected (the playback core asks) -----------------------------------------
-
-QTreeWidget* TForm1::activeList() const {
-    QWidget* page = spSkinPageControl1->currentWidget();
-    if (page == Listen) return RadioListView1;
-    if (page == spSkinTabSheet2) return TelevisionSkinListView;
-    if (page == spSkinTabSheet1) return MovieTrailersListView;
-    return nullptr;
-}
-
-PlaybackSelection::Item TForm1::SelectedItem() const {
-    Item item;
-    QWidget* page = spSkinPageControl1->currentWidget();
-    if (!page) return item;
-    if (page == MovieTrailersSheet) {
-        item.source = Source::Trailer;
-        item.record = selectedRecord(MovieTrailersListView, &item.name);
-    } else if (page == TelevisionSheet) {
-        item.source = Source::Television;
-        item.record = selectedRecord(TelevisionSkinListView, &item.name);
-    } else if (page == RadioSheet) {
-        item.source = Source::Radio;
-        item.record = selectedRecord(RadioListView1, &item.name);
-        item.node = RadioTab::NodeKey(SelectedRadioNode());
-    }
-    return item;
-}
-
-int TForm1::RowCount() const {
-    QTreeWidget* list = activeList();
-    return list ? list->topLevelItemCount() : 0;
-}
-
-int TForm1::CurrentRow() const {
-    QTreeWidget* list = activeList();
-    const auto selected = list ? list->selectedItems() : QList<QTreeWidgetItem*>();
-    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
-}
-
-void TForm1::SetCurrentRow(int row) {
-    QTreeWidget* list = activeList();
-    if (!list || !list->topLevelItem(row)) return;
-    list->setCurrentItem(list->topLevelItem(row));
-    list->scrollToItem(list->topLevelItem(row));
-}
-
-bool TForm1::SelectStation(const RecentStation& station) {
-    const int radioIndex = spSkinPageControl1->indexOf(Listen);
-    if (radioIndex < 0 || !spSkinPageControl1->isTabVisible(radioIndex)) return false;
-    spSkinPageControl1->setCurrentWidget(Listen);
-    return m_radioTab->SelectStation(station);
-}
-
 // ---- play and stop: the playback core's commands ----------------------------------------
-
-void TForm1::PlayButtonClick() {
-    m_playback->PlaySelected();
-}
-
-void TForm1::StopButtonClick() {
-    m_playback->Stop();
-}
-
-void TForm1::PlayStation(const std::string& address) {
-    m_playback->PlayAddress(address);
-}
-
-void TForm1::PlayOrStop() {
-    m_playback->PlayOrStop();
-}
-
-void TForm1::PlayRecentStation(int index) {
-    m_playback->PlayRecent(index);
-}
-
-bool TForm1::IsPlaying() const {
-    return m_playback->IsPlaying();
-}
 
 void TForm1::spVolumeSlider1Change() {
     m_playback->SetVolume(spVolumeSlider1->value());
@@ -575,27 +495,7 @@ void TForm1::RadioListView1DblClick() {
     if (!RadioListView1->selectedItems().isEmpty()) PlayButtonClick();
 }
 
-void TForm1::TelevisionSkinListViewDblClick() {
-    PlayButtonClick();
-}
-
-void TForm1::MovieTrailersListViewDblClick() {
-    PlayButtonClick();
-}
-
 // ---- radio tab -------------------------------------------------------------------
-
-void TForm1::RadioTreeView1Change(QTreeWidgetItem* node) {
-    m_radioTab->NodeChosen(node);
-}
-
-void TForm1::RadioListViewPopupMenu1Popup() {
-    m_radioTab->UpdateListMenu();
-}
-
-void TForm1::AddNewStationButton1Click() {
-    AddNewStationCommand(this, [this] { PlayButtonClick(); });
-}
 
 void TForm1::RadioUserStationEdit1Click() {
     EditUserStationCommand(this);
@@ -605,41 +505,17 @@ void TForm1::RadioUserStationRemove1Click() {
     RemoveUserStationCommand();
 }
 
-RadioSearchBox* TForm1::RadioSearch() const {
-    return m_radioTab ? m_radioTab->Search() : nullptr;
+void TForm1::AddNewStationButton1Click() {
+    AddNewStationCommand(this, [this] { PlayButtonClick(); });
 }
 
 // ---- status rows and balloons -----------------------------------------------------
-
-void TForm1::ControlStatusCaption(const std::string& text) {
-    m_panel->ControlStatusCaption(text);
-}
-
-void TForm1::ControlStationCaption(const std::string& text) {
-    m_panel->ControlStationCaption(text);
-}
-
-void TForm1::ControlSongCaption(const std::string& text) {
-    m_panel->ControlSongCaption(text);
-}
-
-std::string TForm1::StatusRowText(int row) const {
-    return m_panel->StatusRowText(row);
-}
-
-void TForm1::CopyStatusRow(int row) {
-    m_panel->CopyStatusRow(row);
-}
 
 void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
     if (title == kSongBalloonTitle)
         m_playback->AnnounceSong(title, text);
     else
         m_shell->ShowBalloon(title, text);
-}
-
-const std::vector<TForm1::Balloon>& TForm1::Balloons() const {
-    return m_shell->Balloons();
 }
 
 // ---- the desktop ------------------------------------------------------------------
@@ -652,34 +528,6 @@ void TForm1::AttachDesktopBus(const QDBusConnection& session, const QDBusConnect
             connect(list, &QTreeWidget::itemSelectionChanged, mpris, &Mpris::Refresh);
         connect(spSkinPageControl1, &QTabWidget::currentChanged, mpris, &Mpris::Refresh);
     }
-}
-
-DesktopNowPlaying* TForm1::NowPlayingModel() const {
-    return m_playback->NowPlaying();
-}
-
-PlayerCommands* TForm1::Commands() const {
-    return m_playback.get();
-}
-
-SongHistory* TForm1::History() const {
-    return m_shell->History();
-}
-
-RecentlyPlayedWindow* TForm1::RecentlyPlayed() {
-    return m_shell->RecentlyPlayed();
-}
-
-void TForm1::RecentlyPlayedClick() {
-    m_shell->ShowRecentlyPlayed();
-}
-
-const std::vector<RecentStation>& TForm1::RecentStations() const {
-    return m_playback->RecentStations();
-}
-
-void TForm1::BringBack() {
-    aerolune::BringBack(this);
 }
 
 void TForm1::KeyboardShortcutsClick() {
@@ -725,10 +573,6 @@ void TForm1::spSkinPanel7Resize() {
     if (!player || !player->isVisible()) return;
     // One one-shot timer per resize; each deletes itself once it has fired.
     QTimer::singleShot(kPlayerRepositionDelayMs, this, &TForm1::OnTimeEvent);
-}
-
-void TForm1::OnTimeEvent() {
-    if (m_television) m_television->UpdatePosition();
 }
 
 void TForm1::WindowsMediaPlayer1PlayStateChange() {

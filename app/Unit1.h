@@ -24,8 +24,11 @@
 #include <vector>
 
 #include "app/AppSeams.h"
+#include "app/BottomPanel.h"
 #include "app/DesktopShell.h"
 #include "app/Playback.h"
+#include "app/RadioTab.h"
+#include "app/TabSelection.h"
 #include "app/WindowTexts.h"
 #include "app/desktop/DesktopNowPlaying.h"
 #include "radio/RadioUnit.h"
@@ -52,6 +55,7 @@ class BottomPanel;
 class RadioTab;
 class RecentlyPlayedWindow;
 class SongHistory;
+class TabSelection;
 class VideoTab;
 
 class TLogForm;
@@ -60,7 +64,7 @@ class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
 
-class TForm1 final : public QMainWindow, public PlaybackSelection {
+class TForm1 final : public QMainWindow {
     Q_OBJECT
   public:
     TForm1();
@@ -85,15 +89,15 @@ class TForm1 final : public QMainWindow, public PlaybackSelection {
     void InstallRadioHandlers();
     void showMediaPanels();
     void spSkinPageControl1Change();
-    void PlayButtonClick();
-    void StopButtonClick();
+    void PlayButtonClick() { m_playback->PlaySelected(); }
+    void StopButtonClick() { m_playback->Stop(); }
     // Plays a radio address given from outside the window (the command line).
-    void PlayStation(const std::string& address);
+    void PlayStation(const std::string& address) { m_playback->PlayAddress(address); }
     void RadioListView1DblClick();
-    void TelevisionSkinListViewDblClick();
-    void MovieTrailersListViewDblClick();
-    void RadioTreeView1Change(QTreeWidgetItem* node);
-    void RadioListViewPopupMenu1Popup();
+    void TelevisionSkinListViewDblClick() { PlayButtonClick(); }
+    void MovieTrailersListViewDblClick() { PlayButtonClick(); }
+    void RadioTreeView1Change(QTreeWidgetItem* node) { m_radioTab->NodeChosen(node); }
+    void RadioListViewPopupMenu1Popup() { m_radioTab->UpdateListMenu(); }
     void AddNewStationButton1Click();
     void RadioUserStationEdit1Click();
     void RadioUserStationRemove1Click();
@@ -102,60 +106,59 @@ class TForm1 final : public QMainWindow, public PlaybackSelection {
     void CorvantaLabelClick();
     void spSkinButton1Click();
     void spSkinPanel7Resize();
-    void OnTimeEvent();
+    void OnTimeEvent() {
+        if (m_television) m_television->UpdatePosition();
+    }
     void spSkinPanel10Resize();
     void WindowsMediaPlayer1PlayStateChange();
     void WindowsMediaPlayer1Error();
     void FormKeyDown();
 
-    void ControlStatusCaption(const std::string& text);
-    void ControlStationCaption(const std::string& text);
-    void ControlSongCaption(const std::string& text);
+    void ControlStatusCaption(const std::string& text) { m_panel->ControlStatusCaption(text); }
+    void ControlStationCaption(const std::string& text) { m_panel->ControlStationCaption(text); }
+    void ControlSongCaption(const std::string& text) { m_panel->ControlSongCaption(text); }
 
     // An information balloon (a song's once per song).
     void ShowBalloon(const std::string& title, const std::string& text);
 
     // Read-back for the status rows (value column) and the balloons shown.
-    std::string StatusRowText(int row) const;
+    std::string StatusRowText(int row) const { return m_panel->StatusRowText(row); }
     using Balloon = DesktopShell::Balloon;
-    const std::vector<Balloon>& Balloons() const;
+    const std::vector<Balloon>& Balloons() const { return m_shell->Balloons(); }
     bool IsActivated() const { return Activated; }
-    RadioSearchBox* RadioSearch() const;
+    RadioSearchBox* RadioSearch() const { return m_radioTab ? m_radioTab->Search() : nullptr; }
 
     // ---- the desktop (DesktopShell) ----
     // Media keys (MPRIS), song notifications and the sleep inhibit on the
     // given buses (system: nullptr for none). Without a bus the program runs
     // as before.
     void AttachDesktopBus(const QDBusConnection& session, const QDBusConnection* system);
-    DesktopNowPlaying* NowPlayingModel() const;
-    PlayerCommands* Commands() const;
-    SongHistory* History() const;
+    DesktopNowPlaying* NowPlayingModel() const { return m_playback->NowPlaying(); }
+    PlayerCommands* Commands() const { return m_playback.get(); }
+    SongHistory* History() const { return m_shell->History(); }
     // The "Recently Played" window (created on first use).
-    RecentlyPlayedWindow* RecentlyPlayed();
-    void RecentlyPlayedClick();
+    RecentlyPlayedWindow* RecentlyPlayed() { return m_shell->RecentlyPlayed(); }
+    void RecentlyPlayedClick() { m_shell->ShowRecentlyPlayed(); }
     // The stations played last (newest first): their ids and tree nodes.
     using RecentStation = aerolune::RecentStation;
-    const std::vector<RecentStation>& RecentStations() const;
-    // PlaybackSelection: the tab shown, its list, the Radio tab's stations.
-    Item SelectedItem() const override;
-    int RowCount() const override;
-    int CurrentRow() const override;
-    void SetCurrentRow(int row) override;
+    const std::vector<RecentStation>& RecentStations() const {
+        return m_playback->RecentStations();
+    }
     // Shows the station's node and row (false when it is gone).
-    bool SelectStation(const RecentStation& station) override;
-    void PlayRecentStation(int index);
+    bool SelectStation(const RecentStation& station) { return m_selection->SelectStation(station); }
+    void PlayRecentStation(int index) { m_playback->PlayRecent(index); }
     // Shows the window again from the tray or minimised, raised and active,
     // maximised when it was.
-    void BringBack();
+    void BringBack() { aerolune::BringBack(this); }
     // Something plays or is being connected (Space then stops it).
-    bool IsPlaying() const;
+    bool IsPlaying() const { return m_playback->IsPlaying(); }
     // Space in a list or tree: stops what plays, else plays the selection.
-    void PlayOrStop();
+    void PlayOrStop() { m_playback->PlayOrStop(); }
     // The "Keyboard Shortcuts" window (F1).
     void KeyboardShortcutsClick();
     QAction* MainMenuKeyboardShortcuts = nullptr;
     // Copies the value of a status row (0 Status, 1 Station, 2 Song).
-    void CopyStatusRow(int row);
+    void CopyStatusRow(int row) { m_panel->CopyStatusRow(row); }
     QAction* MainMenuRecentlyPlayed = nullptr;
     QMenu* spTrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
@@ -241,17 +244,17 @@ class TForm1 final : public QMainWindow, public PlaybackSelection {
     void connectParts();
     void connectPlayers();
     void makeVideoHosts();
-    QTreeWidget* activeList() const;
     // What the first frame does not show, made just after it: the tray icon
     // and the search field's clear button (hidden while the field is empty).
     void finishAfterFirstFrame();
     bool m_firstFrameFinished = false;
 
     Backends m_backends;
-    std::unique_ptr<Playback> m_playback;
     std::unique_ptr<RadioTab> m_radioTab;
     std::unique_ptr<VideoTab> m_televisionTab;
     std::unique_ptr<VideoTab> m_trailersTab;
+    std::unique_ptr<TabSelection> m_selection;
+    std::unique_ptr<Playback> m_playback;
     BottomPanel* m_panel = nullptr;
     DesktopShell* m_shell = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine

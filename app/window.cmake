@@ -24,6 +24,7 @@ add_library(aerolune_app STATIC
   ${_app}/StationLogoIcons.cpp ${_app}/StationLogoIcons.h
   ${_app}/TerminalSafeMessages.cpp ${_app}/TerminalSafeMessages.h
   ${_app}/StatusTexts.cpp ${_app}/StatusTexts.h
+  ${_app}/TabSelection.cpp ${_app}/TabSelection.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
   ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
