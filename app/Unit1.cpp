@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/AccessibleViews.h"
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
 #include "app/KeyboardShortcuts.h"
@@ -121,6 +122,7 @@ TForm1::TForm1() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+    AnnounceFocusFirst();
     buildMenus();
     buildTabs();
     m_selection = std::make_unique<TabSelection>(spSkinPageControl1, *m_radioTab, *m_televisionTab,
@@ -174,6 +176,7 @@ void TForm1::buildTabs() {
     spSkinPageControl1->setDocumentMode(false);
     spSkinPageControl1->setUsesScrollButtons(false);
     spSkinPageControl1->setAccessibleName(tr("Sections"));
+    PlainTabPages(spSkinPageControl1);
 
     m_radioTab = std::make_unique<RadioTab>(this);
     RadioTab& radio = *m_radioTab;
