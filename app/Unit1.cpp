@@ -151,19 +151,33 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildMenus() {
-    spSkinMainMenuBar1 = menuBar();
-    spSkinMainMenuBar1->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    MainMenuOptions = spSkinMainMenuBar1->addAction(tr("Options"));
+    // The actions belong to the window, so that the bar can be made again
+    // (UseNativeMenuBar) without them.
+    MainMenuOptions = new QAction(tr("Options"), this);
     MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
-    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(tr("Recently Played"));
+    MainMenuRecentlyPlayed = new QAction(tr("Recently Played"), this);
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
-    MainMenuKeyboardShortcuts = spSkinMainMenuBar1->addAction(tr("Keyboard Shortcuts"));
+    MainMenuKeyboardShortcuts = new QAction(tr("Keyboard Shortcuts"), this);
     MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
     MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
     MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
     connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
+    makeMenuBar();
+}
+
+void TForm1::makeMenuBar() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
+    bar->addActions({MainMenuOptions, MainMenuRecentlyPlayed, MainMenuKeyboardShortcuts});
+    setMenuBar(bar);  // the one made before goes
+    spSkinMainMenuBar1 = bar;
+}
+
+void TForm1::UseNativeMenuBar() {
+    if (spSkinMainMenuBar1->isNativeMenuBar()) return;
+    makeMenuBar();
 }
 
 void TForm1::buildTabs() {
