@@ -118,7 +118,7 @@ TEST_F(JourneyTest, TabIntoTheListThenSpacePlaysTheFirstStation) {
         TVArr fields;
         fields.SetValue("stationName", name);
         fields.SetValue("streamUrl", server.url("/stream"));
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
     selectNodeAt(1);
     form->show();
