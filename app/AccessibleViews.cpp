@@ -165,8 +165,19 @@ class ItemListInterface final : public QAccessibleWidget, public QAccessibleTabl
         return true;
     }
     bool unselectColumn(int) override { return false; }
-    // Rows are looked up afresh on each question; a stale row answers invalid.
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    // Rows are looked up afresh on each question; the interfaces of rows
+    // that went are let go.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {
+        for (auto it = m_rows.begin(); it != m_rows.end();) {
+            QAccessibleInterface* row = QAccessible::accessibleInterface(it.value());
+            if (row && row->isValid()) {
+                ++it;
+                continue;
+            }
+            if (row) QAccessible::deleteAccessibleInterface(it.value());
+            it = m_rows.erase(it);
+        }
+    }
 
   private:
     mutable QHash<QTreeWidgetItem*, QAccessible::Id> m_rows;
