@@ -49,6 +49,7 @@
 #include "app/WindowPlacement.h"
 #include "app/WindowWidgets.h"
 #include "app/desktop/Mpris.h"
+#include "app/desktop/SongHistory.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -635,6 +636,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         SaveSettings();
         SaveDirectorySettings();
         m_playback->SaveRecentStations();
+        if (SongHistory* history = m_shell->History())
+            history->Flush();  // the last seconds' titles
         SaveWindowPlacement(this);
         settings.Commit();
     } catch (const std::exception& e) {
