@@ -635,6 +635,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
+        m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         if (SongHistory* history = m_shell->History())
             history->Flush();  // the last seconds' titles

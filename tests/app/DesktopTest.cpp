@@ -92,14 +92,16 @@ TEST_F(DesktopTest, HistoryKeepsEachNewTitleWithItsStationAcrossARestart) {
     manager.Key = std::string(kUserKeyCode);
     EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 1);
     EXPECT_TRUE(form->History()->Pending());
-    EXPECT_TRUE(form->History()->Flush());
+    // The window's close writes it (not only the history's end with the window).
+    form->close();
+    EXPECT_FALSE(form->History()->Pending());
     EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 2);
     const QStringList files =
         QDir(QString::fromStdString(folder() + "data")).entryList(QDir::Files);
     for (const QString& f : files)
         EXPECT_TRUE(f.endsWith(QLatin1String(".dat"))) << "left behind: " << f.toStdString();
 
-    closeProgram();
+    form.reset();
     startProgram();
     EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
     EXPECT_EQ(form->History()->Entries()[1].station.toStdString(), station);
