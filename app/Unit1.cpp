@@ -49,7 +49,6 @@
 #include "app/WindowPlacement.h"
 #include "app/WindowWidgets.h"
 #include "app/desktop/Mpris.h"
-#include "app/desktop/SongHistory.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -637,8 +636,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         SaveDirectorySettings();
         m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
-        if (SongHistory* history = m_shell->History())
-            history->Flush();  // the last seconds' titles
         SaveWindowPlacement(this);
         settings.Commit();
     } catch (const std::exception& e) {
