@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,6 +83,7 @@ constexpr int kTrailerNameWidth = 350;
 constexpr int kPlayerRepositionDelayMs = 100;
 // The latest moment for what is made after the first frame.
 constexpr int kFirstFrameFallbackMs = 1000;
+constexpr int kReleaseFreedMemoryMs = 1000;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
@@ -324,6 +326,9 @@ void TForm1::finishAfterFirstFrame() {
     // The tray asks the session bus for a status notifier host first.
     m_shell->ShowTrayIcon();
     spTrayIcon1 = m_shell->TrayIcon();
+    // What building the window and its catalogues freed goes back to the
+    // system once start-up has settled (about 0.8 MB of an idle window).
+    QTimer::singleShot(kReleaseFreedMemoryMs, this, [] { ::malloc_trim(0); });
 }
 
 void TForm1::SetBackends(Backends backends) {
