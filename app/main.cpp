@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
@@ -79,14 +80,10 @@ class FirstFrameProbe final : public QObject {
     bool m_done = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The answer to --help, --version or a wrong argument: the exit code, or
+// nothing when the program is to run.
+std::optional<int> answerWithoutWindow(const aerolune::CommandLine& options) {
     using namespace aerolune;
-    StartupClock();
-
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const CommandLine options = ParseCommandLine(args);
     if (!options.error.empty()) {
         // The error names the argument, which came from outside (a file manager).
         std::fprintf(stderr, "aerolune: %s\n%s", TerminalSafe(options.error).c_str(),
@@ -101,13 +98,12 @@ int main(int argc, char** argv) {
         std::fputs(VersionText("aerolune").c_str(), stdout);
         return 0;
     }
+    return std::nullopt;
+}
 
-    // Qt's messages (a web page's console among them) reach stderr safely.
-    InstallTerminalSafeMessages();
-    // What the browser engine of the trailer tab needs before the application
-    // object; the engine itself is loaded with the video module, on first use.
-    PrepareVideoModule();
-    QApplication app(argc, argv);
+// The application's names and the number format the libraries need.
+void nameApplication() {
+    using namespace aerolune;
     InstallTranslations();
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // No display name: the platform would append it to every window title
@@ -117,21 +113,23 @@ int main(int argc, char** argv) {
     // The audio and video libraries need C number formatting.
     std::setlocale(LC_NUMERIC, "C");
     platform::SetApplicationTitle(kApplicationTitle);
-    QtMessageBoxHandler qtBoxes;
-    if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
+}
 
-    // Unit initialisations: the store, the settings. (The browser's
-    // context-menu hook comes with the trailer page, in the video module.)
+// Unit initialisations: the store. (The browser's context-menu hook comes
+// with the trailer page, in the video module.)
+void loadConfiguration(const aerolune::CommandLine& options) {
+    using namespace aerolune;
     InstallBuiltinResources();
     ConfigOverrides overrides;
     overrides.development = options.development;
     overrides.service = options.service;
     InitConfig(overrides);
     SetDirectoryOverride(options.directory);
-    // One player per user and data folder: a running one takes this start's stations.
-    SingleInstance single(Config().GetValue(keys::kPathData), QDBusConnection::sessionBus(),
-                          qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
-    if (int code = 0; !StartsHere(single, args, options, code)) return code;
+}
+
+// The settings file; a failure is said and the defaults are used.
+void loadSettings() {
+    using namespace aerolune;
     try {
         LoadSettings();
     } catch (const std::exception& e) {
@@ -141,6 +139,62 @@ int main(int argc, char** argv) {
                 "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
+}
+
+// What runs once the window is up: a station from the command line, and the
+// measurements' station and tab.
+void scheduleStartActions(aerolune::TForm1& form1, const aerolune::CommandLine& options,
+                          aerolune::SingleInstance& single) {
+    using namespace aerolune;
+    // A station given on the command line (or by a file manager) plays once the
+    // window is up; further ones are ignored.
+    if (!options.stations.empty()) {
+        QTimer::singleShot(0, &form1, [&form1, argument = options.stations.front()] {
+            PlayStartArgument(form1, argument);
+        });
+    }
+    // A second start's command line: the window comes back (from the tray
+    // too) and plays its station.
+    single.Serve([&form1](const InstanceRequest& request) { OpenInWindow(form1, request); });
+    // Measurements (bench/startup): play a station address once the window
+    // is up, as a Play on the Radio tab would.
+    if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
+        QTimer::singleShot(0, &form1,
+                           [&form1, station = std::string(url)] { form1.PlayStation(station); });
+    }
+    // Measurements (bench/startup): open a tab (its index) once the window is up.
+    if (const char* tab = std::getenv("AEROLUNE_BENCH_TAB"); tab && *tab) {
+        QTimer::singleShot(0, &form1, [&form1, index = std::atoi(tab)] {
+            form1.spSkinPageControl1->setCurrentIndex(index);
+        });
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace aerolune;
+    StartupClock();
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLine options = ParseCommandLine(args);
+    if (const auto exitCode = answerWithoutWindow(options)) return *exitCode;
+
+    // Qt's messages (a web page's console among them) reach stderr safely.
+    InstallTerminalSafeMessages();
+    // What the browser engine of the trailer tab needs before the application
+    // object; the engine itself is loaded with the video module, on first use.
+    PrepareVideoModule();
+    QApplication app(argc, argv);
+    nameApplication();
+    QtMessageBoxHandler qtBoxes;
+    if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
+    loadConfiguration(options);
+    // One player per user and data folder: a running one takes this start's stations.
+    SingleInstance single(Config().GetValue(keys::kPathData), QDBusConnection::sessionBus(),
+                          qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    if (int code = 0; !StartsHere(single, args, options, code)) return code;
+    loadSettings();
 
     // The windows, main window first.
     TForm1 form1;
@@ -169,27 +223,6 @@ int main(int argc, char** argv) {
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());
-    // A station given on the command line (or by a file manager) plays once the
-    // window is up; further ones are ignored.
-    if (!options.stations.empty()) {
-        QTimer::singleShot(0, &form1, [&form1, argument = options.stations.front()] {
-            PlayStartArgument(form1, argument);
-        });
-    }
-    // A second start's command line: the window comes back (from the tray
-    // too) and plays its station.
-    single.Serve([&form1](const InstanceRequest& request) { OpenInWindow(form1, request); });
-    // Measurements (bench/startup): play a station address once the window
-    // is up, as a Play on the Radio tab would.
-    if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
-        QTimer::singleShot(0, &form1,
-                           [&form1, station = std::string(url)] { form1.PlayStation(station); });
-    }
-    // Measurements (bench/startup): open a tab (its index) once the window is up.
-    if (const char* tab = std::getenv("AEROLUNE_BENCH_TAB"); tab && *tab) {
-        QTimer::singleShot(0, &form1, [&form1, index = std::atoi(tab)] {
-            form1.spSkinPageControl1->setCurrentIndex(index);
-        });
-    }
+    scheduleStartActions(form1, options, single);
     return app.exec();
 }

@@ -47,7 +47,7 @@ class FakeRadioEngine final : public RadioEngine {
     void SetReconnect(bool on) override { reconnect = on; }
     bool Reconnecting() const override { return reconnecting; }
     // Delivers an engine event to the listeners, as the engine's dispatcher does.
-    void Emit(unsigned code, TVArr* record = nullptr) { listeners.Notify(code, record); }
+    void Emit(TVAudioEvent code, TVArr* record = nullptr) { listeners.Notify(code, record); }
     void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
     void PlayPlaylistUrl(const std::string& url) override {
         calls.push_back("PlayPlaylistUrl " + url);

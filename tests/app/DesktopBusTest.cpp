@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QThread>
 #include <QUrl>
@@ -30,6 +31,8 @@
 #include "AppTestSupport.h"
 #include "PrivateBus.h"
 #include "app/Backends.h"
+#include "app/DesktopShell.h"
+#include "app/Playback.h"
 #include "app/RadioSearchBox.h"
 #include "app/SkinImages.h"
 #include "app/StationLogoIcons.h"
@@ -178,7 +181,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         fields.SetValue("stationName", name);
         fields.SetValue("streamUrl",
                         server.url(std::string("/stream?") + (name[9] == 'O' ? "one" : "two")));
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
     selectNodeAt(1);
     selectRow(form->RadioListView1, 0);
@@ -397,7 +400,8 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     selectRow(form->RadioListView1, 0);
     form->PlayButtonClick();
     const std::string url = "http://127.0.0.1:9/jazz";
-    auto event = [&](unsigned code, std::vector<std::pair<const char*, std::string>> values = {}) {
+    auto event = [&](TVAudioEvent code,
+                     std::vector<std::pair<const char*, std::string>> values = {}) {
         TVArr record;
         for (const auto& [key, value] : values) record.SetValue(key, value);
         engine->Emit(code, values.empty() ? nullptr : &record);
@@ -442,6 +446,114 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
 
     event(kEventStopped);
     EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
+}
+
+// One radio station selected, as a tab would have it.
+class OneStation final : public PlaybackSelection {
+  public:
+    explicit OneStation(TVArr* station) : m_station(station) {}
+    Item SelectedItem() const override {
+        return {Source::Radio, m_station, QStringLiteral("Selected Jazz"), "Jazz"};
+    }
+    int RowCount() const override { return 1; }
+    int CurrentRow() const override { return 0; }
+    void SetCurrentRow(int) override {}
+    bool SelectStation(const RecentStation&) override { return true; }
+
+  private:
+    TVArr* m_station;
+};
+
+// The status presentation's song balloon goes to the core, as the window's
+// bottom panel sends it.
+class SongsToCore final : public TVRadioView {
+  public:
+    explicit SongsToCore(Playback& core) : m_core(core) {}
+    void ControlStatusCaption(const std::string&) override {}
+    void ControlStationCaption(const std::string&) override {}
+    void ControlSongCaption(const std::string&) override {}
+    void ShowSongBalloon(const std::string& title, const std::string& text) override {
+        m_core.AnnounceSong(title, text);
+    }
+
+  private:
+    Playback& m_core;
+};
+
+// The playback core alone, driven by a fake engine and no window: MPRIS,
+// the tray's station list, the song notification and the song history all
+// take what plays from it.
+TEST_F(DesktopBusTest, TheDesktopFollowsThePlaybackCore) {
+    ConfigOverrides overrides;
+    overrides.development = true;
+    overrides.exeFolder = folder();
+    InitConfig(overrides);
+    LoadSettings();
+    BuildRadioCatalogue(nullptr);
+    ASSERT_NE(RadioStations, nullptr);
+    ASSERT_GT(RadioStations->ChildCount(), 0);
+    TVArr* station = RadioStations->ChildAt(0);
+    const std::string url = station->GetValue("url");
+
+    OneStation selection(station);
+    FakeRadioEngine radio;
+    QWidget window;
+    Playback core(selection);
+    core.SetPlayers(&radio, nullptr, nullptr);
+    SongsToCore view(core);
+    TVRadioStatus status(view);
+    status.ShowSongInTray = [] { return true; };
+    radio.AddListener(status.Listener());
+    DesktopShell shell(&window, core);
+    shell.AttachBus(*app, nullptr);
+    shell.LoadHistory();
+    shell.WindowActivated();
+    ASSERT_NE(shell.History(), nullptr);
+
+    core.PlaySelected();
+    ASSERT_FALSE(radio.calls.empty());
+    EXPECT_EQ(radio.calls.back(),
+              (url.find("m3u") != std::string::npos || url.find("pls") != std::string::npos
+                   ? "PlayPlaylistUrl "
+                   : "PlayUrl ") +
+                  url);
+    // The tray offers the station played, under its catalogue name.
+    QAction* trayStation = nullptr;
+    for (QAction* a : shell.TrayMenu->actions())
+        if (a->objectName() == QStringLiteral("TrayStation0")) trayStation = a;
+    ASSERT_NE(trayStation, nullptr);
+    EXPECT_EQ(trayStation->text().toStdString(), station->GetValue("station"));
+
+    TVArr connecting, title;
+    connecting.SetValue("url", url);
+    title.SetValue("title", "Someone - Something");
+    radio.Emit(kEventConnecting, &connecting);
+    radio.Emit(kEventPlaying);
+    radio.Emit(kEventTitle, &title);
+    QApplication::processEvents();
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Playing");
+    EXPECT_EQ(metadataOf({{QStringLiteral("Metadata"), property("Metadata")}})
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              "Something");
+    ASSERT_EQ(shell.History()->Entries().size(), 1u);
+    EXPECT_EQ(shell.History()->Entries().front().title, QStringLiteral("Someone - Something"));
+    EXPECT_EQ(shell.History()->Entries().front().station, QStringLiteral("Selected Jazz"));
+    // The song balloon waits for the window's first showing, then goes to the
+    // notification server, naming the station.
+    ASSERT_TRUE(WaitFor([&] { return !notifications.calls.empty(); }));
+    EXPECT_EQ(notifications.calls.back().body,
+              QStringLiteral("Someone - Something\nSelected Jazz"));
+    // A title sent again is no new song.
+    radio.Emit(kEventTitle, &title);
+    QApplication::processEvents();
+    EXPECT_EQ(notifications.calls.size(), 1u);
+    EXPECT_EQ(shell.History()->Entries().size(), 1u);
+
+    core.Stop();
+    EXPECT_EQ(radio.calls.back(), "Stop");
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
+    EXPECT_FALSE(core.IsPlaying());
 }
 
 }  // namespace aerolune::test
