@@ -234,7 +234,9 @@ ItemList::ItemList(QWidget* parent) : QTreeWidget(parent) {
 }
 
 // Qt's tree view numbers its accessibility events by cell over all columns
-// and the header; the list's interface numbers rows.
+// and the header; the list's interface numbers rows. Beyond those events the
+// tree view's handlers only repaint for allColumnsShowFocus, which the lists
+// do not use, so the item view's own handlers are called directly.
 void ItemList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
     if (QAccessible::isActive() && current.isValid() && hasFocus())
