@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/AccessibleViews.h"
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
 #include "app/KeyboardShortcuts.h"
@@ -81,6 +83,7 @@ constexpr int kTrailerNameWidth = 350;
 constexpr int kPlayerRepositionDelayMs = 100;
 // The latest moment for what is made after the first frame.
 constexpr int kFirstFrameFallbackMs = 1000;
+constexpr int kReleaseFreedMemoryMs = 1000;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
@@ -122,6 +125,7 @@ TForm1::TForm1() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+    AnnounceFocusFirst();
     buildMenus();
     buildTabs();
     m_selection = std::make_unique<TabSelection>(spSkinPageControl1, *m_radioTab, *m_televisionTab,
@@ -150,19 +154,33 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildMenus() {
-    spSkinMainMenuBar1 = menuBar();
-    spSkinMainMenuBar1->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    MainMenuOptions = spSkinMainMenuBar1->addAction(tr("Options"));
+    // The actions belong to the window, so that the bar can be made again
+    // (UseNativeMenuBar) without them.
+    MainMenuOptions = new QAction(tr("Options"), this);
     MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
-    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(tr("Recently Played"));
+    MainMenuRecentlyPlayed = new QAction(tr("Recently Played"), this);
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
-    MainMenuKeyboardShortcuts = spSkinMainMenuBar1->addAction(tr("Keyboard Shortcuts"));
+    MainMenuKeyboardShortcuts = new QAction(tr("Keyboard Shortcuts"), this);
     MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
     MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
     MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
     connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
+    makeMenuBar();
+}
+
+void TForm1::makeMenuBar() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
+    bar->addActions({MainMenuOptions, MainMenuRecentlyPlayed, MainMenuKeyboardShortcuts});
+    setMenuBar(bar);  // the one made before goes
+    spSkinMainMenuBar1 = bar;
+}
+
+void TForm1::UseNativeMenuBar() {
+    if (spSkinMainMenuBar1->isNativeMenuBar()) return;
+    makeMenuBar();
 }
 
 void TForm1::buildTabs() {
@@ -175,6 +193,7 @@ void TForm1::buildTabs() {
     spSkinPageControl1->setDocumentMode(false);
     spSkinPageControl1->setUsesScrollButtons(false);
     spSkinPageControl1->setAccessibleName(tr("Sections"));
+    PlainTabPages(spSkinPageControl1);
 
     m_radioTab = std::make_unique<RadioTab>(this);
     RadioTab& radio = *m_radioTab;
@@ -307,6 +326,9 @@ void TForm1::finishAfterFirstFrame() {
     // The tray asks the session bus for a status notifier host first.
     m_shell->ShowTrayIcon();
     spTrayIcon1 = m_shell->TrayIcon();
+    // What building the window and its catalogues freed goes back to the
+    // system once start-up has settled (about 0.8 MB of an idle window).
+    QTimer::singleShot(kReleaseFreedMemoryMs, this, [] { ::malloc_trim(0); });
 }
 
 void TForm1::SetBackends(Backends backends) {

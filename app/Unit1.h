@@ -78,6 +78,9 @@ class TForm1 final : public QMainWindow {
 
     // One-time initialisation (catalogue, status rows, engine, check-in).
     void Init();
+    // Makes the menu bar again, as the desktop's global menu where there is
+    // one (for a start that built the window without asking, see main).
+    void UseNativeMenuBar();
 
     // The playback core: what plays, and every command.
     Playback* Core() const { return m_playback.get(); }
@@ -240,6 +243,7 @@ class TForm1 final : public QMainWindow {
     // while the window manager settles the main window after it first shows.
     void placeLogForm();
     void buildMenus();
+    void makeMenuBar();
     void buildTabs();
     void connectParts();
     void connectPlayers();
