@@ -16,6 +16,7 @@
 
 #include "app/Playback.h"
 #include "app/SkinImages.h"
+#include "app/SleepMenu.h"
 #include "app/WindowTexts.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/Notifier.h"
@@ -68,6 +69,10 @@ void DesktopShell::buildTrayMenu() {
     TrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
     TrayPlay = TrayMenu->addAction(WindowText::tr("Play"));
     TrayStop = TrayMenu->addAction(WindowText::tr("Stop"));
+    TraySleep = new SleepMenu(m_playback, m_window);
+    TraySleep->setObjectName(QStringLiteral("TraySleep"));
+    TrayMenu->addMenu(TraySleep);
+    connect(&m_playback, &Playback::sleepTimerChanged, this, &DesktopShell::showToolTip);
     m_trayStationsEnd = TrayMenu->addSeparator();
     TrayRecentlyPlayed = TrayMenu->addAction(WindowText::tr("Recently Played"));
     TrayShowHide = TrayMenu->addAction(WindowText::tr("Hide"));
@@ -95,13 +100,21 @@ void DesktopShell::ShowTrayIcon() {
     if (m_trayIcon) return;
     m_trayIcon = new QSystemTrayIcon(ApplicationImage(), this);
     m_trayIcon->setContextMenu(TrayMenu);
-    m_trayIcon->setToolTip(QString::fromUtf8(kApplicationTitle));
+    showToolTip();
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     BringBack(m_window);
             });
     m_trayIcon->show();
+}
+
+void DesktopShell::showToolTip() {
+    if (!m_trayIcon) return;
+    QString tip = QString::fromUtf8(kApplicationTitle);
+    if (const auto left = m_playback.SleepTimeLeft())
+        tip += QLatin1Char('\n') + SleepTimeText(*left);
+    m_trayIcon->setToolTip(tip);
 }
 
 void DesktopShell::HideTrayIcon() {

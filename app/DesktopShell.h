@@ -32,6 +32,7 @@ class Notifier;
 class Playback;
 class RecentlyPlayedWindow;
 class SleepInhibitor;
+class SleepMenu;
 class SongHistory;
 
 // Shows the window again from the tray or minimised, raised and active,
@@ -74,6 +75,7 @@ class DesktopShell final : public QObject {
     QMenu* TrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
+    SleepMenu* TraySleep = nullptr;
     QAction* TrayRecentlyPlayed = nullptr;
     QAction* TrayShowHide = nullptr;
     QAction* TrayQuit = nullptr;
@@ -85,6 +87,8 @@ class DesktopShell final : public QObject {
     void showTrayMessage(const std::string& title, const std::string& text);
     void showPendingBalloons();
     void recordTitle(const QString& title);
+    // The tray's tooltip: the program, and a running sleep timer.
+    void showToolTip();
 
     QWidget* m_window;
     Playback& m_playback;

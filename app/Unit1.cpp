@@ -40,6 +40,7 @@
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
+#include "app/SleepMenu.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
 #include "app/TabSelection.h"
@@ -133,6 +134,7 @@ TForm1::TForm1() {
     TrayRecentlyPlayed = m_shell->TrayRecentlyPlayed;
     TrayShowHide = m_shell->TrayShowHide;
     TrayQuit = m_shell->TrayQuit;
+    buildSleepMenu();
     connectParts();
     // Should the window not be painted soon (started minimised), the rest
     // comes all the same.
@@ -162,6 +164,23 @@ void TForm1::buildMenus() {
     MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
     MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
     connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
+}
+
+void TForm1::buildSleepMenu() {
+    MainMenuSleep = new SleepMenu(*m_playback, this);
+    spSkinMainMenuBar1->insertMenu(MainMenuRecentlyPlayed, MainMenuSleep);
+    // A running timer shows at the menu bar's right end.
+    SleepStatus = new QLabel(spSkinMainMenuBar1);
+    SleepStatus->setObjectName(QStringLiteral("SleepStatus"));
+    SleepStatus->setAccessibleName(tr("Sleep timer"));
+    SleepStatus->setContentsMargins(0, 0, 8, 0);
+    SleepStatus->hide();
+    spSkinMainMenuBar1->setCornerWidget(SleepStatus, Qt::TopRightCorner);
+    connect(m_playback.get(), &Playback::sleepTimerChanged, this, [this] {
+        const auto left = m_playback->SleepTimeLeft();
+        SleepStatus->setText(left ? SleepTimeText(*left) : QString());
+        SleepStatus->setVisible(left.has_value());
+    });
 }
 
 void TForm1::buildTabs() {

@@ -63,6 +63,7 @@ class TDumpForm;
 class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
+class SleepMenu;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -160,6 +161,9 @@ class TForm1 final : public QMainWindow {
     // Copies the value of a status row (0 Status, 1 Station, 2 Song).
     void CopyStatusRow(int row) { m_panel->CopyStatusRow(row); }
     QAction* MainMenuRecentlyPlayed = nullptr;
+    // The sleep timer's menu and the text that shows it running.
+    SleepMenu* MainMenuSleep = nullptr;
+    QLabel* SleepStatus = nullptr;
     QMenu* spTrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
@@ -240,6 +244,7 @@ class TForm1 final : public QMainWindow {
     // while the window manager settles the main window after it first shows.
     void placeLogForm();
     void buildMenus();
+    void buildSleepMenu();
     void buildTabs();
     void connectParts();
     void connectPlayers();

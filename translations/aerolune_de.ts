@@ -771,6 +771,38 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Schlaftimer</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Andere Zeit...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Schlaftimer abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Wiedergabe beenden nach (90s, 30m, 1h; eine Zahl allein sind Minuten):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Das ist keine Zeit für den Schlaftimer: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Schlaf in %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Schlaftimer</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>

@@ -771,6 +771,38 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Minuterie de sommeil</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Autre durée...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Annuler la minuterie</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Arrêter la lecture après (90s, 30m, 1h ; un nombre seul compte en minutes) :</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Ce n&apos;est pas une durée pour la minuterie : %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Arrêt dans %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Minuterie de sommeil</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>

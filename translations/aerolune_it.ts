@@ -771,6 +771,38 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Scorciatoie da tastiera</translation>
     </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Timer di spegnimento</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Altro tempo...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Annulla il timer</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Ferma la riproduzione dopo (90s, 30m, 1h; un numero da solo indica minuti):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Questo non è un tempo per il timer: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Spegnimento tra %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer di spegnimento</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>

@@ -771,6 +771,38 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Skróty klawiszowe</translation>
     </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minut</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Inny czas...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Anuluj wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Zatrzymaj odtwarzanie po (90s, 30m, 1h; sama liczba to minuty):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>To nie jest czas dla wyłącznika czasowego: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Wyłączenie za %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>

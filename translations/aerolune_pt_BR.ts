@@ -771,6 +771,38 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Atalhos de teclado</translation>
     </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Timer para dormir</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Outro tempo...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Cancelar o timer</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Parar a reprodução após (90s, 30m, 1h; um número sozinho são minutos):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Isto não é um tempo para o timer: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Desligar em %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer para dormir</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>

@@ -771,6 +771,38 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <source>Keyboard Shortcuts</source>
         <translation>Сочетания клавиш</translation>
     </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Таймер сна</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 минут</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Другое время...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Отменить таймер сна</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Остановить воспроизведение через (90s, 30m, 1h; просто число — минуты):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Это не время для таймера сна: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Сон через %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Таймер сна</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
