@@ -72,6 +72,13 @@ void DesktopShell::buildTrayMenu() {
     TraySleep = new SleepMenu(m_playback, m_window);
     TraySleep->setObjectName(QStringLiteral("TraySleep"));
     TrayMenu->addMenu(TraySleep);
+    TraySnooze = TrayMenu->addAction(WindowText::tr("Snooze Alarm (9 minutes)"));
+    TraySnooze->setObjectName(QStringLiteral("TraySnooze"));
+    TrayStopAlarm = TrayMenu->addAction(WindowText::tr("Stop Alarm"));
+    TrayStopAlarm->setObjectName(QStringLiteral("TrayStopAlarm"));
+    SetAlarmActive(false);
+    connect(TraySnooze, &QAction::triggered, this, &DesktopShell::alarmSnooze);
+    connect(TrayStopAlarm, &QAction::triggered, this, &DesktopShell::alarmStop);
     connect(&m_playback, &Playback::sleepTimerChanged, this, &DesktopShell::showToolTip);
     m_trayStationsEnd = TrayMenu->addSeparator();
     TrayRecentlyPlayed = TrayMenu->addAction(WindowText::tr("Recently Played"));
@@ -126,6 +133,12 @@ void DesktopShell::AttachBus(const QDBusConnection& session, const QDBusConnecti
     DesktopNowPlaying* now = m_playback.NowPlaying();
     m_mpris = std::make_unique<Mpris>(session, now, &m_playback);
     m_notifier = std::make_unique<Notifier>(session);
+    connect(m_notifier.get(), &Notifier::alarmAction, this, [this](const QString& key) {
+        if (key == QLatin1String("snooze"))
+            Q_EMIT alarmSnooze();
+        else
+            Q_EMIT alarmStop();
+    });
     std::optional<QDBusConnection> systemBus;
     if (system && system->isConnected()) systemBus = *system;
     m_inhibitor = std::make_unique<SleepInhibitor>(session, systemBus);
@@ -134,6 +147,24 @@ void DesktopShell::AttachBus(const QDBusConnection& session, const QDBusConnecti
                 inhibitor->SetInhibited(state == DesktopNowPlaying::State::Playing);
             });
     m_inhibitor->SetInhibited(now->state() == DesktopNowPlaying::State::Playing);
+}
+
+void DesktopShell::SetAlarmActive(bool active) {
+    TraySnooze->setVisible(active);
+    TrayStopAlarm->setVisible(active);
+}
+
+void DesktopShell::ShowAlarmNotice(const QString& title, const QString& text) {
+    m_balloons.push_back({platform::FromQt(title), platform::FromQt(text)});
+    if (m_notifier && m_notifier->Available()) {
+        m_notifier->ShowAlarm(title, text, WindowText::tr("Snooze"), WindowText::tr("Stop"));
+        return;
+    }
+    // Never held back for the window's first showing: the alarm may ring
+    // while the window stays in the tray.
+    if (m_trayIcon)
+        m_trayIcon->showMessage(platform::AsLiteralText(title), platform::AsLiteralText(text),
+                                QSystemTrayIcon::Warning);
 }
 
 // ---- song history ------------------------------------------------------------------

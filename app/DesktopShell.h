@@ -64,6 +64,12 @@ class DesktopShell final : public QObject {
     };
     const std::vector<Balloon>& Balloons() const { return m_balloons; }
 
+    // The alarm's notice: a notification with Snooze and Stop, else the
+    // tray's balloon (recorded with the balloons).
+    void ShowAlarmNotice(const QString& title, const QString& text);
+    // The alarm rings or is snoozed: its tray entries are offered.
+    void SetAlarmActive(bool active);
+
     RecentlyPlayedWindow* RecentlyPlayed();
     void ShowRecentlyPlayed();
 
@@ -76,9 +82,16 @@ class DesktopShell final : public QObject {
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
     SleepMenu* TraySleep = nullptr;
+    QAction* TraySnooze = nullptr;
+    QAction* TrayStopAlarm = nullptr;
     QAction* TrayRecentlyPlayed = nullptr;
     QAction* TrayShowHide = nullptr;
     QAction* TrayQuit = nullptr;
+
+  Q_SIGNALS:
+    // Snooze or stop asked for (the tray or the notification).
+    void alarmSnooze();
+    void alarmStop();
 
   private:
     void buildTrayMenu();

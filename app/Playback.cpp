@@ -153,6 +153,15 @@ void Playback::PlayAddress(const std::string& address) {
     playRadio(address, nullptr, QString());
 }
 
+void Playback::PlayAlarmStation(const std::string& url, TVArr* station, const QString& name) {
+    Stop();
+    if (station)
+        Q_EMIT started(logText(station));
+    else
+        Q_EMIT started(platform::ToQt(url));
+    playRadio(url, station, name);
+}
+
 void Playback::playRadio(const std::string& url, TVArr* station, const QString& name) {
     if (!m_radio) return;
     applyRadioOptions(station);
@@ -184,6 +193,7 @@ void Playback::Stop() {
     m_started = false;
     m_now.stop();
     showLogo(nullptr);
+    Q_EMIT stopped();
 }
 
 void Playback::Play() {

@@ -83,6 +83,9 @@ class Playback final : public QObject, public PlayerCommands {
     void PlaySelected();
     // Plays a radio address given from outside (the command line).
     void PlayAddress(const std::string& address);
+    // Plays the alarm's station (a record of the catalogue, or an address
+    // alone) in place of whatever plays.
+    void PlayAlarmStation(const std::string& url, TVArr* station, const QString& name);
     // Plays the n-th station of RecentStations (newest first).
     void PlayRecent(int index);
     // Stops what plays, else plays the selection (Space).
@@ -154,6 +157,8 @@ class Playback final : public QObject, public PlayerCommands {
     void volumeChanged(int volume);
     // A balloon to show (title and text are program texts).
     void balloon(const std::string& title, const std::string& text);
+    // Stop was given (by the user, before another play, or by a timer).
+    void stopped();
     // The sleep timer started, went on (each whole second) or ended.
     void sleepTimerChanged();
     void raiseRequested();

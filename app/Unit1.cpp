@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/AlarmControl.h"
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
 #include "app/KeyboardShortcuts.h"
@@ -142,6 +143,9 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+    // The alarm uses the core and the tone, which go before the window's children.
+    delete m_alarm;
+    m_alarm = nullptr;
     if (m_radioTab) m_radioTab->EndSearch();  // its worker thread ends first
     if (Form1 == this) Form1 = nullptr;
     m_trailers.reset();
@@ -176,11 +180,36 @@ void TForm1::buildSleepMenu() {
     SleepStatus->setContentsMargins(0, 0, 8, 0);
     SleepStatus->hide();
     spSkinMainMenuBar1->setCornerWidget(SleepStatus, Qt::TopRightCorner);
+    MainMenuAlarm = new QMenu(tr("Alarm"), this);
+    MainMenuAlarm->setObjectName(QStringLiteral("MainMenuAlarm"));
+    AlarmSnooze = MainMenuAlarm->addAction(tr("Snooze Alarm (9 minutes)"));
+    AlarmSnooze->setObjectName(QStringLiteral("AlarmSnooze"));
+    AlarmStop = MainMenuAlarm->addAction(tr("Stop Alarm"));
+    AlarmStop->setObjectName(QStringLiteral("AlarmStop"));
+    AlarmSnooze->setEnabled(false);
+    AlarmStop->setEnabled(false);
+    spSkinMainMenuBar1->insertMenu(MainMenuRecentlyPlayed, MainMenuAlarm);
     connect(m_playback.get(), &Playback::sleepTimerChanged, this, [this] {
         const auto left = m_playback->SleepTimeLeft();
         SleepStatus->setText(left ? SleepTimeText(*left) : QString());
         SleepStatus->setVisible(left.has_value());
     });
+}
+
+void TForm1::startAlarm() {
+    m_alarm = new AlarmControl(*m_playback, m_backends.alarmTone.get(), this);
+    m_alarm->radioStatus = [this] { return StatusRowText(0); };
+    connect(m_alarm, &AlarmControl::notice, m_shell, &DesktopShell::ShowAlarmNotice);
+    connect(m_alarm, &AlarmControl::activeChanged, this, [this](bool active) {
+        AlarmSnooze->setEnabled(active);
+        AlarmStop->setEnabled(active);
+        m_shell->SetAlarmActive(active);
+    });
+    connect(AlarmSnooze, &QAction::triggered, m_alarm, &AlarmControl::Snooze);
+    connect(AlarmStop, &QAction::triggered, m_alarm, &AlarmControl::StopAlarm);
+    connect(m_shell, &DesktopShell::alarmSnooze, m_alarm, &AlarmControl::Snooze);
+    connect(m_shell, &DesktopShell::alarmStop, m_alarm, &AlarmControl::StopAlarm);
+    m_alarm->Reload();
 }
 
 void TForm1::buildTabs() {
@@ -384,6 +413,7 @@ void TForm1::Init() {
     AudioInit();
     m_shell->LoadHistory();
     m_playback->LoadRecentStations();
+    startAlarm();
     RestoreWindowPlacement(this, QSize(kWindowWidth, kWindowHeight));
 
     if (Config().GetValue(keys::kIsFirstTime) == "1")
@@ -564,6 +594,7 @@ void TForm1::MainMenuOptionsClick() {
     }
     showMediaPanels();
     RadioSearch()->ApplySettings();
+    if (m_alarm) m_alarm->Reload();
 }
 
 void TForm1::CorvantaLabelClick() {
@@ -638,6 +669,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         SaveDirectorySettings();
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
+        SaveAlarmSettings();
     } catch (const std::exception& e) {
         platform::ShowMessage(
             tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),

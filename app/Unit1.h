@@ -64,6 +64,7 @@ class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
 class SleepMenu;
+class AlarmControl;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -164,6 +165,11 @@ class TForm1 final : public QMainWindow {
     // The sleep timer's menu and the text that shows it running.
     SleepMenu* MainMenuSleep = nullptr;
     QLabel* SleepStatus = nullptr;
+    // The alarm's menu: snooze and stop while it rings or is snoozed.
+    QMenu* MainMenuAlarm = nullptr;
+    QAction* AlarmSnooze = nullptr;
+    QAction* AlarmStop = nullptr;
+    AlarmControl* Alarm() const { return m_alarm; }
     QMenu* spTrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
@@ -245,6 +251,7 @@ class TForm1 final : public QMainWindow {
     void placeLogForm();
     void buildMenus();
     void buildSleepMenu();
+    void startAlarm();
     void buildTabs();
     void connectParts();
     void connectPlayers();
@@ -262,6 +269,7 @@ class TForm1 final : public QMainWindow {
     std::unique_ptr<Playback> m_playback;
     BottomPanel* m_panel = nullptr;
     DesktopShell* m_shell = nullptr;
+    AlarmControl* m_alarm = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;

@@ -28,6 +28,7 @@ add_library(aerolune_app STATIC
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
   ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
+  ${_app}/AlarmControl.cpp ${_app}/AlarmControl.h
   ${_app}/BottomPanel.cpp ${_app}/BottomPanel.h
   ${_app}/DesktopShell.cpp ${_app}/DesktopShell.h
   ${_app}/Playback.cpp ${_app}/Playback.h

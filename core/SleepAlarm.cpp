@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kMaxSleepSeconds = 24 * 3600;
 
-std::string withValue(const char* text, const std::string& value) {
-    std::string out = text;
-    const size_t at = out.find("%1");
-    if (at != std::string::npos) out.replace(at, 2, value);
-    return out;
-}
-
 // A whole number of at most nine digits (no sign, no spaces).
 std::optional<long> smallNumber(std::string_view text) {
     if (text.empty() || text.size() > 9 || !IsDigits(text)) return std::nullopt;
@@ -83,9 +76,10 @@ AlarmSettings ParseAlarmSettings(const std::string& time, const std::string& day
     AlarmSettings s;
     for (bool& d : s.days) d = true;
     if (time.empty()) return s;  // off, and nothing wrong
-    const auto fail = [&](std::string why) {
+    const auto fail = [&](const char* why, const std::string& value) {
         s.on = false;
-        s.problem = std::move(why);
+        s.problem = why;
+        s.problemValue = value;
         return s;
     };
     const size_t colon = time.find(':');
@@ -94,24 +88,31 @@ AlarmSettings ParseAlarmSettings(const std::string& time, const std::string& day
     const auto minutes =
         colon == std::string::npos ? std::nullopt : smallNumber(time.substr(colon + 1));
     if (!hours || !minutes || colon > 2 || time.size() - colon != 3 || *hours > 23 || *minutes > 59)
-        return fail(withValue(kAlarmBadTime, time));
+        return fail(kAlarmBadTime, time);
     s.minuteOfDay = static_cast<int>(*hours * 60 + *minutes);
     bool any = false;
     bool chosen[7] = {};
     for (const char c : days) {
-        if (c < '1' || c > '7') return fail(withValue(kAlarmBadDays, days));
+        if (c < '1' || c > '7') return fail(kAlarmBadDays, days);
         chosen[c - '1'] = true;
         any = true;
     }
-    if (!any) return fail(withValue(kAlarmBadDays, days));
+    if (!any) return fail(kAlarmBadDays, days);
     std::copy(std::begin(chosen), std::end(chosen), std::begin(s.days));
     s.station = trimmed(station);
-    if (s.station.empty()) return fail(kAlarmNoStation);
+    if (s.station.empty()) return fail(kAlarmNoStation, station);
     const auto level = smallNumber(volume);
-    if (!level || *level > 100) return fail(withValue(kAlarmBadVolume, volume));
+    if (!level || *level > 100) return fail(kAlarmBadVolume, volume);
     s.volume = static_cast<int>(*level);
     s.on = true;
     return s;
+}
+
+std::string AlarmProblemText(const AlarmSettings& settings) {
+    std::string out = settings.problem;
+    const size_t at = out.find("%1");
+    if (at != std::string::npos) out.replace(at, 2, settings.problemValue);
+    return out;
 }
 
 std::string AlarmTimeText(int minuteOfDay) {

@@ -59,8 +59,10 @@ struct AlarmSettings {
     bool days[7] = {};    // Monday first
     std::string station;  // a catalogue station id, a directory uuid or an address
     int volume = 50;      // 0..100
-    // Why a set alarm is off (a damaged value), empty when it is not.
+    // Why a set alarm is off (a damaged value): one of the kAlarm* texts
+    // below, and the value as found for its %1. Empty when it is not.
     std::string problem;
+    std::string problemValue;
 };
 
 // Reads alarmtime ("HH:MM", empty: off), alarmdays (digits 1..7, 1 Monday),
@@ -68,6 +70,8 @@ struct AlarmSettings {
 // off and says why (English; the window translates it).
 AlarmSettings ParseAlarmSettings(const std::string& time, const std::string& days,
                                  const std::string& station, const std::string& volume);
+// The problem with the value filled in (English).
+std::string AlarmProblemText(const AlarmSettings& settings);
 // The time as the settings file keeps it ("07:05").
 std::string AlarmTimeText(int minuteOfDay);
 // The days as the settings file keeps them ("12345").

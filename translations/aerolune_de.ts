@@ -803,6 +803,46 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <source>Sleep timer</source>
         <translation>Schlaftimer</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Es ist %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>der Weckton</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue.</source>
+        <translation>Der Sender des Weckers ist nicht im Katalog.</translation>
+    </message>
+    <message>
+        <source>The station did not play within 15 seconds (%1).</source>
+        <translation>Der Sender hat in 15 Sekunden nicht gespielt (%1).</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Stattdessen spielt der Weckton; der Sender wird erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Wecker schlummern (9 Minuten)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Wecker beenden</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -996,6 +1036,66 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>Die Weckzeit ist keine Uhrzeit (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Die Wecktage sind keine Wochentage 1 bis 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>Der Wecker hat keinen Sender.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Die Wecklautstärke liegt nicht zwischen 0 und 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Mit dem Radio wecken</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Weckzeit</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Sender (ein Favorit, eine Sendernummer oder Adresse):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Wecksender</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Wecklautstärke</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Der Wecker klingelt, während Aerolune läuft, mit offenem Fenster oder nur im Infobereich. Ein Computer im Ruhezustand kann Aerolune nicht wecken: Lassen Sie ihn für den Wecker wach.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Der Wecker ist aus: %1</translation>
     </message>
 </context>
 <context>

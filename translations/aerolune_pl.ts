@@ -803,6 +803,46 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Sleep timer</source>
         <translation>Wyłącznik czasowy</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Jest %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>dźwięk budzika</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue.</source>
+        <translation>Stacji budzika nie ma w katalogu.</translation>
+    </message>
+    <message>
+        <source>The station did not play within 15 seconds (%1).</source>
+        <translation>Stacja nie zagrała w ciągu 15 sekund (%1).</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Zamiast tego gra dźwięk budzika; stacja jest próbowana ponownie.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Drzemka budzika (9 minut)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Wyłącz budzik</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -996,6 +1036,66 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>Godzina budzika nie jest porą dnia (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Dni budzika nie są dniami tygodnia od 1 do 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>Budzik nie ma stacji.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Głośność budzika nie mieści się w zakresie 0–100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Budź mnie radiem</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Godzina:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Godzina budzika</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dni:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Stacja (ulubiona, numer stacji lub adres):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Stacja budzika</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Głośność:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Głośność budzika</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Budzik dzwoni, gdy Aerolune działa, z otwartym oknem lub tylko w zasobniku. Uśpiony komputer nie może obudzić Aerolune: nie usypiaj go na czas budzika.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Budzik jest wyłączony: %1</translation>
     </message>
 </context>
 <context>

@@ -803,6 +803,46 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Sleep timer</source>
         <translation>Timer para dormir</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>São %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>o toque do alarme</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue.</source>
+        <translation>A estação do alarme não está no catálogo.</translation>
+    </message>
+    <message>
+        <source>The station did not play within 15 seconds (%1).</source>
+        <translation>A estação não tocou em 15 segundos (%1).</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>O toque do alarme toca no lugar; a estação é tentada novamente.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Adiar o alarme (9 minutos)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Parar o alarme</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Adiar</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -996,6 +1036,66 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>A hora do alarme não é uma hora do dia (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Os dias do alarme não são dias da semana de 1 a 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>O alarme não tem estação.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>O volume do alarme não está entre 0 e 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Acordar-me com o rádio</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Hora do alarme</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dias:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Estação (um favorito, um número de estação ou endereço):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Estação do alarme</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volume do alarme</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>O alarme toca enquanto o Aerolune está em execução, com a janela aberta ou só na bandeja. Um computador suspenso não pode acordar o Aerolune: mantenha-o acordado para o alarme.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>O alarme está desligado: %1</translation>
     </message>
 </context>
 <context>

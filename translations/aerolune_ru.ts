@@ -803,6 +803,46 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <source>Sleep timer</source>
         <translation>Таймер сна</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Сейчас %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>сигнал будильника</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue.</source>
+        <translation>Станции будильника нет в каталоге.</translation>
+    </message>
+    <message>
+        <source>The station did not play within 15 seconds (%1).</source>
+        <translation>Станция не заиграла за 15 секунд (%1).</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Вместо неё звучит сигнал будильника; станция пробуется снова.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Отложить будильник (9 минут)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Выключить будильник</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -996,6 +1036,66 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>Время будильника не является временем суток (ЧЧ:ММ): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Дни будильника не являются днями недели от 1 до 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>У будильника нет станции.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Громкость будильника не от 0 до 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Будить меня радио</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Время будильника</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Дни:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Станция (избранная, номер станции или адрес):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Станция будильника</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Громкость будильника</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Будильник звонит, пока Aerolune работает, с открытым окном или только в трее. Компьютер в спящем режиме не может разбудить Aerolune: не усыпляйте его ради будильника.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Будильник выключен: %1</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,18 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <fstream>
+
 #include "AppTestSupport.h"
+#include "app/AlarmControl.h"
 #include "app/DesktopShell.h"
 #include "app/SleepMenu.h"
+#include "app/optionsFormUnit.h"
+#include "platform/files/TVFiles.h"
 
 namespace aerolune::test {
 namespace {
@@ -107,6 +116,189 @@ TEST_F(SleepTimerTest, TheTrayStartsAndCancelsItAndATypedTimeIsRead) {
     pass(20'000);
     EXPECT_EQ(engine->calls.back(), "Stop");
     EXPECT_EQ(engine->volume, 80);
+}
+
+// ---- the alarm ------------------------------------------------------------------------
+
+constexpr const char* kAlarmStation = "http://127.0.0.1:9/wake";
+
+class AlarmTest : public AppTest {
+  protected:
+    // Starts with these alarm lines in the settings file and the clocks at
+    // Monday 06:59:50.
+    void start(const std::string& alarmLines) {
+        std::ofstream(folder() + "aerolune.ini", std::ios::binary)
+            << "[aerolune]\r\nfirsttime=0\r\nvolume=80\r\n"
+            << alarmLines;
+        startProgram();
+        form->Alarm()->SetClocks(
+            [this] {
+                return LocalTime{100, 1, second};
+            },
+            [this] { return steady; });
+    }
+    void pass(int ms) {
+        for (int t = 0; t < ms; t += 250) {
+            steady += 250;
+            if (steady % 1000 == 0) ++second;
+            form->Alarm()->Tick();
+        }
+    }
+    int playsOf(const std::string& url) const {
+        return static_cast<int>(
+            std::count(engine->calls.begin(), engine->calls.end(), "PlayUrl " + url));
+    }
+    int second = 6 * 3600 + 59 * 60 + 50;
+    SteadyMs steady = 5'000'000;
+};
+
+constexpr const char* kSevenOClock =
+    "alarmtime=07:00\r\nalarmdays=1234567\r\nalarmstation=http://127.0.0.1:9/wake\r\n"
+    "alarmvolume=60\r\n";
+
+TEST_F(AlarmTest, RingsAtItsTimeRisesSnoozesAndStops) {
+    start(kSevenOClock);
+    EXPECT_FALSE(form->AlarmSnooze->isEnabled());
+    pass(9'750);
+    EXPECT_EQ(playsOf(kAlarmStation), 0);
+    pass(250);  // 07:00:00
+    ASSERT_EQ(playsOf(kAlarmStation), 1);
+    EXPECT_EQ(engine->volume, 0);
+    EXPECT_TRUE(form->AlarmSnooze->isEnabled());
+    EXPECT_TRUE(form->Shell()->TraySnooze->isVisible());
+    ASSERT_FALSE(form->Balloons().empty());
+    EXPECT_EQ(form->Balloons().back().title, "Alarm");
+    EXPECT_EQ(form->Balloons().back().text, "It is 07:00: http://127.0.0.1:9/wake");
+    // The station plays: from silence up to the alarm's volume in 30 s.
+    engine->Emit(kEventPlaying);
+    std::vector<int> volumes;
+    for (int i = 0; i < 120; ++i) {
+        pass(250);
+        volumes.push_back(engine->volume);
+    }
+    for (size_t i = 1; i < volumes.size(); ++i) EXPECT_GE(volumes[i], volumes[i - 1]);
+    EXPECT_LT(volumes[20], 15);
+    EXPECT_EQ(volumes.back(), 60);
+    EXPECT_FALSE(tone->playing);
+
+    // Snooze: quiet, the user's volume back, and again after 9 minutes.
+    form->AlarmSnooze->trigger();
+    EXPECT_EQ(engine->calls.back(), "Stop");
+    EXPECT_EQ(engine->volume, 80);
+    pass(9 * 60'000 - 1000);
+    EXPECT_EQ(playsOf(kAlarmStation), 1);
+    pass(1000);
+    EXPECT_EQ(playsOf(kAlarmStation), 2);
+    EXPECT_EQ(engine->volume, 0);
+    // Stopped from the tray: not again that day.
+    form->Shell()->TrayStopAlarm->trigger();
+    EXPECT_EQ(engine->volume, 80);
+    EXPECT_FALSE(form->AlarmStop->isEnabled());
+    pass(3 * 3600'000);
+    EXPECT_EQ(playsOf(kAlarmStation), 2);
+}
+
+TEST_F(AlarmTest, ASilentStationGivesWayToTheToneUntilItPlays) {
+    start(kSevenOClock);
+    // Something else plays at the alarm time: the alarm's station replaces it.
+    form->Core()->PlayAddress("http://127.0.0.1:9/other");
+    engine->Emit(kEventPlaying);
+    pass(10'000);
+    ASSERT_EQ(playsOf(kAlarmStation), 1);
+    const auto stop = std::find(engine->calls.rbegin(), engine->calls.rend(), "Stop");
+    ASSERT_NE(stop, engine->calls.rend());
+    EXPECT_EQ(*(stop - 1), std::string("PlayUrl ") + kAlarmStation);
+    EXPECT_EQ(form->Core()->NowPlaying()->url().toStdString(), kAlarmStation);
+    engine->Emit(kEventFailed);
+    pass(14'500);
+    EXPECT_FALSE(tone->playing);
+    pass(500);
+    // 15 s without the station: the tone, from silence, and a notice why.
+    ASSERT_TRUE(tone->playing);
+    EXPECT_EQ(tone->volume, 0);
+    EXPECT_EQ(engine->volume, 0);
+    EXPECT_NE(form->Balloons().back().text.find("did not play within 15 seconds"),
+              std::string::npos)
+        << form->Balloons().back().text;
+    pass(15'000);
+    EXPECT_NEAR(tone->volume, 30, 2);
+    // Tried again meanwhile, the radio silent.
+    EXPECT_GE(playsOf(kAlarmStation), 2);
+    EXPECT_EQ(engine->volume, 0);
+    // It plays: the tone stops and the station goes on at its level.
+    engine->Emit(kEventPlaying);
+    pass(250);
+    EXPECT_FALSE(tone->playing);
+    EXPECT_NEAR(engine->volume, 30, 2);
+    // The user's Stop ends the alarm.
+    form->StopButtonClick();
+    EXPECT_FALSE(form->AlarmStop->isEnabled());
+    pass(60'000);
+    EXPECT_FALSE(tone->playing);
+    EXPECT_EQ(engine->volume, 80);
+}
+
+TEST_F(AlarmTest, DamagedValuesLeaveTheAlarmOffAndOptionsSayWhy) {
+    const struct {
+        const char* lines;
+        const char* why;
+    } cases[] = {
+        {"alarmtime=25:99\r\nalarmdays=12345\r\nalarmstation=1\r\nalarmvolume=50\r\n",
+         "The alarm is off: The alarm time is not a time of day (HH:MM): 25:99"},
+        {"alarmtime=07:00\r\nalarmdays=1289\r\nalarmstation=1\r\nalarmvolume=50\r\n",
+         "The alarm is off: The alarm days are not weekdays 1 to 7: 1289"},
+        {"alarmtime=07:00\r\nalarmdays=12345\r\nalarmstation=\r\nalarmvolume=50\r\n",
+         "The alarm is off: The alarm has no station."},
+    };
+    for (const auto& c : cases) {
+        start(c.lines);
+        EXPECT_FALSE(form->Alarm()->Settings().on) << c.lines;
+        pass(60'000);
+        EXPECT_TRUE(engine->calls.empty()) << c.lines;
+        WhenModalOpens([&](QWidget* w) {
+            auto* d = qobject_cast<TOptionsForm*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->optAlarmCheckBox->isChecked());
+            EXPECT_FALSE(d->AlarmProblemLabel->isHidden());
+            EXPECT_EQ(d->AlarmProblemLabel->text().toStdString(), c.why);
+            EXPECT_FALSE(d->AlarmSleepNote->text().isEmpty());
+            d->CancelButtonClick();
+        });
+        form->MainMenuOptionsClick();
+        // The values are kept as they were.
+        closeProgram();
+        EXPECT_NE(platform::ReadWholeFile(folder() + "aerolune.ini").value_or("").find(c.lines),
+                  std::string::npos);
+    }
+}
+
+TEST_F(AlarmTest, OptionsSetTheAlarmAndRefuseWhatIsNotOne) {
+    start("");
+    WhenModalOpens([](QWidget* w) {
+        auto* d = qobject_cast<TOptionsForm*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->AlarmProblemLabel->isHidden());
+        d->optAlarmCheckBox->setChecked(true);
+        d->optAlarmTimeEdit->setTime(QTime(7, 0));
+        for (int day = 0; day < 7; ++day) d->optAlarmDays[day]->setChecked(day < 5);
+        d->optAlarmStationBox->setEditText(QString());
+        d->OkButtonClick();  // no station: refused, the dialog stays
+        EXPECT_TRUE(d->isVisible());
+        d->optAlarmStationBox->setEditText(QString::fromUtf8(kAlarmStation));
+        d->optAlarmVolumeBox->setValue(40);
+        d->OkButtonClick();
+    });
+    form->MainMenuOptionsClick();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"The alarm has no station."});
+    EXPECT_TRUE(form->Alarm()->Settings().on);
+    pass(10'000);
+    EXPECT_EQ(playsOf(kAlarmStation), 1);
+    closeProgram();
+    EXPECT_NE(platform::ReadWholeFile(folder() + "aerolune.ini")
+                  .value_or("")
+                  .find("alarmtime=07:00\r\nalarmdays=12345\r\nalarmstation=" +
+                        std::string(kAlarmStation) + "\r\nalarmvolume=40\r\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST(AlarmSettingsFile, ReadsGoodValuesAndNamesDamagedOnes) {
     const AlarmSettings off = ParseAlarmSettings("", "1234567", "", "50");
     EXPECT_FALSE(off.on);
     EXPECT_TRUE(off.problem.empty());
+    EXPECT_TRUE(good.problem.empty());
 
     const struct {
         const char *time, *days, *station, *volume, *problem;
@@ -93,7 +94,7 @@ TEST(AlarmSettingsFile, ReadsGoodValuesAndNamesDamagedOnes) {
     for (const auto& d : damaged) {
         const AlarmSettings s = ParseAlarmSettings(d.time, d.days, d.station, d.volume);
         EXPECT_FALSE(s.on) << d.time;
-        EXPECT_EQ(s.problem, d.problem);
+        EXPECT_EQ(AlarmProblemText(s), d.problem);
     }
 }
 
