@@ -25,6 +25,9 @@ namespace {
 constexpr int kStepMs = 250;
 // While the tone plays, the station is tried again this often.
 constexpr SteadyMs kRetryMs = 10'000;
+// A station neither connecting nor playing this long after it was asked for
+// has failed.
+constexpr SteadyMs kFailedAfterMs = 2000;
 
 SteadyMs steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -136,6 +139,10 @@ void AlarmControl::follow(SteadyMs now) {
     const bool stationPlays = playing->kind() == DesktopNowPlaying::Kind::Radio &&
                               playing->state() == DesktopNowPlaying::State::Playing;
     m_schedule.StationPlaying(now, stationPlays);
+    // Neither playing nor being connected a moment after it was asked for
+    // (the engine says it connects at once): it failed, or is not there.
+    if (!stationPlays && !m_playback.IsPlaying() && now - m_lastTry >= kFailedAfterMs)
+        m_schedule.StationFailed(now);
     const int volume =
         static_cast<int>(std::lround(m_schedule.settings().volume * m_schedule.Level(now)));
     if (m_schedule.Wanted(now) == AlarmSchedule::Sound::Station) {
@@ -157,7 +164,7 @@ void AlarmControl::follow(SteadyMs now) {
         const QString why =
             m_station.address.empty()
                 ? WindowText::tr("The alarm's station is not in the catalogue.")
-                : WindowText::tr("The station did not play within 15 seconds (%1).")
+                : WindowText::tr("The station did not play (%1).")
                       .arg(status.empty() ? WindowText::tr("no answer") : platform::ToQt(status));
         Q_EMIT notice(WindowText::tr("Alarm"),
                       why + QLatin1Char('\n') +

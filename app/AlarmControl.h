@@ -8,7 +8,8 @@
 //
 // At its time the alarm's station starts in place of whatever played (one
 // sound only), from silence up to the alarm's volume over 30 s. Should the
-// station not play within 15 s, the tone plays instead, rising the same way,
+// station not play within 15 s (or fail before), the tone plays instead,
+// rising the same way,
 // a notification says why, and the station is tried again in the background
 // with the radio silent; once it plays, the tone stops and the station goes
 // on at the tone's level. Snooze (9 minutes) and stop come from the

@@ -203,4 +203,10 @@ void AlarmSchedule::StationPlaying(SteadyMs steady, bool playing) {
     m_waitStart = steady;
 }
 
+void AlarmSchedule::StationFailed(SteadyMs steady) {
+    if (m_state != State::Ringing || m_stationPlays) return;
+    // The earliest failure counts: the tone's rise is not started again.
+    m_waitStart = std::min(m_waitStart, steady - kToneAfterMs);
+}
+
 }  // namespace aerolune

@@ -13,7 +13,8 @@
 //
 // Alarm: rings at its time of day on its weekdays, from silence rising to its
 // volume over 30 s. A station that has not played 15 s after the ring gives
-// way to the built-in tone (rising the same way) until it plays. A ring that
+// way to the built-in tone (rising the same way) until it plays; one that
+// fails outright gives way at once. A ring that
 // is late (a suspended machine, a clock set forward) still comes within ten
 // minutes of its time; a time that passed before the alarm was set up (the
 // program was not running) does not ring late. Each day rings once: a clock
@@ -116,6 +117,9 @@ class AlarmSchedule {
     double Level(SteadyMs steady) const;
     // The station plays (it takes over from the tone) or stopped playing.
     void StationPlaying(SteadyMs steady, bool playing);
+    // The station failed (an error, a refused or dead address): the tone
+    // need not wait out the 15 s and starts now.
+    void StationFailed(SteadyMs steady);
 
     State state() const { return m_state; }
     const AlarmSettings& settings() const { return m_settings; }

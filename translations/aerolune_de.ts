@@ -820,10 +820,6 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <translation>Der Sender des Weckers ist nicht im Katalog.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>Der Sender hat in 15 Sekunden nicht gespielt (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>
@@ -842,6 +838,10 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Snooze</source>
         <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>Der Sender hat nicht gespielt (%1).</translation>
     </message>
 </context>
 <context>

@@ -820,10 +820,6 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>La emisora de la alarma no está en el catálogo.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>La emisora no sonó en 15 segundos (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>sin respuesta</translation>
     </message>
@@ -842,6 +838,10 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Snooze</source>
         <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>La emisora no sonó (%1).</translation>
     </message>
 </context>
 <context>

@@ -820,10 +820,6 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>La station du réveil n&apos;est pas dans le catalogue.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>La station n&apos;a pas joué en 15 secondes (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>pas de réponse</translation>
     </message>
@@ -842,6 +838,10 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Snooze</source>
         <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>La station n&apos;a pas joué (%1).</translation>
     </message>
 </context>
 <context>

@@ -820,10 +820,6 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>La stazione della sveglia non è nel catalogo.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>La stazione non ha suonato entro 15 secondi (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>nessuna risposta</translation>
     </message>
@@ -842,6 +838,10 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Snooze</source>
         <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>La stazione non ha suonato (%1).</translation>
     </message>
 </context>
 <context>

@@ -820,10 +820,6 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>Stacji budzika nie ma w katalogu.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>Stacja nie zagrała w ciągu 15 sekund (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>brak odpowiedzi</translation>
     </message>
@@ -842,6 +838,10 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Snooze</source>
         <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>Stacja nie zagrała (%1).</translation>
     </message>
 </context>
 <context>

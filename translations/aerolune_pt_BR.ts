@@ -820,10 +820,6 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <translation>A estação do alarme não está no catálogo.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>A estação não tocou em 15 segundos (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>sem resposta</translation>
     </message>
@@ -842,6 +838,10 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Snooze</source>
         <translation>Adiar</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>A estação não tocou (%1).</translation>
     </message>
 </context>
 <context>

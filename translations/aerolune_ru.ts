@@ -820,10 +820,6 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <translation>Станции будильника нет в каталоге.</translation>
     </message>
     <message>
-        <source>The station did not play within 15 seconds (%1).</source>
-        <translation>Станция не заиграла за 15 секунд (%1).</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>нет ответа</translation>
     </message>
@@ -842,6 +838,10 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
     <message>
         <source>Snooze</source>
         <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>Станция не заиграла (%1).</translation>
     </message>
 </context>
 <context>

@@ -22,8 +22,9 @@ namespace {
 
 constexpr const char* kToneProtocol = "aerolunetone";
 constexpr size_t kWavHeader = 44;
-// What the player may read ahead of the clock.
-constexpr double kReadAheadSeconds = 0.5;
+// What the player may read ahead of the clock (its probe of the format
+// reads a few seconds' worth before it plays).
+constexpr double kReadAheadSeconds = 3;
 
 // The tone as an endless stream: the header once (its lengths the largest a
 // WAV can name), then the samples over and over, handed out no faster than

@@ -209,27 +209,31 @@ TEST_F(AlarmTest, ASilentStationGivesWayToTheToneUntilItPlays) {
     ASSERT_NE(stop, engine->calls.rend());
     EXPECT_EQ(*(stop - 1), std::string("PlayUrl ") + kAlarmStation);
     EXPECT_EQ(form->Core()->NowPlaying()->url().toStdString(), kAlarmStation);
-    engine->Emit(kEventFailed);
+    // Connecting, and silent: 15 s are waited for it.
+    engine->Emit(kEventConnecting);
     pass(14'500);
     EXPECT_FALSE(tone->playing);
     pass(500);
-    // 15 s without the station: the tone, from silence, and a notice why.
+    // Then the tone, from silence, and a notice why.
     ASSERT_TRUE(tone->playing);
     EXPECT_EQ(tone->volume, 0);
     EXPECT_EQ(engine->volume, 0);
-    EXPECT_NE(form->Balloons().back().text.find("did not play within 15 seconds"),
-              std::string::npos)
+    EXPECT_NE(form->Balloons().back().text.find("did not play"), std::string::npos)
         << form->Balloons().back().text;
     pass(15'000);
     EXPECT_NEAR(tone->volume, 30, 2);
-    // Tried again meanwhile, the radio silent.
-    EXPECT_GE(playsOf(kAlarmStation), 2);
+    EXPECT_EQ(playsOf(kAlarmStation), 1);
+    // It fails: tried again in the background, the radio silent.
+    engine->Emit(kEventFailed);
+    pass(10'000);
+    EXPECT_EQ(playsOf(kAlarmStation), 2);
     EXPECT_EQ(engine->volume, 0);
+    EXPECT_NEAR(tone->volume, 50, 2);
     // It plays: the tone stops and the station goes on at its level.
     engine->Emit(kEventPlaying);
     pass(250);
     EXPECT_FALSE(tone->playing);
-    EXPECT_NEAR(engine->volume, 30, 2);
+    EXPECT_NEAR(engine->volume, 50, 2);
     // The user's Stop ends the alarm.
     form->StopButtonClick();
     EXPECT_FALSE(form->AlarmStop->isEnabled());

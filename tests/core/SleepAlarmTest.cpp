@@ -172,6 +172,24 @@ TEST(AlarmSchedule, ToneAfterFifteenSilentSecondsAndTheStationTakesOver) {
     EXPECT_DOUBLE_EQ(alarm.Level(rang + 75'000), 0);
 }
 
+TEST(AlarmSchedule, AFailedStationGivesWayToTheToneAtOnce) {
+    Clock clock;
+    AlarmSchedule alarm;
+    alarm.Configure(sevenOClock(), clock.local());
+    run(alarm, clock, 60);
+    const SteadyMs rang = clock.steady;
+    alarm.StationFailed(rang + 800);
+    EXPECT_EQ(alarm.Wanted(rang + 800), AlarmSchedule::Sound::Tone);
+    EXPECT_DOUBLE_EQ(alarm.Level(rang + 800), 0);
+    // Failing again on a retry does not start the rise again.
+    alarm.StationFailed(rang + 10'800);
+    EXPECT_NEAR(alarm.Level(rang + 15'800), 0.5, 1e-9);
+    // A station that plays is not failed by a late report.
+    alarm.StationPlaying(rang + 20'000, true);
+    alarm.StationFailed(rang + 20'500);
+    EXPECT_EQ(alarm.Wanted(rang + 20'500), AlarmSchedule::Sound::Station);
+}
+
 TEST(AlarmSchedule, SnoozeRingsAgainAfterNineMinutesAndStopEndsTheDay) {
     Clock clock;
     AlarmSchedule alarm;
