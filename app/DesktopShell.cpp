@@ -17,6 +17,7 @@
 #include "app/Playback.h"
 #include "app/SkinImages.h"
 #include "app/SleepMenu.h"
+#include "app/TrayIconShow.h"
 #include "app/WindowTexts.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/Notifier.h"
@@ -113,7 +114,7 @@ void DesktopShell::ShowTrayIcon() {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     BringBack(m_window);
             });
-    m_trayIcon->show();
+    aerolune::ShowTrayIcon(m_trayIcon);
 }
 
 void DesktopShell::showToolTip() {

@@ -18,11 +18,14 @@ namespace aerolune {
 // TVIniWriteError when the first-run marker cannot be written.
 void LoadSettings();
 
-// Writes volume and the options. Throws TVIniWriteError at the first
-// refused write; the caller reports it and goes on with the other saves.
+// Writes volume and the options, as one rewrite of the file (within the
+// caller's TVIniBatch, as part of that one). Throws TVIniWriteError when the
+// file cannot be written; the caller reports it and goes on with the other
+// saves.
 void SaveSettings();
-// Writes the alarm's four keys; called last at close, so a new file has them
-// after every other key. Throws as SaveSettings does.
+// Writes the alarm's four keys (one rewrite, or a part of the caller's);
+// called last at close, so a new file has them after every other key.
+// Throws as SaveSettings does.
 void SaveAlarmSettings();
 
 // The one TVIni (valid after LoadSettings).

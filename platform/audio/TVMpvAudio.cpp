@@ -47,8 +47,9 @@ enum ObserveId : std::uint64_t {
 constexpr const char* kIcyProtocol = "aeroluneicy";
 
 // The hook that sees every address mpv is about to open (a nested playlist's
-// entries too).
+// entries too), and the property that names it there.
 constexpr std::uint64_t kLoadHook = 1;
+constexpr const char* kOpenFilename = "stream-open-filename";
 
 thread_local int t_lastError = kErrOk;
 
@@ -74,6 +75,27 @@ std::string lowerAscii(std::string s) {
 
 bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
+}
+
+// Whether an address names this machine or a local network by its host: a
+// numeric host that isLocal finds local, or "localhost". Names are not
+// looked up.
+bool namesLocalHost(std::string_view url, const LocalAddressCheck& isLocal) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    std::string_view host = url.substr(scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const auto at = host.rfind('@'); at != std::string_view::npos) host = host.substr(at + 1);
+    if (!host.empty() && host.front() == '[') {
+        host = host.substr(1, host.find(']') - 1);
+    } else if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
+    const std::string name = lowerAscii(std::string(host));
+    if (name == "localhost" || name.ends_with(".localhost")) return true;
+    const bool numeric = name.find_first_not_of("0123456789.") == std::string::npos ||
+                         name.find(':') != std::string::npos;
+    return !name.empty() && numeric && (isLocal ? isLocal(name) : IsLocalAddress(name));
 }
 
 // The channel type code for what mpv decoded.
@@ -304,11 +326,13 @@ class MpvStream {
     // Asks an http(s) address for its stream, to be read by us when it
     // answers with audio; finishIcy waits for the answer.
     void beginIcy(const std::string& url, std::chrono::milliseconds timeout,
-                  const std::string& tlsCaFile) {
+                  const MpvBackendOptions& options) {
         auto icy = std::make_shared<IcyConnection>(
-            url, timeout, tlsCaFile, [this](const std::string& text) { icyMetadata(text); });
+            url, timeout, options.tlsCaFile, [this](const std::string& text) { icyMetadata(text); },
+            options.isLocalAddress);
         {
             std::lock_guard lock(m_mutex);
+            m_isLocal = options.isLocalAddress;
             if (m_cancelled || m_shutdown) return;
             m_icy = icy;
         }
@@ -333,7 +357,16 @@ class MpvStream {
         icy->Stop();
         std::lock_guard lock(m_mutex);
         m_icy.reset();
+        // libmpv opens a playlist from a public server itself: its entries
+        // may not lead to a local address either.
+        m_publicStart = outcome == IcyConnection::Outcome::Libmpv && icy->StartedOnPublicAddress();
         return outcome;
+    }
+
+    // Whether a stream read by us ended because its server went silent.
+    bool icyEndedSilent() {
+        std::lock_guard lock(m_mutex);
+        return m_icy && m_icy->EndedSilent();
     }
 
     // libmpv opens kIcyProtocol: the stream reads the connection's audio.
@@ -487,7 +520,7 @@ class MpvStream {
                     std::lock_guard lock(m_mutex);
                     m_ended = true;
                     if (!m_loaded || m_sampleRate == 0) m_failed = true;
-                    if (m_error != kErrPlaylistNesting)  // stopped by handleLoad
+                    if (!m_stoppedByHook)
                         m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
                     started = m_started;
                     m_cv.notify_all();
@@ -524,20 +557,26 @@ class MpvStream {
     // An address is about to be opened: the first, or an entry of a playlist
     // it led to. A playlist that leads back to itself or nests deeper than
     // kMaxPlaylistNesting ends the stream here, before another request.
+    // An entry that leads from a public server to a local address ends it
+    // too (refused like the stream reader's redirects).
     void handleLoad(std::uint64_t hookId) {
-        bool tooDeep;
+        const std::string address = getString(kOpenFilename);
+        bool end;
         {
             std::lock_guard lock(m_mutex);
-            tooDeep = ++m_loads > 1 + kMaxPlaylistNesting;
-            if (tooDeep) {
+            const bool tooDeep = ++m_loads > 1 + kMaxPlaylistNesting;
+            const bool local = m_publicStart && namesLocalHost(address, m_isLocal);
+            end = tooDeep || local;
+            if (end) {
                 m_failed = m_ended = true;
-                m_error = kErrPlaylistNesting;
+                m_error = tooDeep ? kErrPlaylistNesting : kErrFileOpen;
+                m_stoppedByHook = true;
                 m_cv.notify_all();
             }
         }
         std::shared_lock guard(m_handleGuard);
         if (!m_mpv) return;
-        if (tooDeep) {
+        if (end) {
             const char* stop[] = {"stop", nullptr};
             mpv_command_async(m_mpv, 0, stop);
         }
@@ -647,8 +686,11 @@ class MpvStream {
     std::vector<std::unique_ptr<IcyCookie>> m_icyCookies;
     std::optional<std::string> m_icyText;
     Entries m_icyHeaders;
-    std::string m_contentType;  // of a stream read by us
-    int m_loads = 0;            // addresses opened (the playlists followed, plus one)
+    std::string m_contentType;     // of a stream read by us
+    int m_loads = 0;               // addresses opened (the playlists followed, plus one)
+    bool m_stoppedByHook = false;  // handleLoad ended it (m_error says why)
+    bool m_publicStart = false;    // libmpv opens what a public server answered
+    LocalAddressCheck m_isLocal;   // the backend's, for the entries
     mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
 };
@@ -1011,8 +1053,7 @@ class MpvAudioBackend final : public AudioBackend {
         // handle is set up (the first one loads libmpv and its codecs).
         const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
         const bool http = scheme == "http" || scheme == "https";
-        if (http)
-            s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options.tlsCaFile);
+        if (http) s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options);
         if (!s->attach(newHandle())) {
             s->shutdown();
             setError(kErrInit);
@@ -1034,6 +1075,10 @@ class MpvAudioBackend final : public AudioBackend {
                     s->shutdown();
                     setError(kErrFileOpen);
                     return 0;
+                case IcyConnection::Outcome::NotAudio:
+                    s->shutdown();
+                    setError(kErrFileForm);
+                    return 0;
                 case IcyConnection::Outcome::TimedOut:
                     s->shutdown();
                     setError(kErrTimeout);
@@ -1053,6 +1098,8 @@ class MpvAudioBackend final : public AudioBackend {
         if (err == kErrFileOpen &&
             took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
             err = kErrTimeout;
+        // Our stream's server stopped sending before libmpv had enough to play.
+        if (err != kErrOk && s->icyEndedSilent()) err = kErrTimeout;
         if (err != kErrOk) {
             s->shutdown();
             setError(err);
