@@ -16,6 +16,7 @@
 #include "core/initUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
+#include "radio/StationDirectory.h"
 
 namespace aerolune {
 
@@ -99,6 +100,17 @@ AlarmControl::Station AlarmControl::Resolve(const std::string& station) {
         }
         return s;
     }
+    if (IsDirectoryUuid(station)) {
+        // A directory station the user keeps (added from a search) is found
+        // by its uuid.
+        for (int i = 0; RadioStations && i < RadioStations->ChildCount(); ++i)
+            if (TVArr* r = RadioStations->ChildAt(i); r && r->GetValue("uuid") == station) {
+                s.record = r;
+                s.address = r->GetValue("url");
+                s.name = platform::ToQt(r->GetValue("station"));
+            }
+        return s;
+    }
     s.address = station;
     s.name = platform::ToQt(station);
     return s;
@@ -163,7 +175,7 @@ void AlarmControl::follow(SteadyMs now) {
         const std::string status = radioStatus ? radioStatus() : std::string();
         const QString why =
             m_station.address.empty()
-                ? WindowText::tr("The alarm's station is not in the catalogue.")
+                ? WindowText::tr("The alarm's station is not in the catalogue or your stations.")
                 : WindowText::tr("The station did not play (%1).")
                       .arg(status.empty() ? WindowText::tr("no answer") : platform::ToQt(status));
         Q_EMIT notice(WindowText::tr("Alarm"),

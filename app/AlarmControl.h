@@ -57,8 +57,8 @@ class AlarmControl final : public QObject {
     std::function<std::string()> radioStatus;
 
     // A station given as the settings keep it: a catalogue station's record
-    // (favorites and own stations are in the catalogue), or an address.
-    // Empty address: not found.
+    // (favorites and own stations are in the catalogue), an own station by
+    // its directory uuid, or an address. Empty address: not found.
     struct Station {
         std::string address;
         TVArr* record = nullptr;

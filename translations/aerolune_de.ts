@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune läuft bereits; die Befehlszeile wurde an das laufende Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune läuft bereits, hat aber nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Es gibt keinen Sitzungsbus und kein XDG_RUNTIME_DIR: Ein anderes Aerolune dieses Benutzers läuft möglicherweise.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: nur für einen neuen Start; das laufende Aerolune behält seine eigenen Einstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune läuft bereits; die Befehlszeile wurde an das laufende Programm übergeben.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune läuft bereits, hat aber nicht geantwortet: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Es gibt keinen Sitzungsbus und kein XDG_RUNTIME_DIR: Ein anderes Aerolune dieses Benutzers läuft möglicherweise.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: nur für einen neuen Start; das laufende Aerolune behält seine eigenen Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>der Weckton</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>Der Sender des Weckers ist nicht im Katalog.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>Der Sender hat nicht gespielt (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>Der Sender des Weckers ist weder im Katalog noch bei Ihren Sendern.</translation>
     </message>
 </context>
 <context>

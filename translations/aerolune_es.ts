@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune ya se está ejecutando; se le ha pasado la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune ya se está ejecutando pero no ha respondido: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>No hay bus de sesión ni XDG_RUNTIME_DIR: puede que otro Aerolune de este usuario se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: solo para un nuevo inicio; el Aerolune en ejecución conserva los suyos.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune ya se está ejecutando; se le ha pasado la línea de órdenes.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune ya se está ejecutando pero no ha respondido: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>No hay bus de sesión ni XDG_RUNTIME_DIR: puede que otro Aerolune de este usuario se esté ejecutando.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: solo para un nuevo inicio; el Aerolune en ejecución conserva los suyos.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>el tono de alarma</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>La emisora de la alarma no está en el catálogo.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>sin respuesta</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>La emisora no sonó (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>La emisora de la alarma no está en el catálogo ni en sus emisoras.</translation>
     </message>
 </context>
 <context>

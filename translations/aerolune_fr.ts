@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune est déjà lancé ; la ligne de commande lui a été transmise.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune est déjà lancé mais n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Il n’y a ni bus de session ni XDG_RUNTIME_DIR : un autre Aerolune de cet utilisateur est peut-être lancé.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1 : seulement pour un nouveau démarrage ; l’Aerolune lancé garde les siens.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune est déjà lancé ; la ligne de commande lui a été transmise.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune est déjà lancé mais n’a pas répondu : %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Il n’y a ni bus de session ni XDG_RUNTIME_DIR : un autre Aerolune de cet utilisateur est peut-être lancé.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1 : seulement pour un nouveau démarrage ; l’Aerolune lancé garde les siens.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>la sonnerie du réveil</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>La station du réveil n&apos;est pas dans le catalogue.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>pas de réponse</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>La station n&apos;a pas joué (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>La station du réveil n&apos;est ni dans le catalogue ni dans vos stations.</translation>
     </message>
 </context>
 <context>

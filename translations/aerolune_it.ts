@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune è già in esecuzione; la riga di comando gli è stata passata.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune è già in esecuzione ma non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Non c’è un bus di sessione né XDG_RUNTIME_DIR: un altro Aerolune di questo utente potrebbe essere in esecuzione.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: solo per un nuovo avvio; l’Aerolune in esecuzione mantiene i propri.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Titolo</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune è già in esecuzione; la riga di comando gli è stata passata.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune è già in esecuzione ma non ha risposto: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Non c’è un bus di sessione né XDG_RUNTIME_DIR: un altro Aerolune di questo utente potrebbe essere in esecuzione.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: solo per un nuovo avvio; l’Aerolune in esecuzione mantiene i propri.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>il tono della sveglia</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>La stazione della sveglia non è nel catalogo.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>nessuna risposta</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>La stazione non ha suonato (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>La stazione della sveglia non è nel catalogo né tra le tue stazioni.</translation>
     </message>
 </context>
 <context>

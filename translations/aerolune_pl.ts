@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune już działa; wiersz poleceń został mu przekazany.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune już działa, ale nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Brak magistrali sesji i XDG_RUNTIME_DIR: może działać inny Aerolune tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: tylko dla nowego uruchomienia; działający Aerolune zachowuje własne.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Tytuł</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune już działa; wiersz poleceń został mu przekazany.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune już działa, ale nie odpowiedział: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Brak magistrali sesji i XDG_RUNTIME_DIR: może działać inny Aerolune tego użytkownika.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: tylko dla nowego uruchomienia; działający Aerolune zachowuje własne.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>dźwięk budzika</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>Stacji budzika nie ma w katalogu.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>brak odpowiedzi</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>Stacja nie zagrała (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>Stacji budzika nie ma w katalogu ani wśród Twoich stacji.</translation>
     </message>
 </context>
 <context>

@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>O Aerolune já está em execução; a linha de comando foi passada a ele.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>O Aerolune já está em execução, mas não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Não há barramento de sessão nem XDG_RUNTIME_DIR: outro Aerolune deste usuário pode estar em execução.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: só para um novo início; o Aerolune em execução mantém os seus.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>O Aerolune já está em execução; a linha de comando foi passada a ele.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>O Aerolune já está em execução, mas não respondeu: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Não há barramento de sessão nem XDG_RUNTIME_DIR: outro Aerolune deste usuário pode estar em execução.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: só para um novo início; o Aerolune em execução mantém os seus.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>o toque do alarme</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>A estação do alarme não está no catálogo.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>sem resposta</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>A estação não tocou (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>A estação do alarme não está no catálogo nem nas suas estações.</translation>
     </message>
 </context>
 <context>

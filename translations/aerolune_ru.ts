@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune уже запущен; командная строка передана ему.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune уже запущен, но не ответил: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Нет ни сеансовой шины, ни XDG_RUNTIME_DIR: возможно, запущен другой Aerolune этого пользователя.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: только для нового запуска; запущенный Aerolune сохраняет свои.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Название</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune уже запущен; командная строка передана ему.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune уже запущен, но не ответил: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Нет ни сеансовой шины, ни XDG_RUNTIME_DIR: возможно, запущен другой Aerolune этого пользователя.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: только для нового запуска; запущенный Aerolune сохраняет свои.</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1154,6 @@
         <translation>сигнал будильника</translation>
     </message>
     <message>
-        <source>The alarm&apos;s station is not in the catalogue.</source>
-        <translation>Станции будильника нет в каталоге.</translation>
-    </message>
-    <message>
         <source>no answer</source>
         <translation>нет ответа</translation>
     </message>
@@ -1180,6 +1176,10 @@
     <message>
         <source>The station did not play (%1).</source>
         <translation>Станция не заиграла (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>Станции будильника нет ни в каталоге, ни среди ваших станций.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "app/DesktopShell.h"
 #include "app/SleepMenu.h"
 #include "app/optionsFormUnit.h"
+#include "core/TVCommonUnit.h"
 #include "platform/files/TVFiles.h"
 
 namespace aerolune::test {
@@ -240,6 +241,24 @@ TEST_F(AlarmTest, ASilentStationGivesWayToTheToneUntilItPlays) {
     pass(60'000);
     EXPECT_FALSE(tone->playing);
     EXPECT_EQ(engine->volume, 80);
+}
+
+TEST_F(AlarmTest, StationsAreFoundByNumberUuidOrAddress) {
+    start("");
+    ASSERT_NE(RadioStations, nullptr);
+    ASSERT_GT(RadioStations->ChildCount(), 1);
+    TVArr* listed = RadioStations->ChildAt(0);
+    TVArr* kept = RadioStations->ChildAt(1);
+    const std::string uuid = "96062a7b-0601-11e8-ae97-52543be04c81";
+    kept->SetValue("uuid", uuid);
+    const std::string id = std::to_string(DigitsToInt(listed->GetValue("id")));
+    EXPECT_EQ(AlarmControl::Resolve(id).address, listed->GetValue("url"));
+    EXPECT_EQ(AlarmControl::Resolve(id).record, listed);
+    EXPECT_EQ(AlarmControl::Resolve(uuid).address, kept->GetValue("url"));
+    EXPECT_EQ(AlarmControl::Resolve(uuid).record, kept);
+    EXPECT_TRUE(AlarmControl::Resolve("999999999").address.empty());
+    EXPECT_TRUE(AlarmControl::Resolve("00000000-0000-0000-0000-000000000000").address.empty());
+    EXPECT_EQ(AlarmControl::Resolve(kAlarmStation).address, kAlarmStation);
 }
 
 TEST_F(AlarmTest, DamagedValuesLeaveTheAlarmOffAndOptionsSayWhy) {
