@@ -309,6 +309,14 @@ void TOptionsForm::addAlarmPage() {
     optAlarmCheckBox = new QCheckBox(tr("Wake me with the radio"), inner);
     optAlarmCheckBox->setObjectName(QStringLiteral("optAlarmCheckBox"));
     layout->addWidget(optAlarmCheckBox);
+    // Said first: no wake-up is promised that cannot be kept.
+    AlarmSleepNote = new QLabel(tr("The alarm rings while Aerolune runs, with its window open or "
+                                   "only in the tray. A computer that is asleep (suspended) "
+                                   "cannot wake Aerolune: keep it awake for the alarm."),
+                                inner);
+    AlarmSleepNote->setObjectName(QStringLiteral("AlarmSleepNote"));
+    AlarmSleepNote->setWordWrap(true);
+    layout->addWidget(AlarmSleepNote);
 
     auto* timeRow = new QHBoxLayout;
     auto* timeLabel = new QLabel(tr("Time:"), inner);
@@ -376,13 +384,6 @@ void TOptionsForm::addAlarmPage() {
     AlarmProblemLabel->hide();
     layout->addWidget(AlarmProblemLabel);
 
-    AlarmSleepNote = new QLabel(tr("The alarm rings while Aerolune runs, with its window open or "
-                                   "only in the tray. A computer that is asleep (suspended) "
-                                   "cannot wake Aerolune: keep it awake for the alarm."),
-                                inner);
-    AlarmSleepNote->setObjectName(QStringLiteral("AlarmSleepNote"));
-    AlarmSleepNote->setWordWrap(true);
-    layout->addWidget(AlarmSleepNote);
     layout->addStretch();
 }
 
