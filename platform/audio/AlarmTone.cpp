@@ -130,17 +130,9 @@ bool AlarmTonePlayer::Start(int volume) {
         SetVolume(volume);
         return true;
     }
-    std::string output;
-    switch (m_output.kind) {
-        case AudioOutput::Kind::Null:
-            output = "null";
-            break;
-        case AudioOutput::Kind::Pcm:
-            output = "pcm:" + m_output.file + ".tone.wav";
-            break;
-        case AudioOutput::Kind::Auto:
-            break;
-    }
+    // A file output gets a file of its own beside the radio's.
+    AudioOutput own = m_output;
+    if (own.kind == AudioOutput::Kind::Pcm) own.file += ".tone.wav";
     auto state = std::make_unique<State>();
     state->stream = std::make_unique<ToneStream>(AlarmToneWav());
     state->handle =
@@ -148,7 +140,7 @@ bool AlarmTonePlayer::Start(int volume) {
                              {"audio-display", "no"},
                              {"cache", "no"},
                              {mpv::prop::kVolume, std::to_string(std::clamp(volume, 0, 100))}},
-                            output);
+                            MpvAudioOutput(own));
     if (!state->handle) return false;
     mpv_handle* mpv = state->handle->get();
     if (mpv_stream_cb_add_ro(mpv, kToneProtocol, state.get(), &State::open) < 0) return false;
