@@ -22,9 +22,8 @@ namespace {
 
 constexpr const char* kToneProtocol = "aerolunetone";
 constexpr size_t kWavHeader = 44;
-// What the player may read ahead of the clock (its probe of the format
-// reads a few seconds' worth before it plays).
-constexpr double kReadAheadSeconds = 3;
+// What the player may read ahead of the clock.
+constexpr double kReadAheadSeconds = 1;
 
 // The tone as an endless stream: the header once (its lengths the largest a
 // WAV can name), then the samples over and over, handed out no faster than
@@ -139,6 +138,8 @@ bool AlarmTonePlayer::Start(int volume) {
         mpv::Handle::Create({{"video", "no"},
                              {"audio-display", "no"},
                              {"cache", "no"},
+                             // It is a WAV file: nothing to probe.
+                             {"demuxer-lavf-format", "wav"},
                              {mpv::prop::kVolume, std::to_string(std::clamp(volume, 0, 100))}},
                             MpvAudioOutput(own));
     if (!state->handle) return false;
