@@ -178,6 +178,10 @@ void DesktopShell::LoadHistory() {
             &DesktopShell::recordTitle);
 }
 
+void DesktopShell::FlushHistory() {
+    if (m_history) m_history->Flush();
+}
+
 void DesktopShell::recordTitle(const QString& title) {
     if (!m_history || m_history->Add(m_playback.NowPlaying()->station(), title) ||
         m_historyErrorShown)

@@ -667,6 +667,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
+        m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
         SaveAlarmSettings();

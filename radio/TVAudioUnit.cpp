@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "core/TVCommonUnit.h"
+#include "core/TVTextBounds.h"
 #include "platform/messagebox/TVMessageBox.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVPlaylistFetch.h"
@@ -307,7 +308,9 @@ void TVAudio::RemoveListener(RadioListenerId id) {
 }
 
 std::string TVAudio::displayText(std::string_view bytes) const {
-    return DisplayTitle(bytes, m_codePage.load());
+    // Cut before decoding (a station may send megabytes) and after it (a
+    // byte read in a code page may become several).
+    return CapTitle(DisplayTitle(CapTitle(bytes), m_codePage.load()));
 }
 
 void TVAudio::reapWorkers() {
@@ -608,7 +611,7 @@ void TVAudio::attachAndPlay(const std::shared_ptr<Link>& c, platform::StreamHand
 void TVAudio::ReadTags(std::string_view list, std::string_view separator, TVArr& record,
                        const std::string& logLabel) {
     for (std::string_view line : ReadTagList(list, separator, record))
-        AddLog(logLabel, cdata(std::string(line)));
+        AddLog(logLabel, cdata(CapTitle(line)));
 }
 
 std::optional<std::string> TVAudio::StreamTitleOf(std::string_view text) {

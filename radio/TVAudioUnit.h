@@ -195,6 +195,8 @@ class TVAudio {
     void FetchPlaylist(std::shared_ptr<Link> connection, std::string url);
     // Frees the stream and forgets the connection; true when there was one.
     bool abandon();
+    // A server's text (a title, a station's name) as shown, at most
+    // kMaxTitleChars characters.
     std::string displayText(std::string_view bytes) const;
 
     std::shared_ptr<platform::AudioBackend> m_audio;
