@@ -56,6 +56,15 @@ AlarmControl::AlarmControl(Playback& playback, AlarmSound* tone, QObject* parent
     connect(&m_playback, &Playback::stopped, this, [this] {
         if (!m_starting && m_schedule.state() == AlarmSchedule::State::Ringing) StopAlarm();
     });
+    // The user setting the volume while the station plays takes it over: it
+    // plays on at their volume, and the alarm is done.
+    connect(&m_playback, &Playback::volumeChanged, this, [this] {
+        if (m_schedule.state() != AlarmSchedule::State::Ringing || (m_tone && m_tone->Playing()))
+            return;
+        m_schedule.Stop();
+        m_playback.SetAlarmVolume(std::nullopt);
+        setActive(false);
+    });
 }
 
 AlarmControl::~AlarmControl() {
@@ -123,6 +132,8 @@ void AlarmControl::Tick() {
 }
 
 void AlarmControl::ring() {
+    // A sleep timer still running would fade the alarm out.
+    m_playback.CancelSleepTimer();
     m_station = Resolve(m_schedule.settings().station);
     m_toneTold = false;
     if (m_tone) m_tone->Stop();

@@ -14,8 +14,8 @@
 // with the radio silent; once it plays, the tone stops and the station goes
 // on at the tone's level. Snooze (9 minutes) and stop come from the
 // notification, the tray and the window; the user's own Stop or another
-// station stops the alarm too. The machine's sleep is not held off: a
-// suspended machine cannot ring (the Options say so).
+// station stops the alarm too, and the user's volume takes the station over. The machine's sleep is
+// not held off: a suspended machine cannot ring (the Options say so).
 //
 // The clocks are injected (tests move them and call Tick). UI thread only.
 #pragma once

@@ -183,6 +183,7 @@ TEST_F(AlarmTest, RingsAtItsTimeRisesSnoozesAndStops) {
     EXPECT_FALSE(tone->playing);
 
     // Snooze: quiet, the user's volume back, and again after 9 minutes.
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
     form->AlarmSnooze->trigger();
     EXPECT_EQ(engine->calls.back(), "Stop");
     EXPECT_EQ(engine->volume, 80);
@@ -241,6 +242,24 @@ TEST_F(AlarmTest, ASilentStationGivesWayToTheToneUntilItPlays) {
     pass(60'000);
     EXPECT_FALSE(tone->playing);
     EXPECT_EQ(engine->volume, 80);
+}
+
+TEST_F(AlarmTest, TheUsersVolumeTakesThePlayingStationOver) {
+    start(kSevenOClock);
+    form->Core()->StartSleepTimer(3600);
+    pass(10'000);
+    ASSERT_EQ(playsOf(kAlarmStation), 1);
+    EXPECT_FALSE(form->Core()->SleepTimeLeft());  // no fade over the alarm
+    engine->Emit(kEventPlaying);
+    pass(5'000);
+    EXPECT_LT(engine->volume, 60);
+    form->spVolumeSlider1->setValue(35);
+    EXPECT_EQ(engine->volume, 35);
+    EXPECT_EQ(form->Alarm()->State(), AlarmSchedule::State::Idle);
+    EXPECT_FALSE(form->AlarmStop->isEnabled());
+    pass(60'000);
+    EXPECT_EQ(engine->volume, 35);
+    EXPECT_NE(engine->calls.back(), "Stop");  // it plays on
 }
 
 TEST_F(AlarmTest, StationsAreFoundByNumberUuidOrAddress) {
