@@ -54,7 +54,14 @@ AlarmControl::AlarmControl(Playback& playback, AlarmSound* tone, QObject* parent
     connect(&m_timer, &QTimer::timeout, this, &AlarmControl::Tick);
     // The user's Stop, another station or the sleep timer's end stop it.
     connect(&m_playback, &Playback::stopped, this, [this] {
-        if (!m_starting && m_schedule.state() == AlarmSchedule::State::Ringing) StopAlarm();
+        if (m_starting) return;
+        if (m_schedule.state() == AlarmSchedule::State::Ringing) StopAlarm();
+        // Something else is played before the time: it is heard as usual,
+        // and the station starts at the time.
+        if (m_prepared) {
+            m_prepared = false;
+            m_playback.SetAlarmVolume(std::nullopt);
+        }
     });
     // The user setting the volume while the station plays takes it over: it
     // plays on at their volume, and the alarm is done.
@@ -127,17 +134,34 @@ AlarmControl::Station AlarmControl::Resolve(const std::string& station) {
 
 void AlarmControl::Tick() {
     const SteadyMs now = m_steady();
-    if (m_schedule.Tick(m_local(), now)) ring();
+    const LocalTime local = m_local();
+    if (m_schedule.PrepareDue(local)) prepare();
+    if (m_schedule.Tick(local, now)) ring();
     if (m_schedule.state() == AlarmSchedule::State::Ringing) follow(now);
+}
+
+void AlarmControl::prepare() {
+    // Connected silently in the seconds before the time, the station plays
+    // at the time itself (whatever played stops now).
+    m_station = Resolve(m_schedule.settings().station);
+    if (m_station.address.empty()) return;
+    m_playback.CancelSleepTimer();
+    playStation();
+    m_prepared = true;
 }
 
 void AlarmControl::ring() {
     // A sleep timer still running would fade the alarm out.
     m_playback.CancelSleepTimer();
+    const bool connected = m_prepared && m_playback.IsPlaying();
+    m_prepared = false;
     m_station = Resolve(m_schedule.settings().station);
     m_toneTold = false;
     if (m_tone) m_tone->Stop();
-    playStation();
+    if (connected)
+        m_lastTry = m_steady();
+    else
+        playStation();
     setActive(true);
     Q_EMIT notice(
         WindowText::tr("Alarm"),

@@ -6,8 +6,9 @@
 // AlarmSchedule (core/SleepAlarm.h) decides when it rings and how loud; this
 // part plays it through the playback core and the built-in tone.
 //
-// At its time the alarm's station starts in place of whatever played (one
-// sound only), from silence up to the alarm's volume over 30 s. Should the
+// At its time the alarm's station plays in place of whatever played (one
+// sound only; it is connected, silent, in the 10 s before), from silence up
+// to the alarm's volume over 30 s. Should the
 // station not play within 15 s (or fail before), the tone plays instead,
 // rising the same way,
 // a notification says why, and the station is tried again in the background
@@ -73,6 +74,7 @@ class AlarmControl final : public QObject {
     void notice(const QString& title, const QString& text);
 
   private:
+    void prepare();
     void ring();
     void follow(SteadyMs now);
     void playStation();
@@ -89,6 +91,7 @@ class AlarmControl final : public QObject {
     bool m_configured = false;
     std::string m_values;     // the settings last read
     bool m_starting = false;  // our own Stop inside a play
+    bool m_prepared = false;  // the station connects, silent, before the time
     bool m_active = false;
     bool m_toneTold = false;
     SteadyMs m_lastTry = 0;

@@ -136,6 +136,7 @@ void AlarmSchedule::Configure(const AlarmSettings& settings, const LocalTime& no
     // Today's time already passed: it is not rung late, whether the program
     // was not running then or the alarm was set only now.
     m_doneDay.reset();
+    m_preparedDay.reset();
     if (now.second >= m_settings.minuteOfDay * 60) m_doneDay = now.day;
 }
 
@@ -156,6 +157,17 @@ bool AlarmSchedule::Tick(const LocalTime& now, SteadyMs steady) {
     // Already ringing (a snooze that ran into the next day's time): it goes on.
     if (m_state == State::Ringing) return false;
     ring(steady);
+    return true;
+}
+
+bool AlarmSchedule::PrepareDue(const LocalTime& now) {
+    if (!m_settings.on || m_state != State::Idle || m_doneDay == now.day ||
+        m_preparedDay == now.day)
+        return false;
+    if (now.weekday < 1 || now.weekday > 7 || !m_settings.days[now.weekday - 1]) return false;
+    const int early = m_settings.minuteOfDay * 60 - now.second;
+    if (early <= 0 || early > kPrepareSeconds) return false;
+    m_preparedDay = now.day;
     return true;
 }
 

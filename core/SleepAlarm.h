@@ -97,6 +97,7 @@ class AlarmSchedule {
     static constexpr SteadyMs kToneAfterMs = 15'000;
     static constexpr SteadyMs kSnoozeMs = 9 * 60'000;
     static constexpr int kLateSeconds = 10 * 60;
+    static constexpr int kPrepareSeconds = 10;
 
     enum class State { Idle, Ringing, Snoozed };
     enum class Sound { None, Station, Tone };
@@ -107,6 +108,9 @@ class AlarmSchedule {
     // About once a second. True when the alarm starts ringing now (its time
     // came or a snooze ended): the caller starts the station.
     bool Tick(const LocalTime& now, SteadyMs steady);
+    // True once, in the 10 s before today's time: the caller may connect the
+    // station silently, so that it plays at the time itself.
+    bool PrepareDue(const LocalTime& now);
     void Snooze(SteadyMs steady);
     void Stop();
 
@@ -133,8 +137,9 @@ class AlarmSchedule {
     AlarmSettings m_settings;
     State m_state = State::Idle;
     std::optional<std::int64_t> m_doneDay;  // the day rung (or passed) last
-    SteadyMs m_waitStart = 0;               // since when the station is waited for
-    SteadyMs m_riseStart = 0;               // the station's rise from silence
+    std::optional<std::int64_t> m_preparedDay;
+    SteadyMs m_waitStart = 0;  // since when the station is waited for
+    SteadyMs m_riseStart = 0;  // the station's rise from silence
     SteadyMs m_snoozeEnd = 0;
     bool m_stationPlays = false;
 };

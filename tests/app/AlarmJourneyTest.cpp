@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The alarm with the real engine and tone on the file output, against a
-// loopback station: the station rises from silence after the alarm's time,
-// and a busy station gives way to the tone, which gives way back once the
-// station plays. The alarm's local clock starts two seconds before its time
-// and runs with the real one.
+// loopback station: the station, connected silently before the alarm's
+// time, rises from silence after it, and a busy station gives way to the
+// tone, which gives way back once the station plays. The alarm's local clock
+// starts a few seconds before its time and runs with the real one.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace {
 class AlarmJourneyTest : public AppTest {
   protected:
     // The program on the file output with an alarm at 07:00 for the station.
-    void start(const std::string& station) {
+    void start(const std::string& station, int secondsBefore = 2) {
         wav = folder() + "out.wav";
         std::ofstream(folder() + "aerolune.ini", std::ios::binary)
             << "[aerolune]\r\nfirsttime=0\r\nvolume=80\r\nalarmtime=07:00\r\nalarmdays=1234567"
@@ -36,7 +36,7 @@ class AlarmJourneyTest : public AppTest {
         startWithRealEngine("pcm:" + wav);
         clock.start();
         form->Alarm()->SetClocks(
-            [this] {
+            [this, secondsBefore] {
                 return LocalTime{100, 1, static_cast<int>(7 * 3600 - 2 + clock.elapsed() / 1000)};
             },
             [this] { return static_cast<SteadyMs>(clock.elapsed()); });
@@ -55,29 +55,30 @@ class AlarmJourneyTest : public AppTest {
 
 TEST_F(AlarmJourneyTest, TheStationStartsAfterItsTimeRisingFromSilence) {
     IcyServer server;
-    start(server.url("/stream"));
-    // Nothing before the time.
-    ASSERT_TRUE(WaitFor([&] { return clock.elapsed() > 1500; }));
-    EXPECT_FALSE(ringing());
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wav)));
-    ASSERT_TRUE(WaitFor([&] { return ringing(); }, 5000));
+    start(server.url("/stream"), 12);
+    // Connected in the ten seconds before, and silent until the time.
+    ASSERT_TRUE(WaitFor([&] { return ringing(); }, 20000));
+    const WavLevels before = levels(wav);
+    for (double level : before.rms) EXPECT_LT(level, 1e-4);
     const qint64 rang = clock.elapsed();
     ASSERT_TRUE(WaitFor(
         [&] { return form->Core()->NowPlaying()->state() == DesktopNowPlaying::State::Playing; }));
     const qint64 playing = clock.elapsed() - rang;
     std::printf("station playing %lld ms after the alarm's time\n",
                 static_cast<long long>(playing));
-    // Twenty seconds of the stream: louder and louder.
-    ASSERT_TRUE(WaitFor([&] { return levels(wav).Seconds() > 21; }, 40000));
+    EXPECT_LT(playing, 2000);
+    // Twenty seconds from the time: louder and louder.
+    const double from = before.Seconds();
+    ASSERT_TRUE(WaitFor([&] { return levels(wav).Seconds() > from + 21; }, 40000));
     form->Alarm()->StopAlarm();
     const WavLevels heard = levels(wav);
     // (The output's volume curve is cubic: the first seconds are near silence.)
     double last = 0;
     for (double t = 4; t <= 20; t += 4) {
-        EXPECT_GT(heard.At(t), last) << t;
-        last = heard.At(t);
+        EXPECT_GT(heard.At(from + t), last) << t;
+        last = heard.At(from + t);
     }
-    EXPECT_GT(heard.At(20), 0.01);
+    EXPECT_GT(heard.At(from + 20), 0.01);
     // The tone never played: the station was there in time.
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(wav + ".tone.wav")));
     EXPECT_FALSE(ringing());

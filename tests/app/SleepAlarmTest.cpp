@@ -160,10 +160,15 @@ constexpr const char* kSevenOClock =
 TEST_F(AlarmTest, RingsAtItsTimeRisesSnoozesAndStops) {
     start(kSevenOClock);
     EXPECT_FALSE(form->AlarmSnooze->isEnabled());
-    pass(9'750);
-    EXPECT_EQ(playsOf(kAlarmStation), 0);
-    pass(250);  // 07:00:00
+    // Connected silently in the seconds before the time.
+    pass(1'000);
     ASSERT_EQ(playsOf(kAlarmStation), 1);
+    EXPECT_EQ(engine->volume, 0);
+    engine->Emit(kEventConnecting);
+    pass(8'750);
+    EXPECT_FALSE(form->AlarmSnooze->isEnabled());
+    pass(250);  // 07:00:00
+    ASSERT_EQ(playsOf(kAlarmStation), 1);  // not asked again
     EXPECT_EQ(engine->volume, 0);
     EXPECT_TRUE(form->AlarmSnooze->isEnabled());
     EXPECT_TRUE(form->Shell()->TraySnooze->isVisible());
@@ -247,7 +252,9 @@ TEST_F(AlarmTest, ASilentStationGivesWayToTheToneUntilItPlays) {
 TEST_F(AlarmTest, TheUsersVolumeTakesThePlayingStationOver) {
     start(kSevenOClock);
     form->Core()->StartSleepTimer(3600);
-    pass(10'000);
+    pass(5'000);
+    engine->Emit(kEventConnecting);
+    pass(5'000);
     ASSERT_EQ(playsOf(kAlarmStation), 1);
     EXPECT_FALSE(form->Core()->SleepTimeLeft());  // no fade over the alarm
     engine->Emit(kEventPlaying);
@@ -334,7 +341,8 @@ TEST_F(AlarmTest, OptionsSetTheAlarmAndRefuseWhatIsNotOne) {
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"The alarm has no station."});
     EXPECT_TRUE(form->Alarm()->Settings().on);
     pass(10'000);
-    EXPECT_EQ(playsOf(kAlarmStation), 1);
+    // Asked for before the time and, not connecting, again at it.
+    EXPECT_EQ(playsOf(kAlarmStation), 2);
     closeProgram();
     EXPECT_NE(platform::ReadWholeFile(folder() + "aerolune.ini")
                   .value_or("")

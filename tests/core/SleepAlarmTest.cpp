@@ -150,6 +150,27 @@ TEST(AlarmSchedule, RingsAtItsTimeOnceAndRisesFromSilence) {
     EXPECT_EQ(run(alarm, clock, 3600), 0);
 }
 
+TEST(AlarmSchedule, ThePrepareComesOnceInTheTenSecondsBefore) {
+    Clock clock;
+    clock.second = 7 * 3600 - 11;
+    AlarmSchedule alarm;
+    alarm.Configure(sevenOClock(), clock.local());
+    EXPECT_FALSE(alarm.PrepareDue(clock.local()));  // eleven seconds before: not yet
+    clock.advance(1);
+    EXPECT_TRUE(alarm.PrepareDue(clock.local()));
+    clock.advance(1);
+    EXPECT_FALSE(alarm.PrepareDue(clock.local()));  // once
+    EXPECT_EQ(alarm.state(), AlarmSchedule::State::Idle);
+    EXPECT_EQ(run(alarm, clock, 9), 1);
+    EXPECT_FALSE(alarm.PrepareDue(clock.local()));
+    // Not on a day it does not ring.
+    AlarmSchedule tuesdays;
+    Clock monday;
+    monday.second = 7 * 3600 - 5;
+    tuesdays.Configure(sevenOClock("2"), monday.local());
+    EXPECT_FALSE(tuesdays.PrepareDue(monday.local()));
+}
+
 TEST(AlarmSchedule, ToneAfterFifteenSilentSecondsAndTheStationTakesOver) {
     Clock clock;
     AlarmSchedule alarm;
