@@ -91,8 +91,14 @@ void AlarmControl::Reload() {
     const auto value = [options](const char* key) {
         return options ? options->GetValue(key) : std::string();
     };
-    const bool wasActive = m_schedule.state() != AlarmSchedule::State::Idle;
-    if (wasActive) quiet();
+    // Options closed without a change leave a ringing or snoozed alarm be.
+    std::string values;
+    for (const char* key : keys::kAlarmKeys) values += value(key) + '\n';
+    if (m_configured && values == m_values) return;
+    m_configured = true;
+    m_values = values;
+    if (m_schedule.state() != AlarmSchedule::State::Idle || m_prepared) quiet();
+    m_prepared = false;
     m_schedule.Configure(
         ParseAlarmSettings(value(keys::kOptAlarmTime), value(keys::kOptAlarmDays),
                            value(keys::kOptAlarmStation), value(keys::kOptAlarmVolume)),

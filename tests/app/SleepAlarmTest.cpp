@@ -167,7 +167,7 @@ TEST_F(AlarmTest, RingsAtItsTimeRisesSnoozesAndStops) {
     engine->Emit(kEventConnecting);
     pass(8'750);
     EXPECT_FALSE(form->AlarmSnooze->isEnabled());
-    pass(250);  // 07:00:00
+    pass(250);                             // 07:00:00
     ASSERT_EQ(playsOf(kAlarmStation), 1);  // not asked again
     EXPECT_EQ(engine->volume, 0);
     EXPECT_TRUE(form->AlarmSnooze->isEnabled());
@@ -187,6 +187,10 @@ TEST_F(AlarmTest, RingsAtItsTimeRisesSnoozesAndStops) {
     EXPECT_EQ(volumes.back(), 60);
     EXPECT_FALSE(tone->playing);
 
+    // Options closed without a change leave it ringing.
+    WhenModalOpens([](QWidget* w) { qobject_cast<TOptionsForm*>(w)->OkButtonClick(); });
+    form->MainMenuOptionsClick();
+    EXPECT_EQ(engine->volume, 60);
     // Snooze: quiet, the user's volume back, and again after 9 minutes.
     ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
     form->AlarmSnooze->trigger();
