@@ -80,6 +80,9 @@ class TForm1 final : public QMainWindow {
 
     // One-time initialisation (catalogue, status rows, engine, check-in).
     void Init();
+    // Makes the menu bar again, as the desktop's global menu where there is
+    // one (for a start that built the window without asking, see main).
+    void UseNativeMenuBar();
 
     // The playback core: what plays, and every command.
     Playback* Core() const { return m_playback.get(); }
@@ -252,6 +255,7 @@ class TForm1 final : public QMainWindow {
     void buildMenus();
     void buildSleepMenu();
     void startAlarm();
+    void makeMenuBar();
     void buildTabs();
     void connectParts();
     void connectPlayers();

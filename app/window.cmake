@@ -7,6 +7,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets DBus Network)
 set(_app ${CMAKE_CURRENT_LIST_DIR})
 add_library(aerolune_app STATIC
+  ${_app}/AccessibleViews.cpp ${_app}/AccessibleViews.h
   ${_app}/AppSeams.h
   ${_app}/Backends.cpp ${_app}/Backends.h
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h

@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation>Windows Media (9 oder neuer) ist nicht installiert</translation>
+        <translation>Windows Media (ab 9) ist nicht installiert</translation>
     </message>
     <message>
         <source>Invalid media address</source>
@@ -742,15 +742,15 @@
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation>Der Stream ist abgebrochen: Der Server sendet nicht mehr</translation>
+        <translation>Stream abgebrochen: Server sendet nicht mehr</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation>Das Medium kann nicht geöffnet werden: Der Server sendet nicht mehr</translation>
+        <translation>Öffnen fehlgeschlagen: Server sendet nicht mehr</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation>Gestoppt. Bitte wählen Sie oben einen Sender oder Titel aus der Liste.</translation>
+        <translation>Gestoppt. Bitte oben Sender oder Titel wählen.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>

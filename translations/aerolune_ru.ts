@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation>Windows Media (версии 9 или выше) не установлен</translation>
+        <translation>Windows Media (9 и выше) не установлен</translation>
     </message>
     <message>
         <source>Invalid media address</source>
@@ -742,15 +742,15 @@
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation>Поток прервался: сервер перестал передавать данные</translation>
+        <translation>Поток прервался: сервер перестал вещать</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation>Не удалось открыть медиа: сервер перестал передавать данные</translation>
+        <translation>Медиа не открылось: сервер перестал вещать</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation>Остановлено. Выберите станцию или трек в списке выше.</translation>
+        <translation>Остановлено. Выберите станцию/трек выше.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>

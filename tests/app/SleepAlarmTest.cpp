@@ -88,6 +88,21 @@ TEST_F(SleepTimerTest, FadesOverTheLastHalfMinuteStopsAndGivesTheVolumeBack) {
     EXPECT_EQ(Config().GetValue(keys::kVolume), "80");
 }
 
+TEST_F(SleepTimerTest, TheMenusAndTheTimeLeftStayWhenTheMenuBarIsMadeAgain) {
+    form->Core()->StartSleepTimer(600);
+    form->UseNativeMenuBar();  // a new bar (the desktop's global menu)
+    QMenuBar* bar = form->spSkinMainMenuBar1;
+    const QList<QAction*> items = bar->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[1], form->MainMenuSleep->menuAction());
+    EXPECT_EQ(items[2], form->MainMenuAlarm->menuAction());
+    EXPECT_EQ(bar->cornerWidget(Qt::TopRightCorner), form->SleepStatus);
+    EXPECT_FALSE(form->SleepStatus->isHidden());
+    EXPECT_EQ(form->SleepStatus->text().toStdString(), "Sleep in 10:00");
+    form->Core()->CancelSleepTimer();
+    EXPECT_TRUE(form->SleepStatus->isHidden());
+}
+
 TEST_F(SleepTimerTest, TheTrayStartsAndCancelsItAndATypedTimeIsRead) {
     playSomething();
     SleepMenu* tray = form->Shell()->TraySleep;
