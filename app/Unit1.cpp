@@ -33,6 +33,7 @@
 #include <cstdio>
 
 #include "app/AccessibleViews.h"
+#include "app/AlarmControl.h"
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
 #include "app/KeyboardShortcuts.h"
@@ -43,6 +44,7 @@
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
+#include "app/SleepMenu.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
 #include "app/TabSelection.h"
@@ -138,6 +140,7 @@ TForm1::TForm1() {
     TrayRecentlyPlayed = m_shell->TrayRecentlyPlayed;
     TrayShowHide = m_shell->TrayShowHide;
     TrayQuit = m_shell->TrayQuit;
+    buildSleepMenu();
     connectParts();
     // Should the window not be painted soon (started minimised), the rest
     // comes all the same.
@@ -145,6 +148,9 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+    // The alarm uses the core and the tone, which go before the window's children.
+    delete m_alarm;
+    m_alarm = nullptr;
     if (m_radioTab) m_radioTab->EndSearch();  // its worker thread ends first
     if (Form1 == this) Form1 = nullptr;
     m_trailers.reset();
@@ -171,16 +177,65 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::makeMenuBar() {
+    // The sleep text in the corner outlives the bar it sits on.
+    if (SleepStatus) SleepStatus->setParent(this);
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    bar->addActions({MainMenuOptions, MainMenuRecentlyPlayed, MainMenuKeyboardShortcuts});
+    bar->addAction(MainMenuOptions);
+    if (MainMenuSleep) bar->addMenu(MainMenuSleep);
+    if (MainMenuAlarm) bar->addMenu(MainMenuAlarm);
+    bar->addActions({MainMenuRecentlyPlayed, MainMenuKeyboardShortcuts});
     setMenuBar(bar);  // the one made before goes
     spSkinMainMenuBar1 = bar;
+    if (SleepStatus) {
+        bar->setCornerWidget(SleepStatus, Qt::TopRightCorner);
+        SleepStatus->setVisible(m_playback && m_playback->SleepTimeLeft().has_value());
+    }
 }
 
 void TForm1::UseNativeMenuBar() {
     if (spSkinMainMenuBar1->isNativeMenuBar()) return;
     makeMenuBar();
+}
+
+void TForm1::buildSleepMenu() {
+    MainMenuSleep = new SleepMenu(*m_playback, this);
+    // A running timer shows at the menu bar's right end.
+    SleepStatus = new QLabel(this);
+    SleepStatus->setObjectName(QStringLiteral("SleepStatus"));
+    SleepStatus->setAccessibleName(tr("Sleep timer"));
+    SleepStatus->setContentsMargins(0, 0, 8, 0);
+    SleepStatus->hide();
+    MainMenuAlarm = new QMenu(tr("Alarm"), this);
+    MainMenuAlarm->setObjectName(QStringLiteral("MainMenuAlarm"));
+    AlarmSnooze = MainMenuAlarm->addAction(tr("Snooze Alarm (9 minutes)"));
+    AlarmSnooze->setObjectName(QStringLiteral("AlarmSnooze"));
+    AlarmStop = MainMenuAlarm->addAction(tr("Stop Alarm"));
+    AlarmStop->setObjectName(QStringLiteral("AlarmStop"));
+    AlarmSnooze->setEnabled(false);
+    AlarmStop->setEnabled(false);
+    makeMenuBar();
+    connect(m_playback.get(), &Playback::sleepTimerChanged, this, [this] {
+        const auto left = m_playback->SleepTimeLeft();
+        SleepStatus->setText(left ? SleepTimeText(*left) : QString());
+        SleepStatus->setVisible(left.has_value());
+    });
+}
+
+void TForm1::startAlarm() {
+    m_alarm = new AlarmControl(*m_playback, m_backends.alarmTone.get(), this);
+    m_alarm->radioStatus = [this] { return StatusRowText(0); };
+    connect(m_alarm, &AlarmControl::notice, m_shell, &DesktopShell::ShowAlarmNotice);
+    connect(m_alarm, &AlarmControl::activeChanged, this, [this](bool active) {
+        AlarmSnooze->setEnabled(active);
+        AlarmStop->setEnabled(active);
+        m_shell->SetAlarmActive(active);
+    });
+    connect(AlarmSnooze, &QAction::triggered, m_alarm, &AlarmControl::Snooze);
+    connect(AlarmStop, &QAction::triggered, m_alarm, &AlarmControl::StopAlarm);
+    connect(m_shell, &DesktopShell::alarmSnooze, m_alarm, &AlarmControl::Snooze);
+    connect(m_shell, &DesktopShell::alarmStop, m_alarm, &AlarmControl::StopAlarm);
+    m_alarm->Reload();
 }
 
 void TForm1::buildTabs() {
@@ -385,6 +440,7 @@ void TForm1::Init() {
     AudioInit();
     m_shell->LoadHistory();
     m_playback->LoadRecentStations();
+    startAlarm();
     RestoreWindowPlacement(this, QSize(kWindowWidth, kWindowHeight));
 
     if (Config().GetValue(keys::kIsFirstTime) == "1")
@@ -565,6 +621,7 @@ void TForm1::MainMenuOptionsClick() {
     }
     showMediaPanels();
     RadioSearch()->ApplySettings();
+    if (m_alarm) m_alarm->Reload();
 }
 
 void TForm1::CorvantaLabelClick() {
@@ -642,6 +699,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
+        SaveAlarmSettings();
         settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(
