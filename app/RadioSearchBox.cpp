@@ -284,7 +284,7 @@ void RadioSearchBox::onReply(int generation, DirectoryReply reply) {
         const std::string id = r.GetValue("id");
         return id.empty() ? "uuid:" + r.GetValue("uuid") : "id:" + id;
     };
-    TVArr* selected = SelectedStation();
+    TVArr* selected = SelectedStation(m_list);
     const std::string selectedId = selected ? identity(*selected) : std::string();
     Refill();
     if (!selectedId.empty())

@@ -2,16 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// TForm1, the main window: three tabs (Radio, TV, Movie Trailers) with their
-// trees and lists, the bottom panel with Play/Stop, volume and the status
-// list, the menus and the tray icon.
+// TForm1, the main window: a shell of parts. It builds the tab widget from
+// the Radio tab (RadioTab) and two video tabs (VideoTab: TV, trailers), the
+// bottom panel (BottomPanel: status rows, Play/Stop, volume; the radio's
+// view) and the menus, and it owns the playback core (Playback: what plays
+// and every command) and the desktop shell (DesktopShell: tray, balloons,
+// MPRIS, history). The parts do not know the window; the window wires their
+// signals to the core. The widget fields and handlers below keep their old
+// names as thin forwards into the parts.
 //
 // Start-up: the main routine constructs the window (hidden), gives it its
 // backends and calls Init(); the first activation applies the tab options.
-// Everything runs on the UI thread; the radio engine's events reach the
-// handlers of RadioUnit through the engine on this thread.
+// Everything runs on the UI thread.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -19,6 +24,12 @@
 #include <vector>
 
 #include "app/AppSeams.h"
+#include "app/BottomPanel.h"
+#include "app/DesktopShell.h"
+#include "app/Playback.h"
+#include "app/RadioTab.h"
+#include "app/TabSelection.h"
+#include "app/WindowTexts.h"
 #include "app/desktop/DesktopNowPlaying.h"
 #include "radio/RadioUnit.h"
 
@@ -40,16 +51,22 @@ class QDBusConnection;
 
 namespace aerolune {
 
-class SongHistory;
+class BottomPanel;
+class RadioTab;
 class RecentlyPlayedWindow;
+class SongHistory;
+class TabSelection;
+class VideoTab;
 
 class TLogForm;
 class TDumpForm;
 class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
+class SleepMenu;
+class AlarmControl;
 
-class TForm1 final : public QMainWindow, public TrayBalloonTarget {
+class TForm1 final : public QMainWindow {
     Q_OBJECT
   public:
     TForm1();
@@ -63,28 +80,29 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
 
     // One-time initialisation (catalogue, status rows, engine, check-in).
     void Init();
+    // Makes the menu bar again, as the desktop's global menu where there is
+    // one (for a start that built the window without asking, see main).
+    void UseNativeMenuBar();
+
+    // The playback core: what plays, and every command.
+    Playback* Core() const { return m_playback.get(); }
 
     // Handlers.
     void FormActivate();
     void RadioListView1Init();
     void AudioInit();
     void InstallRadioHandlers();
-    // The reconnect option and the title code page (the station's own first).
-    void applyRadioOptions(TVArr* station);
-    // Plays a station address (a playlist or a stream) with the radio options
-    // and tells the desktop parts; `station` may be null (an address alone).
-    void playRadioAddress(const std::string& url, TVArr* station, const QString& name);
     void showMediaPanels();
     void spSkinPageControl1Change();
-    void PlayButtonClick();
-    void StopButtonClick();
+    void PlayButtonClick() { m_playback->PlaySelected(); }
+    void StopButtonClick() { m_playback->Stop(); }
     // Plays a radio address given from outside the window (the command line).
-    void PlayStation(const std::string& address);
+    void PlayStation(const std::string& address) { m_playback->PlayAddress(address); }
     void RadioListView1DblClick();
-    void TelevisionSkinListViewDblClick();
-    void MovieTrailersListViewDblClick();
-    void RadioTreeView1Change(QTreeWidgetItem* node);
-    void RadioListViewPopupMenu1Popup();
+    void TelevisionSkinListViewDblClick() { PlayButtonClick(); }
+    void MovieTrailersListViewDblClick() { PlayButtonClick(); }
+    void RadioTreeView1Change(QTreeWidgetItem* node) { m_radioTab->NodeChosen(node); }
+    void RadioListViewPopupMenu1Popup() { m_radioTab->UpdateListMenu(); }
     void AddNewStationButton1Click();
     void RadioUserStationEdit1Click();
     void RadioUserStationRemove1Click();
@@ -93,60 +111,68 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     void CorvantaLabelClick();
     void spSkinButton1Click();
     void spSkinPanel7Resize();
-    void OnTimeEvent();
+    void OnTimeEvent() {
+        if (m_television) m_television->UpdatePosition();
+    }
     void spSkinPanel10Resize();
     void WindowsMediaPlayer1PlayStateChange();
     void WindowsMediaPlayer1Error();
     void FormKeyDown();
 
-    void ControlStatusCaption(const std::string& text);
-    void ControlStationCaption(const std::string& text);
-    void ControlSongCaption(const std::string& text);
+    void ControlStatusCaption(const std::string& text) { m_panel->ControlStatusCaption(text); }
+    void ControlStationCaption(const std::string& text) { m_panel->ControlStationCaption(text); }
+    void ControlSongCaption(const std::string& text) { m_panel->ControlSongCaption(text); }
 
-    // TrayBalloonTarget: an information balloon on the tray icon.
-    void ShowBalloon(const std::string& title, const std::string& text) override;
+    // An information balloon (a song's once per song).
+    void ShowBalloon(const std::string& title, const std::string& text);
 
     // Read-back for the status rows (value column) and the balloons shown.
-    std::string StatusRowText(int row) const;
-    struct Balloon {
-        std::string title, text;
-    };
-    const std::vector<Balloon>& Balloons() const { return m_balloons; }
+    std::string StatusRowText(int row) const { return m_panel->StatusRowText(row); }
+    using Balloon = DesktopShell::Balloon;
+    const std::vector<Balloon>& Balloons() const { return m_shell->Balloons(); }
     bool IsActivated() const { return Activated; }
-    RadioSearchBox* RadioSearch() const { return m_search.get(); }
+    RadioSearchBox* RadioSearch() const { return m_radioTab ? m_radioTab->Search() : nullptr; }
 
-    // ---- the desktop (Unit1Desktop.cpp) ----
+    // ---- the desktop (DesktopShell) ----
     // Media keys (MPRIS), song notifications and the sleep inhibit on the
     // given buses (system: nullptr for none). Without a bus the program runs
     // as before.
     void AttachDesktopBus(const QDBusConnection& session, const QDBusConnection* system);
-    DesktopNowPlaying* NowPlayingModel() const;
-    PlayerCommands* Commands() const;
-    SongHistory* History() const;
+    DesktopNowPlaying* NowPlayingModel() const { return m_playback->NowPlaying(); }
+    PlayerCommands* Commands() const { return m_playback.get(); }
+    SongHistory* History() const { return m_shell->History(); }
     // The "Recently Played" window (created on first use).
-    RecentlyPlayedWindow* RecentlyPlayed();
-    void RecentlyPlayedClick();
+    RecentlyPlayedWindow* RecentlyPlayed() { return m_shell->RecentlyPlayed(); }
+    void RecentlyPlayedClick() { m_shell->ShowRecentlyPlayed(); }
     // The stations played last (newest first): their ids and tree nodes.
-    struct RecentStation {
-        std::string id, node;
-    };
-    const std::vector<RecentStation>& RecentStations() const;
-    // Shows the station's node and row (false when it is gone); plays it.
-    bool SelectStation(const RecentStation& station);
-    void PlayRecentStation(int index);
+    using RecentStation = aerolune::RecentStation;
+    const std::vector<RecentStation>& RecentStations() const {
+        return m_playback->RecentStations();
+    }
+    // Shows the station's node and row (false when it is gone).
+    bool SelectStation(const RecentStation& station) { return m_selection->SelectStation(station); }
+    void PlayRecentStation(int index) { m_playback->PlayRecent(index); }
     // Shows the window again from the tray or minimised, raised and active,
     // maximised when it was.
-    void BringBack();
+    void BringBack() { aerolune::BringBack(this); }
     // Something plays or is being connected (Space then stops it).
-    bool IsPlaying() const;
+    bool IsPlaying() const { return m_playback->IsPlaying(); }
     // Space in a list or tree: stops what plays, else plays the selection.
-    void PlayOrStop();
+    void PlayOrStop() { m_playback->PlayOrStop(); }
     // The "Keyboard Shortcuts" window (F1).
     void KeyboardShortcutsClick();
     QAction* MainMenuKeyboardShortcuts = nullptr;
     // Copies the value of a status row (0 Status, 1 Station, 2 Song).
-    void CopyStatusRow(int row);
+    void CopyStatusRow(int row) { m_panel->CopyStatusRow(row); }
     QAction* MainMenuRecentlyPlayed = nullptr;
+    // The sleep timer's menu and the text that shows it running.
+    SleepMenu* MainMenuSleep = nullptr;
+    QLabel* SleepStatus = nullptr;
+    // The alarm's menu: snooze and stop while it rings or is snoozed.
+    QMenu* MainMenuAlarm = nullptr;
+    QAction* AlarmSnooze = nullptr;
+    QAction* AlarmStop = nullptr;
+    AlarmControl* Alarm() const { return m_alarm; }
     QMenu* spTrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
@@ -197,6 +223,10 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     QAction* RadioUserStationRemove1;
     // Made once the window's first frame is up (null before).
     QSystemTrayIcon* spTrayIcon1 = nullptr;
+    // The parts the controls above belong to.
+    RadioTab* RadioPart() const { return m_radioTab.get(); }
+    BottomPanel* Panel() const { return m_panel; }
+    DesktopShell* Shell() const { return m_shell; }
 
     // Fields other parts use.
     RadioEngine* Audio = nullptr;
@@ -215,61 +245,35 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct Desktop;
-    struct DesktopDeleter {
-        void operator()(Desktop* desktop) const;
-    };
-    void createDesktop();
-    // The window's size, position and maximised state in the settings file.
-    void restoreWindowPlacement();
-    void saveWindowPlacement();
     // Room beyond the smallest window goes to the trees and list columns.
     void shareExtraRoom();
-    void loadDesktopState();
-    void saveDesktopState();
-    // Feeds the radio engine's events into the desktop's "now playing" model.
-    void feedNowPlaying();
-    void nowPlayingStarted(DesktopNowPlaying::Kind kind, const QString& name,
-                           const std::string& url);
-    void nowPlayingStopped();
-    // The playing station's logo in the Station row and on the desktop
-    // (nullptr: none shown).
-    void showStationLogo(TVArr* station);
-    // The TV player's status text ("Playing", "Stopped", "Media ended").
-    void nowPlayingVideoStatus(const std::string& status);
-    void nowPlayingVolume(int volume);
-    bool routeBalloon(const std::string& title, const std::string& text);
-    // True for a song not announced last since Play (and remembers it).
-    bool isNewSong(const std::string& title);
-    // The tray's own balloon, its texts shown literally.
-    void showTrayMessage(const std::string& title, const std::string& text);
-    // Keys of the lists and the status list's size; true when handled.
-    bool desktopEvent(QObject* watched, QEvent* event);
-    bool desktopKey(QObject* watched, QKeyEvent* event);
     // Places the log window from the main window's real position; repeated
     // while the window manager settles the main window after it first shows.
     void placeLogForm();
-    void showPendingBalloons();
-    void rebuildTrayStations();
-    std::unique_ptr<Desktop, DesktopDeleter> m_desktop;
-
-    QWidget* buildRadioTab();
-    QWidget* buildTelevisionTab();
-    QWidget* buildTrailersTab();
-    QWidget* buildBottomPanel();
     void buildMenus();
-    void buildTray();
+    void buildSleepMenu();
+    void startAlarm();
+    void makeMenuBar();
+    void buildTabs();
+    void connectParts();
+    void connectPlayers();
+    void makeVideoHosts();
     // What the first frame does not show, made just after it: the tray icon
     // and the search field's clear button (hidden while the field is empty).
     void finishAfterFirstFrame();
     bool m_firstFrameFinished = false;
-    QMenu* radioListMenu() const;
 
     Backends m_backends;
-    std::unique_ptr<RadioSearchBox> m_search;
+    std::unique_ptr<RadioTab> m_radioTab;
+    std::unique_ptr<VideoTab> m_televisionTab;
+    std::unique_ptr<VideoTab> m_trailersTab;
+    std::unique_ptr<TabSelection> m_selection;
+    std::unique_ptr<Playback> m_playback;
+    BottomPanel* m_panel = nullptr;
+    DesktopShell* m_shell = nullptr;
+    AlarmControl* m_alarm = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;
@@ -277,18 +281,10 @@ class TForm1 final : public QMainWindow, public TrayBalloonTarget {
     TLogForm* m_logForm = nullptr;
     TDumpForm* m_dumpForm = nullptr;
     TLeaveFeedbackForm* m_feedbackForm = nullptr;
-    std::vector<Balloon> m_balloons;
+    QElapsedTimer m_placementClock;
     bool m_televisionPlayerPlaced = false;
     bool m_trailerBrowserPlaced = false;
 };
-
-// Texts the window shows.
-inline constexpr const char* kApplicationTitle = "Aerolune";
-// Shown in the user's language through ShownStatusText (app/StatusTexts.h).
-inline constexpr const char* kChooseText =
-    "Stopped. Please choose station/track from the list above.";
-inline constexpr const char* kVendorSite = "https://aerolune.app/";
-inline constexpr const char* kQuickTimeDownload = "https://aerolune.app/trailers/player.html";
 
 // The process-wide main window (set by the constructor).
 extern TForm1* Form1;

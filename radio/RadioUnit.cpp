@@ -23,13 +23,6 @@
 
 namespace aerolune {
 
-QTreeWidget* RadioTreeView1 = nullptr;
-QTreeWidget* RadioListView1 = nullptr;
-CaptionSetter StatusCaption;
-CaptionSetter StationCaption;
-CaptionSetter SongCaption;
-TrayBalloonTarget* TrayIcon = nullptr;
-
 TVArr* RadioStations = nullptr;
 TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
@@ -65,10 +58,10 @@ TVArr* addedStations() {
     return RadioStationIds ? RadioStationIds->GetChild(AddedStationsName) : nullptr;
 }
 
-QTreeWidgetItem* nodeAt(int absolute) {
-    if (!RadioTreeView1) return nullptr;
+QTreeWidgetItem* nodeAt(QTreeWidget* tree, int absolute) {
+    if (!tree) return nullptr;
     int index = 0;
-    for (QTreeWidgetItemIterator it(RadioTreeView1); *it; ++it, ++index)
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
         if (index == absolute) return *it;
     return nullptr;
 }
@@ -78,8 +71,8 @@ QTreeWidgetItem* nodeAt(int absolute) {
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Favorites"),
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Added Stations")};
 
-void setNodeCaption(int absolute, int count, const std::string& name) {
-    if (QTreeWidgetItem* node = nodeAt(absolute))
+void setNodeCaption(QTreeWidget* tree, int absolute, int count, const std::string& name) {
+    if (QTreeWidgetItem* node = nodeAt(tree, absolute))
         node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(
                              QCoreApplication::translate("aerolune::RadioUnit", name.c_str())));
 }
@@ -122,15 +115,11 @@ std::unique_ptr<TVArr> userStationsRecord() {
     return record;
 }
 
-void show(const CaptionSetter& setter, const std::string& text) {
-    if (setter) setter(text);
-}
-
 }  // namespace
 
 // ---- catalogue -------------------------------------------------------------
 
-void BuildRadioCatalogue() {
+void BuildRadioCatalogue(QTreeWidget* tree) {
     // Everything is built aside and published at the end: a damaged resource
     // leaves no half catalogue behind (whose save at close would overwrite
     // the user's files with empty lists).
@@ -145,9 +134,9 @@ void BuildRadioCatalogue() {
     UseShownRadioNames(*stations);
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
-    if (RadioTreeView1) {
-        RadioTreeView1->clear();
-        platform::QtTreeControl control(RadioTreeView1);
+    if (tree) {
+        tree->clear();
+        platform::QtTreeControl control(tree);
         TVTreeView builder;
         builder.SetTreeView(&control);
         builder.AddRootNode(FavoritesName);
@@ -157,7 +146,7 @@ void BuildRadioCatalogue() {
             TVTreeNode node = builder.AddRootNode(group->Name());
             for (int v = 0; v < group->ValueCount(); ++v) node.AddChildNode(group->ValueAt(v));
         }
-        ShowCategoryNames(RadioTreeView1, 2);
+        ShowCategoryNames(tree, 2);
     }
 
     TVDataMng user = userDataManager();
@@ -204,12 +193,12 @@ void BuildRadioCatalogue() {
 
     KeepIfNotReadBack(user, favoritesPath, favoritesLoad, *favorites());
     KeepIfNotReadBack(user, stationsPath, stationsLoad, *userStationsRecord());
-    UpdateFavoritesCaption();
-    UpdateAddedStationsCaption();
+    UpdateFavoritesCaption(tree);
+    UpdateAddedStationsCaption(tree);
 }
 
-void FillStationList(QTreeWidgetItem* node) {
-    if (RadioListView1) RadioListView1->clear();
+void FillStationList(QTreeWidget* listView, QTreeWidgetItem* node) {
+    if (listView) listView->clear();
     ShownStations.clear();
     if (!node || !RadioStationIds || !RadioStations) return;
 
@@ -233,7 +222,7 @@ void FillStationList(QTreeWidgetItem* node) {
     }
     for (const std::string& id : missingFavorites) ids->DeleteValue(id);
 
-    if (RadioListView1) {
+    if (listView) {
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(ShownStations.size()));
         for (TVArr* station : ShownStations) {
@@ -244,30 +233,30 @@ void FillStationList(QTreeWidgetItem* node) {
             platform::SetRowRecord(row, station);
             rows.append(row);
         }
-        RadioListView1->addTopLevelItems(rows);
+        listView->addTopLevelItems(rows);
     }
-    UpdateFavoritesCaption();
+    UpdateFavoritesCaption(node->treeWidget());
 }
 
-void UpdateFavoritesCaption() {
+void UpdateFavoritesCaption(QTreeWidget* tree) {
     TVArr* list = favorites();
-    setNodeCaption(0, list ? list->ValueCount() : 0, FavoritesName);
+    setNodeCaption(tree, 0, list ? list->ValueCount() : 0, FavoritesName);
 }
 
-void UpdateAddedStationsCaption() {
+void UpdateAddedStationsCaption(QTreeWidget* tree) {
     TVArr* list = addedStations();
-    setNodeCaption(1, list ? list->ValueCount() : 0, AddedStationsName);
+    setNodeCaption(tree, 1, list ? list->ValueCount() : 0, AddedStationsName);
 }
 
-TVArr* SelectedStation() {
-    if (!RadioListView1) return nullptr;
-    const auto selected = RadioListView1->selectedItems();
+TVArr* SelectedStation(QTreeWidget* list) {
+    if (!list) return nullptr;
+    const auto selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : platform::RowRecord(selected.first());
 }
 
-QTreeWidgetItem* SelectedRadioNode() {
-    if (!RadioTreeView1) return nullptr;
-    const auto selected = RadioTreeView1->selectedItems();
+QTreeWidgetItem* SelectedRadioNode(QTreeWidget* tree) {
+    if (!tree) return nullptr;
+    const auto selected = tree->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
@@ -296,7 +285,7 @@ std::string ownStationOf(TVArr& directoryStation) {
 
 // The own station for a directory station: the one made before, else a new
 // one from the directory's fields.
-std::string ownStationFor(TVArr& directoryStation) {
+std::string ownStationFor(TVArr& directoryStation, QTreeWidget* tree) {
     if (std::string id = ownStationOf(directoryStation); !id.empty()) return id;
     TVArr fields;
     fields.SetValue("stationName", StoredText(directoryStation.GetValue("station")));
@@ -304,7 +293,7 @@ std::string ownStationFor(TVArr& directoryStation) {
     fields.SetValue("streamUrl", directoryStation.GetValue("url"));
     fields.SetValue("stationUrl", directoryStation.GetValue("stationurl"));
     fields.SetValue("stationComments", "");
-    AddUserStation(fields);
+    AddUserStation(fields, tree);
     TVArr* own = RadioStations->GetChild(idKey(UserStationCounter));
     own->SetValue("uuid", directoryStation.GetValue("uuid"));
     if (const std::string logo = directoryStation.GetValue("favicon"); !logo.empty())
@@ -320,21 +309,21 @@ std::string favoriteIdOf(TVArr& station) {
 
 }  // namespace
 
-void AddToFavorites() {
-    TVArr* station = SelectedStation();
+void AddToFavorites(QTreeWidget* tree, QTreeWidget* listView) {
+    TVArr* station = SelectedStation(listView);
     TVArr* list = favorites();
     if (!station || !list || !RadioStations) return;
     // A station of the online directory has no id of ours: it becomes an own
     // station with its address, so the favorites file keeps its format.
     const std::string id =
-        isDirectoryRecord(*station) ? ownStationFor(*station) : station->GetValue("id");
+        isDirectoryRecord(*station) ? ownStationFor(*station, tree) : station->GetValue("id");
     if (list->HasValue(id)) {
         ShowText(
             QCoreApplication::translate("aerolune::RadioUnit", kAlreadyInFavorites).toStdString());
         return;
     }
     list->AddValue(id);
-    UpdateFavoritesCaption();
+    UpdateFavoritesCaption(tree);
 }
 
 bool IsFavorite(TVArr* station) {
@@ -344,8 +333,8 @@ bool IsFavorite(TVArr* station) {
     return !id.empty() && list->HasValue(id);
 }
 
-void RemoveFromFavorites() {
-    TVArr* station = SelectedStation();
+void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* listView) {
+    TVArr* station = SelectedStation(listView);
     TVArr* list = favorites();
     if (!station || !list) return;
     // The row's own record says which favorite it is: the list may show
@@ -357,15 +346,15 @@ void RemoveFromFavorites() {
     if (RefillStationList)
         RefillStationList();  // the search results are shown
     else
-        FillStationList(SelectedRadioNode());
-    UpdateFavoritesCaption();
+        FillStationList(listView, SelectedRadioNode(tree));
+    UpdateFavoritesCaption(tree);
 }
 
-void AddUserStation(TVArr& fields) {
+void AddUserStation(TVArr& fields, QTreeWidget* tree) {
     const int n = ++UserStationCounter;
     RadioStations->SetChild(idKey(n), stationFromFields(fields, std::to_string(n)));
     addedStations()->AddValue(std::to_string(n));
-    UpdateAddedStationsCaption();
+    UpdateAddedStationsCaption(tree);
 }
 
 void UpdateUserStation(TVArr& fields) {
@@ -408,12 +397,6 @@ void SaveRadioUserData() {
 
 void ResetRadioUnitForTests() {
     ForgetDamagedFilesForTests();
-    RadioTreeView1 = nullptr;
-    RadioListView1 = nullptr;
-    StatusCaption = nullptr;
-    StationCaption = nullptr;
-    SongCaption = nullptr;
-    TrayIcon = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
     StationRowIcon = nullptr;
@@ -422,27 +405,6 @@ void ResetRadioUnitForTests() {
     g_stations.reset();
     g_stationIds.reset();
     UserStationCounter = 0;
-}
-
-// ---- status presentation ---------------------------------------------------
-
-namespace {
-
-class CaptionView final : public TVRadioView {
-  public:
-    void ControlStatusCaption(const std::string& text) override { show(StatusCaption, text); }
-    void ControlStationCaption(const std::string& text) override { show(StationCaption, text); }
-    void ControlSongCaption(const std::string& text) override { show(SongCaption, text); }
-    void ShowSongBalloon(const std::string& title, const std::string& text) override {
-        if (TrayIcon) TrayIcon->ShowBalloon(title, text);
-    }
-};
-
-}  // namespace
-
-TVRadioView& WindowRadioView() {
-    static CaptionView view;
-    return view;
 }
 
 }  // namespace aerolune

@@ -125,25 +125,63 @@ bool inlinePictureIsSafe(QStringView href, long long& pixels) {
     return pixels <= kSvgMaxInlinePixels;
 }
 
-}  // namespace
+// An SVG document as a graph: its elements with what each draws (its
+// children, and for a <use> the elements of the id it names).
+struct SvgNode {
+    std::vector<int> children;
+    QString useTarget;   // the id a <use> draws
+    long long cost = 1;  // its own: more for long path data or text
+};
+struct SvgGraph {
+    std::vector<SvgNode> nodes;
+    QHash<QString, std::vector<int>> ids;
+    std::vector<int> open;  // the elements the reader is inside
+    long long inlinePixels = 0;
+    bool inStyle = false;
+};
 
-// ---- checks -----------------------------------------------------------------------
+// One start tag: its node and attributes; false when the element or one of
+// its attributes reaches outside the document or past the bounds.
+bool readSvgElement(const QXmlStreamReader& xml, SvgGraph& g) {
+    if (static_cast<int>(g.open.size()) >= kSvgMaxDepth ||
+        static_cast<long long>(g.nodes.size()) >= kSvgMaxElements)
+        return false;
+    const QStringView name = localPart(xml.qualifiedName());
+    const int index = static_cast<int>(g.nodes.size());
+    g.nodes.emplace_back();
+    if (!g.open.empty()) g.nodes[g.open.back()].children.push_back(index);
+    g.open.push_back(index);
+    g.inStyle = name == u"style";
+    for (const QXmlStreamAttribute& a : xml.attributes()) {
+        const QStringView attribute = localPart(a.qualifiedName());
+        const QStringView value = a.value();
+        g.nodes[index].cost += value.size() / kSvgBytesPerElement;
+        if (attribute == u"href") {
+            if (name == u"image") {
+                if (!inlinePictureIsSafe(value, g.inlinePixels)) return false;
+            } else if (name == u"a") {
+                // A link is not followed when drawing.
+            } else if (!value.isEmpty() && !value.startsWith(u'#')) {
+                return false;
+            } else if (name == u"use") {
+                g.nodes[index].useTarget = value.mid(1).toString();
+            }
+        } else if (attribute == u"id") {
+            g.ids[value.toString()].push_back(index);
+        } else if (!urlsAreLocal(value)) {
+            return false;
+        }
+    }
+    return true;
+}
 
-bool SvgIsSelfContained(const std::string& bytes) {
+// Reads the whole document; false when any part of it is refused or it is
+// no well-formed XML with at least one element.
+bool readSvg(const std::string& bytes, SvgGraph& g) {
     QXmlStreamReader xml(QByteArray::fromStdString(bytes));
     // Names are taken as written, as Qt's SVG reader takes them; localPart
     // strips any prefix.
     xml.setNamespaceProcessing(false);
-    struct Node {
-        std::vector<int> children;
-        QString useTarget;   // the id a <use> draws
-        long long cost = 1;  // its own: more for long path data or text
-    };
-    std::vector<Node> nodes;
-    std::vector<int> open;  // the elements the reader is inside
-    QHash<QString, std::vector<int>> ids;
-    long long inlinePixels = 0;
-    bool inStyle = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
@@ -156,65 +194,38 @@ bool SvgIsSelfContained(const std::string& bytes) {
             case QXmlStreamReader::EntityReference:
             case QXmlStreamReader::ProcessingInstruction:  // a style sheet, say
                 return false;
-            case QXmlStreamReader::StartElement: {
-                if (static_cast<int>(open.size()) >= kSvgMaxDepth ||
-                    static_cast<long long>(nodes.size()) >= kSvgMaxElements)
-                    return false;
-                const QStringView name = localPart(xml.qualifiedName());
-                const int index = static_cast<int>(nodes.size());
-                nodes.emplace_back();
-                if (!open.empty()) nodes[open.back()].children.push_back(index);
-                open.push_back(index);
-                inStyle = name == u"style";
-                for (const QXmlStreamAttribute& a : xml.attributes()) {
-                    const QStringView attribute = localPart(a.qualifiedName());
-                    const QStringView value = a.value();
-                    nodes[index].cost += value.size() / kSvgBytesPerElement;
-                    if (attribute == u"href") {
-                        if (name == u"image") {
-                            if (!inlinePictureIsSafe(value, inlinePixels)) return false;
-                        } else if (name == u"a") {
-                            // A link is not followed when drawing.
-                        } else if (!value.isEmpty() && !value.startsWith(u'#')) {
-                            return false;
-                        } else if (name == u"use") {
-                            nodes[index].useTarget = value.mid(1).toString();
-                        }
-                    } else if (attribute == u"id") {
-                        ids[value.toString()].push_back(index);
-                    } else if (!urlsAreLocal(value)) {
-                        return false;
-                    }
-                }
+            case QXmlStreamReader::StartElement:
+                if (!readSvgElement(xml, g)) return false;
                 break;
-            }
             case QXmlStreamReader::EndElement:
-                open.pop_back();
-                inStyle = false;
+                g.open.pop_back();
+                g.inStyle = false;
                 break;
             case QXmlStreamReader::Characters:
-                if (!open.empty())
-                    nodes[open.back()].cost += xml.text().size() / kSvgBytesPerElement;
-                if (inStyle && (xml.text().contains(u"@import", Qt::CaseInsensitive) ||
-                                !urlsAreLocal(xml.text())))
+                if (!g.open.empty())
+                    g.nodes[g.open.back()].cost += xml.text().size() / kSvgBytesPerElement;
+                if (g.inStyle && (xml.text().contains(u"@import", Qt::CaseInsensitive) ||
+                                  !urlsAreLocal(xml.text())))
                     return false;
                 break;
             default:
                 break;
         }
     }
-    if (xml.hasError() || nodes.empty()) return false;
+    return !xml.hasError() && !g.nodes.empty();
+}
 
-    // What drawing would cost: each element once, and each <use> as often as
-    // what it draws, counted without recursion (the chain of references can
-    // be as long as the document) and refused on a cycle.
+// What drawing would cost: each element once, and each <use> as often as
+// what it draws, counted without recursion (the chain of references can be
+// as long as the document); false on a cycle or past the bound.
+bool drawingIsBounded(const SvgGraph& g) {
     constexpr long long kUnknown = -1, kCounting = -2;
-    std::vector<long long> cost(nodes.size(), kUnknown);
+    std::vector<long long> cost(g.nodes.size(), kUnknown);
     const auto targetsOf = [&](int n) {
-        std::vector<int> targets = nodes[n].children;
-        if (!nodes[n].useTarget.isEmpty()) {
-            const auto it = ids.constFind(nodes[n].useTarget);
-            if (it != ids.constEnd()) targets.insert(targets.end(), it->begin(), it->end());
+        std::vector<int> targets = g.nodes[n].children;
+        if (!g.nodes[n].useTarget.isEmpty()) {
+            const auto it = g.ids.constFind(g.nodes[n].useTarget);
+            if (it != g.ids.constEnd()) targets.insert(targets.end(), it->begin(), it->end());
         }
         return targets;
     };
@@ -233,12 +244,21 @@ bool SvgIsSelfContained(const std::string& bytes) {
                 if (cost[t] == kUnknown) todo.emplace_back(t, false);
             }
         } else {
-            long long total = nodes[n].cost;
+            long long total = g.nodes[n].cost;
             for (int t : targets) total = std::min(total + cost[t], kSvgMaxElements + 1);
             cost[n] = total;
         }
     }
     return cost[0] <= kSvgMaxElements;
+}
+
+}  // namespace
+
+// ---- checks -----------------------------------------------------------------------
+
+bool SvgIsSelfContained(const std::string& bytes) {
+    SvgGraph graph;
+    return readSvg(bytes, graph) && drawingIsBounded(graph);
 }
 
 bool HasLocalHost(const std::string& url) {

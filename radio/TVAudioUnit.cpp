@@ -189,7 +189,7 @@ void TVAudio::Initialize() {
     if (Window && !m_reconnect) {
         m_reconnect = std::make_unique<TVRadioReconnect>(
             Reconnect, [this](const std::string& url) { startConnection(url, true); },
-            [this](unsigned code, TVArr* record) { m_listeners.Notify(code, record); });
+            [this](TVAudioEvent code, TVArr* record) { m_listeners.Notify(code, record); });
         m_listeners.Add([this](const RadioEvent& e) {
             if (m_reconnect) m_reconnect->OnEvent(e);
         });
@@ -356,7 +356,8 @@ void TVAudio::startWorker(std::shared_ptr<Link> connection,
                            }));
 }
 
-bool TVAudio::send(const std::shared_ptr<Link>& c, unsigned code, std::unique_ptr<TVArr> record) {
+bool TVAudio::send(const std::shared_ptr<Link>& c, TVAudioEvent code,
+                   std::unique_ptr<TVArr> record) {
     if (!isCurrent(c->id)) return false;
     if (!Window) return true;
     platform::TVMessage message;
@@ -364,12 +365,11 @@ bool TVAudio::send(const std::shared_ptr<Link>& c, unsigned code, std::unique_pt
     message.WParam = code;
     message.Tag = c->id;
     message.LParam = record.get();
-    if (code == kEventInfo) message.OwnedRecord = std::move(record);  // passes to the receiver
     Window->SendMessage(message);
     return true;
 }
 
-void TVAudio::post(std::uint64_t connection, unsigned code, std::unique_ptr<TVArr> record) {
+void TVAudio::post(std::uint64_t connection, TVAudioEvent code, std::unique_ptr<TVArr> record) {
     if (!Window || !isCurrent(connection)) return;
     platform::TVMessage message;
     message.Msg = platform::WM_TVAUDIO;
@@ -380,57 +380,15 @@ void TVAudio::post(std::uint64_t connection, unsigned code, std::unique_ptr<TVAr
 }
 
 void TVAudio::DispatchEvent(platform::TVMessage& message) {
-    if (message.Msg != platform::WM_TVAUDIO) return;
-    const auto code = message.WParam;
-    if (code < kEventInfo || code > kEventTitle) return;  // 18, 19: listeners only
+    if (message.Msg != platform::WM_TVAUDIO || !IsRadioEvent(message.WParam)) return;
     // An event of an abandoned connection is not shown.
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
-    if (code == kEventInfo && m_timer && !m_timer->isActive()) {
+    if (message.WParam == kEventInfo && m_timer && !m_timer->isActive()) {
         std::lock_guard lock(m_lock);
         if (m_isWma) m_timer->start();
     }
-    // Listeners see the event first for Info (its slot takes the record).
-    if (code == kEventInfo) m_listeners.Notify(code, record);
-    switch (code) {
-        case kEventInfo:
-            if (OnInfo) {
-                std::unique_ptr<TVArr> owned = std::move(message.OwnedRecord);
-                if (!owned && record) {
-                    // A record that the sender keeps: hand over a copy.
-                    owned = std::make_unique<TVArr>();
-                    for (int i = 0; i < record->ValueCount(); ++i)
-                        owned->SetValue(record->KeyAt(i), record->ValueAt(i));
-                }
-                message.LParam = nullptr;
-                OnInfo(std::move(owned));
-            }
-            break;
-        case kEventBuffering:
-            if (OnBuffering) OnBuffering(record);
-            break;
-        case kEventWaiting:
-            if (OnWaiting) OnWaiting(nullptr);
-            break;
-        case kEventPlaying:
-            if (OnPlaying) OnPlaying(nullptr);
-            break;
-        case kEventStopped:
-            if (OnStopped) OnStopped(nullptr);
-            break;
-        case kEventConnecting:
-            if (OnConnecting) OnConnecting(nullptr);
-            break;
-        case kEventFailed:
-            if (OnFailed) OnFailed(record);
-            break;
-        case kEventTitle:
-            if (OnTitle) OnTitle(record);
-            break;
-        default:
-            break;
-    }
-    if (code != kEventInfo) m_listeners.Notify(code, record);
+    m_listeners.Notify(static_cast<TVAudioEvent>(message.WParam), record);
 }
 
 void TVAudio::SetVolume(int volume) {

@@ -9,12 +9,13 @@
 // the audio layer (blocking), reads the channel type and the station tags,
 // waits for an MP3 pre-buffer, starts playback and ends. The audio layer's own
 // threads then report stalls, resumes and new titles through the sync
-// callbacks. Nothing here touches a control: every change is an event (code
-// 10..17) sent as WM_TVAUDIO to Window, whose receiver hands it back to
-// DispatchEvent on the UI thread, which runs the handler slot of that code and
-// then every listener (AddListener; see radio/TVRadioEvents.h for their
-// contract). The status presentation (TVRadioStatus) is one such listener.
-//   - The worker sends (waits until the handler has run).
+// callbacks. Nothing here touches a control: every change is an event (a
+// TVAudioEvent) sent as WM_TVAUDIO to Window, whose receiver hands it back to
+// DispatchEvent on the UI thread, which calls every listener (AddListener;
+// see radio/TVRadioEvents.h for their contract). The listeners are the only
+// way to hear the engine: the status presentation (TVRadioStatus), the
+// window's playback core, the reconnector and the tests are all listeners.
+//   - The worker sends (waits until the listeners have run).
 //   - The sync callbacks post (never wait), so Stop on the UI thread cannot
 //     deadlock with a callback that the audio layer is running meanwhile.
 //   - Every event carries its connection number; DispatchEvent drops an event
@@ -26,7 +27,7 @@
 // Wiring (the main window, on the UI thread):
 //   platform::TVMessageWindow window(receiver);  // receiver->WindowProc(m):
 //   audio.Window = &window;                      //   own processing, then
-//   fill the eight slots; audio.Initialize();    //   audio.DispatchEvent(m)
+//   audio.AddListener(...); audio.Initialize();  //   audio.DispatchEvent(m)
 //
 // Ownership: the engine owns its audio layer reference, tables and trail; the
 // window and its timer belong to the caller's UI. One engine per process,
@@ -61,12 +62,6 @@ namespace aerolune {
 
 class TVAudio {
   public:
-    // A handler slot: takes the event record (nullptr for codes 12..15). The
-    // record belongs to the sender; copy what you keep.
-    using Handler = std::function<void(TVArr* record)>;
-    // The Info slot takes ownership of the stream information record.
-    using InfoHandler = std::function<void(std::unique_ptr<TVArr> record)>;
-
     // Uses the given audio layer; nullptr picks the default (libmpv with the
     // output of $AEROLUNE_AUDIO_OUTPUT).
     explicit TVAudio(std::shared_ptr<platform::AudioBackend> backend = nullptr);
@@ -76,11 +71,6 @@ class TVAudio {
 
     // The main window: receives every event. Set before Initialize.
     platform::TVMessageWindow* Window = nullptr;
-
-    // Filled once before the first connection, only read afterwards. Each
-    // slot runs before the listeners of its event.
-    InfoHandler OnInfo;
-    Handler OnBuffering, OnWaiting, OnPlaying, OnStopped, OnConnecting, OnFailed, OnTitle;
 
     // Called when the audio layer cannot be used (wrong version, no device),
     // after the message box. Default: end the process with exit code 0.
@@ -115,8 +105,9 @@ class TVAudio {
     bool Reconnecting() const { return m_reconnect && m_reconnect->Pending(); }
     // Output volume 0..100.
     void SetVolume(int volume);
-    // Runs the slot of a WM_TVAUDIO event of the current connection; ignores
-    // every other message. The window's receiver calls it for every message.
+    // Hands a WM_TVAUDIO event of the current connection to the listeners;
+    // ignores every other message. The window's receiver calls it for every
+    // message.
     void DispatchEvent(platform::TVMessage& message);
 
     // The text of an error code ("" for a code not in the table).
@@ -192,8 +183,8 @@ class TVAudio {
     bool isCurrent(std::uint64_t connection) const;
     // Sends an event of the connection and waits for its handler; false (and
     // nothing sent) when the connection is no longer current.
-    bool send(const std::shared_ptr<Link>& c, unsigned code, std::unique_ptr<TVArr> record);
-    void post(std::uint64_t connection, unsigned code, std::unique_ptr<TVArr> record);
+    bool send(const std::shared_ptr<Link>& c, TVAudioEvent code, std::unique_ptr<TVArr> record);
+    void post(std::uint64_t connection, TVAudioEvent code, std::unique_ptr<TVArr> record);
     void logCall(const std::string& label);
     void reapWorkers();
     void startConnection(const std::string& url, bool attempt);

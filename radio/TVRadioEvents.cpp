@@ -16,7 +16,7 @@ std::string valueOf(TVArr* record, const char* key) {
 
 }  // namespace
 
-bool UpdateNowPlaying(NowPlaying& now, unsigned code, TVArr* record) {
+bool UpdateNowPlaying(NowPlaying& now, TVAudioEvent code, TVArr* record) {
     const NowPlaying before = now;
     switch (code) {
         case kEventConnecting:
@@ -59,8 +59,6 @@ bool UpdateNowPlaying(NowPlaying& now, unsigned code, TVArr* record) {
         case kEventReconnecting:
             now.state = RadioState::Reconnecting;
             break;
-        default:
-            return false;
     }
     return before.state != now.state || before.station != now.station ||
            before.title != now.title || before.url != now.url || before.error != now.error;
@@ -77,7 +75,7 @@ void RadioListeners::Remove(RadioListenerId id) {
     if (it != m_listeners.end()) m_listeners.erase(it);
 }
 
-void RadioListeners::Notify(unsigned code, TVArr* record) {
+void RadioListeners::Notify(TVAudioEvent code, TVArr* record) {
     UpdateNowPlaying(m_now, code, record);
     // A copy of the view and the list: a listener may change either.
     const NowPlaying now = m_now;

@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the radio engine tells its listeners: the raw events (codes 10..19
-// with their records) and a "now playing" view kept up to date from them.
+// What the radio engine tells its listeners: its events (codes 10..19 with
+// their records) and a "now playing" view kept up to date from them. The
+// listeners are the one way to hear the engine: the program, the terminal
+// radio and the tests all add one.
 // Plain C++ (no Qt), shared by the engine, the window's seam and the fakes.
 //
 // Threads and ownership. Listeners are added, removed and called on the UI
@@ -25,7 +27,12 @@
 
 namespace aerolune {
 
-// Event codes (WPARAM of WM_TVAUDIO; the last two reach listeners only).
+// Event codes. A worker sends them as WM_TVAUDIO (WPARAM) and DispatchEvent
+// hands every one of them to the listeners; Reconnecting and UserStop are
+// raised on the UI thread itself. A new event: its code here (before
+// kEventLast's value moves on), its effect in UpdateNowPlaying (the switch
+// there lists every code, so the build fails until it is placed), its
+// sender, and the listeners that care.
 enum TVAudioEvent : unsigned {
     kEventInfo = 10,       // record: frequency, format, bitrate, station, genre, ...
     kEventBuffering = 11,  // record: position (per cent)
@@ -38,6 +45,12 @@ enum TVAudioEvent : unsigned {
     kEventReconnecting = 18,  // record: seconds (until the next attempt)
     kEventUserStop = 19,      // Stop, or another station asked for (no record)
 };
+inline constexpr unsigned kEventFirst = kEventInfo;
+inline constexpr unsigned kEventLast = kEventUserStop;
+// True for a code of TVAudioEvent (a message carrying any other is not ours).
+constexpr bool IsRadioEvent(unsigned code) {
+    return code >= kEventFirst && code <= kEventLast;
+}
 
 enum class RadioState {
     Idle,
@@ -60,7 +73,7 @@ struct NowPlaying {
 };
 
 struct RadioEvent {
-    unsigned code = 0;
+    TVAudioEvent code;
     TVArr* record = nullptr;  // the sender's (read it, do not change it); nullptr for 12..14, 19
     const NowPlaying& now;    // the view after this event
 };
@@ -69,7 +82,7 @@ using RadioListener = std::function<void(const RadioEvent&)>;
 using RadioListenerId = std::uint64_t;
 
 // Applies one event to a view; false when the event changes nothing in it.
-bool UpdateNowPlaying(NowPlaying& now, unsigned code, TVArr* record);
+bool UpdateNowPlaying(NowPlaying& now, TVAudioEvent code, TVArr* record);
 
 // A list of listeners with a "now playing" view: the engine's, and the fakes'.
 class RadioListeners {
@@ -78,7 +91,7 @@ class RadioListeners {
     void Remove(RadioListenerId id);
     bool Empty() const { return m_listeners.empty(); }
     // Updates the view, then calls every listener with the event.
-    void Notify(unsigned code, TVArr* record);
+    void Notify(TVAudioEvent code, TVArr* record);
     const NowPlaying& Now() const { return m_now; }
 
   private:

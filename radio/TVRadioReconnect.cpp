@@ -158,7 +158,7 @@ void NetworkUpWatch::readable() {
 
 TVRadioReconnect::TVRadioReconnect(const ReconnectPolicy& policy,
                                    std::function<void(const std::string&)> reopen,
-                                   std::function<void(unsigned, TVArr*)> notify)
+                                   std::function<void(TVAudioEvent, TVArr*)> notify)
     : m_policy(policy),
       m_reopen(std::move(reopen)),
       m_notify(std::move(notify)),

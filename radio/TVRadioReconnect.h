@@ -109,7 +109,7 @@ class TVRadioReconnect final : public QObject {
     // reopen(url): opens the station again; notify(code, record): tells the
     // engine's listeners (the countdown).
     TVRadioReconnect(const ReconnectPolicy& policy, std::function<void(const std::string&)> reopen,
-                     std::function<void(unsigned, TVArr*)> notify);
+                     std::function<void(TVAudioEvent, TVArr*)> notify);
     ~TVRadioReconnect() override;
 
     void OnEvent(const RadioEvent& event);
@@ -126,7 +126,7 @@ class TVRadioReconnect final : public QObject {
 
     const ReconnectPolicy& m_policy;
     std::function<void(const std::string&)> m_reopen;
-    std::function<void(unsigned, TVArr*)> m_notify;
+    std::function<void(TVAudioEvent, TVArr*)> m_notify;
     ReconnectSchedule m_schedule;
     std::string m_url;
     bool m_hasPlayed = false;  // since the user picked the station

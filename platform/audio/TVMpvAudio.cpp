@@ -1102,7 +1102,6 @@ class MpvAudioBackend final : public AudioBackend {
         };
         if (!m_options.tlsCaFile.empty())
             options.emplace_back(prop::kTlsCaFile, m_options.tlsCaFile);
-        std::string output;
         switch (m_output.kind) {
             case AudioOutput::Kind::Null:
                 // Without a device the output takes 93 ms at a time, as a
@@ -1110,11 +1109,9 @@ class MpvAudioBackend final : public AudioBackend {
                 // and of libmpv's core, which refills it, every 6 ms). Its
                 // buffer stays 0.2 s: libmpv never ends a stream shorter than
                 // that buffer.
-                output = "null";
                 options.emplace_back("ao-null-outburst", "4096");
                 break;
             case AudioOutput::Kind::Pcm:
-                output = "pcm:" + m_output.file;
                 break;
             case AudioOutput::Kind::Auto:
                 // The sound server's buffer a fifth of a second (PipeWire's a
@@ -1127,7 +1124,7 @@ class MpvAudioBackend final : public AudioBackend {
                 options.emplace_back("audio-buffer", "0.1");
                 break;
         }
-        auto handle = mpv::Handle::Create(options, output);
+        auto handle = mpv::Handle::Create(options, MpvAudioOutput(m_output));
         if (!handle) return nullptr;
         mpv_handle* mpv = handle->get();
         handle->RequestWarnings();
@@ -1279,6 +1276,18 @@ class MpvAudioBackend final : public AudioBackend {
 std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,
                                                     const MpvBackendOptions& options) {
     return std::make_shared<MpvAudioBackend>(output, options);
+}
+
+std::string MpvAudioOutput(const AudioOutput& output) {
+    switch (output.kind) {
+        case AudioOutput::Kind::Null:
+            return "null";
+        case AudioOutput::Kind::Pcm:
+            return "pcm:" + output.file;
+        case AudioOutput::Kind::Auto:
+            break;
+    }
+    return {};
 }
 
 std::optional<AudioOutput> ParseAudioOutput(std::string_view text) {

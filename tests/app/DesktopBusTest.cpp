@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QThread>
 #include <QUrl>
@@ -29,7 +30,10 @@
 #include "../radio/IcyServer.h"
 #include "AppTestSupport.h"
 #include "PrivateBus.h"
+#include "app/AlarmControl.h"
 #include "app/Backends.h"
+#include "app/DesktopShell.h"
+#include "app/Playback.h"
 #include "app/RadioSearchBox.h"
 #include "app/SkinImages.h"
 #include "app/StationLogoIcons.h"
@@ -53,13 +57,14 @@ class FakeNotifications final : public QObject {
         uint replacesId;
         QString summary, body;
         QVariantMap hints;
+        QStringList actions;
     };
     std::vector<Call> calls;
 
   public Q_SLOTS:
     uint Notify(const QString&, uint replacesId, const QString&, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap& hints, int) {
-        calls.push_back({replacesId, summary, body, hints});
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
+        calls.push_back({replacesId, summary, body, hints, actions});
         return replacesId ? replacesId : 7;
     }
     QStringList GetCapabilities() {
@@ -178,7 +183,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         fields.SetValue("stationName", name);
         fields.SetValue("streamUrl",
                         server.url(std::string("/stream?") + (name[9] == 'O' ? "one" : "two")));
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
     selectNodeAt(1);
     selectRow(form->RadioListView1, 0);
@@ -386,6 +391,58 @@ TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {
     EXPECT_EQ(form->Balloons().back().text, "Someone - Something");
 }
 
+// The alarm's notification offers Snooze and Stop, and the server's
+// ActionInvoked for it snoozes and stops the alarm.
+TEST_F(DesktopBusTest, TheAlarmsNotificationSnoozesAndStopsIt) {
+    {
+        QFile ini(QString::fromStdString(folder() + "aerolune.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[aerolune]\r\nfirsttime=0\r\nalarmtime=07:00\r\nalarmdays=1234567\r\n"
+            "alarmstation=http://127.0.0.1:9/wake\r\nalarmvolume=50\r\n");
+    }
+    startProgram();
+    form->AttachDesktopBus(*app, nullptr);
+    int second = 7 * 3600 - 1;
+    SteadyMs steady = 1'000'000;
+    form->Alarm()->SetClocks([&] { return LocalTime{1, 1, second}; }, [&] { return steady; });
+    const auto tick = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ++second;
+            steady += 1000;
+            form->Alarm()->Tick();
+        }
+    };
+    const auto alarmNotices = [&] {
+        return std::count_if(
+            notifications.calls.begin(), notifications.calls.end(),
+            [](const FakeNotifications::Call& c) { return c.summary == QLatin1String("Alarm"); });
+    };
+    const auto invoke = [&](const char* key) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+        signal << 7u << QString::fromUtf8(key);
+        ASSERT_TRUE(peer->send(signal));
+    };
+    tick(1);
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
+    ASSERT_TRUE(WaitFor([&] { return alarmNotices() == 1; }));
+    const auto ring =
+        std::find_if(notifications.calls.begin(), notifications.calls.end(),
+                     [](const auto& c) { return c.summary == QLatin1String("Alarm"); });
+    EXPECT_EQ(ring->actions, (QStringList{"snooze", "Snooze", "stop", "Stop"}));
+    EXPECT_EQ(ring->body, "It is 07:00: http://127.0.0.1:9/wake");
+    invoke("snooze");
+    ASSERT_TRUE(WaitFor([&] { return form->Alarm()->State() == AlarmSchedule::State::Snoozed; }));
+    tick(9 * 60);
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
+    ASSERT_TRUE(WaitFor([&] { return alarmNotices() == 2; }));
+    EXPECT_EQ(notifications.calls.back().replacesId, 7u);  // the alarm's one notification
+    invoke("stop");
+    ASSERT_TRUE(WaitFor([&] { return form->Alarm()->State() == AlarmSchedule::State::Idle; }));
+}
+
 // A station that drops while the engine reconnects it still plays for the
 // desktop (the user has not stopped); its song goes with the stream and, when
 // it comes back with it, is not listed twice. Without a reconnect, the drop
@@ -397,7 +454,8 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
     selectRow(form->RadioListView1, 0);
     form->PlayButtonClick();
     const std::string url = "http://127.0.0.1:9/jazz";
-    auto event = [&](unsigned code, std::vector<std::pair<const char*, std::string>> values = {}) {
+    auto event = [&](TVAudioEvent code,
+                     std::vector<std::pair<const char*, std::string>> values = {}) {
         TVArr record;
         for (const auto& [key, value] : values) record.SetValue(key, value);
         engine->Emit(code, values.empty() ? nullptr : &record);
@@ -442,6 +500,114 @@ TEST_F(DesktopBusTest, MprisStaysPlayingWhileTheStationIsReconnected) {
 
     event(kEventStopped);
     EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
+}
+
+// One radio station selected, as a tab would have it.
+class OneStation final : public PlaybackSelection {
+  public:
+    explicit OneStation(TVArr* station) : m_station(station) {}
+    Item SelectedItem() const override {
+        return {Source::Radio, m_station, QStringLiteral("Selected Jazz"), "Jazz"};
+    }
+    int RowCount() const override { return 1; }
+    int CurrentRow() const override { return 0; }
+    void SetCurrentRow(int) override {}
+    bool SelectStation(const RecentStation&) override { return true; }
+
+  private:
+    TVArr* m_station;
+};
+
+// The status presentation's song balloon goes to the core, as the window's
+// bottom panel sends it.
+class SongsToCore final : public TVRadioView {
+  public:
+    explicit SongsToCore(Playback& core) : m_core(core) {}
+    void ControlStatusCaption(const std::string&) override {}
+    void ControlStationCaption(const std::string&) override {}
+    void ControlSongCaption(const std::string&) override {}
+    void ShowSongBalloon(const std::string& title, const std::string& text) override {
+        m_core.AnnounceSong(title, text);
+    }
+
+  private:
+    Playback& m_core;
+};
+
+// The playback core alone, driven by a fake engine and no window: MPRIS,
+// the tray's station list, the song notification and the song history all
+// take what plays from it.
+TEST_F(DesktopBusTest, TheDesktopFollowsThePlaybackCore) {
+    ConfigOverrides overrides;
+    overrides.development = true;
+    overrides.exeFolder = folder();
+    InitConfig(overrides);
+    LoadSettings();
+    BuildRadioCatalogue(nullptr);
+    ASSERT_NE(RadioStations, nullptr);
+    ASSERT_GT(RadioStations->ChildCount(), 0);
+    TVArr* station = RadioStations->ChildAt(0);
+    const std::string url = station->GetValue("url");
+
+    OneStation selection(station);
+    FakeRadioEngine radio;
+    QWidget window;
+    Playback core(selection);
+    core.SetPlayers(&radio, nullptr, nullptr);
+    SongsToCore view(core);
+    TVRadioStatus status(view);
+    status.ShowSongInTray = [] { return true; };
+    radio.AddListener(status.Listener());
+    DesktopShell shell(&window, core);
+    shell.AttachBus(*app, nullptr);
+    shell.LoadHistory();
+    shell.WindowActivated();
+    ASSERT_NE(shell.History(), nullptr);
+
+    core.PlaySelected();
+    ASSERT_FALSE(radio.calls.empty());
+    EXPECT_EQ(radio.calls.back(),
+              (url.find("m3u") != std::string::npos || url.find("pls") != std::string::npos
+                   ? "PlayPlaylistUrl "
+                   : "PlayUrl ") +
+                  url);
+    // The tray offers the station played, under its catalogue name.
+    QAction* trayStation = nullptr;
+    for (QAction* a : shell.TrayMenu->actions())
+        if (a->objectName() == QStringLiteral("TrayStation0")) trayStation = a;
+    ASSERT_NE(trayStation, nullptr);
+    EXPECT_EQ(trayStation->text().toStdString(), station->GetValue("station"));
+
+    TVArr connecting, title;
+    connecting.SetValue("url", url);
+    title.SetValue("title", "Someone - Something");
+    radio.Emit(kEventConnecting, &connecting);
+    radio.Emit(kEventPlaying);
+    radio.Emit(kEventTitle, &title);
+    QApplication::processEvents();
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Playing");
+    EXPECT_EQ(metadataOf({{QStringLiteral("Metadata"), property("Metadata")}})
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              "Something");
+    ASSERT_EQ(shell.History()->Entries().size(), 1u);
+    EXPECT_EQ(shell.History()->Entries().front().title, QStringLiteral("Someone - Something"));
+    EXPECT_EQ(shell.History()->Entries().front().station, QStringLiteral("Selected Jazz"));
+    // The song balloon waits for the window's first showing, then goes to the
+    // notification server, naming the station.
+    ASSERT_TRUE(WaitFor([&] { return !notifications.calls.empty(); }));
+    EXPECT_EQ(notifications.calls.back().body,
+              QStringLiteral("Someone - Something\nSelected Jazz"));
+    // A title sent again is no new song.
+    radio.Emit(kEventTitle, &title);
+    QApplication::processEvents();
+    EXPECT_EQ(notifications.calls.size(), 1u);
+    EXPECT_EQ(shell.History()->Entries().size(), 1u);
+
+    core.Stop();
+    EXPECT_EQ(radio.calls.back(), "Stop");
+    EXPECT_EQ(property("PlaybackStatus").toString(), "Stopped");
+    EXPECT_FALSE(core.IsPlaying());
 }
 
 }  // namespace aerolune::test

@@ -92,14 +92,16 @@ TEST_F(DesktopTest, HistoryKeepsEachNewTitleWithItsStationAcrossARestart) {
     manager.Key = std::string(kUserKeyCode);
     EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 1);
     EXPECT_TRUE(form->History()->Pending());
-    EXPECT_TRUE(form->History()->Flush());
+    // The window's close writes it (not only the history's end with the window).
+    form->close();
+    EXPECT_FALSE(form->History()->Pending());
     EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 2);
     const QStringList files =
         QDir(QString::fromStdString(folder() + "data")).entryList(QDir::Files);
     for (const QString& f : files)
         EXPECT_TRUE(f.endsWith(QLatin1String(".dat"))) << "left behind: " << f.toStdString();
 
-    closeProgram();
+    form.reset();
     startProgram();
     EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
     EXPECT_EQ(form->History()->Entries()[1].station.toStdString(), station);
@@ -214,8 +216,8 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     TVArr fields;
     fields.SetValue("stationName", "Mine");
     fields.SetValue("streamUrl", "http://127.0.0.1:1/mine");
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     selectRow(form->RadioListView1, 0);
     form->PlayButtonClick();
     form->StopButtonClick();
@@ -224,29 +226,31 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     startProgram();
     // Selected, not played.
     EXPECT_EQ(playCalls(), 0);
-    ASSERT_NE(SelectedRadioNode(), nullptr);
-    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode()), 1);
-    ASSERT_NE(SelectedStation(), nullptr);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), "Mine");
+    ASSERT_NE(SelectedRadioNode(form->RadioTreeView1), nullptr);
+    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode(form->RadioTreeView1)), 1);
+    ASSERT_NE(SelectedStation(form->RadioListView1), nullptr);
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
-    // The tray menu: Play, Stop, the last stations (newest first), the
-    // history, Show/Hide, Quit.
+    // The tray menu: Play, Stop, the sleep timer, the last stations (newest
+    // first), the history, Show/Hide, Quit (the alarm's entries only while
+    // it rings).
     QStringList items;
     for (QAction* a : form->spTrayMenu->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, (QStringList{"Play", "Stop", "-", "Mine", third, "-", "Recently Played",
-                                  "Hide", "-", "Quit"}));
+        if (a->isVisible()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Play", "Stop", "Sleep Timer", "-", "Mine", third, "-",
+                                  "Recently Played", "Hide", "-", "Quit"}));
     // Choosing a station there plays it.
-    form->spTrayMenu->actions().at(4)->trigger();
+    for (QAction* a : form->spTrayMenu->actions())
+        if (a->text() == third) a->trigger();
     ASSERT_EQ(playCalls(), 1);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
     form->StopButtonClick();
 
     // Play from the desktop with nothing selected plays the last station.
     form->RadioListView1->clearSelection();
     form->Commands()->Play();
     EXPECT_EQ(playCalls(), 2);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
 }
 
 TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
@@ -266,8 +270,8 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
     selectNodeAt(1);
     TVArr fields;
     fields.SetValue("stationName", "Mine");
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     selectRow(form->RadioListView1, 0);
     press(form->RadioListView1, Qt::Key_Menu);
     EXPECT_TRUE(form->RadioUserStationsPopupMenu1->isVisible());

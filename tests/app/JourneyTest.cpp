@@ -33,6 +33,11 @@ namespace {
 
 class JourneyTest : public AppTest {
   protected:
+    void tabToList() {
+        for (int i = 0; i < 4 && !form->RadioListView1->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(form->RadioListView1->hasFocus());
+    }
     void doubleClickRow(int row) {
         QTreeWidgetItem* item = form->RadioListView1->topLevelItem(row);
         const QRect rect = form->RadioListView1->visualItemRect(item);
@@ -79,7 +84,7 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_EQ(titles[1], "Artist Two - Song Two");
 
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     form->StopButtonClick();
     EXPECT_EQ(form->StatusRowText(0), "Stopped");
     closeProgram();
@@ -108,7 +113,7 @@ TEST_F(JourneyTest, ATitleStormCostsTheHistoryAFewWritesAndNoMemory) {
     TVArr fields;
     fields.SetValue("stationName", "Storm");
     fields.SetValue("streamUrl", server.url("/storm"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     doubleClickRow(0);
     SongHistory* history = form->History();
@@ -149,7 +154,7 @@ TEST_F(JourneyTest, EachOggChainsTitleReachesTheSongRowAndTheBalloons) {
     TVArr fields;
     fields.SetValue("stationName", "Chained");
     fields.SetValue("streamUrl", server.url("/chain.ogg"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     const size_t balloonsBefore = form->Balloons().size();
     doubleClickRow(0);
@@ -163,6 +168,43 @@ TEST_F(JourneyTest, EachOggChainsTitleReachesTheSongRowAndTheBalloons) {
     form->StopButtonClick();
 }
 
+TEST_F(JourneyTest, TabIntoTheListThenSpacePlaysTheFirstStation) {
+    IcyServer server;
+    startWithRealEngine("null");
+    for (const char* name : {"Tabbed One", "Tabbed Two"}) {
+        TVArr fields;
+        fields.SetValue("stationName", name);
+        fields.SetValue("streamUrl", server.url("/stream"));
+        AddUserStation(fields, form->RadioTreeView1);
+    }
+    selectNodeAt(1);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 2);
+    ASSERT_TRUE(form->RadioListView1->selectedItems().isEmpty());
+
+    // From the search field, Tab reaches the list (past the Add button):
+    // its first row is chosen.
+    form->RadioSearchEdit->setFocus(Qt::OtherFocusReason);
+    tabToList();
+    ASSERT_EQ(form->RadioListView1->selectedItems().size(), 1);
+    EXPECT_EQ(form->RadioListView1->selectedItems().first()->text(0), "Tabbed One");
+    QTest::keyClick(form->RadioListView1, Qt::Key_Space);
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }))
+        << "status: " << form->StatusRowText(0);
+    EXPECT_EQ(log.Memo1->toPlainText().toStdString(), "Tabbed One\n" + server.url("/stream"));
+    form->StopButtonClick();
+
+    // Back and forth again: the current row (the second) stays the one chosen.
+    QTest::keyClick(form->RadioListView1, Qt::Key_Down);
+    form->RadioSearchEdit->setFocus(Qt::OtherFocusReason);
+    form->RadioListView1->clearSelection();
+    tabToList();
+    ASSERT_EQ(form->RadioListView1->selectedItems().size(), 1);
+    EXPECT_EQ(form->RadioListView1->selectedItems().first()->text(0), "Tabbed Two");
+}
+
 TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     IcyServer server;
     const std::string wav = folder() + "out.wav";
@@ -170,7 +212,7 @@ TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     TVArr fields;
     fields.SetValue("stationName", "Listed");
     fields.SetValue("streamUrl", server.url("/list.pls"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     doubleClickRow(0);
     // The playlist's stream plays: the file output fills with sound.
@@ -201,8 +243,8 @@ TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
     TVArr fields;
     fields.SetValue("stationName", "Trickling");
     fields.SetValue("streamUrl", server.url("/trickle.pls"));
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
 
     // A repeating timer of the window's event loop, watched for gaps.
     QTimer ticker;

@@ -83,7 +83,7 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
     fields.SetValue("stationName", StoredText("Радио Джаз"));
     fields.SetValue("stationGenres", StoredText("Джаз"));
     fields.SetValue("streamUrl", "http://127.0.0.1:9/own");
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
 
     struct {
         const char* name;
@@ -139,7 +139,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     selectNode("Jazz");
     for (const char* name : {"ABC Jazz", "DR P8 Jazz", "FIP Jazz"}) {
         selectByName(QString::fromUtf8(name));
-        AddToFavorites();
+        AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     }
     EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779", "25780"}));
 
@@ -150,7 +150,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     form->RadioListViewPopupMenu1Popup();
     EXPECT_TRUE(form->RadioPopup1RemoveFromFavorites->isVisible());
     EXPECT_FALSE(form->RadioPopup1AddToFavorites->isVisible());
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779"}));
     EXPECT_EQ(nodeText(0), "(2) Favorites");
     EXPECT_EQ(rowOf("FIP Jazz"), 0);  // the search results stay listed
@@ -161,7 +161,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     type("");
     selectNodeAt(0);
     selectByName("DR P8 Jazz");
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(favoriteIds(), std::vector<std::string>{"25778"});
     EXPECT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"ABC Jazz"});
 }
@@ -194,10 +194,10 @@ TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARe
     // A favorite by way of an own station; a second add says it is there.
     form->RadioListViewPopupMenu1Popup();
     EXPECT_TRUE(form->RadioPopup1AddToFavorites->isVisible());
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{kAlreadyInFavorites});
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
 
@@ -388,26 +388,26 @@ TEST_F(SearchBoxTest, ADirectoryFavoriteKeepsItsLogoAndIsNotTakenForAnOwnStation
     fields.SetValue("streamUrl", "http://127.0.0.1:9/stream");  // Loopback Jazz's stream
     fields.SetValue("stationUrl", "");
     fields.SetValue("stationComments", "");
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     ASSERT_EQ(nodeText(1), "(1) Added Stations");
 
     typeAndWait("jazz");
     selectByName("Loopback Jazz");
-    EXPECT_FALSE(IsFavorite(SelectedStation()));
-    AddToFavorites();
+    EXPECT_FALSE(IsFavorite(SelectedStation(form->RadioListView1)));
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     EXPECT_EQ(nodeText(1), "(2) Added Stations");  // not "My Own Jazz"
     // Both rows of the search are what they are.
     selectByName("Loopback Jazz");
-    EXPECT_TRUE(IsFavorite(SelectedStation()));
+    EXPECT_TRUE(IsFavorite(SelectedStation(form->RadioListView1)));
     selectByName("My Own Jazz");
-    EXPECT_FALSE(IsFavorite(SelectedStation()));
+    EXPECT_FALSE(IsFavorite(SelectedStation(form->RadioListView1)));
     // The directory's row takes the favorite away again, and back.
     selectByName("Loopback Jazz");
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(0) Favorites");
     selectByName("Loopback Jazz");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     EXPECT_EQ(nodeText(1), "(2) Added Stations");  // the one made before
     form->RadioSearch()->Leave();

@@ -84,7 +84,8 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
         "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
         "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
         "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n"
-        "windowwidth=608\r\nwindowheight=511\r\nwindowmaximized=0\r\n");
+        "windowwidth=608\r\nwindowheight=511\r\nwindowmaximized=0\r\n"
+        "alarmtime=\r\nalarmdays=1234567\r\nalarmstation=\r\nalarmvolume=50\r\n");
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kFavoritesFile)));
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kUserStationsFile)));
 
@@ -203,7 +204,7 @@ TEST_F(WindowTest, KeysOnTheWindowItselfCloseWithSavesKeysOfControlsDoNot) {
     startProgram();
     selectNode("Jazz");
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     form->show();
     // A key that the focused list ignores travels up to the window: no close.
     form->RadioListView1->setFocus();
@@ -227,7 +228,7 @@ TEST_F(WindowTest, AFailedSettingsWriteIsReportedAndTheUserFilesAreStillSaved) {
     startProgram();
     selectNode("Jazz");
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     // The settings file cannot be replaced: a folder stands in its place.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(folder() + "aerolune.ini")));
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder() + "aerolune.ini")));
@@ -247,7 +248,7 @@ TEST_F(WindowTest, AFailedFavoritesWriteStillSavesTheUserStations) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFile(keys::kFavoritesFile))));
     TVArr fields;
     fields.SetValue("stationName", "Mine");
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     closeProgram();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("could not be saved"), std::string::npos);
@@ -377,9 +378,9 @@ TEST_F(WindowTest, PlayDispatchByTabSelectionAndAddress) {
         TVArr fields;
         fields.SetValue("stationName", c.name);
         fields.SetValue("streamUrl", c.url);
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
-    FillStationList(SelectedRadioNode());
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         engine->calls.clear();
         selectRow(form->RadioListView1, i);
@@ -544,9 +545,9 @@ TEST_F(WindowTest, RadioOptionsAndAStationsOwnCodePageReachTheEngine) {
         fields.SetValue("stationName", std::string("station ") + c.page);
         fields.SetValue("streamUrl", "http://127.0.0.1:1/stream");
         if (*c.page) fields.SetValue("stationCodePage", c.page);
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
-    FillStationList(SelectedRadioNode());
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     for (int i = 0; i < 2; ++i) {
         engine->reconnect = true;
         selectRow(form->RadioListView1, i);
@@ -555,9 +556,9 @@ TEST_F(WindowTest, RadioOptionsAndAStationsOwnCodePageReachTheEngine) {
         EXPECT_FALSE(engine->reconnect) << "row " << i;
     }
     // Only a chosen code page is stored with the station.
-    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "");
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("codepage"), "");
     selectRow(form->RadioListView1, 0);
-    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "cp1251");
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("codepage"), "cp1251");
     closeProgram();
     EXPECT_NE(ini().find("optReconnectRadioBox=0\r\noptTitleCodePage=cp1252\r\n"),
               std::string::npos);

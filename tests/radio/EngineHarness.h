@@ -45,26 +45,46 @@ inline std::string describe(TVArr* r) {
     return out;
 }
 
+// An event as the engine tests compare it ("" for none recorded).
+inline std::string eventText(const RadioEvent& e) {
+    switch (e.code) {
+        case kEventInfo:
+            return "Info " + describe(e.record);
+        case kEventBuffering:
+            return "Buffering " + e.record->GetValue("position");
+        case kEventWaiting:
+            return "Waiting";
+        case kEventPlaying:
+            return "Playing";
+        case kEventStopped:
+            return "Stopped";
+        case kEventConnecting:
+            return "Connecting";
+        case kEventFailed:
+            return "Failed " + e.record->GetValue("error");
+        case kEventTitle:
+            return "Title " + e.record->GetValue("title");
+        case kEventReconnecting:
+            return "Reconnecting " + e.record->GetValue("seconds");
+        case kEventUserStop:
+            return "";  // the test's own Stop
+    }
+    return "Unknown " + std::to_string(e.code);
+}
+
 class EngineHarness : public platform::TVMessageReceiver {
   public:
     explicit EngineHarness(std::shared_ptr<platform::AudioBackend> backend, bool withInfo = true)
         : window(this), audio(std::make_unique<TVAudio>(std::move(backend))) {
         audio->Window = &window;
-        if (withInfo)
-            audio->OnInfo = [this](std::unique_ptr<TVArr> r) { add("Info " + describe(r.get())); };
-        audio->OnBuffering = [this](TVArr* r) { add("Buffering " + r->GetValue("position")); };
-        audio->OnWaiting = [this](TVArr*) { add("Waiting"); };
-        audio->OnPlaying = [this](TVArr*) { add("Playing"); };
-        audio->OnStopped = [this](TVArr*) { add("Stopped"); };
-        audio->OnConnecting = [this](TVArr*) { add("Connecting"); };
-        audio->OnFailed = [this](TVArr* r) { add("Failed " + r->GetValue("error")); };
-        audio->OnTitle = [this](TVArr* r) { add("Title " + r->GetValue("title")); };
         audio->OnFatal = [this] { fatal = true; };
         // Reconnecting is off unless a test asks for it, so that a stream's
         // end stays the last event; its countdown is recorded when on.
         audio->Reconnect.enabled = false;
-        audio->AddListener([this](const RadioEvent& e) {
-            if (e.code == kEventReconnecting) add("Reconnecting " + e.record->GetValue("seconds"));
+        // Heard as the program hears the engine: through a listener.
+        audio->AddListener([this, withInfo](const RadioEvent& e) {
+            const std::string text = eventText(e);
+            if (!text.empty() && (e.code != kEventInfo || withInfo)) add(text);
         });
     }
     ~EngineHarness() override { audio.reset(); }

@@ -358,9 +358,8 @@ TEST_F(EngineTest, WmaBufferTimerRunsUntilStop) {
     EXPECT_EQ(h.count("Buffering"), seen);
 }
 
-// The window has no handler slots, only listeners: they hear the timer too.
-TEST_F(EngineTest, WmaBufferingReachesListenersWithoutASlot) {
-    h.audio->OnBuffering = nullptr;
+// The buffer timer's events reach the listeners like the worker's.
+TEST_F(EngineTest, WmaBufferingReachesListeners) {
     std::vector<std::string> heard;
     h.audio->AddListener([&](const RadioEvent& e) {
         if (e.code == kEventBuffering) heard.push_back(e.record->GetValue("position"));
@@ -379,9 +378,9 @@ TEST_F(EngineTest, DispatchIgnoresOtherMessages) {
         const char* name;
         unsigned msg;
         std::uintptr_t code;
-    } cases[] = {{"other message", 1126, 13},
-                 {"code 9", platform::WM_TVAUDIO, 9},
-                 {"code 18", platform::WM_TVAUDIO, 18}};
+    } cases[] = {{"other message", 1126, kEventPlaying},
+                 {"below the codes", platform::WM_TVAUDIO, kEventFirst - 1},
+                 {"above the codes", platform::WM_TVAUDIO, kEventLast + 1}};
     for (const auto& c : cases) {
         platform::TVMessage m;
         m.Msg = c.msg;
@@ -389,14 +388,27 @@ TEST_F(EngineTest, DispatchIgnoresOtherMessages) {
         h.audio->DispatchEvent(m);
         EXPECT_TRUE(h.events.empty()) << "case: " << c.name;
     }
-    platform::TVMessage playing;
-    playing.Msg = platform::WM_TVAUDIO;
-    playing.WParam = kEventPlaying;
-    h.audio->DispatchEvent(playing);  // untagged: delivered
-    EXPECT_EQ(h.joined(), "Playing");
-    h.audio->OnPlaying = nullptr;  // an empty slot is ignored
-    h.audio->DispatchEvent(playing);
-    EXPECT_EQ(h.joined(), "Playing");
+}
+
+// Every code of TVAudioEvent that travels as a window message reaches the
+// listeners with its record: a new code cannot be dropped on the way.
+TEST_F(EngineTest, DispatchHandsEveryEventToTheListeners) {
+    std::vector<std::pair<unsigned, std::string>> heard;
+    h.audio->AddListener([&](const RadioEvent& e) {
+        heard.emplace_back(e.code, e.record ? e.record->GetValue("mark") : "-");
+    });
+    for (unsigned code = kEventFirst; code <= kEventLast; ++code) {
+        TVArr record;
+        record.SetValue("mark", std::to_string(code));
+        platform::TVMessage m;
+        m.Msg = platform::WM_TVAUDIO;
+        m.WParam = code;  // untagged: delivered
+        m.LParam = &record;
+        h.audio->DispatchEvent(m);
+        ASSERT_FALSE(heard.empty()) << "code " << code;
+        EXPECT_EQ(heard.back(), std::make_pair(code, std::to_string(code))) << "code " << code;
+    }
+    EXPECT_EQ(heard.size(), kEventLast - kEventFirst + 1);
 }
 
 TEST_F(EngineTest, InitializeAndVolume) {

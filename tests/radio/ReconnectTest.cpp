@@ -248,13 +248,13 @@ TEST(TVRadioReconnect, TheNetworkComingBackCutsTheWaitShort) {
     std::vector<std::string> countdown;
     TVRadioReconnect reconnect(
         policy, [&](const std::string& url) { reopened.push_back(url); },
-        [&](unsigned, TVArr* record) { countdown.push_back(record->GetValue("seconds")); });
+        [&](TVAudioEvent, TVArr* record) { countdown.push_back(record->GetValue("seconds")); });
     NowPlaying now;
     TVArr connecting;
     connecting.SetValue("url", "http://127.0.0.1:1/live");
     // Nothing pending: the network coming back does nothing.
     reconnect.NetworkUp();
-    for (unsigned code : {kEventConnecting, kEventPlaying, kEventStopped})
+    for (TVAudioEvent code : {kEventConnecting, kEventPlaying, kEventStopped})
         reconnect.OnEvent(RadioEvent{code, code == kEventConnecting ? &connecting : nullptr, now});
     ASSERT_TRUE(reconnect.Pending());
     ASSERT_TRUE(test::WaitFor([&] { return !countdown.empty(); }, 5000));

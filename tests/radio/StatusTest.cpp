@@ -107,14 +107,14 @@ TEST(RadioStatusHandlers, ADropClearsTheSongRow) {
     seconds.SetValue("seconds", "1");
     NowPlaying now;
     for (const auto& [code, record] :
-         std::vector<std::pair<unsigned, TVArr*>>{{kEventPlaying, nullptr},
-                                                  {kEventTitle, &title},
-                                                  {kEventStopped, nullptr},
-                                                  {kEventReconnecting, &seconds},
-                                                  {kEventPlaying, nullptr},
-                                                  {kEventTitle, &title},
-                                                  {kEventWaiting, nullptr},
-                                                  {kEventReconnecting, &seconds}})
+         std::vector<std::pair<TVAudioEvent, TVArr*>>{{kEventPlaying, nullptr},
+                                                      {kEventTitle, &title},
+                                                      {kEventStopped, nullptr},
+                                                      {kEventReconnecting, &seconds},
+                                                      {kEventPlaying, nullptr},
+                                                      {kEventTitle, &title},
+                                                      {kEventWaiting, nullptr},
+                                                      {kEventReconnecting, &seconds}})
         status.OnEvent(RadioEvent{code, record, now});
     std::vector<std::string> songs;
     for (const std::string& w : view.writes)

@@ -151,7 +151,7 @@ TEST(NowPlayingView, FollowsTheEventsAndKeepsTheStationAcrossAReconnect) {
     reconnect.SetValue("attempt", "1");
     failed.SetValue("error", "Couldn't open");
     struct {
-        unsigned code;
+        TVAudioEvent code;
         TVArr* record;
         RadioState state;
         const char* station;
