@@ -7,9 +7,11 @@
 #include <QDateTime>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "app/AppSeams.h"
 #include "app/Playback.h"
+#include "app/RadioSearchBox.h"
 #include "app/WindowTexts.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -75,6 +77,7 @@ AlarmControl::AlarmControl(Playback& playback, AlarmSound* tone, QObject* parent
 }
 
 AlarmControl::~AlarmControl() {
+    endLookup();
     if (m_tone) m_tone->Stop();
 }
 
@@ -99,6 +102,7 @@ void AlarmControl::Reload() {
     m_values = values;
     if (m_schedule.state() != AlarmSchedule::State::Idle || m_prepared) quiet();
     m_prepared = false;
+    m_prepareFound = false;
     m_schedule.Configure(
         ParseAlarmSettings(value(keys::kOptAlarmTime), value(keys::kOptAlarmDays),
                            value(keys::kOptAlarmStation), value(keys::kOptAlarmVolume)),
@@ -150,7 +154,15 @@ void AlarmControl::prepare() {
     // Connected silently in the seconds before the time, the station plays
     // at the time itself (whatever played stops now).
     m_station = Resolve(m_schedule.settings().station);
-    if (m_station.address.empty()) return;
+    if (m_station.address.empty()) {
+        // A directory station is asked for afresh each time (its address
+        // may have moved); it plays once found.
+        m_foundUuid.clear();
+        m_found.reset();
+        m_prepareFound = true;
+        lookUp();
+        return;
+    }
     m_playback.CancelSleepTimer();
     playStation();
     m_prepared = true;
@@ -162,12 +174,22 @@ void AlarmControl::ring() {
     const bool connected = m_prepared && m_playback.IsPlaying();
     m_prepared = false;
     m_station = Resolve(m_schedule.settings().station);
+    if (m_station.address.empty() && m_found && m_foundUuid == m_schedule.settings().station) {
+        m_station.address = m_found->GetValue("url");
+        m_station.record = m_found.get();
+        m_station.name = platform::ToQt(m_found->GetValue("station"));
+    }
+    // Asked for already before the time: a failure then is not waited for
+    // again (it is asked again with the background tries).
+    const bool asked = m_prepareFound;
+    m_prepareFound = false;
     m_toneTold = false;
     if (m_tone) m_tone->Stop();
     if (connected)
         m_lastTry = m_steady();
     else
         playStation();
+    if (m_station.address.empty() && !asked) lookUp();
     setActive(true);
     Q_EMIT notice(
         WindowText::tr("Alarm"),
@@ -194,7 +216,8 @@ void AlarmControl::follow(SteadyMs now) {
     m_schedule.StationPlaying(now, stationPlays);
     // Neither playing nor being connected a moment after it was asked for
     // (the engine says it connects at once): it failed, or is not there.
-    if (!stationPlays && !m_playback.IsPlaying() && now - m_lastTry >= kFailedAfterMs)
+    if (!stationPlays && !m_playback.IsPlaying() && !m_lookingUp &&
+        now - m_lastTry >= kFailedAfterMs)
         m_schedule.StationFailed(now);
     const int volume =
         static_cast<int>(std::lround(m_schedule.settings().volume * m_schedule.Level(now)));
@@ -214,19 +237,102 @@ void AlarmControl::follow(SteadyMs now) {
     if (!m_toneTold) {
         m_toneTold = true;
         const std::string status = radioStatus ? radioStatus() : std::string();
+        const bool directory = IsDirectoryUuid(m_schedule.settings().station);
         const QString why =
-            m_station.address.empty()
-                ? WindowText::tr("The alarm's station is not in the catalogue or your stations.")
-                : WindowText::tr("The station did not play (%1).")
-                      .arg(status.empty() ? WindowText::tr("no answer") : platform::ToQt(status));
+            !m_station.address.empty()
+                ? WindowText::tr("The station did not play (%1).")
+                      .arg(status.empty() ? WindowText::tr("no answer") : platform::ToQt(status))
+            : directory
+                ? WindowText::tr(
+                      "The station directory did not give the alarm's "
+                      "station (%1).")
+                      .arg(m_lookingUp || m_lookupProblem.isEmpty() ? WindowText::tr("no answer")
+                                                                    : m_lookupProblem)
+                : WindowText::tr("The alarm's station is not in the catalogue or your stations.");
         Q_EMIT notice(WindowText::tr("Alarm"),
                       why + QLatin1Char('\n') +
                           WindowText::tr("The alarm tone plays instead; the station is tried "
                                          "again."));
     }
     // Tried again in the background while it is not being connected.
-    if (!m_station.address.empty() && now - m_lastTry >= kRetryMs && !m_playback.IsPlaying())
+    if (now - m_lastTry < kRetryMs || m_playback.IsPlaying()) return;
+    if (!m_station.address.empty())
         playStation();
+    else if (IsDirectoryUuid(m_schedule.settings().station) && !m_lookingUp) {
+        m_lastTry = now;
+        lookUp();
+    }
+}
+
+void AlarmControl::lookUp() {
+    const std::string uuid = m_schedule.settings().station;
+    if (m_lookingUp || !IsDirectoryUuid(uuid)) return;
+    endLookup();
+    m_lookingUp = true;
+    const std::optional<std::string> base = ChosenDirectoryBase();
+    if (!base) {
+        // The directory is switched off: its cache only.
+        DirectoryReply off;
+        off.error = WindowText::tr("the station directory is switched off").toStdString();
+        lookedUp(uuid, off);
+        return;
+    }
+    std::vector<std::string> servers;
+    if (!base->empty()) servers.push_back(*base);
+    m_client = std::make_unique<DirectoryClient>(servers);
+    // The reply comes back on the UI thread; one not yet delivered when this
+    // object goes is dropped with it (the worker is joined first).
+    m_lookup = std::thread([this, uuid, client = m_client.get()] {
+        DirectoryReply reply = client->ByUuid(uuid);
+        QMetaObject::invokeMethod(
+            this, [this, uuid, reply = std::move(reply)] { lookedUp(uuid, reply); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AlarmControl::endLookup() {
+    if (m_client) m_client->Cancel();
+    if (m_lookup.joinable()) m_lookup.join();
+    m_client.reset();
+}
+
+void AlarmControl::lookedUp(const std::string& uuid, const DirectoryReply& reply) {
+    m_lookingUp = false;
+    if (uuid != m_schedule.settings().station) return;  // the options changed meanwhile
+    std::optional<DirectoryStation> station;
+    if (reply.outcome == DirectoryReply::Outcome::Ok && !reply.stations.empty())
+        station = reply.stations.front();
+    // Unanswered (or not listed any more): the address found last time.
+    if (!station) {
+        const DirectoryCache cache(Config().GetValue(keys::kPathData) + keys::kDirectoryCacheFile);
+        for (const DirectoryStation& s : cache.All())
+            if (s.uuid == uuid) {
+                station = s;
+                break;
+            }
+    }
+    if (!station) {
+        m_lookupProblem = reply.outcome == DirectoryReply::Outcome::Ok
+                              ? WindowText::tr("no such station")
+                          : reply.error.empty() ? WindowText::tr("no answer")
+                                                : platform::ToQt(reply.error);
+        return;
+    }
+    m_lookupProblem.clear();
+    m_foundUuid = uuid;
+    m_found = DirectoryStationRecord(*station);
+    m_station = {m_found->GetValue("url"), m_found.get(),
+                 platform::ToQt(m_found->GetValue("station"))};
+    // Before the time it connects silently as any station does; ringing, it
+    // plays (the tone, if it came, gives way once the station plays).
+    const auto state = m_schedule.state();
+    if (state == AlarmSchedule::State::Ringing) {
+        playStation();
+    } else if (state == AlarmSchedule::State::Idle && m_prepareFound && !m_prepared) {
+        m_playback.CancelSleepTimer();
+        playStation();
+        m_prepared = true;
+    }
 }
 
 void AlarmControl::Snooze() {
@@ -244,6 +350,7 @@ void AlarmControl::StopAlarm() {
 }
 
 void AlarmControl::quiet() {
+    m_prepareFound = false;
     if (m_tone) m_tone->Stop();
     m_starting = true;
     m_playback.Stop();

@@ -25,15 +25,19 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "core/SleepAlarm.h"
 
 namespace aerolune {
 
 class AlarmSound;
+class DirectoryClient;
 class Playback;
 class TVArr;
+struct DirectoryReply;
 
 // The local time of day now.
 LocalTime LocalTimeNow();
@@ -54,12 +58,15 @@ class AlarmControl final : public QObject {
 
     AlarmSchedule::State State() const { return m_schedule.state(); }
     const AlarmSettings& Settings() const { return m_schedule.settings(); }
+    // The station directory is being asked for the alarm's station.
+    bool LookingUp() const { return m_lookingUp; }
     // The radio's own status row (why a station did not play).
     std::function<std::string()> radioStatus;
 
     // A station given as the settings keep it: a catalogue station's record
     // (favorites and own stations are in the catalogue), an own station by
-    // its directory uuid, or an address. Empty address: not found.
+    // its directory uuid, or an address. Empty address: not found (a
+    // directory uuid is then asked of the station directory).
     struct Station {
         std::string address;
         TVArr* record = nullptr;
@@ -80,6 +87,11 @@ class AlarmControl final : public QObject {
     void playStation();
     void quiet();
     void setActive(bool active);
+    // Asks the station directory for the alarm's uuid station on a worker
+    // (the directory cache file when it does not answer).
+    void lookUp();
+    void lookedUp(const std::string& uuid, const DirectoryReply& reply);
+    void endLookup();
 
     Playback& m_playback;
     AlarmSound* m_tone;
@@ -95,6 +107,14 @@ class AlarmControl final : public QObject {
     bool m_active = false;
     bool m_toneTold = false;
     SteadyMs m_lastTry = 0;
+    // The directory station found for a uuid, and the lookup on its way.
+    std::string m_foundUuid;
+    std::unique_ptr<TVArr> m_found;
+    std::unique_ptr<DirectoryClient> m_client;
+    std::thread m_lookup;
+    bool m_lookingUp = false;
+    bool m_prepareFound = false;  // a station found before the time connects
+    QString m_lookupProblem;      // why the last lookup found nothing
 };
 
 }  // namespace aerolune

@@ -17,6 +17,7 @@
 #include "platform/qtwidgets/TVPlainText.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
+#include "radio/StationDirectory.h"
 
 namespace aerolune {
 
@@ -171,6 +172,15 @@ void Playback::playRadio(const std::string& url, TVArr* station, const QString& 
         m_radio->PlayUrl(url);
     startedItem(DesktopNowPlaying::Kind::Radio, name, url);
     showLogo(station);
+    // Kept by value: a search result's record goes with the next search.
+    const std::string id = station ? station->GetValue("id") : std::string();
+    const std::string uuid = station ? station->GetValue("uuid") : std::string();
+    m_playingStation.value = IsDigits(id)            ? std::to_string(DigitsToInt(id))
+                             : IsDirectoryUuid(uuid) ? uuid
+                                                     : url;
+    m_playingStation.name = !name.isEmpty() ? name
+                            : station       ? platform::ToQt(station->GetValue("station"))
+                                            : platform::ToQt(url);
 }
 
 void Playback::applyRadioOptions(TVArr* station) {
@@ -192,6 +202,7 @@ void Playback::Stop() {
     if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
     m_started = false;
     m_now.stop();
+    m_playingStation = {};
     showLogo(nullptr);
     Q_EMIT stopped();
 }

@@ -135,6 +135,14 @@ class Playback final : public QObject, public PlayerCommands {
     bool IsPlaying() const;
     int Volume() const { return m_now.volume(); }
     const std::vector<RecentStation>& RecentStations() const { return m_recent; }
+    // The radio station playing (or being connected) as the alarm's setting
+    // keeps a station: a catalogue id, a directory uuid or its address, with
+    // its name. Empty value: no station plays.
+    struct StationValue {
+        std::string value;
+        QString name;
+    };
+    const StationValue& PlayingStation() const { return m_playingStation; }
     // The remembered stations from the settings file (gone ones dropped),
     // and back.
     void LoadRecentStations();
@@ -181,6 +189,7 @@ class Playback final : public QObject, public PlayerCommands {
     StationLogoIcons* m_logos = nullptr;
     DesktopNowPlaying m_now;
     std::vector<RecentStation> m_recent;
+    StationValue m_playingStation;
     // Play was given and no Stop since (the player may still be connecting).
     bool m_started = false;
     // The song announced last since Play.

@@ -61,6 +61,12 @@ void SetDirectoryOverride(std::optional<std::string> url) {
     g_directoryOverride = std::move(url);
 }
 
+std::optional<std::string> ChosenDirectoryBase() {
+    TVArr* o = options();
+    if (!OptionFlag(o->GetValue(keys::kOptDirectory), true)) return std::nullopt;
+    return DirectoryBaseFromUser(g_directoryOverride, o->GetValue(keys::kOptDirectoryUrl));
+}
+
 RadioSearchBox::RadioSearchBox(QTreeWidget* tree, QTreeWidget* list, QLineEdit* edit, QLabel* info)
     : m_tree(tree), m_list(list), m_edit(edit), m_info(info), m_debounce(new QTimer(this)) {
     m_debounce->setSingleShot(true);

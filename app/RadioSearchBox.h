@@ -37,6 +37,9 @@ void LoadDirectorySettings();
 void SaveDirectorySettings();
 // A base address given on the command line for this run.
 void SetDirectoryOverride(std::optional<std::string> url);
+// The directory servers the options and the command line choose: none when
+// the directory is switched off, an empty address for "found through DNS".
+std::optional<std::string> ChosenDirectoryBase();
 
 inline constexpr const char* kSearchNodeText =
     QT_TRANSLATE_NOOP("aerolune::RadioSearchBox", "Search");

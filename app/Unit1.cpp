@@ -617,6 +617,8 @@ void TForm1::KeyboardShortcutsClick() {
 void TForm1::MainMenuOptionsClick() {
     {
         TOptionsForm form(this);
+        const Playback::StationValue& playing = m_playback->PlayingStation();
+        form.OfferPlayingStation(playing.name, playing.value);
         form.exec();
     }
     showMediaPanels();

@@ -5,6 +5,7 @@
 #include "app/optionsFormUnit.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/FollowSelection.h"
 #include "app/Translations.h"
@@ -351,7 +354,8 @@ void TOptionsForm::addAlarmPage() {
     optAlarmStationBox->setInsertPolicy(QComboBox::NoInsert);
     optAlarmStationBox->setAccessibleName(tr("Alarm station"));
     stationLabel->setBuddy(optAlarmStationBox);
-    // The favorites and own stations by name; their number is what is kept.
+    // The favorites and own stations by name, then the catalogue's stations
+    // by name in alphabetical order; their number is what is kept.
     for (const std::string& list : {FavoritesName, AddedStationsName}) {
         TVArr* ids = RadioStationIds ? RadioStationIds->GetChild(list) : nullptr;
         for (int i = 0; ids && RadioStations && i < ids->ValueCount(); ++i) {
@@ -362,6 +366,23 @@ void TOptionsForm::addAlarmPage() {
                                             QString::fromStdString(id));
         }
     }
+    std::vector<std::pair<QString, QString>> catalogue;
+    for (int i = 0; RadioStations && i < RadioStations->ChildCount(); ++i) {
+        TVArr* station = RadioStations->ChildAt(i);
+        const std::string id = station ? station->GetValue("id") : std::string();
+        if (!IsDigits(id)) continue;
+        const QString key = QString::number(DigitsToInt(id));
+        if (optAlarmStationBox->findData(key) < 0)
+            catalogue.emplace_back(platform::ToQt(station->GetValue("station")), key);
+    }
+    QCollator collator(TranslationLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(catalogue.begin(), catalogue.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a.first, b.first) < 0;
+    });
+    if (!catalogue.empty() && optAlarmStationBox->count() > 0)
+        optAlarmStationBox->insertSeparator(optAlarmStationBox->count());
+    for (const auto& [name, key] : catalogue) optAlarmStationBox->addItem(name, key);
     layout->addWidget(stationLabel);
     layout->addWidget(optAlarmStationBox);
 
@@ -385,6 +406,12 @@ void TOptionsForm::addAlarmPage() {
     layout->addWidget(AlarmProblemLabel);
 
     layout->addStretch();
+}
+
+void TOptionsForm::OfferPlayingStation(const QString& name, const std::string& value) {
+    const QString key = QString::fromStdString(value);
+    if (value.empty() || optAlarmStationBox->findData(key) >= 0) return;
+    optAlarmStationBox->insertItem(0, tr("Playing now: %1").arg(name), key);
 }
 
 void TOptionsForm::showAlarm() {

@@ -32,6 +32,9 @@ class TOptionsForm final : public QDialog {
     void OptionsTreeViewChange(QTreeWidgetItem* node);
     void OkButtonClick();
     void CancelButtonClick();
+    // The station playing now, offered first in the alarm's station list
+    // (`value` as the settings keep it).
+    void OfferPlayingStation(const QString& name, const std::string& value);
 
     QTreeWidget* OptionsTreeView;
     QStackedWidget* spSkinPageControl1;
@@ -53,7 +56,7 @@ class TOptionsForm final : public QDialog {
     QCheckBox* optAlarmCheckBox;
     QTimeEdit* optAlarmTimeEdit;
     QCheckBox* optAlarmDays[7];
-    QComboBox* optAlarmStationBox;  // a favorite or own station, or typed
+    QComboBox* optAlarmStationBox;  // a listed station, or typed
     QSpinBox* optAlarmVolumeBox;
     QLabel* AlarmProblemLabel;  // why a stored alarm is off
     QLabel* AlarmSleepNote;     // a suspended machine cannot ring

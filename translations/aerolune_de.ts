@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>Der Sender des Weckers ist weder im Katalog noch bei Ihren Sendern.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>Das Senderverzeichnis hat den Sender des Weckers nicht geliefert (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>kein solcher Sender</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>das Senderverzeichnis ist ausgeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>Alarm volume</source>
         <translation>Wecklautstärke</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>Läuft gerade: %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

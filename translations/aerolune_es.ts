@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>La emisora de la alarma no está en el catálogo ni en sus emisoras.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>El directorio de emisoras no dio la emisora de la alarma (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>no existe esa emisora</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>el directorio de emisoras está desactivado</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>Alarm volume</source>
         <translation>Volumen de la alarma</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>Sonando ahora: %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

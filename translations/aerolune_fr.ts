@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>La station du réveil n&apos;est ni dans le catalogue ni dans vos stations.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>L&apos;annuaire des stations n&apos;a pas fourni la station du réveil (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>station introuvable</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>l&apos;annuaire des stations est désactivé</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>Alarm volume</source>
         <translation>Volume du réveil</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>En cours de lecture : %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

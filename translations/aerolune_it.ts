@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>La stazione della sveglia non è nel catalogo né tra le tue stazioni.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>L&apos;elenco stazioni non ha fornito la stazione della sveglia (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>stazione inesistente</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>l&apos;elenco stazioni è disattivato</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>Alarm volume</source>
         <translation>Volume della sveglia</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>In riproduzione: %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

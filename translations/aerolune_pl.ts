@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>Stacji budzika nie ma w katalogu ani wśród Twoich stacji.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>Katalog stacji nie podał stacji budzika (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>nie ma takiej stacji</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>katalog stacji jest wyłączony</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>Alarm volume</source>
         <translation>Głośność budzika</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>Teraz gra: %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>A estação do alarme não está no catálogo nem nas suas estações.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>O diretório de estações não forneceu a estação do alarme (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>estação inexistente</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>o diretório de estações está desativado</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>Alarm volume</source>
         <translation>Volume do alarme</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>Tocando agora: %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

@@ -1181,6 +1181,18 @@
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>Станции будильника нет ни в каталоге, ни среди ваших станций.</translation>
     </message>
+    <message>
+        <source>The station directory did not give the alarm&apos;s station (%1).</source>
+        <translation>Каталог станций не выдал станцию будильника (%1).</translation>
+    </message>
+    <message>
+        <source>no such station</source>
+        <translation>такой станции нет</translation>
+    </message>
+    <message>
+        <source>the station directory is switched off</source>
+        <translation>каталог станций выключен</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1426,6 +1438,10 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>Alarm volume</source>
         <translation>Громкость будильника</translation>
+    </message>
+    <message>
+        <source>Playing now: %1</source>
+        <translation>Сейчас играет: %1</translation>
     </message>
     <message>
         <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>

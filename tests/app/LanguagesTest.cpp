@@ -193,8 +193,13 @@ void collectTexts(QWidget* root, const std::string& where, Texts& out) {
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             put(key + "/placeholder", edit->placeholderText());
         if (auto* combo = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < combo->count(); ++i)
+            for (int i = 0; i < combo->count(); ++i) {
+                // A station listed by its number shows the station's own name.
+                bool number = false;
+                combo->itemData(i).toString().toInt(&number);
+                if (number && w->objectName() == QLatin1String("optAlarmStationBox")) continue;
                 put(key + "/item" + std::to_string(i), combo->itemText(i));
+            }
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 put(key + "/tab" + std::to_string(i), tabs->tabText(i));

@@ -23,8 +23,13 @@
 #include "app/DesktopShell.h"
 #include "app/SleepMenu.h"
 #include "app/optionsFormUnit.h"
+#include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "platform/files/TVFiles.h"
+#include "radio/RadioUnit.h"
+#include "radio/StationDirectory.h"
+#include "tests/support/DirectoryServer.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
 namespace {
@@ -163,6 +168,17 @@ class AlarmTest : public AppTest {
     int playsOf(const std::string& url) const {
         return static_cast<int>(
             std::count(engine->calls.begin(), engine->calls.end(), "PlayUrl " + url));
+    }
+    // The station directory the program asks (its options, as Options
+    // leave them).
+    void useDirectory(const std::string& base) {
+        TVArr* o = Config().GetChild(keys::kOptions);
+        o->SetValue(keys::kOptDirectory, "1");
+        o->SetValue(keys::kOptDirectoryUrl, base);
+    }
+    static std::string alarmAt7(const std::string& station) {
+        return "alarmtime=07:00\r\nalarmdays=1234567\r\nalarmstation=" + station +
+               "\r\nalarmvolume=60\r\n";
     }
     int second = 6 * 3600 + 59 * 60 + 50;
     SteadyMs steady = 5'000'000;
@@ -304,6 +320,100 @@ TEST_F(AlarmTest, StationsAreFoundByNumberUuidOrAddress) {
     EXPECT_TRUE(AlarmControl::Resolve("999999999").address.empty());
     EXPECT_TRUE(AlarmControl::Resolve("00000000-0000-0000-0000-000000000000").address.empty());
     EXPECT_EQ(AlarmControl::Resolve(kAlarmStation).address, kAlarmStation);
+}
+
+TEST_F(AlarmTest, ADirectoryStationIsAskedForBeforeTheTimeAndPlays) {
+    DirectoryServer server;
+    const std::string uuid = FixtureUuid(1);  // "Loopback Jazz", not kept by the user
+    start(alarmAt7(uuid));
+    useDirectory(server.base());
+    pass(1'000);
+    // Asked for on a worker; the window goes on meanwhile.
+    ASSERT_TRUE(WaitFor([&] { return playsOf("http://127.0.0.1:9/stream") == 1; }));
+    EXPECT_EQ(server.hits("/json/stations/byuuid?uuids=" + uuid), 1);
+    EXPECT_EQ(engine->volume, 0);
+    engine->Emit(kEventConnecting);
+    pass(9'000);  // 07:00:00
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
+    EXPECT_EQ(form->Balloons().back().text, "It is 07:00: Loopback Jazz");
+    engine->Emit(kEventPlaying);
+    pass(30'000);
+    EXPECT_EQ(engine->volume, 60);
+    EXPECT_FALSE(tone->playing);
+    EXPECT_EQ(playsOf("http://127.0.0.1:9/stream"), 1);
+    EXPECT_EQ(server.hits("/json/stations/byuuid?uuids=" + uuid), 1);
+}
+
+TEST_F(AlarmTest, AFailedLookupGivesTheToneWithWhyThenTheCachedAddress) {
+    DirectoryServer server;
+    server.SetMode(DirectoryServer::Mode::Damaged);
+    const std::string uuid = FixtureUuid(3);
+    start(alarmAt7(uuid));
+    useDirectory(server.base());
+    pass(1'000);
+    ASSERT_TRUE(WaitFor([&] { return !form->Alarm()->LookingUp(); }));
+    pass(9'000);  // 07:00:00: no address to wait for, the tone in a moment
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
+    pass(2'250);
+    ASSERT_TRUE(tone->playing);
+    EXPECT_EQ(std::count_if(engine->calls.begin(), engine->calls.end(),
+                            [](const std::string& c) { return c.rfind("PlayUrl", 0) == 0; }),
+              0);
+    const std::string why = form->Balloons().back().text;
+    EXPECT_NE(why.find("The station directory did not give the alarm's station"), std::string::npos)
+        << why;
+    EXPECT_NE(why.find("damaged reply"), std::string::npos) << why;
+
+    // The directory gone, the cache file still knows the station: the next
+    // background try plays it, and the tone gives way.
+    server.Stop();
+    DirectoryStation cached;
+    cached.uuid = uuid;
+    cached.name = "Cached Jazz";
+    cached.url = "http://127.0.0.1:9/cached";
+    platform::WriteFileAtomically(Config().GetValue(keys::kPathData) + keys::kDirectoryCacheFile,
+                                  DirectoryStationsToJson({cached}));
+    pass(10'000);
+    ASSERT_TRUE(WaitFor([&] { return !form->Alarm()->LookingUp(); }));
+    EXPECT_EQ(playsOf(cached.url), 1);
+    EXPECT_TRUE(tone->playing);  // until the station plays
+    engine->Emit(kEventPlaying);
+    pass(250);
+    EXPECT_FALSE(tone->playing);
+    EXPECT_GT(engine->volume, 0);
+}
+
+TEST_F(AlarmTest, OptionsOfferCatalogueStationsAndThePlayingOne) {
+    start("");
+    // A catalogue station that is neither a favorite nor an own station.
+    TVArr* catalogue = nullptr;
+    for (int i = 0; !catalogue && i < RadioStations->ChildCount(); ++i)
+        if (TVArr* r = RadioStations->ChildAt(i); !IsFavorite(r)) catalogue = r;
+    ASSERT_NE(catalogue, nullptr);
+    const QString name = QString::fromStdString(catalogue->GetValue("station"));
+    const std::string id = std::to_string(DigitsToInt(catalogue->GetValue("id")));
+    form->Core()->PlayAddress(kAlarmStation);
+    engine->Emit(kEventPlaying);
+    WhenModalOpens([&](QWidget* w) {
+        auto* d = qobject_cast<TOptionsForm*>(w);
+        ASSERT_NE(d, nullptr);
+        QComboBox* box = d->optAlarmStationBox;
+        EXPECT_EQ(box->itemText(0).toStdString(), std::string("Playing now: ") + kAlarmStation);
+        EXPECT_EQ(box->itemData(0).toString().toStdString(), kAlarmStation);
+        const int listed = box->findText(name);
+        ASSERT_GE(listed, 0) << name.toStdString();
+        EXPECT_EQ(box->itemData(listed).toString().toStdString(), id);
+        d->optAlarmCheckBox->setChecked(true);
+        d->optAlarmTimeEdit->setTime(QTime(7, 0));
+        box->setCurrentIndex(listed);
+        d->OkButtonClick();
+    });
+    form->MainMenuOptionsClick();
+    closeProgram();
+    EXPECT_NE(platform::ReadWholeFile(folder() + "aerolune.ini")
+                  .value_or("")
+                  .find("alarmstation=" + id + "\r\n"),
+              std::string::npos);
 }
 
 TEST_F(AlarmTest, DamagedValuesLeaveTheAlarmOffAndOptionsSayWhy) {
