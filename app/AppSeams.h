@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "platform/audio/TVAudioBackend.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 
@@ -48,6 +49,15 @@ class RadioEngine {
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(int volume) = 0;
+    // ---- pause and rewind on what was kept (none without it) ----
+    // What is kept of the stations played from now on.
+    virtual void SetKeep(const platform::KeepPolicy& /*policy*/) {}
+    virtual bool Pause() { return false; }
+    virtual bool Resume() { return false; }
+    virtual bool SeekBy(double /*seconds*/) { return false; }
+    virtual bool SeekTo(double /*time*/) { return false; }
+    virtual bool GoLive() { return false; }
+    virtual std::optional<platform::KeptRange> Kept() const { return std::nullopt; }
 };
 
 // The TV tab: catalogue (tree and list published by the window) and the

@@ -579,16 +579,18 @@ class MpvStream {
         if (m_icy) m.bytes = static_cast<std::int64_t>(m_icy->MetaOffset());
         pushMarkLocked(std::move(m));
     }
-    // New comments of a stream that is being kept: a mark at the newest
-    // moment read (they come with the packets the demuxer just read).
+    // New comments of a stream that is being kept: a mark where playback
+    // is. libmpv applies a chain's comments as its packets are read for
+    // playback (after a seek too), so they are told at once, as without
+    // keeping; false.
     bool markComments() {
-        double newest = 0;
+        double heard = 0;
         if (!keeping()) return false;
-        get(prop::kDemuxerCacheTime, MPV_FORMAT_DOUBLE, newest);
+        get(prop::kTimePos, MPV_FORMAT_DOUBLE, heard);
         std::lock_guard lock(m_mutex);
-        pushMarkLocked(Mark{0, kTagOgg, {}, m_comments, newest, -1});
-        if (!m_started) m_heardComments = m_comments;
-        return true;
+        pushMarkLocked(Mark{0, kTagOgg, {}, m_comments, std::max(heard, 0.0), -1});
+        m_heardComments = m_comments;
+        return false;
     }
     // Marks older than what the window can hold are dropped, but the one in
     // effect at its oldest moment.
