@@ -28,10 +28,7 @@ namespace {
 // unlinked at once: it goes with the stream, even after a crash).
 platform::KeepPolicy KeepPolicyFor(TVArr* options) {
     platform::KeepPolicy keep;
-    int minutes = keys::kOptKeepMinutesDefault;
-    if (options && !options->GetValue(keys::kOptKeepMinutes).empty())
-        minutes =
-            std::clamp(std::atoi(options->GetValue(keys::kOptKeepMinutes).c_str()), 0, 24 * 60);
+    const int minutes = options ? KeepMinutes(*options) : keys::kOptKeepMinutesDefault;
     keep.seconds = static_cast<std::uint32_t>(minutes) * 60;
     keep.diskFolder =
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/kept";

@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Aerolune beenden, wenn kein Element den Fokus hat (Ihre Einstellungen werden gespeichert)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Während ein Sender spielt</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Anhalten und dort weiterhören, wo angehalten wurde</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>10 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>60 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>60 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Zurück zu live</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -438,6 +466,14 @@
         <source>Error: %1 - %2</source>
         <translation>Fehler: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>zu lange angehalten: es spielt ab dem ältesten behaltenen Moment</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -771,6 +807,34 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Position im Behaltenen</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>In den letzten Minuten des Senders ziehen oder vor- und zurückspringen</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Hinter live</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Zurück zu live</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pause :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen (0: keine):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Chiudi Aerolune quando nessun controllo ha il focus (le impostazioni vengono salvate)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Mentre una stazione suona</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Mettere in pausa e riprendere da dove si era fermato</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Indietro di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Indietro di 60 secondi</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avanti di 60 secondi</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Torna alla diretta</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -438,6 +466,14 @@
         <source>Error: %1 - %2</source>
         <translation>Errore: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>in pausa troppo a lungo: riproduzione dal momento conservato più vecchio</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -771,6 +807,34 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Scorciatoie da tastiera</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Posizione in ciò che è stato conservato</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Trascinare o spostarsi avanti e indietro negli ultimi minuti della stazione</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Ritardo sulla diretta</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Diretta</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Torna alla diretta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pausa :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minuti conservati per pausa e riavvolgimento (0: nessuno):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuti conservati per pausa e riavvolgimento</translation>
     </message>
 </context>
 <context>
