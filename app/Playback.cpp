@@ -31,7 +31,8 @@ platform::KeepPolicy KeepPolicyFor(TVArr* options) {
     const int minutes = options ? KeepMinutes(*options) : keys::kOptKeepMinutesDefault;
     keep.seconds = static_cast<std::uint32_t>(minutes) * 60;
     keep.diskFolder =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/kept";
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+        "/aerolune/kept";
     return keep;
 }
 

@@ -405,10 +405,12 @@ class MpvStream {
     // does not use to the back buffer, so the two together stay within it.
     void setKeep(const KeepPolicy& policy, double byteRate) {
         if (policy.seconds == 0) return;
+        // libmpv counts each packet's bookkeeping too (about a quarter more
+        // for an MP3 frame): the window's seconds bound it first.
         std::uint64_t bytes = static_cast<std::uint64_t>(policy.seconds * byteRate);
         if (policy.maxBytes) bytes = std::min(bytes, policy.maxBytes);
-        bytes = std::max<std::uint64_t>(bytes, 256 * 1024);
         const bool onDisk = bytes > policy.memoryBytes && !policy.diskFolder.empty();
+        bytes = std::max<std::uint64_t>(bytes + bytes / 2, 256 * 1024);
         {
             std::lock_guard lock(m_mutex);
             m_keep = policy;
@@ -479,11 +481,13 @@ class MpvStream {
 
     std::optional<KeptRange> keptRange() {
         KeptRange range;
+        double seconds = 0;
         {
             std::lock_guard lock(m_mutex);
             if (m_keep.seconds == 0 || !m_started) return std::nullopt;
             range.paused = m_userPaused;
             range.skipped = m_skipped;
+            seconds = m_keep.seconds;
             range.onDisk = m_onDisk;
         }
         std::shared_lock guard(m_handleGuard);
@@ -494,6 +498,8 @@ class MpvStream {
             return std::nullopt;
         readCacheState(node, range);
         mpv_free_node_contents(&node);
+        // What is offered is the window (the cache may hold a little more).
+        range.oldest = std::max(range.oldest, std::min(range.heard, range.live - seconds));
         range.heard = std::clamp(range.heard, range.oldest, std::max(range.oldest, range.live));
         return range;
     }

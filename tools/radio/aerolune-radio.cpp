@@ -6,8 +6,12 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect]
+//                  [--no-reconnect] [--keep MINUTES]
 //
+// Keys read from the terminal or a pipe: p or space pause and go on where it
+// was paused, b and f go 10 s back and forward in what was kept, l goes back
+// to live ("Behind live: -0:30" tells where). --keep sets how many minutes are
+// kept (30; 0: none, and the keys do nothing).
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
 // --timestamps prefixes each line with the time since the stream was asked
@@ -19,11 +23,14 @@
 // second one ends it at once (status 130).
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -69,8 +76,10 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect]\n"
-    "       aerolune-radio --help | --version\n";
+    "                      [--no-reconnect] [--keep MINUTES]\n"
+    "       aerolune-radio --help | --version\n"
+    "keys (from the terminal or a pipe): p or space pause/resume, b/f 10 s back/forward,\n"
+    "l live; --keep: minutes kept for them (default 30, 0: none)\n";
 
 struct Options {
     std::string url;
@@ -82,6 +91,7 @@ struct Options {
     bool timestamps = false;
     std::optional<std::string> search, directory;
     bool reconnect = true;
+    int keepMinutes = 30;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -165,6 +175,10 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--keep") {
+            auto v = next();
+            if (!v || !IsDigits(*v) || v->size() > 4) return std::nullopt;
+            o.keepMinutes = DigitsToInt(*v);
         } else if (a == "--no-reconnect") {
             o.reconnect = false;
         } else if (a == "--timestamps") {
@@ -182,6 +196,59 @@ std::optional<Options> parse(int argc, char** argv) {
     const int sources = !o.url.empty() + !o.station.empty() + o.list + o.search.has_value();
     if (sources != 1) return std::nullopt;
     return o;
+}
+
+// A terminal on standard input gives its keys at once and without echo
+// while the radio runs; it is given back as it was at the end.
+class KeyInput {
+  public:
+    KeyInput() {
+        if (!::isatty(0) || ::tcgetpgrp(0) != ::getpgrp() || ::tcgetattr(0, &m_saved) != 0) return;
+        termios raw = m_saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        m_raw = ::tcsetattr(0, TCSANOW, &raw) == 0;
+    }
+    ~KeyInput() {
+        if (m_raw) ::tcsetattr(0, TCSANOW, &m_saved);
+    }
+    KeyInput(const KeyInput&) = delete;
+    KeyInput& operator=(const KeyInput&) = delete;
+
+  private:
+    termios m_saved{};
+    bool m_raw = false;
+};
+
+void onKey(TVAudio& audio, char key) {
+    switch (key) {
+        case 'p':
+        case ' ':
+            if (audio.Paused())
+                audio.Resume();
+            else
+                audio.Pause();
+            break;
+        case 'b':
+            audio.SeekBy(-10);
+            break;
+        case 'f':
+            audio.SeekBy(10);
+            break;
+        case 'l':
+            audio.GoLive();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string behindText(const std::string& seconds) {
+    const int s = std::max(0, static_cast<int>(std::atof(seconds.c_str()) + 0.5));
+    char text[32];
+    std::snprintf(text, sizeof text, "-%d:%02d", s / 60, s % 60);
+    return text;
 }
 
 }  // namespace
@@ -230,6 +297,14 @@ int main(int argc, char** argv) {
     SetEngine(audio.get());
     audio->Reconnect.enabled = options->reconnect;
     audio->Initialize();
+    {
+        platform::KeepPolicy keep;
+        keep.seconds = static_cast<std::uint32_t>(options->keepMinutes) * 60;
+        keep.diskFolder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+            "/aerolune/kept";
+        audio->SetKeep(keep);
+    }
     TVRadioStatus status(view);
     status.ShowSongInTray = nullptr;  // no tray here
     status.Install(*audio);
@@ -254,6 +329,24 @@ int main(int argc, char** argv) {
             reported = true;
             reporter->Report(options->station);
         });
+
+    // Where a pause or a seek leaves the listener.
+    audio->AddListener([](const RadioEvent& e) {
+        if (e.code != kEventKept || !e.record || e.record->GetValue("command").empty()) return;
+        std::printf("Behind live: %s\n", behindText(e.record->GetValue("behind")).c_str());
+        std::fflush(stdout);
+    });
+    KeyInput terminal;
+    QSocketNotifier keys(0, QSocketNotifier::Read);
+    QObject::connect(&keys, &QSocketNotifier::activated, &app, [&] {
+        char buf[64];
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n <= 0) {
+            keys.setEnabled(false);  // the pipe closed: play on without keys
+            return;
+        }
+        for (ssize_t i = 0; i < n; ++i) onKey(*audio, buf[i]);
+    });
 
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("aerolune-radio: pipe");
