@@ -1226,12 +1226,7 @@ class MpvAudioBackend final : public AudioBackend {
 
     // ---- keeping (see KeepPolicy) ----
     void SetKeep(const KeepPolicy& policy) override {
-        if (policy.seconds > 0 && !policy.diskFolder.empty()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(policy.diskFolder, ignored);
-            std::filesystem::permissions(policy.diskFolder, std::filesystem::perms::owner_all,
-                                         ignored);
-        }
+        if (policy.seconds > 0 && !policy.diskFolder.empty()) prepareDiskFolder(policy.diskFolder);
         std::lock_guard lock(m_mutex);
         m_keep = policy;
     }
@@ -1269,6 +1264,20 @@ class MpvAudioBackend final : public AudioBackend {
     }
 
   private:
+    // The disk cache's folder, for the user only. libmpv unlinks its files as
+    // it makes them, so a file seen there is a leftover (another build, a
+    // changed libmpv): gone at the first use in a run.
+    void prepareDiskFolder(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        fs::permissions(folder, fs::perms::owner_all, ignored);
+        std::lock_guard lock(m_mutex);
+        if (!m_sweptFolders.insert(folder).second) return;
+        for (const auto& entry : fs::directory_iterator(folder, ignored))
+            if (entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+    }
+
     std::shared_ptr<MpvStream> find(StreamHandle stream) {
         std::lock_guard lock(m_mutex);
         auto it = m_streams.find(stream);
@@ -1476,6 +1485,7 @@ class MpvAudioBackend final : public AudioBackend {
     std::atomic<std::uint32_t> m_bufferMs{2000};
     std::atomic<std::uint32_t> m_volume{100};
     KeepPolicy m_keep;  // for the streams opened next (m_mutex)
+    std::set<std::string> m_sweptFolders;
 };
 
 }  // namespace

@@ -14,7 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "EngineHarness.h"
@@ -242,6 +247,15 @@ class KeyedRadio {
         if (m_out >= 0) ::close(m_out);
     }
     void Key(char key) { EXPECT_EQ(::write(m_in, &key, 1), 1); }
+    pid_t Pid() const { return m_pid; }
+    // Ends it as Ctrl-C does; its exit status.
+    int End() {
+        ::kill(m_pid, SIGINT);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
     // Reads until the output after `from` holds `text`; its position, or npos.
     std::size_t WaitFor(const std::string& text, std::size_t from = 0,
                         std::chrono::seconds limit = std::chrono::seconds(30)) {
@@ -303,6 +317,92 @@ TEST(KeptStream, TerminalRadioKeysPauseRewindAndGoLive) {
     radio.Key('l');
     ASSERT_NE(radio.WaitFor("Behind live: -0:0", live), std::string::npos) << radio.out;
     EXPECT_EQ(server.connections(), 1);
+}
+
+// The open files of a process that live in `folder` (a file unlinked while
+// open shows as "PATH (deleted)"), with their modes.
+std::vector<std::pair<std::string, mode_t>> openFilesIn(const std::string& pid,
+                                                        const std::string& folder) {
+    std::vector<std::pair<std::string, mode_t>> files;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + pid + "/fd", ec)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+        if (target.rfind(folder, 0) != 0) continue;
+        struct stat st {};
+        if (::stat(fd.path().c_str(), &st) == 0) files.emplace_back(target, st.st_mode & 0777);
+    }
+    return files;
+}
+
+bool folderEmpty(const std::string& folder) {
+    std::error_code ec;
+    return std::filesystem::is_empty(folder, ec);
+}
+
+// Beyond the memory bound the kept audio is in a file of the disk folder that
+// only the user can read and that no one else sees (unlinked at once); it is
+// gone with the stream, and a leftover there goes at the first use.
+TEST(KeptStream, BeyondTheMemoryBoundTheKeptAudioIsAPrivateFileGoneWithTheStream) {
+    IcyServer server(timecodeStation(3.0));
+    TempFolder dir;
+    const std::string folder = dir.folder() + "kept";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/mpv-cache-left.dat") << "from a run that crashed";
+    const std::string wav = dir.folder() + "out.wav";
+    auto audio = platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Pcm, wav});
+    platform::KeepPolicy keep;
+    keep.seconds = 60;
+    keep.memoryBytes = 64 * 1024;  // 60 s of the station are more
+    keep.diskFolder = folder;
+    audio->SetKeep(keep);
+    EXPECT_TRUE(folderEmpty(folder));
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+
+    const auto h = audio->StreamCreateURL(server.url("/stream"), 0, 0, nullptr);
+    ASSERT_NE(h, 0u);
+    ASSERT_TRUE(audio->ChannelPlay(h, false));
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).LastCode().value_or(0) >= 8; }, 30000));
+    const auto files = openFilesIn("self", folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].first.find("(deleted)"), std::string::npos) << files[0].first;
+    EXPECT_EQ(files[0].second, 0600u);
+    EXPECT_TRUE(folderEmpty(folder));
+    const auto range = audio->ChannelKeptRange(h);
+    ASSERT_TRUE(range);
+    EXPECT_TRUE(range->onDisk);
+
+    // What is heard after a seek back comes from the file.
+    const double seekedAt = WavReader(wav).seconds();
+    ASSERT_TRUE(audio->ChannelSeek(h, range->heard - 5));
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > seekedAt + 1.5; }, 30000));
+    EXPECT_NEAR(WavReader(wav).CodeAt(seekedAt + 0.8).value_or(-1), range->heard - 5, 2.5);
+
+    audio->StreamFree(h);
+    EXPECT_TRUE(openFilesIn("self", folder).empty());
+    EXPECT_TRUE(folderEmpty(folder));
+}
+
+// The terminal radio keeping four hours of the station has them on disk,
+// in the user's cache folder; nothing is left there when it ends.
+TEST(KeptStream, TheTerminalRadioLeavesNoKeptAudioWhenItEnds) {
+    IcyServer server(timecodeStation(3.0));
+    TempFolder dir;
+    const std::string folder = dir.folder() + "cache/aerolune/kept";
+    const char* saved = std::getenv("XDG_CACHE_HOME");
+    const std::string before = saved ? saved : "";
+    ::setenv("XDG_CACHE_HOME", (dir.folder() + "cache").c_str(), 1);
+    {
+        KeyedRadio radio({server.url("/stream"), "--audio-output", "null", "--keep", "240"});
+        ::setenv("XDG_CACHE_HOME", before.c_str(), 1);
+        if (!saved) ::unsetenv("XDG_CACHE_HOME");
+        ASSERT_NE(radio.WaitFor("Status: playing"), std::string::npos) << radio.out;
+        const std::string pid = std::to_string(radio.Pid());
+        ASSERT_TRUE(WaitFor([&] { return openFilesIn(pid, folder).size() == 1; }, 20000));
+        EXPECT_EQ(openFilesIn(pid, folder)[0].second, 0600u);
+        EXPECT_TRUE(folderEmpty(folder));
+        EXPECT_EQ(radio.End(), 0);
+    }
+    EXPECT_TRUE(folderEmpty(folder));
 }
 
 }  // namespace
