@@ -132,6 +132,10 @@ void Playback::keptEvent(const RadioEvent& e) {
 
 void Playback::PlaySelected() {
     const PlaybackSelection::Item item = m_selection.SelectedItem();
+    // Play on the paused station goes on where it was; on another, starts that.
+    if (IsPaused() && item.record && item.source == PlaybackSelection::Source::Radio &&
+        item.record->GetValue("url") == m_now.url().toStdString() && m_radio->Resume())
+        return;
     Stop();
     TVArr* record = item.record;
     bool played = false;

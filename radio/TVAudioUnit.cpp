@@ -190,6 +190,7 @@ void TVAudio::Initialize() {
         m_listeners.Add([this](const RadioEvent& e) {
             if (m_reconnect) m_reconnect->OnEvent(e);
         });
+        m_listeners.Add([this](const RadioEvent& e) { KeptListener(e); });
     }
 }
 

@@ -46,7 +46,9 @@ enum TVAudioEvent : unsigned {
     kEventUserStop = 19,      // Stop, or another station asked for (no record)
     // The kept range changed, or it was paused, resumed or moved (record:
     // oldest, live, heard, behind in seconds; paused "1"/"0"; resumedOldest
-    // "1" once when a pause outlasted what is kept). Listeners only.
+    // "1" once when a pause outlasted what is kept; command "rejoined": a
+    // station reconnected after a drop, missed: the seconds it missed).
+    // Listeners only.
     kEventKept = 20,
 };
 inline constexpr unsigned kEventFirst = kEventInfo;
