@@ -107,7 +107,8 @@ void Playback::listen() {
                 m_now.dropTitle();
                 break;
             case kEventTitle:
-                m_now.setTitle(QString::fromStdString(e.now.title));
+                m_now.setTitle(QString::fromStdString(e.now.title),
+                               e.record && e.record->GetValue("reheard") == "1");
                 break;
             case kEventKept:
                 keptEvent(e);

@@ -7,6 +7,7 @@
 // events that tell the listeners where the listener is.
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -100,6 +101,12 @@ void TVAudio::KeptTick() {
         }
     }
     notifyKept("");
+}
+
+void TVAudio::MarkReheard(TVArr* title) {
+    if (!title || !m_keepOn) return;
+    const auto range = Kept();
+    if (range && range->titleReheard) title->SetValue("reheard", "1");
 }
 
 void TVAudio::KeptListener(const RadioEvent& e) {

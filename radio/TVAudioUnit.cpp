@@ -380,6 +380,7 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
     // An event of an abandoned connection is not shown.
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
+    if (message.WParam == kEventTitle) MarkReheard(record);
     m_listeners.Notify(static_cast<TVAudioEvent>(message.WParam), record);
 }
 

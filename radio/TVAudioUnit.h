@@ -184,6 +184,9 @@ class TVAudio {
     void KeptTick();
     // A station rejoined after a drop says how much of it was missed.
     void KeptListener(const RadioEvent& e);
+    // A title heard before and reached again by a rewind is marked
+    // reheard="1": shown again, but not a new song for the history.
+    void MarkReheard(TVArr* title);
     // Notifies kEventKept with the range now and what caused it.
     void notifyKept(const std::string& command);
     void StallSyncProc(std::uint64_t connection);

@@ -249,7 +249,7 @@ class MpvStream {
             m_started = true;
             // The engine reads the title in effect now from the tags.
             m_heardComments = m_comments;
-            if (!m_marks.empty()) m_firedSeq = m_marks.back().seq;
+            if (!m_marks.empty()) m_firedSeq = m_furthestSeq = m_marks.back().seq;
         }
         // The cache's length only mattered for the wait before playback; in
         // play its changes would wake the pump several times a second.
@@ -491,6 +491,7 @@ class MpvStream {
             range.skipped = m_skipped;
             seconds = m_keep.seconds;
             range.onDisk = m_onDisk;
+            range.titleReheard = m_reheard;
         }
         std::shared_lock guard(m_handleGuard);
         if (!m_mpv) return std::nullopt;
@@ -621,6 +622,8 @@ class MpvStream {
                 break;
         if (!due || due->seq == m_firedSeq) return;
         m_firedSeq = due->seq;
+        m_reheard = due->seq <= m_furthestSeq;
+        m_furthestSeq = std::max(m_furthestSeq, due->seq);
         const std::uint32_t type = due->type;
         const std::string text = due->text;
         if (type == kTagOgg) m_heardComments = due->comments;
@@ -1003,7 +1006,9 @@ class MpvStream {
     double m_nextTune = 20;  // stream time of the next look at the bound
     std::deque<Mark> m_marks;
     std::uint64_t m_markSeq = 0, m_firedSeq = 0;
-    Entries m_heardComments;  // the chain being heard, while keeping
+    std::uint64_t m_furthestSeq = 0;  // the newest mark told so far
+    bool m_reheard = false;           // the mark told last was told before
+    Entries m_heardComments;          // the chain being heard, while keeping
 };
 
 class MpvAudioBackend final : public AudioBackend {

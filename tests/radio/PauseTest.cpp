@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +115,11 @@ struct HeardEngine : EngineHarness, TVRadioView {
         keep.seconds = seconds;
         audio->SetKeep(keep);
         rows.Install(*audio);
+        audio->AddListener([this](const RadioEvent& e) {
+            if (e.code == kEventTitle && e.record)
+                titles.push_back(e.record->GetValue("title") +
+                                 (e.record->GetValue("reheard") == "1" ? " (again)" : ""));
+        });
     }
     void ControlStatusCaption(const std::string& t) override { status = t; }
     void ControlStationCaption(const std::string&) override {}
@@ -132,6 +138,7 @@ struct HeardEngine : EngineHarness, TVRadioView {
     }
 
     std::string wav, status, song;
+    std::vector<std::string> titles;  // each Title event, " (again)" after a rewind
     TVRadioStatus rows;
 };
 
@@ -173,11 +180,19 @@ TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
     const auto range = e.audio->Kept();
     ASSERT_TRUE(range);
     const double seekedAt = e.written();
+    const auto titlesAtSeek = static_cast<std::ptrdiff_t>(e.titles.size());
     ASSERT_TRUE(e.audio->SeekBy(-30));
     const int back = e.heardAfter(seekedAt, 0.6);
     EXPECT_NEAR(back, range->heard - 30, 2.5);
-    ASSERT_TRUE(waitUntil([&] { return e.song == "Song " + std::to_string(back / 10); }))
-        << e.song << " at " << back;
+    // Heard before: shown again, and told as heard before (not a new song).
+    // (The file output then races on through the kept audio, titles and all.)
+    const std::string title = "Song " + std::to_string(back / 10);
+    ASSERT_TRUE(waitUntil([&] {
+        return std::find(e.titles.begin() + titlesAtSeek, e.titles.end(), title + " (again)") !=
+               e.titles.end();
+    })) << e.titles.back()
+        << " at " << back;
+    EXPECT_EQ(std::count(e.titles.begin(), e.titles.end(), title), 1);
 
     ASSERT_TRUE(e.audio->GoLive());
     pump(std::chrono::milliseconds(500));
