@@ -36,6 +36,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
@@ -618,10 +619,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Each save is attempted even when the one before failed; failures are
     // reported, never silent.
     try {
+        // One rewrite of the settings file for all of them.
+        TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
+        m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
+        settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(
             tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),
@@ -634,6 +639,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
             tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
+    // All is saved (whatever else a close keeps goes above): from here on a
+    // second quit signal may end the process.
+    QuitControl::SavesDone();
     m_shell->HideTrayIcon();
     // A window closed before its first frame makes no tray icon afterwards.
     m_firstFrameFinished = true;
