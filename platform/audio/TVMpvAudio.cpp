@@ -545,7 +545,8 @@ class MpvStream {
         const double liveEdge = std::max(range->oldest, range->live - 1.0);
         const double target = std::clamp(time, range->oldest, liveEdge);
         const std::string where = std::to_string(target);
-        const char* cmd[] = {"seek", where.c_str(), "absolute", nullptr};
+        // Exact: what is heard starts at the moment asked for.
+        const char* cmd[] = {"seek", where.c_str(), "absolute+exact", nullptr};
         std::shared_lock guard(m_handleGuard);
         return m_mpv && mpv_command(m_mpv, cmd) >= 0;
     }

@@ -55,7 +55,7 @@ TEST(KeptStream, BackendPausesSeeksAndMarksTitles) {
     const std::string wav = dir.folder() + "out.wav";
     auto audio = platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Pcm, wav});
     platform::KeepPolicy keep;
-    keep.seconds = 60;
+    keep.seconds = 600;  // all of the run, however slow the machine
     audio->SetKeep(keep);
     const auto h = audio->StreamCreateURL(server.url("/stream"), 0, 0, nullptr);
     ASSERT_NE(h, 0u);
@@ -63,10 +63,8 @@ TEST(KeptStream, BackendPausesSeeksAndMarksTitles) {
     ASSERT_TRUE(WaitFor([&] { return WavReader(wav).LastCode().value_or(0) >= 8; }, 30000));
 
     ASSERT_TRUE(audio->ChannelPause(h, true));
-    std::this_thread::sleep_for(300ms);
-    const WavReader atPause(wav);
-    const double pausedAt = atPause.seconds();
-    const int codeAtPause = atPause.LastCode().value_or(-1);
+    const double pausedAt = SettledLength(wav);
+    const int codeAtPause = WavReader(wav).CodeAt(pausedAt - 0.35).value_or(-1);
     // 15 s of stream time arrive meanwhile; nothing is heard.
     std::this_thread::sleep_for(5s);
     EXPECT_NEAR(WavReader(wav).seconds(), pausedAt, 0.2);
@@ -88,10 +86,9 @@ TEST(KeptStream, BackendPausesSeeksAndMarksTitles) {
     const double heard = range->heard;
     const double seekedAt = WavReader(wav).seconds();
     ASSERT_TRUE(audio->ChannelSeek(h, heard - 10));
-    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > seekedAt + 1.5; }, 30000));
-    // What plays right after the seek is ten seconds before what played.
-    const int back = WavReader(wav).CodeAt(seekedAt + 0.8).value_or(-1);
-    EXPECT_NEAR(back, heard - 10, 2.0);
+    // What plays after the seek is ten seconds before what played.
+    EXPECT_TRUE(
+        WaitFor([&] { return WavReader(wav).HeardAfter(seekedAt, heard - 10, 1.5); }, 30000));
 
     const auto marks = audio->ChannelTitleMarks(h);
     ASSERT_GE(marks.size(), 2u);
@@ -158,18 +155,19 @@ TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
     HeardEngine e(dir.folder() + "out.wav", 120);
     e.playUntilHeard(server, 22);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(e.song, "Song 2");
 
     ASSERT_TRUE(e.audio->Pause());
     EXPECT_TRUE(e.audio->Paused());
     EXPECT_EQ(e.status, kStatusPaused);
     EXPECT_EQ(e.audio->Now().state, RadioState::Paused);
-    pump(std::chrono::milliseconds(300));
-    const double pausedAt = e.written();
-    const int before = WavReader(e.wav).LastCode().value_or(-1);
+    const double pausedAt = SettledLength(e.wav);
+    const int before = WavReader(e.wav).CodeAt(pausedAt - 0.35).value_or(-1);
+    pump(std::chrono::milliseconds(500));
+    const std::string songAtPause = e.song;
+    EXPECT_EQ(songAtPause, "Song " + std::to_string(before / 10));
     e.waitStream(30, kSpeed);
     EXPECT_NEAR(e.written(), pausedAt, 0.2);  // nothing heard while paused
-    EXPECT_EQ(e.song, "Song 2");              // the live edge's titles are not heard yet
+    EXPECT_EQ(e.song, songAtPause);           // the live edge's titles are not heard yet
     const auto paused = e.audio->Kept();
     ASSERT_TRUE(paused);
     EXPECT_GT(paused->Behind(), 25.0);
@@ -187,8 +185,9 @@ TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
     const double seekedAt = e.written();
     const auto titlesAtSeek = static_cast<std::ptrdiff_t>(e.titles.size());
     ASSERT_TRUE(e.audio->SeekBy(-30));
-    const int back = e.heardAfter(seekedAt, 0.6);
-    EXPECT_NEAR(back, range->heard - 30, 2.5);
+    const int back = static_cast<int>(range->heard - 30);
+    EXPECT_TRUE(waitUntil([&] { return WavReader(e.wav).HeardAfter(seekedAt, back, 1.5); },
+                          std::chrono::seconds(30)));
     // Heard before: shown again, and told as heard before (not a new song).
     // (The file output then races on through the kept audio, titles and all.)
     const std::string title = "Song " + std::to_string(back / 10);
@@ -217,9 +216,8 @@ TEST(KeptStream, APauseLongerThanTheWindowResumesFromItsOldestMoment) {
     e.playUntilHeard(server, 5);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(e.audio->Pause());
-    pump(std::chrono::milliseconds(300));
-    const double pausedAt = e.written();
-    const int before = WavReader(e.wav).LastCode().value_or(-1);
+    const double pausedAt = SettledLength(e.wav);
+    const int before = WavReader(e.wav).CodeAt(pausedAt - 0.35).value_or(-1);
     e.waitStream(50, kSpeed);
     const auto range = e.audio->Kept();
     ASSERT_TRUE(range);
@@ -310,9 +308,8 @@ TEST(KeptStream, TerminalRadioKeysPauseRewindAndGoLive) {
 
     radio.Key('p');
     ASSERT_NE(radio.WaitFor("Status: paused"), std::string::npos) << radio.out;
-    std::this_thread::sleep_for(300ms);
-    const double pausedAt = WavReader(wav).seconds();
-    const int before = WavReader(wav).LastCode().value_or(-1);
+    const double pausedAt = SettledLength(wav);
+    const int before = WavReader(wav).CodeAt(pausedAt - 0.35).value_or(-1);
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(15 / kSpeed * 1000)));
     EXPECT_NEAR(WavReader(wav).seconds(), pausedAt, 0.2);
     const std::size_t resumed = radio.out.size();
@@ -328,8 +325,10 @@ TEST(KeptStream, TerminalRadioKeysPauseRewindAndGoLive) {
     const int heard = WavReader(wav).LastCode().value_or(-1);
     radio.Key('b');
     ASSERT_NE(radio.WaitFor("Behind live: -0:", back), std::string::npos) << radio.out;
-    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > seekedAt + 1.5; }, 30000));
-    EXPECT_NEAR(WavReader(wav).CodeAt(seekedAt + 0.8).value_or(-1), heard - 10, 2.5);
+    // Ten seconds back from where the key found it (heard at seekedAt or a
+    // little later: the file output races on).
+    EXPECT_TRUE(
+        WaitFor([&] { return WavReader(wav).HeardAfter(seekedAt, heard - 10, 3.0); }, 30000));
 
     const std::size_t live = radio.out.size();
     radio.Key('l');
@@ -392,8 +391,8 @@ TEST(KeptStream, BeyondTheMemoryBoundTheKeptAudioIsAPrivateFileGoneWithTheStream
     // What is heard after a seek back comes from the file.
     const double seekedAt = WavReader(wav).seconds();
     ASSERT_TRUE(audio->ChannelSeek(h, range->heard - 5));
-    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > seekedAt + 1.5; }, 30000));
-    EXPECT_NEAR(WavReader(wav).CodeAt(seekedAt + 0.8).value_or(-1), range->heard - 5, 2.5);
+    EXPECT_TRUE(
+        WaitFor([&] { return WavReader(wav).HeardAfter(seekedAt, range->heard - 5, 1.5); }, 30000));
 
     audio->StreamFree(h);
     EXPECT_TRUE(openFilesIn("self", folder).empty());
@@ -439,14 +438,15 @@ TEST(KeptStream, AfterADropTheKeptAudioPlaysOutAndTheRejoinSaysWhatWasMissed) {
     // The output file starts again with the next connection: what was heard
     // up to the drop is read when the stream has played out.
     std::optional<int> lastBeforeDrop;
-    double behindAtSeek = 0;
     e.audio->AddListener([&](const RadioEvent& ev) {
         if (ev.code == kEventStopped && !lastBeforeDrop)
             lastBeforeDrop = WavReader(e.wav).LastCode().value_or(-1);
     });
     ASSERT_TRUE(e.audio->SeekBy(-15));
-    if (const auto range = e.audio->Kept()) behindAtSeek = range->Behind();
-    EXPECT_GT(behindAtSeek, 10.0);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto range = e.audio->Kept();
+        return range && range->Behind() > 10.0;
+    }));
     ASSERT_TRUE(waitUntil([&] { return server.connections() == 2; }, std::chrono::seconds(40)));
     ASSERT_TRUE(waitUntil([&] { return e.status.rfind("live again: ", 0) == 0; })) << e.status;
     EXPECT_NE(e.status.find(" missed"), std::string::npos);

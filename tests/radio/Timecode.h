@@ -8,17 +8,26 @@
 // stream was heard there.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IcyServer.h"
+#include "tests/support/WaitFor.h"
 
 namespace aerolune::test {
+
+class WavReader;
+
+// The length of a WAV file once it stops growing (a pause has taken
+// effect), at most `limitMs` later.
+double SettledLength(const std::string& path, int limitMs = 10000);
 
 class WavReader {
   public:
@@ -74,6 +83,13 @@ class WavReader {
     }
     // The code at the end of the file (a quarter second before it).
     std::optional<int> LastCode() const { return CodeAt(seconds() - 0.35); }
+    // Whether the stream second `code` (give or take `slack`) was heard
+    // somewhere after `from` seconds into the file (after a seek to it).
+    bool HeardAfter(double from, double code, double slack) const {
+        for (double at = std::max(from, 0.0); at + 0.2 < seconds(); at += 0.05)
+            if (const auto c = CodeAt(at); c && std::fabs(*c - code) <= slack) return true;
+        return false;
+    }
 
   private:
     std::size_t frames() const { return m_data.size() / (m_channels * m_bits / 8); }
@@ -99,5 +115,16 @@ class WavReader {
     bool m_float = false;
     std::string m_data;
 };
+
+inline double SettledLength(const std::string& path, int limitMs) {
+    double last = WavReader(path).seconds();
+    for (int waited = 0; waited < limitMs; waited += 300) {
+        WaitFor([] { return false; }, 300);
+        const double now = WavReader(path).seconds();
+        if (now == last) return now;
+        last = now;
+    }
+    return last;
+}
 
 }  // namespace aerolune::test
