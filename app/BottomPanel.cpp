@@ -301,7 +301,8 @@ QWidget* BottomPanel::buildControlBox() {
     boxLayout->addWidget(boxLabel(box, QT_TRANSLATE_NOOP("aerolune::TForm1", "Play :")));
     boxLayout->addWidget(PlayButton);
     boxLayout->addSpacing(6);
-    boxLayout->addWidget(boxLabel(box, QT_TRANSLATE_NOOP("aerolune::TForm1", "Pause :")));
+    // Beside Play without a label of its own (the box has no room for one):
+    // its tooltip and accessible name say "Pause".
     boxLayout->addWidget(PauseButton);
     boxLayout->addSpacing(6);
     boxLayout->addWidget(boxLabel(box, QT_TRANSLATE_NOOP("aerolune::TForm1", "Stop :")));

@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>zu lange angehalten: es spielt ab dem ältesten behaltenen Moment</translation>
+        <translation>zu lange angehalten: ab dem ältesten Moment</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>Der Sender des Weckers ist weder im Katalog noch bei Ihren Sendern.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Pause :</translation>
     </message>
 </context>
 <context>

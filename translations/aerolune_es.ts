@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>pausado demasiado tiempo: suena desde el momento guardado más antiguo</translation>
+        <translation>pausa demasiado larga: desde lo más antiguo</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>La emisora de la alarma no está en el catálogo ni en sus emisoras.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Pausa :</translation>
     </message>
 </context>
 <context>

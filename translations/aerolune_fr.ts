@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>pause trop longue : lecture depuis le plus ancien moment conservé</translation>
+        <translation>pause trop longue : depuis le plus ancien moment</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>La station du réveil n&apos;est ni dans le catalogue ni dans vos stations.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Pause :</translation>
     </message>
 </context>
 <context>

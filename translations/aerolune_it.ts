@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>in pausa troppo a lungo: riproduzione dal momento conservato più vecchio</translation>
+        <translation>pausa troppo lunga: dal momento più vecchio</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>La stazione della sveglia non è nel catalogo né tra le tue stazioni.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Pausa :</translation>
     </message>
 </context>
 <context>

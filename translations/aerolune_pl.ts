@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>zbyt długa pauza: odtwarzanie od najstarszego zachowanego momentu</translation>
+        <translation>zbyt długa pauza: od najstarszego momentu</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>Stacji budzika nie ma w katalogu ani wśród Twoich stacji.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Pauza :</translation>
     </message>
 </context>
 <context>

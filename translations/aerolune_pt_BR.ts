@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>pausado por tempo demais: tocando do momento guardado mais antigo</translation>
+        <translation>pausa longa demais: do momento mais antigo</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>A estação do alarme não está no catálogo nem nas suas estações.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Pausar :</translation>
     </message>
 </context>
 <context>

@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>paused too long: playing from the oldest kept moment</source>
-        <translation>слишком долгая пауза: воспроизведение с самого раннего сохранённого момента</translation>
+        <translation>долгая пауза: с самого раннего момента</translation>
     </message>
     <message>
         <source>live again: %1 missed</source>
@@ -1244,10 +1244,6 @@
     <message>
         <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
         <translation>Станции будильника нет ни в каталоге, ни среди ваших станций.</translation>
-    </message>
-    <message>
-        <source>Pause :</source>
-        <translation>Пауза :</translation>
     </message>
 </context>
 <context>
