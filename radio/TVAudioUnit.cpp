@@ -178,11 +178,13 @@ void TVAudio::Initialize() {
     }
     BassInit();
     if (Window && !m_timer) {
+        // Runs only while a WMA stream plays (started by its Info event):
+        // other streams report no buffer, and an idle timer would wake the
+        // window's thread twice a second for nothing.
         m_timer = new QTimer(Window);
         m_timer->setInterval(500);
         QObject::connect(m_timer.data(), &QTimer::timeout, m_timer.data(),
                          [this] { BufferTimer(); });
-        m_timer->start();
     }
     if (Window && !m_reconnect) {
         m_reconnect = std::make_unique<TVRadioReconnect>(
@@ -384,6 +386,11 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
     if (message.WParam == kEventTitle) MarkReheard(record);
+    // The timer runs for a WMA stream's buffer and for a kept range's updates.
+    if (message.WParam == kEventInfo && m_timer && !m_timer->isActive()) {
+        std::lock_guard lock(m_lock);
+        if (m_isWma || m_keepOn) m_timer->start();
+    }
     m_listeners.Notify(static_cast<TVAudioEvent>(message.WParam), record);
 }
 
@@ -681,7 +688,12 @@ void TVAudio::BufferTimer() {
     std::uint64_t connection;
     {
         std::lock_guard lock(m_lock);
-        if (!m_isWma) return;
+        if (!m_isWma) {
+            // The WMA stream has gone (nothing kept either); the next one's
+            // Info starts it again.
+            if (!m_keepOn || m_stream == 0) m_timer->stop();
+            return;
+        }
         stream = m_stream;
         connection = m_connection;
     }
