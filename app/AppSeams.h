@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "platform/audio/TVAudioBackend.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 
@@ -48,6 +49,15 @@ class RadioEngine {
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(int volume) = 0;
+    // ---- pause and rewind on what was kept (none without it) ----
+    // What is kept of the stations played from now on.
+    virtual void SetKeep(const platform::KeepPolicy& /*policy*/) {}
+    virtual bool Pause() { return false; }
+    virtual bool Resume() { return false; }
+    virtual bool SeekBy(double /*seconds*/) { return false; }
+    virtual bool SeekTo(double /*time*/) { return false; }
+    virtual bool GoLive() { return false; }
+    virtual std::optional<platform::KeptRange> Kept() const { return std::nullopt; }
 };
 
 // The TV tab: catalogue (tree and list published by the window) and the
@@ -77,6 +87,11 @@ class TelevisionHost {
     virtual std::string Status() = 0;
     virtual int ErrorCount() = 0;
     virtual std::string ErrorDescription(int index) = 0;
+    // Pause and rewind on what the player kept of a live stream (none by
+    // default).
+    virtual void SetPaused(bool /*paused*/) {}
+    virtual bool SeekTo(double /*time*/) { return false; }
+    virtual std::optional<platform::KeptRange> Kept() { return std::nullopt; }
 };
 
 // The Movie Trailers tab: catalogue and trailer page.

@@ -69,6 +69,9 @@ void DesktopShell::buildTrayMenu() {
     TrayMenu = new QMenu(m_window);
     TrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
     TrayPlay = TrayMenu->addAction(WindowText::tr("Play"));
+    TrayPause = TrayMenu->addAction(WindowText::tr("Pause"));
+    TrayPause->setObjectName(QStringLiteral("TrayPause"));
+    TrayPause->setCheckable(true);
     TrayStop = TrayMenu->addAction(WindowText::tr("Stop"));
     TraySleep = new SleepMenu(m_playback, m_window);
     TraySleep->setObjectName(QStringLiteral("TraySleep"));
@@ -88,6 +91,8 @@ void DesktopShell::buildTrayMenu() {
     TrayQuit = TrayMenu->addAction(WindowText::tr("Quit"));
     connect(TrayPlay, &QAction::triggered, this, [this] { m_playback.Play(); });
     connect(TrayStop, &QAction::triggered, this, [this] { m_playback.Stop(); });
+    connect(TrayPause, &QAction::triggered, this,
+            [this] { m_playback.IsPaused() ? m_playback.Play() : m_playback.Pause(); });
     connect(TrayRecentlyPlayed, &QAction::triggered, this, &DesktopShell::ShowRecentlyPlayed);
     connect(TrayShowHide, &QAction::triggered, this, [this] {
         if (m_window->isVisible() && !m_window->isMinimized()) {
@@ -98,6 +103,9 @@ void DesktopShell::buildTrayMenu() {
     });
     connect(TrayQuit, &QAction::triggered, m_window, &QWidget::close);
     connect(TrayMenu, &QMenu::aboutToShow, this, [this] {
+        // Pause is offered while a station has a kept range.
+        TrayPause->setEnabled(m_playback.CanPause());
+        TrayPause->setChecked(m_playback.IsPaused());
         TrayShowHide->setText(m_window->isVisible() && !m_window->isMinimized()
                                   ? WindowText::tr("Hide")
                                   : WindowText::tr("Show"));
@@ -174,7 +182,7 @@ void DesktopShell::LoadHistory() {
     m_history = std::make_unique<SongHistory>(Config().GetValue(keys::kPathData) + kSongHistoryFile,
                                               Config().GetValue(keys::kKeyCode));
     m_history->Load();
-    connect(m_playback.NowPlaying(), &DesktopNowPlaying::newTitle, this,
+    connect(m_playback.NowPlaying(), &DesktopNowPlaying::firstHeard, this,
             &DesktopShell::recordTitle);
 }
 

@@ -83,6 +83,7 @@ class DesktopShell final : public QObject {
     QMenu* TrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
+    QAction* TrayPause = nullptr;
     SleepMenu* TraySleep = nullptr;
     QAction* TraySnooze = nullptr;
     QAction* TrayStopAlarm = nullptr;

@@ -4,9 +4,12 @@
 
 #include "app/Playback.h"
 
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/StationLogoIcons.h"
 #include "app/optionsFormUnit.h"
@@ -22,6 +25,19 @@
 namespace aerolune {
 
 namespace {
+
+// What is kept of a radio station: the option's minutes, in memory up to
+// 64 MiB and beyond that in a file of the user's cache folder (libmpv's,
+// unlinked at once: it goes with the stream, even after a crash).
+platform::KeepPolicy KeepPolicyFor(TVArr* options) {
+    platform::KeepPolicy keep;
+    const int minutes = options ? KeepMinutes(*options) : keys::kOptKeepMinutesDefault;
+    keep.seconds = static_cast<std::uint32_t>(minutes) * 60;
+    keep.diskFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+        "/aerolune/kept";
+    return keep;
+}
 
 constexpr size_t kRecentStationsMax = 5;
 // How often the sleep timer sets the fading level.
@@ -105,7 +121,11 @@ void Playback::listen() {
                 m_now.dropTitle();
                 break;
             case kEventTitle:
-                m_now.setTitle(QString::fromStdString(e.now.title));
+                m_now.setTitle(QString::fromStdString(e.now.title),
+                               e.record && e.record->GetValue("reheard") == "1");
+                break;
+            case kEventKept:
+                keptEvent(e);
                 break;
             default:
                 break;
@@ -113,10 +133,27 @@ void Playback::listen() {
     });
 }
 
+void Playback::keptEvent(const RadioEvent& e) {
+    const bool paused = e.now.state == RadioState::Paused;
+    if (paused)
+        m_now.setState(DesktopNowPlaying::State::Paused);
+    else if (IsPaused())
+        m_now.setState(DesktopNowPlaying::State::Playing);
+    auto value = [&](const char* key) { return std::atof(e.record->GetValue(key).c_str()); };
+    if (e.record) Q_EMIT keptChanged(true, value("oldest"), value("live"), value("heard"), paused);
+}
+
 // ---- commands --------------------------------------------------------------------
 
 void Playback::PlaySelected() {
     const PlaybackSelection::Item item = m_selection.SelectedItem();
+    // Play on the paused station goes on where it was; on another, starts that.
+    if (IsPaused() && item.record && item.record->GetValue("url") == m_now.url().toStdString() &&
+        (item.source == PlaybackSelection::Source::Radio ||
+         item.source == PlaybackSelection::Source::Television)) {
+        Play();
+        return;
+    }
     Stop();
     TVArr* record = item.record;
     bool played = false;
@@ -131,9 +168,11 @@ void Playback::PlaySelected() {
         if (!m_television->Usable()) m_television->ShowOldVersionDialog();
         m_television->SetUrl(record->GetValue("url"));
         m_television->Play();
-        if (m_television->Usable())
+        if (m_television->Usable()) {
             startedItem(DesktopNowPlaying::Kind::Video, platform::ToQt(record->GetValue("station")),
                         record->GetValue("url"));
+            m_playingTv = true;
+        }
         played = true;
     }
     if (record && item.source == PlaybackSelection::Source::Radio) {
@@ -186,6 +225,7 @@ void Playback::playRadio(const std::string& url, TVArr* station, const QString& 
 void Playback::applyRadioOptions(TVArr* station) {
     // An own station's code page wins over the option.
     TVArr* options = Config().GetChild(keys::kOptions);
+    m_radio->SetKeep(KeepPolicyFor(options));
     const std::string own = station ? station->GetValue("codepage") : std::string();
     const std::string chosen = options ? options->GetValue(keys::kOptTitleCodePage) : "";
     const TitleCodePage page = TitleCodePageFrom(own);
@@ -201,13 +241,20 @@ void Playback::Stop() {
     if (m_television) m_television->Stop();
     if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
     m_started = false;
+    m_playingTv = false;
     m_now.stop();
     m_playingStation = {};
+    Q_EMIT keptChanged(false, 0, 0, 0, false);
     showLogo(nullptr);
     Q_EMIT stopped();
 }
 
 void Playback::Play() {
+    if (IsPaused() && m_now.kind() == DesktopNowPlaying::Kind::Video && m_television) {
+        m_television->SetPaused(false);
+        return;
+    }
+    if (IsPaused() && m_radio && m_radio->Resume()) return;
     if (m_selection.CurrentRow() < 0 && !m_recent.empty())
         PlayRecent(0);
     else
@@ -225,6 +272,69 @@ void Playback::PlayOrStop() {
         Stop();
     else
         PlaySelected();
+}
+
+void Playback::PauseOrResume() {
+    if (IsPaused())
+        Play();
+    else if (CanPause())
+        Pause();
+    else
+        PlayOrStop();
+}
+
+bool Playback::CanPause() const {
+    return Kept().has_value();
+}
+
+std::optional<platform::KeptRange> Playback::Kept() const {
+    if (!m_started) return std::nullopt;
+    if (m_now.kind() == DesktopNowPlaying::Kind::Video && m_television && m_playingTv)
+        return m_television->Kept();
+    if (m_now.kind() != DesktopNowPlaying::Kind::Radio || !m_radio) return std::nullopt;
+    return m_radio->Kept();
+}
+
+bool Playback::keptVideo() const {
+    return m_now.kind() == DesktopNowPlaying::Kind::Video && m_television && m_playingTv;
+}
+
+void Playback::Pause() {
+    if (IsPaused()) return;
+    if (CanPause() && keptVideo()) {
+        m_television->SetPaused(true);
+        return;
+    }
+    if (!CanPause() || !m_radio->Pause()) Stop();  // nothing kept: as it always was
+}
+
+void Playback::SeekBy(double seconds) {
+    if (!CanPause()) return;
+    if (keptVideo())
+        m_television->SeekTo(Kept()->heard + seconds);
+    else
+        m_radio->SeekBy(seconds);
+}
+
+void Playback::SeekTo(double time) {
+    if (!CanPause()) return;
+    if (keptVideo())
+        m_television->SeekTo(time);
+    else
+        m_radio->SeekTo(time);
+}
+
+void Playback::GoLive() {
+    if (!CanPause()) return;
+    if (keptVideo())
+        m_television->SeekTo(Kept()->live);
+    else
+        m_radio->GoLive();
+}
+
+double Playback::Position() const {
+    const auto range = Kept();
+    return range ? range->heard : 0;
 }
 
 void Playback::SetVolume(int volume) {
@@ -325,6 +435,8 @@ void Playback::VideoStatus(const std::string& status) {
     if (m_now.kind() != DesktopNowPlaying::Kind::Video) return;
     if (status == "Playing")
         m_now.setState(DesktopNowPlaying::State::Playing);
+    else if (status == "Paused")
+        m_now.setState(DesktopNowPlaying::State::Paused);
     else if (status == "Stopped" || status == "Media ended")
         m_now.setState(DesktopNowPlaying::State::Stopped);
 }
@@ -354,6 +466,7 @@ bool Playback::IsPlaying() const {
         case RadioState::Playing:
         case RadioState::Waiting:
         case RadioState::Reconnecting:
+        case RadioState::Paused:
             return true;
         default:
             return false;

@@ -88,8 +88,22 @@ class Playback final : public QObject, public PlayerCommands {
     void PlayAlarmStation(const std::string& url, TVArr* station, const QString& name);
     // Plays the n-th station of RecentStations (newest first).
     void PlayRecent(int index);
-    // Stops what plays, else plays the selection (Space).
+    // Stops what plays, else plays the selection.
     void PlayOrStop();
+    // Space: pauses a kept station or goes on where it was paused; without a
+    // kept range as PlayOrStop.
+    void PauseOrResume();
+    // PlayerCommands' pause and rewind (the window's buttons and keys too).
+    bool CanPause() const override;
+    void Pause() override;
+    void SeekBy(double seconds) override;
+    void SeekTo(double time) override;
+    double Position() const override;
+    // Back to the live edge ("Live").
+    void GoLive();
+    bool IsPaused() const { return m_now.state() == DesktopNowPlaying::State::Paused; }
+    // The kept range of the station playing (nothing without one).
+    std::optional<platform::KeptRange> Kept() const;
     // Output volume 0..100 (kept in the configuration store).
     void SetVolume(int volume) override;
     // PlayerCommands (MPRIS and the tray): Play falls back to the last station.
@@ -162,6 +176,9 @@ class Playback final : public QObject, public PlayerCommands {
     // A radio station of the catalogue or the directory started.
     void radioStationStarted(TVArr* station);
     void recentStationsChanged();
+    // The kept range moved, or it was paused or resumed: the bottom panel's
+    // slider and behind-live text (kept false: none to show).
+    void keptChanged(bool kept, double oldest, double live, double heard, bool paused);
     void volumeChanged(int volume);
     // A balloon to show (title and text are program texts).
     void balloon(const std::string& title, const std::string& text);
@@ -174,6 +191,9 @@ class Playback final : public QObject, public PlayerCommands {
 
   private:
     void listen();
+    void keptEvent(const RadioEvent& e);
+    // What plays is the TV tab's player.
+    bool keptVideo() const;
     void playRadio(const std::string& url, TVArr* station, const QString& name);
     void applyRadioOptions(TVArr* station);
     void startedItem(DesktopNowPlaying::Kind kind, const QString& name, const std::string& url);
@@ -197,6 +217,7 @@ class Playback final : public QObject, public PlayerCommands {
     std::string m_logo;  // the playing station's favicon address
     bool m_logoShown = false;
     bool m_logoFollowed = false;
+    bool m_playingTv = false;  // the TV player (not a trailer) plays
     // The sleep timer and the level it (or the alarm) gives the radio.
     std::function<SteadyMs()> m_steady;
     std::optional<SleepFade> m_sleep;

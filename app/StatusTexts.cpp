@@ -19,6 +19,9 @@ constexpr const char* kFixed[] = {
     QT_TRANSLATE_NOOP("aerolune::StatusText", "playing"),
     QT_TRANSLATE_NOOP("aerolune::StatusText", "waiting.."),
     QT_TRANSLATE_NOOP("aerolune::StatusText", "stopped"),
+    QT_TRANSLATE_NOOP("aerolune::StatusText", "paused"),
+    QT_TRANSLATE_NOOP("aerolune::StatusText",
+                      "paused too long: playing from the oldest kept moment"),
     QT_TRANSLATE_NOOP("aerolune::StatusText", "Connecting..."),
     QT_TRANSLATE_NOOP("aerolune::StatusText", "Playing"),
     QT_TRANSLATE_NOOP("aerolune::StatusText", "Stopped"),
@@ -47,6 +50,8 @@ struct Numbered {
 };
 constexpr Numbered kNumbered[] = {
     {R"(^buffering\.\.\. (\d*)%$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "buffering... %1%")},
+    {R"(^live again: (\d+:\d\d) missed$)",
+     QT_TRANSLATE_NOOP("aerolune::StatusText", "live again: %1 missed")},
     {R"(^reconnecting in (\d*) s\.\.\.$)",
      QT_TRANSLATE_NOOP("aerolune::StatusText", "reconnecting in %1 s...")},
     {R"(^Buffering \((\d*)%\)$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "Buffering (%1%)")},

@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/FollowSelection.h"
 #include "app/Translations.h"
 #include "core/SettingsKeys.h"
@@ -97,6 +100,12 @@ QCheckBox* box(QWidget* pageWidget, const char* name, const char* text) {
 
 }  // namespace
 
+int KeepMinutes(TVArr& options) {
+    const std::string text = options.GetValue(keys::kOptKeepMinutes);
+    if (text.empty() || !isNumber(text)) return keys::kOptKeepMinutesDefault;
+    return std::clamp(std::atoi(text.c_str()), 0, kMaxKeepMinutes);
+}
+
 bool OptionFlag(const std::string& text, bool fallback) {
     const std::string upper = UpperText(text);
     if (upper == "FALSE") return false;
@@ -156,6 +165,16 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
         label->setBuddy(optTitleCodePage);
         optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
         layout->addWidget(optTitleCodePage);
+        auto* keepLabel =
+            new QLabel(tr("Minutes kept for pause and rewind (0: none):"), spSkinTabSheetRadio);
+        keepLabel->setWordWrap(true);
+        layout->addWidget(keepLabel);
+        optKeepMinutes = new QSpinBox(spSkinTabSheetRadio);
+        optKeepMinutes->setObjectName(QString::fromUtf8(keys::kOptKeepMinutes));
+        optKeepMinutes->setRange(0, kMaxKeepMinutes);
+        keepLabel->setBuddy(optKeepMinutes);
+        optKeepMinutes->setAccessibleName(tr("Minutes kept for pause and rewind"));
+        layout->addWidget(optKeepMinutes);
         layout->addStretch();
     }
     DirectorySheet = page(spSkinPageControl1, "DirectorySheet", QT_TR_NOOP("Station Directory"));
@@ -235,6 +254,7 @@ void TOptionsForm::FormShow() {
     const int page = optTitleCodePage->findData(QString::fromStdString(
         TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
     optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
+    optKeepMinutes->setValue(KeepMinutes(o));
     optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
     optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
     showAlarm();
@@ -268,6 +288,7 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptTitleCodePage, optTitleCodePage->currentData().toString().toStdString());
     o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));
     o.SetValue(keys::kOptDirectoryUrl, directoryUrl);
+    o.SetValue(keys::kOptKeepMinutes, std::to_string(optKeepMinutes->value()));
     accept();
 }
 

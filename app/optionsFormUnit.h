@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <string>
 
+#include "core/TVArrUnit.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,7 @@ class TOptionsForm final : public QDialog {
     QWidget* spSkinTabSheetRadio;
     QCheckBox* optReconnectRadioBox;
     QComboBox* optTitleCodePage;
+    QSpinBox* optKeepMinutes;
     // The radio alarm.
     QWidget* AlarmSheet;
     QCheckBox* optAlarmCheckBox;
@@ -82,5 +85,10 @@ class TOptionsForm final : public QDialog {
 // and "True" are on (letter case ignored). Any other text (a hand-edited
 // settings file) gives the fallback: the section boxes show what the tabs do.
 bool OptionFlag(const std::string& text, bool fallback);
+
+// The minutes of a radio station kept for pause and rewind: the option's
+// number clamped to 0..kMaxKeepMinutes, the default when it is no number.
+inline constexpr int kMaxKeepMinutes = 240;
+int KeepMinutes(TVArr& options);
 
 }  // namespace aerolune

@@ -193,6 +193,7 @@ void TVAudio::Initialize() {
         m_listeners.Add([this](const RadioEvent& e) {
             if (m_reconnect) m_reconnect->OnEvent(e);
         });
+        m_listeners.Add([this](const RadioEvent& e) { KeptListener(e); });
     }
 }
 
@@ -384,9 +385,11 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
     // An event of an abandoned connection is not shown.
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
+    if (message.WParam == kEventTitle) MarkReheard(record);
+    // The timer runs for a WMA stream's buffer and for a kept range's updates.
     if (message.WParam == kEventInfo && m_timer && !m_timer->isActive()) {
         std::lock_guard lock(m_lock);
-        if (m_isWma) m_timer->start();
+        if (m_isWma || m_keepOn) m_timer->start();
     }
     m_listeners.Notify(static_cast<TVAudioEvent>(message.WParam), record);
 }
@@ -680,12 +683,15 @@ void TVAudio::TVAudioBassStatusProc(const char* buffer, std::uint32_t length) {
 }
 
 void TVAudio::BufferTimer() {
+    KeptTick();
     platform::StreamHandle stream;
     std::uint64_t connection;
     {
         std::lock_guard lock(m_lock);
         if (!m_isWma) {
-            m_timer->stop();  // the WMA stream has gone; the next one's Info starts it again
+            // The WMA stream has gone (nothing kept either); the next one's
+            // Info starts it again.
+            if (!m_keepOn || m_stream == 0) m_timer->stop();
             return;
         }
         stream = m_stream;

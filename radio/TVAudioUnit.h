@@ -110,6 +110,30 @@ class TVAudio {
     // message.
     void DispatchEvent(platform::TVMessage& message);
 
+    // ---- keeping what was heard: pause and rewind (radio/TVAudioKeep.cpp) ----
+    // What the audio layer keeps of the stations played from now on (seconds
+    // 0: nothing; Pause is then not offered). UI thread, as the rest below.
+    void SetKeep(const platform::KeepPolicy& policy);
+    // Something is kept: pause and seeking are offered.
+    bool CanPause() const;
+    // Pauses on the connection / goes on where it stopped; false (nothing
+    // done) when the stream keeps nothing.
+    bool Pause();
+    bool Resume();
+    bool Paused() const;
+    // Moves what is heard by `seconds` (negative: back), to a stream time, or
+    // to the live edge; each notifies kEventKept.
+    bool SeekBy(double seconds);
+    bool SeekTo(double time);
+    bool GoLive();
+    // The kept range of the stream now playing (nothing when none is kept).
+    std::optional<platform::KeptRange> Kept() const;
+    // The title marks of the kept range, oldest first (see platform::TitleMark).
+    std::vector<platform::TitleMark> TitleMarks() const;
+    // Writes [from, to] (stream times) of the kept stream to `file` as it was
+    // received, without re-encoding; blocks while it is written (any thread).
+    bool DumpRange(double from, double to, const std::string& file) const;
+
     // The text of an error code ("" for a code not in the table).
     std::string ErrorText(int code) const;
     // The BASS_CTYPE_ name of a channel type ("" when unknown) and the format
@@ -172,6 +196,15 @@ class TVAudio {
     // The first titles, the stream's syncs, and playback.
     void attachAndPlay(const std::shared_ptr<Link>& c, platform::StreamHandle handle);
     void BufferTimer();
+    // The kept range's steady update (every buffer timer tick while kept).
+    void KeptTick();
+    // A station rejoined after a drop says how much of it was missed.
+    void KeptListener(const RadioEvent& e);
+    // A title heard before and reached again by a rewind is marked
+    // reheard="1": shown again, but not a new song for the history.
+    void MarkReheard(TVArr* title);
+    // Notifies kEventKept with the range now and what caused it.
+    void notifyKept(const std::string& command);
     void StallSyncProc(std::uint64_t connection);
     void MetaSyncProc(std::uint64_t connection, const char* data);
     void TVAudioBassStatusProc(const char* buffer, std::uint32_t length);
@@ -217,6 +250,14 @@ class TVAudio {
     RadioListeners m_listeners;  // UI thread only
     std::unique_ptr<TVRadioReconnect> m_reconnect;
     std::atomic<TitleCodePage> m_codePage{TitleCodePage::Auto};
+    // Keeping (UI thread): what was last told, to tell only changes.
+    std::string m_keptShown;
+    double m_skippedAtPause = 0;
+    bool m_keepOn = false;
+    // The newest moment received and when it last grew (the drop is then).
+    double m_keptLive = -1;
+    std::uint64_t m_keptConnection = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_liveGrewAt, m_missedSince;
 };
 
 // The process-wide engine (set by whoever creates it; nullptr before).

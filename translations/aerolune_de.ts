@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Aerolune beenden, wenn kein Element den Fokus hat (Ihre Einstellungen werden gespeichert)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Während ein Sender spielt</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Anhalten und dort weiterhören, wo angehalten wurde</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>10 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>60 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>60 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Zurück zu live</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Fehler: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>zu lange angehalten: ab dem ältesten Moment</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>wieder live: %1 verpasst</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Tastenkürzel</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Position im Behaltenen</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>In den letzten Minuten des Senders ziehen oder vor- und zurückspringen</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Hinter live</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Zurück zu live</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Schlaftimer</translation>
     </message>
@@ -1388,6 +1452,10 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
         <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen (0: keine):</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>Die Weckzeit ist keine Uhrzeit (HH:MM): %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>The alarm is off: %1</source>
         <translation>Der Wecker ist aus: %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Cerrar Aerolune cuando ningún control tiene el foco (se guardan sus ajustes)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Mientras suena una emisora</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Pausar y seguir donde se pausó</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Retroceder 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avanzar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Retroceder 60 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avanzar 60 segundos</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Volver al directo</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Error: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pausa demasiado larga: desde lo más antiguo</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>de nuevo en directo: %1 perdido</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Atajos de teclado</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Posición en lo guardado</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Arrastrar o moverse atrás y adelante en los últimos minutos de la emisora</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Retraso respecto al directo</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Volver al directo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Temporizador de apagado</translation>
     </message>
@@ -1388,6 +1452,10 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
         <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minutos guardados para pausar y retroceder (0: ninguno):</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>La hora de la alarma no es una hora del día (HH:MM): %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>The alarm is off: %1</source>
         <translation>La alarma está desactivada: %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutos guardados para pausar y retroceder</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Fermer Aerolune quand aucun élément n&apos;a le focus (vos réglages sont enregistrés)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Pendant qu&apos;une station joue</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Mettre en pause et reprendre là où c&apos;était</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Reculer de 60 secondes</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avancer de 60 secondes</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Revenir au direct</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Erreur : %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pause trop longue : depuis le plus ancien moment</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>de nouveau en direct : %1 manqué</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Position dans ce qui a été conservé</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Faire glisser ou reculer et avancer dans les dernières minutes de la station</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Retard sur le direct</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Revenir au direct</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Minuterie de sommeil</translation>
     </message>
@@ -1388,6 +1452,10 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
         <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minutes conservées pour la pause et le retour en arrière (0 : aucune) :</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>L&apos;heure du réveil n&apos;est pas une heure du jour (HH:MM) : %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>The alarm is off: %1</source>
         <translation>Le réveil est désactivé : %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutes conservées pour la pause et le retour en arrière</translation>
     </message>
 </context>
 <context>

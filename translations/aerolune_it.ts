@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Chiudi Aerolune quando nessun controllo ha il focus (le impostazioni vengono salvate)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Mentre una stazione suona</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Mettere in pausa e riprendere da dove si era fermato</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Indietro di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Indietro di 60 secondi</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avanti di 60 secondi</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Torna alla diretta</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Errore: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pausa troppo lunga: dal momento più vecchio</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>di nuovo in diretta: %1 perso</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Posizione in ciò che è stato conservato</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Trascinare o spostarsi avanti e indietro negli ultimi minuti della stazione</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Ritardo sulla diretta</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Diretta</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Torna alla diretta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Timer di spegnimento</translation>
     </message>
@@ -1388,6 +1452,10 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
         <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minuti conservati per pausa e riavvolgimento (0: nessuno):</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>L&apos;ora della sveglia non è un&apos;ora del giorno (HH:MM): %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>The alarm is off: %1</source>
         <translation>La sveglia è spenta: %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuti conservati per pausa e riavvolgimento</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Zamknij Aerolune, gdy żadna kontrolka nie ma fokusu (ustawienia zostaną zapisane)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Podczas odtwarzania stacji</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Wstrzymaj i kontynuuj od miejsca wstrzymania</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Cofnij o 10 sekund</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Do przodu o 10 sekund</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Cofnij o 60 sekund</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Do przodu o 60 sekund</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Wróć na żywo</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Błąd: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>wstrzymano</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>zbyt długa pauza: od najstarszego momentu</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>znów na żywo: pominięto %1</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Skróty klawiszowe</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Pozycja w zachowanym nagraniu</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Przeciągnij lub przesuwaj się w ostatnich minutach stacji</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Opóźnienie względem transmisji na żywo</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Wróć na żywo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Wyłącznik czasowy</translation>
     </message>
@@ -1388,6 +1452,10 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
         <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minuty zachowywane do pauzy i przewijania (0: brak):</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>Godzina budzika nie jest porą dnia (HH:MM): %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>The alarm is off: %1</source>
         <translation>Budzik jest wyłączony: %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuty zachowywane do pauzy i przewijania</translation>
     </message>
 </context>
 <context>

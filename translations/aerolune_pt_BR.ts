@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Fechar o Aerolune quando nenhum controle tem o foco (suas configurações são salvas)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Enquanto uma estação toca</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Pausar e continuar de onde parou</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Voltar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avançar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Voltar 60 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avançar 60 segundos</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Voltar ao vivo</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Erro: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>pausado</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pausa longa demais: do momento mais antigo</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>ao vivo de novo: %1 perdido</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Atalhos de teclado</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Posição no que foi guardado</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Arrastar ou voltar e avançar nos últimos minutos da estação</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Atraso em relação ao vivo</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Voltar ao vivo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Timer para dormir</translation>
     </message>
@@ -1388,6 +1452,10 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
         <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minutos guardados para pausar e voltar (0: nenhum):</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>A hora do alarme não é uma hora do dia (HH:MM): %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>The alarm is off: %1</source>
         <translation>O alarme está desligado: %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutos guardados para pausar e voltar</translation>
     </message>
 </context>
 <context>

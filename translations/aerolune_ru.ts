@@ -99,6 +99,34 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Закрыть Aerolune, когда ни один элемент не в фокусе (настройки сохраняются)</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Во время воспроизведения станции</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Пауза и продолжение с места паузы</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Назад на 10 секунд</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Вперёд на 10 секунд</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Назад на 60 секунд</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Вперёд на 60 секунд</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Вернуться в прямой эфир</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -776,6 +804,18 @@
         <source>Error: %1 - %2</source>
         <translation>Ошибка: %1 - %2</translation>
     </message>
+    <message>
+        <source>paused</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>долгая пауза: с самого раннего момента</translation>
+    </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>снова в эфире: пропущено %1</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>
@@ -1110,6 +1150,30 @@
         <translation>Сочетания клавиш</translation>
     </message>
     <message>
+        <source>Position in what was kept</source>
+        <translation>Позиция в сохранённом</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Перетащите или перейдите назад и вперёд в последних минутах станции</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Отставание от эфира</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Эфир</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Вернуться в прямой эфир</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
         <source>Sleep Timer</source>
         <translation>Таймер сна</translation>
     </message>
@@ -1388,6 +1452,10 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
         <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
     </message>
     <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Минуты, сохраняемые для паузы и перемотки (0: нет):</translation>
+    </message>
+    <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
         <translation>Время будильника не является временем суток (ЧЧ:ММ): %1</translation>
     </message>
@@ -1450,6 +1518,10 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>The alarm is off: %1</source>
         <translation>Будильник выключен: %1</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Минуты, сохраняемые для паузы и перемотки</translation>
     </message>
 </context>
 <context>

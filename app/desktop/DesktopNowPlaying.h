@@ -18,7 +18,8 @@ namespace aerolune {
 class DesktopNowPlaying final : public QObject {
     Q_OBJECT
   public:
-    enum class State { Stopped, Playing };
+    // Paused: a live station held on its connection with what was kept.
+    enum class State { Stopped, Playing, Paused };
     enum class Kind { None, Radio, Video };
 
     using QObject::QObject;
@@ -43,8 +44,9 @@ class DesktopNowPlaying final : public QObject {
     // The station name, when the stream names itself later (kept otherwise).
     void setStationIfEmpty(const QString& station);
     // A song title of the stream. An empty title only clears it; a repeat of
-    // the title shown is no new song.
-    void setTitle(const QString& title);
+    // the title shown is no new song. `reheard`: a title of what was heard
+    // before, reached again by a rewind.
+    void setTitle(const QString& title, bool reheard = false);
     // The stream dropped: no title shown, but the same song coming back with
     // the stream (a reconnect) is no new song either.
     void dropTitle();
@@ -58,6 +60,9 @@ class DesktopNowPlaying final : public QObject {
     void metadataChanged();
     // A new, non-empty song title (station() is its station).
     void newTitle(const QString& title);
+    // A new title, but not one heard again after a rewind (that is a
+    // newTitle again, not this): the song history's.
+    void firstHeard(const QString& title);
     void volumeChanged(int volume);
 
   private:
@@ -87,6 +92,17 @@ class PlayerCommands {
     virtual void Raise() = 0;
     virtual void Quit() = 0;
     virtual void SetVolume(int volume) = 0;
+    // Pause and rewind on what was kept of a live station; without a kept
+    // range there is none (Pause then stops, as it always did).
+    virtual bool CanPause() const { return false; }
+    // Holds what plays where it is (Play goes on from there).
+    virtual void Pause() {}
+    // Moves what is heard by `seconds` (negative: back) or to a stream time;
+    // past the live edge it goes live.
+    virtual void SeekBy(double /*seconds*/) {}
+    virtual void SeekTo(double /*time*/) {}
+    // The stream time heard, seconds.
+    virtual double Position() const { return 0; }
 };
 
 }  // namespace aerolune

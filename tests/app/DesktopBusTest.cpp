@@ -294,12 +294,16 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
     EXPECT_FALSE(property("CanGoNext").toBool());
 
-    // Pause stops the live stream; the inhibit is released.
+    // Pause holds the live stream where it is, with what was kept; it can
+    // be moved in; the inhibit is released.
+    EXPECT_TRUE(WaitFor([&] { return property("CanSeek").toBool(); }));
     callPlayer(kMprisPlayerInterface, "Pause");
     EXPECT_TRUE(WaitFor([&] {
-        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Paused";
     }));
-    EXPECT_EQ(form->StatusRowText(0), "Stopped");
+    EXPECT_EQ(form->StatusRowText(0), "paused");
+    EXPECT_TRUE(property("CanPause").toBool());
+    EXPECT_GT(property("Position").toLongLong(), 0);
     EXPECT_TRUE(WaitFor([&] { return screenSaver.calls.back() == "UnInhibit 42"; }))
         << screenSaver.calls.back();
 
@@ -603,6 +607,20 @@ TEST_F(DesktopBusTest, TheDesktopFollowsThePlaybackCore) {
     QApplication::processEvents();
     EXPECT_EQ(notifications.calls.size(), 1u);
     EXPECT_EQ(shell.History()->Entries().size(), 1u);
+    // After a rewind an earlier song is heard again: shown, not logged twice.
+    TVArr next, earlier;
+    earlier.SetValue("title", "Someone - Something");
+    next.SetValue("title", "Someone - Else");
+    earlier.SetValue("reheard", "1");
+    radio.Emit(kEventTitle, &next);
+    radio.Emit(kEventTitle, &earlier);
+    QApplication::processEvents();
+    EXPECT_EQ(metadataOf({{QStringLiteral("Metadata"), property("Metadata")}})
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              "Something");
+    ASSERT_EQ(shell.History()->Entries().size(), 2u);
+    EXPECT_EQ(shell.History()->Entries().front().title, QStringLiteral("Someone - Else"));
 
     core.Stop();
     EXPECT_EQ(radio.calls.back(), "Stop");

@@ -231,13 +231,13 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     ASSERT_NE(SelectedStation(form->RadioListView1), nullptr);
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
-    // The tray menu: Play, Stop, the sleep timer, the last stations (newest
-    // first), the history, Show/Hide, Quit (the alarm's entries only while
-    // it rings).
+    // The tray menu: Play, Pause, Stop, the sleep timer, the last stations
+    // (newest first), the history, Show/Hide, Quit (the alarm's entries only
+    // while it rings).
     QStringList items;
     for (QAction* a : form->spTrayMenu->actions())
         if (a->isVisible()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, (QStringList{"Play", "Stop", "Sleep Timer", "-", "Mine", third, "-",
+    EXPECT_EQ(items, (QStringList{"Play", "Pause", "Stop", "Sleep Timer", "-", "Mine", third, "-",
                                   "Recently Played", "Hide", "-", "Quit"}));
     // Choosing a station there plays it.
     for (QAction* a : form->spTrayMenu->actions())

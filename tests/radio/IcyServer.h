@@ -50,7 +50,10 @@ inline std::filesystem::path moveFixturesInPlace(const std::filesystem::path& ma
 // chain of chain.opus with a TITLE only), hls0..2.aac (HLS packed audio
 // segments, served with /songs.m3u8, each with an ID3 tag "HLS Artist" /
 // "Segment N") and a self-signed certificate for 127.0.0.1 (cert.pem,
-// key.pem).
+// key.pem), and timecode.mp3 (as tone.mp3, 240 s, second k a tone of
+// kTimecodeBase + k * kTimecodeStep Hz: where the audio heard comes from).
+inline constexpr double kTimecodeBase = 200, kTimecodeStep = 10;
+
 inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
         // Made once per build tree; test processes that run side by side each
@@ -59,7 +62,7 @@ inline const std::filesystem::path& fixtureDir() {
             std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
         const char* files[] = {"tone.mp3",  "tone.wma",   "tone.ogg", "tone.aac",
                                "chain.ogg", "chain.opus", "hls0.aac", "hls1.aac",
-                               "hls2.aac",  "cert.pem",   "key.pem"};
+                               "hls2.aac",  "cert.pem",   "key.pem",  "timecode.mp3"};
         auto complete = [&](const std::filesystem::path& folder) {
             for (const char* f : files)
                 if (!std::filesystem::exists(folder / f)) return false;
@@ -76,6 +79,11 @@ inline const std::filesystem::path& fixtureDir() {
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " +
             q + "tone.mp3'";
+        const std::string timecode =
+            "ffmpeg -loglevel error -y -f lavfi -i "
+            "\"aevalsrc=0.5*sin(2*PI*(200+10*floor(t))*t):s=44100:d=240\" "
+            "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " +
+            q + "timecode.mp3'";
         const std::string wma =
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some "
@@ -123,7 +131,7 @@ inline const std::filesystem::path& fixtureDir() {
             q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
         if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 ||
             std::system(others.c_str()) != 0 || std::system(chains.c_str()) != 0 ||
-            std::system(cert.c_str()) != 0) {
+            std::system(cert.c_str()) != 0 || std::system(timecode.c_str()) != 0) {
             std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n",
                          d.c_str());
             return d;
@@ -148,8 +156,11 @@ class IcyServer {
         double stallAfter = 0;      // seconds of stream time; 0: never
         double stallFor = 0;        // seconds without data
         std::string name = "Radio One";
-        bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
-        bool tls = false;          // https with the fixture certificate
+        bool rawMetadata = false;        // titles are whole metadata texts, sent as they are
+        bool tls = false;                // https with the fixture certificate
+        std::string audio = "tone.mp3";  // the fixture /stream serves (over and over)
+        double speed = 1.0;              // seconds of stream time sent per second
+        double dropAfter = 0;  // the first connection is closed after this much stream time
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -159,7 +170,7 @@ class IcyServer {
                                                             (fixtureDir() / "key.pem").c_str());
         else
             m_server = std::make_unique<httplib::Server>();
-        m_mp3 = readFile(fixtureDir() / "tone.mp3");
+        m_mp3 = readFile(fixtureDir() / m_o.audio);
         m_wma = readFile(fixtureDir() / "tone.wma");
         m_server->Get("/stream",
                       [this](const httplib::Request&, httplib::Response& res) { stream(res); });
@@ -285,6 +296,7 @@ class IcyServer {
         res.set_header("icy-url", "http://127.0.0.1/radio-one");
         res.set_header("icy-metaint", std::to_string(m_o.metaint));
         auto state = std::make_shared<StreamState>();
+        state->first = m_connections == 1;
         state->start = std::chrono::steady_clock::now();
         res.set_content_provider("audio/mpeg", [this, state](std::size_t, httplib::DataSink& sink) {
             return feed(*state, sink);
@@ -298,10 +310,12 @@ class IcyServer {
         std::string lastTitle = "\x01";
         double stalled = 0;                          // seconds spent stalled
         std::size_t releasedAt = std::string::npos;  // audio bytes when the titles were let go
+        bool first = false;                          // the server's first connection
     };
 
     bool feed(StreamState& s, httplib::DataSink& sink) {
         if (m_stopping || m_mp3.empty()) return false;
+        if (m_o.dropAfter > 0 && s.first && s.audioSent / kByteRate >= m_o.dropAfter) return false;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
         const double streamTime = s.audioSent / kByteRate;
@@ -311,7 +325,7 @@ class IcyServer {
             return sink.is_writable();
         }
         // Keep at most the burst ahead of real time.
-        if (streamTime > elapsed - s.stalled + m_o.burstSeconds) {
+        if (streamTime > (elapsed - s.stalled) * m_o.speed + m_o.burstSeconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return sink.is_writable();
         }

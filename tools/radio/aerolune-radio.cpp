@@ -6,8 +6,12 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect] [--sleep DURATION]
+//                  [--no-reconnect] [--keep MINUTES] [--sleep DURATION]
 //
+// Keys read from the terminal or a pipe: p or space pause and go on where it
+// was paused, b and f go 10 s back and forward in what was kept, l goes back
+// to live ("Behind live: -0:30" tells where). --keep sets how many minutes are
+// kept (30; 0: none, and the keys do nothing).
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
 // --sleep ends the run after DURATION (90s, 30m, 1h; a plain number is
@@ -25,10 +29,12 @@
 // by itself.
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,9 +86,32 @@ constexpr char kWakeSignal = 'S', kWakeEnd = 'E';
 // What the watchdog ends the process with: set before it is woken.
 std::atomic<int> g_exitCode{0};
 
+// A terminal on standard input gives its keys at once and without echo
+// while the radio runs; it is given back as it was however the run ends
+// (tcsetattr may be called from a signal handler).
+termios g_savedTerminal{};
+std::atomic<bool> g_terminalRaw{false};
+
+void keysFromTerminal() {
+    if (!::isatty(0) || ::tcgetpgrp(0) != ::getpgrp() || ::tcgetattr(0, &g_savedTerminal) != 0)
+        return;
+    termios raw = g_savedTerminal;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    g_terminalRaw = ::tcsetattr(0, TCSANOW, &raw) == 0;
+}
+
+void restoreTerminal() {
+    if (g_terminalRaw.exchange(false)) ::tcsetattr(0, TCSANOW, &g_savedTerminal);
+}
+
 void onSignal(int) {
     // A second signal ends the program at once (a stuck shutdown, an impatient user).
-    if (g_signalled) _exit(130);
+    if (g_signalled) {
+        restoreTerminal();
+        _exit(130);
+    }
     g_signalled = 1;
     const int saved = errno;
     const char byte = kWakeSignal;
@@ -119,6 +148,7 @@ void runWatchdog() {
     }
     static const char kText[] = "aerolune-radio: the player took too long to end; ending now\n";
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    restoreTerminal();
     _exit(g_exitCode.load());
 }
 
@@ -126,8 +156,10 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect] [--sleep DURATION]\n"
-    "       aerolune-radio --help | --version\n";
+    "                      [--no-reconnect] [--keep MINUTES] [--sleep DURATION]\n"
+    "       aerolune-radio --help | --version\n"
+    "keys (from the terminal or a pipe): p or space pause/resume, b/f 10 s back/forward,\n"
+    "l live; --keep: minutes kept for them (default 30, 0: none)\n";
 
 struct Options {
     std::string url;
@@ -140,6 +172,7 @@ struct Options {
     bool timestamps = false;
     std::optional<std::string> search, directory;
     bool reconnect = true;
+    int keepMinutes = 30;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -223,6 +256,10 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--keep") {
+            auto v = next();
+            if (!v || !IsDigits(*v) || v->size() > 4) return std::nullopt;
+            o.keepMinutes = DigitsToInt(*v);
         } else if (a == "--sleep") {
             auto v = next();
             const auto duration = v ? ParseSleepDuration(*v) : std::nullopt;
@@ -245,6 +282,36 @@ std::optional<Options> parse(int argc, char** argv) {
     const int sources = !o.url.empty() + !o.station.empty() + o.list + o.search.has_value();
     if (sources != 1) return std::nullopt;
     return o;
+}
+
+void onKey(TVAudio& audio, char key) {
+    switch (key) {
+        case 'p':
+        case ' ':
+            if (audio.Paused())
+                audio.Resume();
+            else
+                audio.Pause();
+            break;
+        case 'b':
+            audio.SeekBy(-10);
+            break;
+        case 'f':
+            audio.SeekBy(10);
+            break;
+        case 'l':
+            audio.GoLive();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string behindText(const std::string& seconds) {
+    const int s = std::max(0, static_cast<int>(std::atof(seconds.c_str()) + 0.5));
+    char text[32];
+    std::snprintf(text, sizeof text, "-%d:%02d", s / 60, s % 60);
+    return text;
 }
 
 }  // namespace
@@ -293,6 +360,14 @@ int main(int argc, char** argv) {
     SetEngine(audio.get());
     audio->Reconnect.enabled = options->reconnect;
     audio->Initialize();
+    {
+        platform::KeepPolicy keep;
+        keep.seconds = static_cast<std::uint32_t>(options->keepMinutes) * 60;
+        keep.diskFolder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+            "/aerolune/kept";
+        audio->SetKeep(keep);
+    }
     TVRadioStatus status(view);
     status.ShowSongInTray = nullptr;  // no tray here
     status.Install(*audio);
@@ -318,8 +393,27 @@ int main(int argc, char** argv) {
             reporter->Report(options->station);
         });
 
+    // Where a pause or a seek leaves the listener.
+    audio->AddListener([](const RadioEvent& e) {
+        if (e.code != kEventKept || !e.record || e.record->GetValue("command").empty()) return;
+        std::printf("Behind live: %s\n", behindText(e.record->GetValue("behind")).c_str());
+        std::fflush(stdout);
+    });
+    keysFromTerminal();
+    QSocketNotifier keys(0, QSocketNotifier::Read);
+    QObject::connect(&keys, &QSocketNotifier::activated, &app, [&] {
+        char buf[64];
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n <= 0) {
+            keys.setEnabled(false);  // the pipe closed: play on without keys
+            return;
+        }
+        for (ssize_t i = 0; i < n; ++i) onKey(*audio, buf[i]);
+    });
+
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(g_watchdogPipe, O_CLOEXEC) != 0) {
         std::perror("aerolune-radio: pipe");
+        restoreTerminal();
         return 2;
     }
     std::thread(runWatchdog).detach();
@@ -370,6 +464,7 @@ int main(int argc, char** argv) {
     }
 
     int code = app.exec();
+    restoreTerminal();
     if (view.exitCode) code = view.exitCode;
     // The player's end is bounded too.
     g_exitCode = code;
