@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/audio/AudioFrames.h"
 #include "platform/audio/TVAudioBackend.h"
 
 namespace aerolune {
@@ -350,53 +351,16 @@ SongAudioWriter BytesWriter(std::string bytes) {
     };
 }
 
-namespace {
-
-// The length of the MP3 (MPEG audio layer I-III) frame whose header is at p, or 0.
-std::size_t mpegFrameLength(const unsigned char* p) {
-    if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0) return 0;
-    const int version = (p[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
-    const int layer = (p[1] >> 1) & 3;    // 1: III, 2: II, 3: I
-    const int bitrateIndex = p[2] >> 4;
-    const int rateIndex = (p[2] >> 2) & 3;
-    const int padding = (p[2] >> 1) & 1;
-    if (version == 1 || layer == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
-        return 0;
-    static const int kBitrates[2][3][15] = {
-        // MPEG-1: layer I, II, III
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-        // MPEG-2 and 2.5
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
-    static const int kRates[3] = {44100, 48000, 32000};
-    const bool mpeg1 = version == 3;
-    const int rate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
-    const int layerIndex = 3 - layer;  // 0: I, 1: II, 2: III
-    const int bitrate = kBitrates[mpeg1 ? 0 : 1][layerIndex][bitrateIndex] * 1000;
-    if (layerIndex == 0) return static_cast<std::size_t>((12 * bitrate / rate + padding) * 4);
-    const int factor = layerIndex == 2 && !mpeg1 ? 72 : 144;
-    return static_cast<std::size_t>(factor * bitrate / rate + padding);
-}
-
-std::size_t adtsFrameLength(const unsigned char* p) {
-    if (p[0] != 0xFF || (p[1] & 0xF6) != 0xF0) return 0;
-    const std::size_t length = (static_cast<std::size_t>(p[3] & 3) << 11) |
-                               (static_cast<std::size_t>(p[4]) << 3) | (p[5] >> 5);
-    return length >= 7 ? length : 0;
-}
-
-}  // namespace
-
 std::string WholeFrames(SongKind kind, std::string_view bytes) {
     if (kind != SongKind::Mp3 && kind != SongKind::Aac) return std::string(bytes);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
+    const auto format =
+        kind == SongKind::Mp3 ? platform::FrameFormat::Mpeg : platform::FrameFormat::Adts;
     const auto frameAt = [&](std::size_t at) -> std::size_t {
-        if (at + 6 > size) return 0;
-        return kind == SongKind::Mp3 ? mpegFrameLength(data + at) : adtsFrameLength(data + at);
+        if (at + 7 > size) return 0;
+        const auto header = platform::FrameAt(format, data + at);
+        return header ? header->length : 0;
     };
     std::size_t start = 0;
     for (; start < size; ++start) {
