@@ -266,6 +266,7 @@ std::size_t IcyConnection::onBody(const char* data, std::size_t size) {
                 m_untilMeta = m_metaint;
                 if (text != m_lastMeta) {
                     m_lastMeta = text;
+                    m_metaOffset = m_audioTotal + audio.size();
                     if (m_onMeta) m_onMeta(text);
                 }
             }
@@ -287,6 +288,7 @@ std::size_t IcyConnection::onBody(const char* data, std::size_t size) {
     if (m_cancelled) return 0;
     m_buffer += audio;
     lock.unlock();
+    m_audioTotal += audio.size();
     m_cv.notify_all();
     return taken;
 }

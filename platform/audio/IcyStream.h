@@ -67,6 +67,9 @@ class IcyConnection {
     // Audio bytes into buf: their number; 0 once the stream has ended.
     std::int64_t Read(char* buf, std::uint64_t size);
     void Cancel();
+    // In the metadata handler: how many audio bytes the stream had before
+    // the block being handed on (where its title begins).
+    std::uint64_t MetaOffset() const { return m_metaOffset; }
     // Cancel, and wait for the libcurl thread to end.
     void Stop();
 
@@ -108,6 +111,8 @@ class IcyConnection {
     bool m_atLength = false;          // the next byte is a block's length
     std::string m_meta;               // the block being read
     std::string m_lastMeta = "\x01";  // the last text handed on
+    std::uint64_t m_audioTotal = 0;   // audio bytes handed to the buffer so far
+    std::uint64_t m_metaOffset = 0;   // see MetaOffset
 };
 
 }  // namespace aerolune::platform

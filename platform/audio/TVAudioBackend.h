@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace aerolune::platform {
 
@@ -121,6 +122,53 @@ using StatusProc = std::function<void(const char* buffer, std::uint32_t length)>
 // metadata text; for kSyncStall it is null.
 using SyncProc = std::function<void(std::uint32_t sync, StreamHandle channel, const char* data)>;
 
+// ---- Keeping what was heard: pause and rewind on a live stream ----
+//
+// A backend that keeps a stream's audio lets it be paused on its connection
+// and moved inside what it kept. Times are the stream's own seconds (its
+// presentation time since the connection began): the oldest moment still
+// kept, the live edge (the newest moment received) and the moment heard.
+// While paused the connection goes on filling the kept range; when that is
+// full the paused moment moves along with its oldest end (`skipped` counts
+// the seconds so lost), so memory and disk stay bounded however long it is.
+//
+// Title marks give each title change its stream time: the title in effect at
+// a moment is that of the last mark at or before it. With keeping on, the
+// backend's kSyncMeta and kSyncOggChange syncs fire when playback reaches a
+// mark (after a seek: the mark in effect where it lands), so everything that
+// shows the title follows what is heard, not the live edge.
+//
+// DumpRange writes a time range of the kept stream to a file as it was
+// received (the stream's own packets, no re-encoding), blocking until done.
+struct KeepPolicy {
+    std::uint32_t seconds = 0;  // what is kept behind the live edge; 0: nothing (no pause)
+    // Bytes per second assumed for a stream that names no bit rate (the byte
+    // bound is seconds times the stream's rate).
+    std::uint32_t assumedByteRate = 40000;
+    std::uint64_t maxBytes = 0;                       // an upper bound of its own (0: none)
+    std::uint64_t memoryBytes = 64ull * 1024 * 1024;  // beyond this the cache is on disk
+    std::string diskFolder;  // where the disk cache goes ("": kept in memory only)
+};
+
+struct KeptRange {
+    double oldest = 0;  // the oldest kept moment
+    double live = 0;    // the live edge: the newest moment received
+    double heard = 0;   // the moment being heard (or paused at)
+    bool paused = false;
+    bool ended = false;   // the connection has ended: nothing new arrives
+    double skipped = 0;   // seconds lost while paused longer than what is kept
+    bool onDisk = false;  // the kept audio is in a file of the disk folder
+    double Behind() const { return live > heard ? live - heard : 0; }
+    // There is something to rewind to.
+    bool CanRewind() const { return live - oldest >= 1.0; }
+};
+
+struct TitleMark {
+    double time = 0;         // stream time from which it is heard
+    std::uint32_t type = 0;  // kTagMeta (text: "StreamTitle='...';") or kTagOgg (a comment list)
+    std::string text;
+};
+
 class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
@@ -162,6 +210,26 @@ class AudioBackend {
     // Output volume 0..100 (per cent), for every stream.
     virtual bool SetVolume(std::uint32_t volume) = 0;
     virtual int ErrorGetCode() = 0;
+    // ---- keeping (see KeepPolicy); a backend that keeps nothing says no ----
+    // For the streams opened from now on.
+    virtual void SetKeep(const KeepPolicy& /*policy*/) {}
+    // Pauses or resumes a started stream, keeping its connection.
+    virtual bool ChannelPause(StreamHandle /*stream*/, bool /*paused*/) { return false; }
+    // Moves what is heard to a stream time, clamped into the kept range; at
+    // or past the live edge it goes live.
+    virtual bool ChannelSeek(StreamHandle /*stream*/, double /*time*/) { return false; }
+    virtual std::optional<KeptRange> ChannelKeptRange(StreamHandle /*stream*/) {
+        return std::nullopt;
+    }
+    // The title marks of the kept range, oldest first (the first is the one
+    // in effect at its oldest moment).
+    virtual std::vector<TitleMark> ChannelTitleMarks(StreamHandle /*stream*/) { return {}; }
+    // Writes [from, to] of the kept stream to `file` (overwritten, mode 0600),
+    // the stream's packets as received; false when nothing of it is kept.
+    virtual bool ChannelDumpRange(StreamHandle /*stream*/, double /*from*/, double /*to*/,
+                                  const std::string& /*file*/) {
+        return false;
+    }
     // Shutting down: every StreamCreateURL in progress or started later fails
     // at once (kErrFileOpen) instead of waiting for the network.
     virtual void CancelOpens() = 0;

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,10 @@
 #include <vector>
 
 #include "core/TVTerminalText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace aerolune::platform {
 
@@ -41,6 +46,8 @@ enum ObserveId : std::uint64_t {
     kObservePausedForCache,
     kObserveSampleRate,
     kObserveCacheDuration,  // only wakes the pre-buffer wait
+    kObserveHeard,          // time-pos, while keeping: the titles follow it
+    kObserveKeptAhead,      // demuxer-cache-duration while paused and keeping
 };
 
 // The stream protocol through which libmpv reads an ICY stream of ours.
@@ -239,6 +246,9 @@ class MpvStream {
         {
             std::lock_guard lock(m_mutex);
             m_started = true;
+            // The engine reads the title in effect now from the tags.
+            m_heardComments = m_comments;
+            if (!m_marks.empty()) m_firedSeq = m_marks.back().seq;
         }
         // The cache's length only mattered for the wait before playback; in
         // play its changes would wake the pump several times a second.
@@ -380,10 +390,139 @@ class MpvStream {
         std::lock_guard lock(m_mutex);
         return m_icyTitle;
     }
-    // The Vorbis comments of the chain now playing (none for other codecs).
+    // The Vorbis comments of the chain now playing (none for other codecs);
+    // while keeping, of the chain being heard.
     Entries comments() {
         std::lock_guard lock(m_mutex);
-        return m_comments;
+        return m_keep.seconds > 0 && m_started ? m_heardComments : m_comments;
+    }
+
+    // ---- keeping what was heard (pause and rewind) ----
+
+    // Sets the cache up to keep `policy.seconds` of a stream of about
+    // `byteRate` bytes a second; before the stream is loaded. The forward
+    // cache holds the whole window (it fills while paused) and lends what it
+    // does not use to the back buffer, so the two together stay within it.
+    void setKeep(const KeepPolicy& policy, double byteRate) {
+        if (policy.seconds == 0) return;
+        std::uint64_t bytes = static_cast<std::uint64_t>(policy.seconds * byteRate);
+        if (policy.maxBytes) bytes = std::min(bytes, policy.maxBytes);
+        bytes = std::max<std::uint64_t>(bytes, 256 * 1024);
+        const bool onDisk = bytes > policy.memoryBytes && !policy.diskFolder.empty();
+        {
+            std::lock_guard lock(m_mutex);
+            m_keep = policy;
+            m_keepBytes = bytes;
+            m_byteRate = byteRate;
+            m_onDisk = onDisk;
+            // A title that came with the answer is the stream's first.
+            if (m_marks.empty() && m_icyText)
+                pushMarkLocked(Mark{0, kTagMeta, *m_icyText, {}, 0, -1});
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return;
+        const std::string forward = std::to_string(bytes);
+        const std::string back = std::to_string(std::max<std::uint64_t>(bytes / 64, 64 * 1024));
+        mpv_set_property_string(m_mpv, "demuxer-max-bytes", forward.c_str());
+        mpv_set_property_string(m_mpv, "demuxer-max-back-bytes", back.c_str());
+        mpv_set_property_string(m_mpv, "demuxer-donate-buffer", "yes");
+        mpv_set_property_string(m_mpv, "demuxer-seekable-cache", "yes");
+        mpv_set_property_string(m_mpv, "force-seekable", "yes");
+        if (onDisk) {
+            // libmpv unlinks its cache file as soon as it is made: it is gone
+            // when the stream ends, even after a crash.
+            mpv_set_property_string(m_mpv, "cache-dir", policy.diskFolder.c_str());
+            mpv_set_property_string(m_mpv, "cache-on-disk", "yes");
+        }
+        mpv_observe_property(m_mpv, kObserveHeard, prop::kTimePos, MPV_FORMAT_DOUBLE);
+    }
+    bool keeping() {
+        std::lock_guard lock(m_mutex);
+        return m_keep.seconds > 0;
+    }
+    // The stream's measured rate, once it plays (title marks of an ICY
+    // stream are placed by their byte offset).
+    void setByteRate(double rate) {
+        std::lock_guard lock(m_mutex);
+        if (rate > 0) m_byteRate = rate;
+    }
+
+    bool pause(bool paused) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_keep.seconds == 0 || !m_started || m_ended) return false;
+            m_userPaused = paused;
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return false;
+        // While paused the growth of what lies ahead is watched (keepWithinBound).
+        if (paused)
+            mpv_observe_property(m_mpv, kObserveKeptAhead, prop::kCacheDuration, MPV_FORMAT_DOUBLE);
+        else
+            mpv_unobserve_property(m_mpv, kObserveKeptAhead);
+        int flag = paused ? 1 : 0;
+        return mpv_set_property(m_mpv, prop::kPause, MPV_FORMAT_FLAG, &flag) >= 0;
+    }
+
+    bool seekTo(double time) {
+        const auto range = keptRange();
+        if (!range) return false;
+        // Live is a little behind the newest packet, so that playback does
+        // not wait for the next one.
+        const double liveEdge = std::max(range->oldest, range->live - 1.0);
+        const double target = std::clamp(time, range->oldest, liveEdge);
+        const std::string where = std::to_string(target);
+        const char* cmd[] = {"seek", where.c_str(), "absolute", nullptr};
+        std::shared_lock guard(m_handleGuard);
+        return m_mpv && mpv_command(m_mpv, cmd) >= 0;
+    }
+
+    std::optional<KeptRange> keptRange() {
+        KeptRange range;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_keep.seconds == 0 || !m_started) return std::nullopt;
+            range.paused = m_userPaused;
+            range.skipped = m_skipped;
+            range.onDisk = m_onDisk;
+        }
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return std::nullopt;
+        mpv_get_property(m_mpv, prop::kTimePos, MPV_FORMAT_DOUBLE, &range.heard);
+        mpv_node node{};
+        if (mpv_get_property(m_mpv, prop::kDemuxerCacheState, MPV_FORMAT_NODE, &node) < 0)
+            return std::nullopt;
+        readCacheState(node, range);
+        mpv_free_node_contents(&node);
+        range.heard = std::clamp(range.heard, range.oldest, std::max(range.oldest, range.live));
+        return range;
+    }
+
+    std::vector<TitleMark> titleMarks() {
+        const auto range = keptRange();
+        std::lock_guard lock(m_mutex);
+        std::vector<TitleMark> out;
+        for (const Mark& m : m_marks) {
+            TitleMark t{markTime(m), m.type, m.text};
+            if (range && t.time <= range->oldest && !out.empty()) out.clear();
+            out.push_back(std::move(t));
+        }
+        if (range && !out.empty()) out.front().time = std::max(out.front().time, range->oldest);
+        return out;
+    }
+
+    bool dumpRange(double from, double to, const std::string& file) {
+        const auto range = keptRange();
+        if (!range || to <= from || to < range->oldest || from > range->live) return false;
+        // libmpv keeps the mode of a file that exists: made first, for the user only.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        const std::string a = std::to_string(from), b = std::to_string(to);
+        const char* cmd[] = {"dump-cache", a.c_str(), b.c_str(), file.c_str(), nullptr};
+        std::shared_lock guard(m_handleGuard);
+        return m_mpv && mpv_command(m_mpv, cmd) >= 0;
     }
 
     void shutdown() {
@@ -415,6 +554,144 @@ class MpvStream {
         std::uint32_t type;
         SyncProc proc;
     };
+
+    // ---- keeping: title marks and the bound while paused ----
+    struct Mark {
+        std::uint64_t seq;
+        std::uint32_t type;
+        std::string text;         // kTagMeta: the metadata text
+        Entries comments;         // kTagOgg: the chain's comments
+        double time = 0;          // a stream time, or
+        std::int64_t bytes = -1;  // an ICY stream's audio offset (>= 0)
+    };
+    double markTime(const Mark& m) const {
+        return m.bytes >= 0 ? static_cast<double>(m.bytes) / m_byteRate : m.time;
+    }
+    void pushMarkLocked(Mark m) {
+        m.seq = ++m_markSeq;
+        // The first title is the one of the stream's beginning.
+        if (m_marks.empty()) m.time = 0, m.bytes = -1;
+        m_marks.push_back(std::move(m));
+        pruneMarksLocked();
+    }
+    void addIcyMarkLocked(const std::string& text) {
+        Mark m{0, kTagMeta, text, {}, 0, -1};
+        if (m_icy) m.bytes = static_cast<std::int64_t>(m_icy->MetaOffset());
+        pushMarkLocked(std::move(m));
+    }
+    // New comments of a stream that is being kept: a mark at the newest
+    // moment read (they come with the packets the demuxer just read).
+    bool markComments() {
+        double newest = 0;
+        if (!keeping()) return false;
+        get(prop::kDemuxerCacheTime, MPV_FORMAT_DOUBLE, newest);
+        std::lock_guard lock(m_mutex);
+        pushMarkLocked(Mark{0, kTagOgg, {}, m_comments, newest, -1});
+        if (!m_started) m_heardComments = m_comments;
+        return true;
+    }
+    // Marks older than what the window can hold are dropped, but the one in
+    // effect at its oldest moment.
+    void pruneMarksLocked() {
+        if (m_marks.size() < 2) return;
+        const double newest = markTime(m_marks.back());
+        const double horizon = newest - 2.0 * m_keep.seconds - 60;
+        while (m_marks.size() > 1 && markTime(m_marks[1]) < horizon) m_marks.pop_front();
+        while (m_marks.size() > 512) m_marks.pop_front();
+    }
+    // Playback is at `heard`: the mark in effect there is told once.
+    void heardAt(double heard) {
+        const Mark* due = nullptr;
+        std::unique_lock lock(m_mutex);
+        if (!m_started || m_shutdown) return;
+        for (const Mark& m : m_marks)
+            if (markTime(m) <= heard + 0.05 || !due)
+                due = &m;
+            else
+                break;
+        if (!due || due->seq == m_firedSeq) return;
+        m_firedSeq = due->seq;
+        const std::uint32_t type = due->type;
+        const std::string text = due->text;
+        if (type == kTagOgg) m_heardComments = due->comments;
+        lock.unlock();
+        if (type == kTagOgg)
+            fire(kSyncOggChange, nullptr);
+        else
+            fire(kSyncMeta, text.c_str());
+    }
+    // Paused longer than what can be kept: what is heard moves on with the
+    // oldest kept moment, so the connection never backs up and the cache
+    // stays within its bound.
+    void keepWithinBound() {
+        double ahead = 0;
+        std::int64_t aheadBytes = 0;
+        std::uint32_t seconds;
+        std::uint64_t bound;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_userPaused || m_shutdown) return;
+            seconds = m_keep.seconds;
+            bound = m_keepBytes;
+        }
+        get(prop::kCacheDuration, MPV_FORMAT_DOUBLE, ahead);
+        mpv_node node{};
+        if (get(prop::kDemuxerCacheState, MPV_FORMAT_NODE, node)) {
+            if (node.format == MPV_FORMAT_NODE_MAP)
+                for (int i = 0; i < node.u.list->num; ++i)
+                    if (std::strcmp(node.u.list->keys[i], "fw-bytes") == 0 &&
+                        node.u.list->values[i].format == MPV_FORMAT_INT64)
+                        aheadBytes = node.u.list->values[i].u.int64;
+            mpv_free_node_contents(&node);
+        }
+        const bool full = ahead >= seconds * 0.97 ||
+                          static_cast<double>(aheadBytes) >= static_cast<double>(bound) * 0.97;
+        if (!full) return;
+        const double step = std::max(1.0, seconds * 0.05);
+        {
+            std::lock_guard lock(m_mutex);
+            m_skipped += step;
+        }
+        const std::string by = std::to_string(step);
+        const char* cmd[] = {"seek", by.c_str(), "relative", nullptr};
+        std::shared_lock guard(m_handleGuard);
+        if (m_mpv) mpv_command_async(m_mpv, 0, cmd);
+    }
+    // The kept range from demuxer-cache-state: the seekable range that holds
+    // what is heard (else the newest one) and the newest packet's time.
+    static void readCacheState(const mpv_node& node, KeptRange& range) {
+        if (node.format != MPV_FORMAT_NODE_MAP) return;
+        double cacheEnd = -1;
+        std::vector<std::pair<double, double>> ranges;
+        for (int i = 0; i < node.u.list->num; ++i) {
+            const char* key = node.u.list->keys[i];
+            const mpv_node& v = node.u.list->values[i];
+            if (std::strcmp(key, "cache-end") == 0 && v.format == MPV_FORMAT_DOUBLE)
+                cacheEnd = v.u.double_;
+            else if (std::strcmp(key, "eof") == 0 && v.format == MPV_FORMAT_FLAG)
+                range.ended = v.u.flag != 0;
+            else if (std::strcmp(key, "seekable-ranges") == 0 && v.format == MPV_FORMAT_NODE_ARRAY)
+                for (int r = 0; r < v.u.list->num; ++r) {
+                    const mpv_node& item = v.u.list->values[r];
+                    if (item.format != MPV_FORMAT_NODE_MAP) continue;
+                    double start = 0, end = 0;
+                    for (int k = 0; k < item.u.list->num; ++k) {
+                        const mpv_node& x = item.u.list->values[k];
+                        if (x.format != MPV_FORMAT_DOUBLE) continue;
+                        if (std::strcmp(item.u.list->keys[k], "start") == 0) start = x.u.double_;
+                        if (std::strcmp(item.u.list->keys[k], "end") == 0) end = x.u.double_;
+                    }
+                    ranges.emplace_back(start, end);
+                }
+        }
+        range.oldest = range.live = range.heard;
+        for (const auto& [start, end] : ranges) {
+            range.oldest = start;
+            range.live = end;
+            if (range.heard >= start && range.heard <= end) break;
+        }
+        if (cacheEnd > range.live) range.live = cacheEnd;
+    }
 
     void fire(std::uint32_t type, const char* data) {
         std::vector<SyncProc> procs;
@@ -510,15 +787,18 @@ class MpvStream {
 
     // A new metadata text of an ICY stream read by us (its libcurl thread).
     void icyMetadata(const std::string& text) {
-        bool started;
+        bool started, keeping;
         {
             std::lock_guard lock(m_mutex);
             if (m_shutdown) return;
             m_icyText = text;
             started = m_started;
+            keeping = m_keep.seconds > 0;
+            if (keeping) addIcyMarkLocked(text);
         }
-        // Texts before playback are read by the engine from the tag text.
-        if (started) fire(kSyncMeta, text.c_str());
+        // Texts before playback are read by the engine from the tag text;
+        // while keeping, the title is told when it is heard (heardAt).
+        if (started && !keeping) fire(kSyncMeta, text.c_str());
     }
 
     // An address is about to be opened: the first, or an entry of a playlist
@@ -573,7 +853,9 @@ class MpvStream {
                     m_metadata = std::move(entries);
                     started = m_started;
                 }
-                // Comments before playback are read by the engine from the tags.
+                // Comments before playback are read by the engine from the tags;
+                // while keeping, they are told when heard (heardAt).
+                if (changed && markComments()) break;
                 if (changed && started) fire(kSyncOggChange, nullptr);
                 break;
             }
@@ -606,6 +888,13 @@ class MpvStream {
                 if (changed && started) fire(kSyncStall, nullptr);
                 break;
             }
+            case kObserveHeard:
+                if (prop.format == MPV_FORMAT_DOUBLE)
+                    heardAt(*static_cast<const double*>(prop.data));
+                break;
+            case kObserveKeptAhead:
+                keepWithinBound();
+                break;
             case kObserveSampleRate: {
                 std::int64_t rate =
                     prop.format == MPV_FORMAT_INT64 ? *static_cast<std::int64_t*>(prop.data) : 0;
@@ -651,6 +940,15 @@ class MpvStream {
     int m_loads = 0;            // addresses opened (the playlists followed, plus one)
     mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
+    // Keeping (all under m_mutex).
+    KeepPolicy m_keep;              // seconds 0: nothing kept
+    std::uint64_t m_keepBytes = 0;  // the cache's bound
+    double m_byteRate = 16000;      // places an ICY stream's marks
+    bool m_onDisk = false, m_userPaused = false;
+    double m_skipped = 0;  // seconds lost while paused too long
+    std::deque<Mark> m_marks;
+    std::uint64_t m_markSeq = 0, m_firedSeq = 0;
+    Entries m_heardComments;  // the chain being heard, while keeping
 };
 
 class MpvAudioBackend final : public AudioBackend {
@@ -880,6 +1178,7 @@ class MpvAudioBackend final : public AudioBackend {
     bool ChannelPlay(StreamHandle stream, bool) override {
         auto s = find(stream);
         if (!s) return setError(kErrHandle);
+        if (s->keeping() && !namedByteRate(*s)) s->setByteRate(byteRate(*s));
         s->markStarted();
         return setError(s->setFlag(prop::kPause, false) ? kErrOk : kErrHandle);
     }
@@ -917,6 +1216,44 @@ class MpvAudioBackend final : public AudioBackend {
 
     int ErrorGetCode() override { return t_lastError; }
 
+    // ---- keeping (see KeepPolicy) ----
+    void SetKeep(const KeepPolicy& policy) override {
+        if (policy.seconds > 0 && !policy.diskFolder.empty()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(policy.diskFolder, ignored);
+            std::filesystem::permissions(policy.diskFolder, std::filesystem::perms::owner_all,
+                                         ignored);
+        }
+        std::lock_guard lock(m_mutex);
+        m_keep = policy;
+    }
+    bool ChannelPause(StreamHandle stream, bool paused) override {
+        auto s = find(stream);
+        if (!s) return setError(kErrHandle);
+        return setError(s->pause(paused) ? kErrOk : kErrNotAvail);
+    }
+    bool ChannelSeek(StreamHandle stream, double time) override {
+        auto s = find(stream);
+        if (!s) return setError(kErrHandle);
+        return setError(s->seekTo(time) ? kErrOk : kErrNotAvail);
+    }
+    std::optional<KeptRange> ChannelKeptRange(StreamHandle stream) override {
+        auto s = find(stream);
+        setError(s ? kErrOk : kErrHandle);
+        return s ? s->keptRange() : std::nullopt;
+    }
+    std::vector<TitleMark> ChannelTitleMarks(StreamHandle stream) override {
+        auto s = find(stream);
+        setError(s ? kErrOk : kErrHandle);
+        return s ? s->titleMarks() : std::vector<TitleMark>{};
+    }
+    bool ChannelDumpRange(StreamHandle stream, double from, double to,
+                          const std::string& file) override {
+        auto s = find(stream);
+        if (!s) return setError(kErrHandle);
+        return setError(s->dumpRange(from, to, file) ? kErrOk : kErrNotAvail);
+    }
+
     void CancelOpens() override {
         std::lock_guard lock(m_mutex);
         m_cancelOpens = true;
@@ -928,6 +1265,14 @@ class MpvAudioBackend final : public AudioBackend {
         std::lock_guard lock(m_mutex);
         auto it = m_streams.find(stream);
         return it == m_streams.end() ? nullptr : it->second;
+    }
+
+    // The bytes a second of the stream's icy-br header (0: none).
+    static double namedByteRate(MpvStream& s) {
+        for (const auto& [name, value] : s.metadata())
+            if (lowerAscii(name) == "icy-br" && std::atoi(value.c_str()) > 0)
+                return std::atoi(value.c_str()) * 125.0;
+        return 0;
     }
 
     double byteRate(MpvStream& s) {
@@ -1040,6 +1385,15 @@ class MpvAudioBackend final : public AudioBackend {
                     return 0;
             }
         }
+        {
+            KeepPolicy keep;
+            {
+                std::lock_guard lock(m_mutex);
+                keep = m_keep;
+            }
+            const double named = namedByteRate(*s);
+            s->setKeep(keep, named > 0 ? named : keep.assumedByteRate);
+        }
         const std::string options = target == url ? std::string() : s->openOptions();
         const char* cmd[] = {"loadfile", target.c_str(), "replace", options.c_str(), nullptr};
         if (!s->command(cmd)) {
@@ -1113,6 +1467,7 @@ class MpvAudioBackend final : public AudioBackend {
     std::atomic<std::uint32_t> m_netTimeoutMs{10000};
     std::atomic<std::uint32_t> m_bufferMs{2000};
     std::atomic<std::uint32_t> m_volume{100};
+    KeepPolicy m_keep;  // for the streams opened next (m_mutex)
 };
 
 }  // namespace

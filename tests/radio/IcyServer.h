@@ -39,7 +39,10 @@ inline std::string readFile(const std::filesystem::path& p) {
 // chain of chain.opus with a TITLE only), hls0..2.aac (HLS packed audio
 // segments, served with /songs.m3u8, each with an ID3 tag "HLS Artist" /
 // "Segment N") and a self-signed certificate for 127.0.0.1 (cert.pem,
-// key.pem).
+// key.pem), and timecode.mp3 (as tone.mp3, 240 s, second k a tone of
+// kTimecodeBase + k * kTimecodeStep Hz: where the audio heard comes from).
+inline constexpr double kTimecodeBase = 200, kTimecodeStep = 10;
+
 inline const std::filesystem::path& fixtureDir() {
     static const std::filesystem::path dir = [] {
         // Made once per build tree; test processes that run side by side each
@@ -48,7 +51,7 @@ inline const std::filesystem::path& fixtureDir() {
             std::filesystem::path(AEROLUNE_BUILD_DIR) / "radio-fixtures";
         const char* files[] = {"tone.mp3",  "tone.wma",   "tone.ogg", "tone.aac",
                                "chain.ogg", "chain.opus", "hls0.aac", "hls1.aac",
-                               "hls2.aac",  "cert.pem",   "key.pem"};
+                               "hls2.aac",  "cert.pem",   "key.pem",  "timecode.mp3"};
         auto complete = [&](const std::filesystem::path& folder) {
             for (const char* f : files)
                 if (!std::filesystem::exists(folder / f)) return false;
@@ -65,6 +68,11 @@ inline const std::filesystem::path& fixtureDir() {
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " +
             q + "tone.mp3'";
+        const std::string timecode =
+            "ffmpeg -loglevel error -y -f lavfi -i "
+            "\"aevalsrc=0.5*sin(2*PI*(200+10*floor(t))*t):s=44100:d=240\" "
+            "-ac 2 -c:a libmp3lame -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3 " +
+            q + "timecode.mp3'";
         const std::string wma =
             "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=8:sample_rate=44100 "
             "-ac 2 -c:a wmav2 -b:a 64k -metadata title='WMA Station' -metadata author='Some "
@@ -112,7 +120,7 @@ inline const std::filesystem::path& fixtureDir() {
             q + "key.pem' -out " + q + "cert.pem' 2>/dev/null";
         if (std::system(mp3.c_str()) != 0 || std::system(wma.c_str()) != 0 ||
             std::system(others.c_str()) != 0 || std::system(chains.c_str()) != 0 ||
-            std::system(cert.c_str()) != 0) {
+            std::system(cert.c_str()) != 0 || std::system(timecode.c_str()) != 0) {
             std::fprintf(stderr, "ffmpeg or openssl could not make the fixtures in %s\n",
                          d.c_str());
             return d;
@@ -140,8 +148,10 @@ class IcyServer {
         double stallAfter = 0;      // seconds of stream time; 0: never
         double stallFor = 0;        // seconds without data
         std::string name = "Radio One";
-        bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
-        bool tls = false;          // https with the fixture certificate
+        bool rawMetadata = false;        // titles are whole metadata texts, sent as they are
+        bool tls = false;                // https with the fixture certificate
+        std::string audio = "tone.mp3";  // the fixture /stream serves (over and over)
+        double speed = 1.0;              // seconds of stream time sent per second
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -151,7 +161,7 @@ class IcyServer {
                                                             (fixtureDir() / "key.pem").c_str());
         else
             m_server = std::make_unique<httplib::Server>();
-        m_mp3 = readFile(fixtureDir() / "tone.mp3");
+        m_mp3 = readFile(fixtureDir() / m_o.audio);
         m_wma = readFile(fixtureDir() / "tone.wma");
         m_server->Get("/stream",
                       [this](const httplib::Request&, httplib::Response& res) { stream(res); });
@@ -290,7 +300,7 @@ class IcyServer {
             return sink.is_writable();
         }
         // Keep at most the burst ahead of real time.
-        if (streamTime > elapsed - s.stalled + m_o.burstSeconds) {
+        if (streamTime > (elapsed - s.stalled) * m_o.speed + m_o.burstSeconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return sink.is_writable();
         }
