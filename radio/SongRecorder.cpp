@@ -31,7 +31,7 @@ std::string SongRecorder::today() const {
     return text;
 }
 
-std::optional<SongRecorder::Song> SongRecorder::songAt(const std::vector<TitleMark>& marks,
+std::optional<SongRecorder::Song> SongRecorder::songAt(const std::vector<SongMark>& marks,
                                                        std::size_t i) {
     const std::optional<double> oldest = m_audio.OldestKept();
     if (!oldest) return std::nullopt;
@@ -46,8 +46,7 @@ std::optional<SongRecorder::Song> SongRecorder::songAt(const std::vector<TitleMa
     return song;
 }
 
-SongRecorder::Request SongRecorder::requestSong(const std::vector<TitleMark>& marks,
-                                                std::size_t i) {
+SongRecorder::Request SongRecorder::requestSong(const std::vector<SongMark>& marks, std::size_t i) {
     if (!m_audio.Kind()) return Request::NotSavable;
     std::optional<Song> song;
     if (marks.empty()) {
@@ -71,7 +70,7 @@ SongRecorder::Request SongRecorder::requestSong(const std::vector<TitleMark>& ma
 }
 
 SongRecorder::Request SongRecorder::SaveHeard() {
-    const std::vector<TitleMark> marks = m_audio.TitleMarks();
+    const std::vector<SongMark> marks = m_audio.TitleMarks();
     const std::optional<double> heard = m_audio.Heard();
     std::size_t i = 0;
     for (std::size_t k = 0; k < marks.size(); ++k)
@@ -80,14 +79,14 @@ SongRecorder::Request SongRecorder::SaveHeard() {
 }
 
 SongRecorder::Request SongRecorder::SaveMarked(double markTime) {
-    const std::vector<TitleMark> marks = m_audio.TitleMarks();
+    const std::vector<SongMark> marks = m_audio.TitleMarks();
     for (std::size_t k = 0; k < marks.size(); ++k)
         if (std::abs(marks[k].time - markTime) < kSameMoment) return requestSong(marks, k);
     return Request::NothingKept;
 }
 
 bool SongRecorder::Kept(double markTime) {
-    const std::vector<TitleMark> marks = m_audio.TitleMarks();
+    const std::vector<SongMark> marks = m_audio.TitleMarks();
     for (std::size_t k = 0; k < marks.size(); ++k)
         if (std::abs(marks[k].time - markTime) < kSameMoment)
             return m_audio.Kind() && songAt(marks, k).has_value();
@@ -106,10 +105,10 @@ void SongRecorder::SetRecording(bool on) {
     }
     const std::optional<double> heard = m_audio.Heard();
     if (!heard || !m_audio.Kind()) return;
-    const std::vector<TitleMark> marks = m_audio.TitleMarks();
+    const std::vector<SongMark> marks = m_audio.TitleMarks();
     Song first;
     first.from = first.mark = *heard;
-    for (const TitleMark& m : marks)
+    for (const SongMark& m : marks)
         if (m.time <= *heard + kSameMoment) {
             first.mark = m.time;
             first.title = m.title;
@@ -122,14 +121,14 @@ void SongRecorder::SetRecording(bool on) {
 }
 
 void SongRecorder::TitleHeard() {
-    const std::vector<TitleMark> marks = m_audio.TitleMarks();
-    const auto nextAfter = [&](double mark) -> const TitleMark* {
-        for (const TitleMark& m : marks)
+    const std::vector<SongMark> marks = m_audio.TitleMarks();
+    const auto nextAfter = [&](double mark) -> const SongMark* {
+        for (const SongMark& m : marks)
             if (m.time > mark + kSameMoment) return &m;
         return nullptr;
     };
     for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (const TitleMark* next = nextAfter(it->mark)) {
+        if (const SongMark* next = nextAfter(it->mark)) {
             Song song = *it;
             song.to = next->time;
             it = m_pending.erase(it);
@@ -140,7 +139,7 @@ void SongRecorder::TitleHeard() {
     }
     const std::optional<double> heard = m_audio.Heard();
     while (m_recording) {
-        const TitleMark* next = nextAfter(m_recording->mark);
+        const SongMark* next = nextAfter(m_recording->mark);
         if (!next || (heard && next->time > *heard + kSameMoment)) break;
         Song done = *m_recording;
         done.to = next->time;

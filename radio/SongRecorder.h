@@ -31,7 +31,7 @@
 namespace aerolune {
 
 // A title change in the kept stream.
-struct TitleMark {
+struct SongMark {
     double time = 0;
     std::string title;
 };
@@ -47,7 +47,7 @@ class KeptAudio {
     virtual std::optional<double> Heard() = 0;
     // The connection's title marks, oldest first (the first: the title
     // when it was tuned in).
-    virtual std::vector<TitleMark> TitleMarks() = 0;
+    virtual std::vector<SongMark> TitleMarks() = 0;
     // The kind the station's frames are kept in; nothing when they cannot
     // be saved as they are.
     virtual std::optional<SongKind> Kind() = 0;
@@ -110,8 +110,8 @@ class SongRecorder {
         bool incomplete = false;
     };
     // The song of the mark at index i of marks, from what is kept.
-    std::optional<Song> songAt(const std::vector<TitleMark>& marks, std::size_t i);
-    Request requestSong(const std::vector<TitleMark>& marks, std::size_t i);
+    std::optional<Song> songAt(const std::vector<SongMark>& marks, std::size_t i);
+    Request requestSong(const std::vector<SongMark>& marks, std::size_t i);
     void save(const Song& song);
     std::string today() const;
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <taglib/attachedpictureframe.h>
@@ -262,6 +263,15 @@ std::string tagFile(const std::string& path, const SongToSave& song) {
     return {};
 }
 
+// An Ogg file whose first stream is Opus.
+bool isOpus(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head.find("OpusHead") != std::string::npos;
+}
+
 // Gives the temporary file its name: "<name><ext>", else "<name> (2)<ext>"...,
 // never replacing a file. The final path, or "" with errno set.
 std::string placeFile(const std::string& temp, const fs::path& folder,
@@ -304,43 +314,49 @@ SaveOutcome SaveSong(const std::string& saveRoot, const SongToSave& song,
     fs::create_directories(folder, ec);
     if (ec) return fail(errorFor(ec.value()), ec.message());
 
-    const std::string fileName = SongFileName(song);
-    std::string temp = (folder / ("." + fileName + ".part-XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    // The temporary file ends in the kind's extension: a writer may pick its
+    // container by it.
+    const char* ext = SongExtension(song.kind);
+    std::string temp = (folder / ("." + SafeFileName(song.title) + ".part-XXXXXX" + ext)).string();
+    const int fd = ::mkstemps(temp.data(), static_cast<int>(std::strlen(ext)));
     if (fd < 0) return fail(errorFor(errno), std::strerror(errno));
-    ::fchmod(
-        fd, 0644 & ~[] {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            return mask;
-        }());
     ::close(fd);
 
     const auto failAndRemove = [&](SaveOutcome::Error error, std::string detail) {
         ::unlink(temp.c_str());
         return fail(error, std::move(detail));
     };
+    // A writer that failed on a folder with no room left ran out of it.
+    const auto full = [&](const std::string& error) {
+        struct statvfs fsInfo {};
+        return error == DiskFullText() ||
+               (::statvfs(folder.c_str(), &fsInfo) == 0 &&
+                static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_frsize < 64 * 1024);
+    };
     std::string error = writeAudio(temp);
     if (!error.empty())
-        return failAndRemove(
-            error == DiskFullText() ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Audio,
-            error);
+        return failAndRemove(full(error) ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Audio,
+                             error);
     if (fs::file_size(temp, ec) == 0 || ec)
         return failAndRemove(SaveOutcome::Error::NoAudio, "no audio");
+    // A song file is readable like the user's other music.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temp.c_str(), 0644 & ~mask);
 
-    error = tagFile(temp, song);
+    SongToSave tagged = song;
+    if (song.kind == SongKind::Ogg && isOpus(temp)) tagged.kind = SongKind::Opus;
+    error = tagFile(temp, tagged);
     if (!error.empty())
-        return failAndRemove(
-            error == DiskFullText() ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Tags,
-            error);
+        return failAndRemove(full(error) ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Tags,
+                             error);
     // What TagLib wrote is on the disk before the file gets its name.
     error = writeFile(temp, {}, O_APPEND);
     if (!error.empty())
         return failAndRemove(
-            error == DiskFullText() ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Folder,
-            error);
+            full(error) ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Folder, error);
 
-    outcome.path = placeFile(temp, folder, fileName);
+    outcome.path = placeFile(temp, folder, SongFileName(tagged));
     if (outcome.path.empty()) return failAndRemove(errorFor(errno), std::strerror(errno));
     return outcome;
 }

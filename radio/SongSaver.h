@@ -76,9 +76,9 @@ struct SaveOutcome {
     bool ok() const { return error == Error::None; }
 };
 
-// Writes the song's audio into the file at tempPath (made empty, mode 0644
-// after umask); returns "" or what failed. ENOSPC from the writer should be
-// reported as the text of std::strerror(ENOSPC) or by DiskFullText().
+// Writes the song's audio into the file at tempPath (made empty; its name
+// ends in the kind's extension); returns "" or what failed (DiskFullText()
+// for a full disk). Ogg audio that turns out to be Opus is saved as .opus.
 using SongAudioWriter = std::function<std::string(const std::string& tempPath)>;
 // The text a writer returns for a full disk.
 const std::string& DiskFullText();

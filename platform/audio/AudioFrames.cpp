@@ -65,28 +65,4 @@ std::optional<FrameHeader> FrameAt(FrameFormat format, const unsigned char* p) {
     return format == FrameFormat::Mpeg ? mpegFrame(p) : adtsFrame(p);
 }
 
-void FrameClock::Feed(std::string_view bytes) {
-    m_pending.append(bytes);
-    const auto* data = reinterpret_cast<const unsigned char*>(m_pending.data());
-    const std::size_t size = m_pending.size();
-    constexpr std::size_t kHeader = 7;
-    std::size_t at = 0;
-    while (at + kHeader <= size) {
-        const std::optional<FrameHeader> h = FrameAt(m_format, data + at);
-        if (!h) {
-            ++at;  // not at a frame: look for the next header
-            continue;
-        }
-        // A header must be followed by another (or by the end of what came).
-        if (at + h->length + kHeader <= size && !FrameAt(m_format, data + at + h->length)) {
-            ++at;
-            continue;
-        }
-        if (at + h->length > size) break;  // the rest of the frame is still to come
-        m_seconds += static_cast<double>(h->samples) / h->rate;
-        at += h->length;
-    }
-    m_pending.erase(0, at);
-}
-
 }  // namespace aerolune::platform

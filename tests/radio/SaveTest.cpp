@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioFrames.h"
 #include "radio/SongSaver.h"
 #include "tests/radio/IcyServer.h"
 #include "tests/support/LogoImages.h"
@@ -131,22 +130,6 @@ TEST(SongFrames, CutsAtFrameBoundaries) {
         const std::size_t next = at + part.size();
         ASSERT_LT(next + 1, all.size());
         EXPECT_EQ(static_cast<unsigned char>(all[next]), 0xFF) << "ends at a frame: " << file;
-    }
-}
-
-TEST(SongFrames, TheClockCountsAudioTimeInPiecesOfAnySize) {
-    for (const auto& [format, file, seconds] :
-         {std::tuple{platform::FrameFormat::Mpeg, "tone.mp3", 8.0},
-          std::tuple{platform::FrameFormat::Adts, "tone.aac", 4.0}}) {
-        const std::string all = readFile(fixtureDir() / file);
-        platform::FrameClock whole(format), pieces(format);
-        whole.Feed(all);
-        // Pieces of 1..997 bytes, after junk that is no frame.
-        pieces.Feed("not audio at all");
-        for (std::size_t at = 0, n = 1; at < all.size(); at += n, n = n * 7 % 997 + 1)
-            pieces.Feed(std::string_view(all).substr(at, n));
-        EXPECT_NEAR(whole.Seconds(), seconds, 0.05) << file;
-        EXPECT_DOUBLE_EQ(pieces.Seconds(), whole.Seconds()) << file;
     }
 }
 
@@ -257,7 +240,8 @@ TEST(SongSave, OggAndOpusKeepTheirAudioAndGetComments) {
         const std::string chain = firstChain(readFile(fixtureDir() / file));
         const std::string original = tmp.dir() + "/original";
         ASSERT_EQ(BytesWriter(chain)(original), "");
-        const SaveOutcome out = SaveSong(tmp.dir(), aSong(kind), BytesWriter(chain));
+        // An Ogg station's kind is told by its first packet.
+        const SaveOutcome out = SaveSong(tmp.dir(), aSong(SongKind::Ogg), BytesWriter(chain));
         ASSERT_TRUE(out.ok()) << out.detail;
         EXPECT_EQ(fs::path(out.path).extension(), kind == SongKind::Ogg ? ".ogg" : ".opus");
 

@@ -20,7 +20,7 @@ namespace {
 class ScriptedKept final : public KeptAudio {
   public:
     std::optional<double> oldest = 0, newest = 0, heard = 0;
-    std::vector<TitleMark> marks;
+    std::vector<SongMark> marks;
     std::optional<SongKind> kind = SongKind::Mp3;
     struct Range {
         double from, to;
@@ -30,7 +30,7 @@ class ScriptedKept final : public KeptAudio {
     std::optional<double> OldestKept() override { return oldest; }
     std::optional<double> NewestKept() override { return newest; }
     std::optional<double> Heard() override { return heard; }
-    std::vector<TitleMark> TitleMarks() override { return marks; }
+    std::vector<SongMark> TitleMarks() override { return marks; }
     std::optional<SongKind> Kind() override { return kind; }
     std::string WriteRange(double from, double to, const std::string& path) override {
         written.push_back({from, to});
