@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/audio/AudioFrames.h"
 #include "platform/audio/TVAudioBackend.h"
@@ -239,7 +240,12 @@ std::string tagFile(const std::string& path, const SongToSave& song) {
         case SongKind::Mp3: {
             TagLib::MPEG::File file(path.c_str(), false);
             if (!file.isValid()) return "not an MP3 file";
-            fillId3(*file.ID3v2Tag(true), song);
+            // Only our tags: a tag the writer put there goes.
+            TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
+            std::vector<TagLib::ByteVector> ids;
+            for (const auto& [id, frames] : tag.frameListMap()) ids.push_back(id);
+            for (const TagLib::ByteVector& id : ids) tag.removeFrames(id);
+            fillId3(tag, song);
             if (!file.save(TagLib::MPEG::File::ID3v2)) return errno ? std::strerror(errno) : "";
             return {};
         }
@@ -326,14 +332,17 @@ SaveOutcome SaveSong(const std::string& saveRoot, const SongToSave& song,
         ::unlink(temp.c_str());
         return fail(error, std::move(detail));
     };
-    // A writer that failed on a folder with no room left ran out of it.
-    const auto full = [&](const std::string& error) {
+    // A folder with (almost) no room left has run out of it: a writer that
+    // failed there, or one that does not tell write errors (libmpv's), was
+    // cut short.
+    const auto noRoom = [&] {
         struct statvfs fsInfo {};
-        return error == DiskFullText() ||
-               (::statvfs(folder.c_str(), &fsInfo) == 0 &&
-                static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_frsize < 64 * 1024);
+        return ::statvfs(folder.c_str(), &fsInfo) == 0 &&
+               static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_frsize < 64 * 1024;
     };
+    const auto full = [&](const std::string& error) { return error == DiskFullText() || noRoom(); };
     std::string error = writeAudio(temp);
+    if (error.empty() && noRoom()) error = DiskFullText();
     if (!error.empty())
         return failAndRemove(full(error) ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Audio,
                              error);
@@ -347,6 +356,7 @@ SaveOutcome SaveSong(const std::string& saveRoot, const SongToSave& song,
     SongToSave tagged = song;
     if (song.kind == SongKind::Ogg && isOpus(temp)) tagged.kind = SongKind::Opus;
     error = tagFile(temp, tagged);
+    if (error.empty() && noRoom()) error = DiskFullText();
     if (!error.empty())
         return failAndRemove(full(error) ? SaveOutcome::Error::DiskFull : SaveOutcome::Error::Tags,
                              error);

@@ -278,6 +278,7 @@ bool TVAudio::isCurrent(std::uint64_t connection) const {
 }
 
 bool TVAudio::abandon() {
+    if (BeforeRelease && Stream()) BeforeRelease();
     platform::StreamHandle stream;
     bool had;
     {

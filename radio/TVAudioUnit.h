@@ -54,6 +54,7 @@
 #include "core/TVArrUnit.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
+#include "radio/SongRecorder.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 #include "radio/TVRadioReconnect.h"
@@ -123,6 +124,13 @@ class TVAudio {
     platform::StreamHandle Stream() const;
     std::uint64_t Connection() const;
 
+    // What is kept of the station now playing, for saving its songs (UI
+    // thread; see radio/SongRecorder.h). Empty while nothing is kept.
+    KeptAudio& Kept();
+    // Runs on the UI thread just before the engine lets go of what it kept
+    // (Stop, another station, a reconnect): the last moment to save from it.
+    std::function<void()> BeforeRelease;
+
     // The diagnostic trail: the newest entries (at most kLogCapacity), oldest
     // first, as a record with one child per entry. Any thread.
     static constexpr std::size_t kLogCapacity = 512;
@@ -151,6 +159,7 @@ class TVAudio {
 
   private:
     struct Link;
+    class KeptSongs;
 
     void BassInit();
     void ShowBassError(const std::string& text);
@@ -199,6 +208,7 @@ class TVAudio {
     RadioListeners m_listeners;  // UI thread only
     std::unique_ptr<TVRadioReconnect> m_reconnect;
     std::atomic<TitleCodePage> m_codePage{TitleCodePage::Auto};
+    std::unique_ptr<KeptAudio> m_kept;  // a KeptSongs
 };
 
 // The process-wide engine (set by whoever creates it; nullptr before).

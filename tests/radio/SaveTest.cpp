@@ -298,6 +298,14 @@ TEST(SongSave, AFullDiskStopsTheSave) {
     EXPECT_EQ(out.error, SaveOutcome::Error::DiskFull);
     EXPECT_EQ(out.folder, tmp.dir() + "/Aerolune/Radio One");
     EXPECT_TRUE(filesIn(tmp.dir()).empty()) << "the temporary file is gone";
+    // A writer that does not tell its write errors (as libmpv's does not).
+    const SaveOutcome quiet =
+        SaveSong(tmp.dir(), aSong(SongKind::Mp3), [&](const std::string& path) {
+            BytesWriter(frames)(path);
+            return std::string();
+        });
+    EXPECT_EQ(quiet.error, SaveOutcome::Error::DiskFull);
+    EXPECT_TRUE(filesIn(tmp.dir()).empty());
     ::umount(tmp.dir().c_str());
 }
 

@@ -6,7 +6,7 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect]
+//                  [--no-reconnect] [--save-dir DIR] [--record]
 //
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
@@ -17,11 +17,19 @@
 // end of the stream; 1 when the stream could not be opened; 2 for bad usage or
 // a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
 // second one ends it at once (status 130).
+//
+// Keys, from a terminal or a pipe: `s` saves the song being heard (from its
+// title mark to the next one, as the station sent it) into
+// DIR/Aerolune/<station>/ (default: the user's music folder), `r` turns
+// recording every song on and off (--record: on from the start). Each save
+// prints "Saved: Artist - Title (file)" or why it failed.
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +48,7 @@
 #include "core/VersionText.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
+#include "radio/SongRecorder.h"
 #include "radio/StationDirectory.h"
 #include "radio/TVAudioUnit.h"
 #include "radio/TVRadioStatus.h"
@@ -69,8 +78,9 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect]\n"
-    "       aerolune-radio --help | --version\n";
+    "                      [--no-reconnect] [--save-dir DIR] [--record]\n"
+    "       aerolune-radio --help | --version\n"
+    "keys (from a terminal or a pipe): s save this song, r record every song on/off\n";
 
 struct Options {
     std::string url;
@@ -82,6 +92,8 @@ struct Options {
     bool timestamps = false;
     std::optional<std::string> search, directory;
     bool reconnect = true;
+    std::string saveDir;  // "": the user's music folder
+    bool record = false;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -167,6 +179,12 @@ std::optional<Options> parse(int argc, char** argv) {
             o.seconds = DigitsToInt(*v);
         } else if (a == "--no-reconnect") {
             o.reconnect = false;
+        } else if (a == "--save-dir") {
+            auto v = next();
+            if (!v || v->empty()) return std::nullopt;
+            o.saveDir = *v;
+        } else if (a == "--record") {
+            o.record = true;
         } else if (a == "--timestamps") {
             o.timestamps = true;
         } else if (a == "--audio-output") {
@@ -182,6 +200,86 @@ std::optional<Options> parse(int argc, char** argv) {
     const int sources = !o.url.empty() + !o.station.empty() + o.list + o.search.has_value();
     if (sources != 1) return std::nullopt;
     return o;
+}
+
+// Prints one line of the song saves.
+void printLine(const std::string& line) {
+    std::printf("%s\n", show(line).c_str());
+    std::fflush(stdout);
+}
+
+void printSaved(const SaveOutcome& out, const SongToSave& song) {
+    const std::string name = song.artist.empty() ? song.title : song.artist + " - " + song.title;
+    switch (out.error) {
+        case SaveOutcome::Error::None:
+            printLine("Saved: " + name + " (" + out.path + ")");
+            return;
+        case SaveOutcome::Error::DiskFull:
+            printLine("Not saved: " + name + ": the disk is full (" + out.folder + ")");
+            return;
+        case SaveOutcome::Error::Folder:
+            printLine("Not saved: " + name + ": cannot write to " + out.folder + " (" + out.detail +
+                      ")");
+            return;
+        default:
+            printLine("Not saved: " + name + ": " + out.detail + " (" + out.folder + ")");
+            return;
+    }
+}
+
+// The keys of a terminal (read one at a time, without echo) or a pipe.
+class KeyReader {
+  public:
+    explicit KeyReader(std::function<void(char)> onKey) : m_onKey(std::move(onKey)) {
+        if (::isatty(0) && ::tcgetattr(0, &m_saved) == 0) {
+            termios raw = m_saved;
+            raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+            raw.c_cc[VMIN] = 1;
+            raw.c_cc[VTIME] = 0;
+            m_raw = ::tcsetattr(0, TCSANOW, &raw) == 0;
+        }
+        m_notifier = std::make_unique<QSocketNotifier>(0, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { read(); });
+    }
+    ~KeyReader() {
+        if (m_raw) ::tcsetattr(0, TCSANOW, &m_saved);
+    }
+    KeyReader(const KeyReader&) = delete;
+    KeyReader& operator=(const KeyReader&) = delete;
+
+  private:
+    void read() {
+        char buf[64];
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n <= 0) {
+            m_notifier->setEnabled(false);  // the end of a pipe: no more keys
+            return;
+        }
+        for (ssize_t i = 0; i < n; ++i) m_onKey(buf[i]);
+    }
+    std::function<void(char)> m_onKey;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    termios m_saved{};
+    bool m_raw = false;
+};
+
+// What a Save request says when it does not save at once.
+void printRequest(SongRecorder::Request request, const std::string& title) {
+    switch (request) {
+        case SongRecorder::Request::Saved:
+            return;  // printSaved tells
+        case SongRecorder::Request::Pending:
+        case SongRecorder::Request::AlreadyDue:
+            printLine("Saving: " + (title.empty() ? std::string("this song") : title) +
+                      " (when it ends)");
+            return;
+        case SongRecorder::Request::NothingKept:
+            printLine("Not saved: nothing of this song is kept");
+            return;
+        case SongRecorder::Request::NotSavable:
+            printLine("Not saved: this station's format cannot be saved as it is");
+            return;
+    }
 }
 
 }  // namespace
@@ -220,7 +318,12 @@ int main(int argc, char** argv) {
 
     TerminalView view;
     platform::TVMessageWindow window(&view);
-    auto audio = std::make_unique<TVAudio>(platform::CreateAudioBackend(*output));
+    const auto backend = platform::CreateAudioBackend(*output);
+    // Songs are saved from what is kept: the last 30 minutes, in memory.
+    platform::KeepPolicy keep;
+    keep.seconds = 30 * 60;
+    backend->SetKeep(keep);
+    auto audio = std::make_unique<TVAudio>(backend);
     audio->OnFatal = [] {
         std::fflush(nullptr);
         std::_Exit(1);
@@ -254,6 +357,47 @@ int main(int argc, char** argv) {
             reported = true;
             reporter->Report(options->station);
         });
+
+    // Saving songs: `s` and `r`, finished at each title change and before the
+    // engine lets go of what it kept.
+    SongRecorder recorder(audio->Kept(), printSaved);
+    recorder.SetSaveRoot(
+        !options->saveDir.empty()
+            ? options->saveDir
+            : QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString());
+    const auto station = [&] { recorder.SetStation({audio->Now().station, {}}); };
+    audio->AddListener([&](const RadioEvent& e) {
+        if (e.code != kEventTitle) return;
+        station();
+        recorder.TitleHeard();
+    });
+    // --record starts once the stream plays and something is kept.
+    bool recordAsked = options->record;
+    QTimer recordStart;
+    QObject::connect(&recordStart, &QTimer::timeout, [&] {
+        if (recordAsked) {
+            station();
+            recorder.SetRecording(true);
+            recordAsked = !recorder.Recording();
+            if (!recordAsked) printLine("Recording: on");
+        }
+        if (!recordAsked) recordStart.stop();
+    });
+    if (recordAsked) recordStart.start(100);
+    audio->BeforeRelease = [&] {
+        station();
+        recorder.Finish();
+    };
+    KeyReader keys([&](char key) {
+        station();
+        if (key == 's') {
+            printRequest(recorder.SaveHeard(), audio->Now().title);
+        } else if (key == 'r') {
+            recordAsked = false;
+            recorder.SetRecording(!recorder.Recording());
+            printLine(recorder.Recording() ? "Recording: on" : "Recording: off");
+        }
+    });
 
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("aerolune-radio: pipe");
