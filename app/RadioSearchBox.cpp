@@ -279,7 +279,7 @@ void RadioSearchBox::onReply(int generation, DirectoryReply reply) {
         }
     }
     // Keep the selected row selected across the refill.
-    TVArr* selected = SelectedStation();
+    TVArr* selected = SelectedStation(m_list);
     const std::string selectedUrl = selected ? selected->GetValue("url") : std::string();
     Refill();
     if (!selectedUrl.empty())

@@ -342,13 +342,10 @@ void TForm1::makeVideoHosts() {
 }
 
 void TForm1::Init() {
-    // Control references for the units that fill or drive them.
-    aerolune::RadioTreeView1 = RadioTreeView1;
-    aerolune::RadioListView1 = RadioListView1;
     makeVideoHosts();
 
     try {
-        BuildRadioCatalogue();
+        BuildRadioCatalogue(RadioTreeView1);
     } catch (const std::exception& e) {
         // A damaged program file: say so and run without the radio
         // catalogue; the user's files are then left as they are.
@@ -498,15 +495,15 @@ void TForm1::RadioListView1DblClick() {
 // ---- radio tab -------------------------------------------------------------------
 
 void TForm1::RadioUserStationEdit1Click() {
-    EditUserStationCommand(this);
+    EditUserStationCommand(this, RadioTreeView1, RadioListView1);
 }
 
 void TForm1::RadioUserStationRemove1Click() {
-    RemoveUserStationCommand();
+    RemoveUserStationCommand(RadioTreeView1, RadioListView1);
 }
 
 void TForm1::AddNewStationButton1Click() {
-    AddNewStationCommand(this, [this] { PlayButtonClick(); });
+    AddNewStationCommand(this, RadioTreeView1, RadioListView1, [this] { PlayButtonClick(); });
 }
 
 // ---- status rows and balloons -----------------------------------------------------

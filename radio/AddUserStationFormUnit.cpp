@@ -190,9 +190,9 @@ void TAddUserStationForm::spSkinButtonAddClick() {
         fields.SetValue("id", EditedStation->GetValue("id"));
         UpdateUserStation(fields);
     } else {
-        AddUserStation(fields);
+        AddUserStation(fields, RadioTree);
     }
-    FillStationList(SelectedRadioNode());
+    FillStationList(RadioList, SelectedRadioNode(RadioTree));
     accept();
 }
 
@@ -208,19 +208,24 @@ void TAddUserStationForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void AddNewStationCommand(QWidget* owner, const std::function<void()>& play) {
+void AddNewStationCommand(QWidget* owner, QTreeWidget* tree, QTreeWidget* list,
+                          const std::function<void()>& play) {
     {
         TAddUserStationForm form(owner);
+        form.RadioTree = tree;
+        form.RadioList = list;
         form.exec();
     }
     if (play) play();
 }
 
-void EditUserStationCommand(QWidget* owner) {
-    TVArr* station = SelectedStation();
+void EditUserStationCommand(QWidget* owner, QTreeWidget* tree, QTreeWidget* list) {
+    TVArr* station = SelectedStation(list);
     if (!station) return;
     {
         TAddUserStationForm form(owner);
+        form.RadioTree = tree;
+        form.RadioList = list;
         form.EditFillForm(station);
         form.exec();
     }
@@ -228,8 +233,8 @@ void EditUserStationCommand(QWidget* owner) {
     EditedStation = nullptr;
 }
 
-void RemoveUserStationCommand() {
-    TVArr* station = SelectedStation();
+void RemoveUserStationCommand(QTreeWidget* tree, QTreeWidget* list) {
+    TVArr* station = SelectedStation(list);
     if (!station) return;
     if (platform::ShowMessage(TAddUserStationForm::tr(kDeleteQuestion).toStdString(),
                               platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
@@ -245,8 +250,8 @@ void RemoveUserStationCommand() {
     if (TVArr* added = RadioStationIds->GetChild(AddedStationsName)) added->DeleteValue(id);
     if (TVArr* fav = RadioStationIds->GetChild(FavoritesName); fav && fav->HasValue(id))
         fav->DeleteValue(id);
-    FillStationList(SelectedRadioNode());
-    UpdateAddedStationsCaption();
+    FillStationList(list, SelectedRadioNode(tree));
+    UpdateAddedStationsCaption(tree);
 }
 
 }  // namespace aerolune

@@ -21,9 +21,6 @@
 
 namespace aerolune {
 
-QTreeWidget* RadioTreeView1 = nullptr;
-QTreeWidget* RadioListView1 = nullptr;
-
 TVArr* RadioStations = nullptr;
 TVArr* RadioStationIds = nullptr;
 std::vector<TVArr*> ShownStations;
@@ -59,10 +56,10 @@ TVArr* addedStations() {
     return RadioStationIds ? RadioStationIds->GetChild(AddedStationsName) : nullptr;
 }
 
-QTreeWidgetItem* nodeAt(int absolute) {
-    if (!RadioTreeView1) return nullptr;
+QTreeWidgetItem* nodeAt(QTreeWidget* tree, int absolute) {
+    if (!tree) return nullptr;
     int index = 0;
-    for (QTreeWidgetItemIterator it(RadioTreeView1); *it; ++it, ++index)
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
         if (index == absolute) return *it;
     return nullptr;
 }
@@ -72,8 +69,8 @@ QTreeWidgetItem* nodeAt(int absolute) {
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Favorites"),
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Added Stations")};
 
-void setNodeCaption(int absolute, int count, const std::string& name) {
-    if (QTreeWidgetItem* node = nodeAt(absolute))
+void setNodeCaption(QTreeWidget* tree, int absolute, int count, const std::string& name) {
+    if (QTreeWidgetItem* node = nodeAt(tree, absolute))
         node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(
                              QCoreApplication::translate("aerolune::RadioUnit", name.c_str())));
 }
@@ -120,7 +117,7 @@ std::unique_ptr<TVArr> userStationsRecord() {
 
 // ---- catalogue -------------------------------------------------------------
 
-void BuildRadioCatalogue() {
+void BuildRadioCatalogue(QTreeWidget* tree) {
     // Everything is built aside and published at the end: a damaged resource
     // leaves no half catalogue behind (whose save at close would overwrite
     // the user's files with empty lists).
@@ -134,9 +131,9 @@ void BuildRadioCatalogue() {
     auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
-    if (RadioTreeView1) {
-        RadioTreeView1->clear();
-        platform::QtTreeControl control(RadioTreeView1);
+    if (tree) {
+        tree->clear();
+        platform::QtTreeControl control(tree);
         TVTreeView builder;
         builder.SetTreeView(&control);
         builder.AddRootNode(FavoritesName);
@@ -192,12 +189,12 @@ void BuildRadioCatalogue() {
 
     KeepIfNotReadBack(user, favoritesPath, favoritesLoad, *favorites());
     KeepIfNotReadBack(user, stationsPath, stationsLoad, *userStationsRecord());
-    UpdateFavoritesCaption();
-    UpdateAddedStationsCaption();
+    UpdateFavoritesCaption(tree);
+    UpdateAddedStationsCaption(tree);
 }
 
-void FillStationList(QTreeWidgetItem* node) {
-    if (RadioListView1) RadioListView1->clear();
+void FillStationList(QTreeWidget* listView, QTreeWidgetItem* node) {
+    if (listView) listView->clear();
     ShownStations.clear();
     if (!node || !RadioStationIds || !RadioStations) return;
 
@@ -221,7 +218,7 @@ void FillStationList(QTreeWidgetItem* node) {
     }
     for (const std::string& id : missingFavorites) ids->DeleteValue(id);
 
-    if (RadioListView1) {
+    if (listView) {
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(ShownStations.size()));
         for (TVArr* station : ShownStations) {
@@ -232,30 +229,30 @@ void FillStationList(QTreeWidgetItem* node) {
             platform::SetRowRecord(row, station);
             rows.append(row);
         }
-        RadioListView1->addTopLevelItems(rows);
+        listView->addTopLevelItems(rows);
     }
-    UpdateFavoritesCaption();
+    UpdateFavoritesCaption(node->treeWidget());
 }
 
-void UpdateFavoritesCaption() {
+void UpdateFavoritesCaption(QTreeWidget* tree) {
     TVArr* list = favorites();
-    setNodeCaption(0, list ? list->ValueCount() : 0, FavoritesName);
+    setNodeCaption(tree, 0, list ? list->ValueCount() : 0, FavoritesName);
 }
 
-void UpdateAddedStationsCaption() {
+void UpdateAddedStationsCaption(QTreeWidget* tree) {
     TVArr* list = addedStations();
-    setNodeCaption(1, list ? list->ValueCount() : 0, AddedStationsName);
+    setNodeCaption(tree, 1, list ? list->ValueCount() : 0, AddedStationsName);
 }
 
-TVArr* SelectedStation() {
-    if (!RadioListView1) return nullptr;
-    const auto selected = RadioListView1->selectedItems();
+TVArr* SelectedStation(QTreeWidget* list) {
+    if (!list) return nullptr;
+    const auto selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : platform::RowRecord(selected.first());
 }
 
-QTreeWidgetItem* SelectedRadioNode() {
-    if (!RadioTreeView1) return nullptr;
-    const auto selected = RadioTreeView1->selectedItems();
+QTreeWidgetItem* SelectedRadioNode(QTreeWidget* tree) {
+    if (!tree) return nullptr;
+    const auto selected = tree->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
@@ -263,7 +260,7 @@ namespace {
 
 // The own station that holds a directory station's address: an existing one
 // with the same address, else a new one made from the directory's fields.
-std::string ownStationFor(TVArr& directoryStation) {
+std::string ownStationFor(TVArr& directoryStation, QTreeWidget* tree) {
     const std::string url = directoryStation.GetValue("url");
     TVArr* added = addedStations();
     for (int i = 0; added && i < added->ValueCount(); ++i) {
@@ -277,28 +274,28 @@ std::string ownStationFor(TVArr& directoryStation) {
     fields.SetValue("streamUrl", url);
     fields.SetValue("stationUrl", directoryStation.GetValue("stationurl"));
     fields.SetValue("stationComments", "");
-    AddUserStation(fields);
+    AddUserStation(fields, tree);
     return std::to_string(UserStationCounter);
 }
 
 }  // namespace
 
-void AddToFavorites() {
-    TVArr* station = SelectedStation();
+void AddToFavorites(QTreeWidget* tree, QTreeWidget* listView) {
+    TVArr* station = SelectedStation(listView);
     TVArr* list = favorites();
     if (!station || !list || !RadioStations) return;
     // A station of the online directory has no id of ours: it becomes an own
     // station with its address, so the favorites file keeps its format.
     const bool fromDirectory =
         station->GetValue("id").empty() && !station->GetValue("uuid").empty();
-    const std::string id = fromDirectory ? ownStationFor(*station) : station->GetValue("id");
+    const std::string id = fromDirectory ? ownStationFor(*station, tree) : station->GetValue("id");
     if (list->HasValue(id)) {
         ShowText(
             QCoreApplication::translate("aerolune::RadioUnit", kAlreadyInFavorites).toStdString());
         return;
     }
     list->AddValue(id);
-    UpdateFavoritesCaption();
+    UpdateFavoritesCaption(tree);
 }
 
 bool IsFavorite(TVArr* station) {
@@ -307,8 +304,8 @@ bool IsFavorite(TVArr* station) {
            list->HasValue(station->GetValue("id"));
 }
 
-void RemoveFromFavorites() {
-    TVArr* station = SelectedStation();
+void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* listView) {
+    TVArr* station = SelectedStation(listView);
     TVArr* list = favorites();
     if (!station || !list) return;
     // The row's own record says which favorite it is: the list may show
@@ -320,15 +317,15 @@ void RemoveFromFavorites() {
     if (RefillStationList)
         RefillStationList();  // the search results are shown
     else
-        FillStationList(SelectedRadioNode());
-    UpdateFavoritesCaption();
+        FillStationList(listView, SelectedRadioNode(tree));
+    UpdateFavoritesCaption(tree);
 }
 
-void AddUserStation(TVArr& fields) {
+void AddUserStation(TVArr& fields, QTreeWidget* tree) {
     const int n = ++UserStationCounter;
     RadioStations->SetChild(idKey(n), stationFromFields(fields, std::to_string(n)));
     addedStations()->AddValue(std::to_string(n));
-    UpdateAddedStationsCaption();
+    UpdateAddedStationsCaption(tree);
 }
 
 void UpdateUserStation(TVArr& fields) {
@@ -365,8 +362,6 @@ void SaveRadioUserData() {
 
 void ResetRadioUnitForTests() {
     ForgetDamagedFilesForTests();
-    RadioTreeView1 = nullptr;
-    RadioListView1 = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
     StationRowIcon = nullptr;

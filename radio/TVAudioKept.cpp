@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the engine keeps of the station now playing, as the song recorder
-// sees it: the audio layer's kept range, its title marks cut by the engine's
-// own title rule, and a range written out as the station sent it.
+// sees it: the kept range (TVAudioKeep.cpp), its title marks cut by the
+// engine's own title rule, and a range written out as the station sent it.
 #include "radio/TVAudioUnit.h"
 
 namespace aerolune {
@@ -14,22 +14,20 @@ class TVAudio::KeptSongs final : public KeptAudio {
     explicit KeptSongs(TVAudio& engine) : m_engine(engine) {}
 
     std::optional<double> OldestKept() override {
-        const auto range = kept();
+        const auto range = m_engine.Kept();
         return range ? std::optional<double>(range->oldest) : std::nullopt;
     }
     std::optional<double> NewestKept() override {
-        const auto range = kept();
+        const auto range = m_engine.Kept();
         return range ? std::optional<double>(range->live) : std::nullopt;
     }
     std::optional<double> Heard() override {
-        const auto range = kept();
+        const auto range = m_engine.Kept();
         return range ? std::optional<double>(range->heard) : std::nullopt;
     }
     std::vector<SongMark> TitleMarks() override {
         std::vector<SongMark> marks;
-        const platform::StreamHandle stream = m_engine.Stream();
-        if (!stream) return marks;
-        for (const platform::TitleMark& m : m_engine.m_audio->ChannelTitleMarks(stream)) {
+        for (const platform::TitleMark& m : m_engine.TitleMarks()) {
             const std::optional<std::string> title = m.type == platform::kTagOgg
                                                          ? CommentTitleOf(m.text)
                                                          : aerolune::StreamTitleOf(m.text);
@@ -47,20 +45,15 @@ class TVAudio::KeptSongs final : public KeptAudio {
         return SongKindForChannelType(info.ctype);
     }
     std::string WriteRange(double from, double to, const std::string& path) override {
-        const platform::StreamHandle stream = m_engine.Stream();
-        if (stream && m_engine.m_audio->ChannelDumpRange(stream, from, to, path)) return {};
+        if (m_engine.DumpRange(from, to, path)) return {};
         return "nothing of the song is kept";
     }
 
   private:
-    std::optional<platform::KeptRange> kept() {
-        const platform::StreamHandle stream = m_engine.Stream();
-        return stream ? m_engine.m_audio->ChannelKeptRange(stream) : std::nullopt;
-    }
     TVAudio& m_engine;
 };
 
-KeptAudio& TVAudio::Kept() {
+KeptAudio& TVAudio::Songs() {
     if (!m_kept) m_kept = std::make_unique<KeptSongs>(*this);
     return *m_kept;
 }

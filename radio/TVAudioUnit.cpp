@@ -654,6 +654,7 @@ void TVAudio::TVAudioBassStatusProc(const char* buffer, std::uint32_t length) {
 }
 
 void TVAudio::BufferTimer() {
+    KeptTick();
     platform::StreamHandle stream;
     std::uint64_t connection;
     {

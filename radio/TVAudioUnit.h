@@ -111,6 +111,30 @@ class TVAudio {
     // message.
     void DispatchEvent(platform::TVMessage& message);
 
+    // ---- keeping what was heard: pause and rewind (radio/TVAudioKeep.cpp) ----
+    // What the audio layer keeps of the stations played from now on (seconds
+    // 0: nothing; Pause is then not offered). UI thread, as the rest below.
+    void SetKeep(const platform::KeepPolicy& policy);
+    // Something is kept: pause and seeking are offered.
+    bool CanPause() const;
+    // Pauses on the connection / goes on where it stopped; false (nothing
+    // done) when the stream keeps nothing.
+    bool Pause();
+    bool Resume();
+    bool Paused() const;
+    // Moves what is heard by `seconds` (negative: back), to a stream time, or
+    // to the live edge; each notifies kEventKept.
+    bool SeekBy(double seconds);
+    bool SeekTo(double time);
+    bool GoLive();
+    // The kept range of the stream now playing (nothing when none is kept).
+    std::optional<platform::KeptRange> Kept() const;
+    // The title marks of the kept range, oldest first (see platform::TitleMark).
+    std::vector<platform::TitleMark> TitleMarks() const;
+    // Writes [from, to] (stream times) of the kept stream to `file` as it was
+    // received, without re-encoding; blocks while it is written (any thread).
+    bool DumpRange(double from, double to, const std::string& file) const;
+
     // The text of an error code ("" for a code not in the table).
     std::string ErrorText(int code) const;
     // The BASS_CTYPE_ name of a channel type ("" when unknown) and the format
@@ -125,8 +149,9 @@ class TVAudio {
     std::uint64_t Connection() const;
 
     // What is kept of the station now playing, for saving its songs (UI
-    // thread; see radio/SongRecorder.h). Empty while nothing is kept.
-    KeptAudio& Kept();
+    // thread; see radio/SongRecorder.h and radio/TVAudioKept.cpp). Empty
+    // while nothing is kept.
+    KeptAudio& Songs();
     // Runs on the UI thread just before the engine lets go of what it kept
     // (Stop, another station, a reconnect): the last moment to save from it.
     std::function<void()> BeforeRelease;
@@ -165,6 +190,10 @@ class TVAudio {
     void ShowBassError(const std::string& text);
     void BassOpenURL(std::shared_ptr<Link> connection, std::string url);
     void BufferTimer();
+    // The kept range's steady update (every buffer timer tick while kept).
+    void KeptTick();
+    // Notifies kEventKept with the range now and what caused it.
+    void notifyKept(const std::string& command);
     void StallSyncProc(std::uint64_t connection);
     void MetaSyncProc(std::uint64_t connection, const char* data);
     void TVAudioBassStatusProc(const char* buffer, std::uint32_t length);
@@ -209,6 +238,10 @@ class TVAudio {
     std::unique_ptr<TVRadioReconnect> m_reconnect;
     std::atomic<TitleCodePage> m_codePage{TitleCodePage::Auto};
     std::unique_ptr<KeptAudio> m_kept;  // a KeptSongs
+    // Keeping (UI thread): what was last told, to tell only changes.
+    std::string m_keptShown;
+    double m_skippedAtPause = 0;
+    bool m_keepOn = false;
 };
 
 // The process-wide engine (set by whoever creates it; nullptr before).

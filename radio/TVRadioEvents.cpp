@@ -59,6 +59,14 @@ bool UpdateNowPlaying(NowPlaying& now, TVAudioEvent code, TVArr* record) {
         case kEventReconnecting:
             now.state = RadioState::Reconnecting;
             break;
+        case kEventKept: {
+            const bool paused = valueOf(record, "paused") == "1";
+            if (paused)
+                now.state = RadioState::Paused;
+            else if (now.state == RadioState::Paused)
+                now.state = RadioState::Playing;
+            break;
+        }
     }
     return before.state != now.state || before.station != now.station ||
            before.title != now.title || before.url != now.url || before.error != now.error;

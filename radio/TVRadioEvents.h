@@ -44,9 +44,13 @@ enum TVAudioEvent : unsigned {
     kEventTitle = 17,         // record: title (UTF-8, no control characters)
     kEventReconnecting = 18,  // record: seconds (until the next attempt)
     kEventUserStop = 19,      // Stop, or another station asked for (no record)
+    // The kept range changed, or it was paused, resumed or moved (record:
+    // oldest, live, heard, behind in seconds; paused "1"/"0"; resumedOldest
+    // "1" once when a pause outlasted what is kept). Listeners only.
+    kEventKept = 20,
 };
 inline constexpr unsigned kEventFirst = kEventInfo;
-inline constexpr unsigned kEventLast = kEventUserStop;
+inline constexpr unsigned kEventLast = kEventKept;
 // True for a code of TVAudioEvent (a message carrying any other is not ours).
 constexpr bool IsRadioEvent(unsigned code) {
     return code >= kEventFirst && code <= kEventLast;
@@ -59,6 +63,7 @@ enum class RadioState {
     Playing,
     Waiting,
     Reconnecting,
+    Paused,  // on its connection, with what was kept
     Stopped,
     Failed
 };

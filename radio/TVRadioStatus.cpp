@@ -86,6 +86,9 @@ void TVRadioStatus::OnEvent(const RadioEvent& e) {
         case kEventReconnecting:
             RadioReconnecting(e.record);
             break;
+        case kEventKept:
+            RadioKept(e.record);
+            break;
         default:
             break;
     }
@@ -118,6 +121,16 @@ void TVRadioStatus::RadioReconnecting(TVArr* record) {
 }
 void TVRadioStatus::RadioError(TVArr* record) {
     m_view.ControlStatusCaption(RadioErrorText(record));
+}
+
+void TVRadioStatus::RadioKept(TVArr* record) {
+    if (!record) return;
+    const std::string command = record->GetValue("command");
+    if (command == "pause")
+        m_view.ControlStatusCaption(kStatusPaused);
+    else if (command == "resume")
+        m_view.ControlStatusCaption(record->GetValue("resumedOldest") == "1" ? kStatusResumedOldest
+                                                                             : kStatusPlaying);
 }
 
 void TVRadioStatus::RadioPlaying() {

@@ -28,6 +28,10 @@ inline constexpr const char* kStatusConnecting = "connecting...";
 inline constexpr const char* kStatusPlaying = "playing";
 inline constexpr const char* kStatusWaiting = "waiting..";
 inline constexpr const char* kStatusStopped = "stopped";
+inline constexpr const char* kStatusPaused = "paused";
+// A pause longer than what is kept: playback goes on from its oldest moment.
+inline constexpr const char* kStatusResumedOldest =
+    "paused too long: playing from the oldest kept moment";
 // "reconnecting in 4 s..." for the record's "seconds".
 std::string RadioReconnectingText(TVArr* record);
 // The title of the song balloon.
@@ -79,6 +83,8 @@ class TVRadioStatus {
     void RadioBuffering(TVArr* record);
     void RadioWaiting();
     void RadioPlaying();
+    // Paused, resumed (and how) on the kept stream.
+    void RadioKept(TVArr* record);
     void RadioStopped();
     void RadioConnecting();
     void RadioError(TVArr* record);

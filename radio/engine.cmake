@@ -9,6 +9,7 @@ add_library(aerolune_radio_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TVAudioParsers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVAudioUnit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVAudioKept.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TVAudioKeep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVRadioEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVRadioReconnect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVPlaylistFetch.cpp

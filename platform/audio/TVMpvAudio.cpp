@@ -654,7 +654,7 @@ class MpvStream {
         const bool full = ahead >= seconds * 0.97 ||
                           static_cast<double>(aheadBytes) >= static_cast<double>(bound) * 0.97;
         if (!full) return;
-        const double step = std::max(1.0, seconds * 0.05);
+        const double step = std::max(1.0, seconds * 0.25);
         {
             std::lock_guard lock(m_mutex);
             m_skipped += step;

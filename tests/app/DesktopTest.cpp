@@ -148,8 +148,8 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     TVArr fields;
     fields.SetValue("stationName", "Mine");
     fields.SetValue("streamUrl", "http://127.0.0.1:1/mine");
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     selectRow(form->RadioListView1, 0);
     form->PlayButtonClick();
     form->StopButtonClick();
@@ -158,10 +158,10 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     startProgram();
     // Selected, not played.
     EXPECT_EQ(playCalls(), 0);
-    ASSERT_NE(SelectedRadioNode(), nullptr);
-    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode()), 1);
-    ASSERT_NE(SelectedStation(), nullptr);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), "Mine");
+    ASSERT_NE(SelectedRadioNode(form->RadioTreeView1), nullptr);
+    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode(form->RadioTreeView1)), 1);
+    ASSERT_NE(SelectedStation(form->RadioListView1), nullptr);
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
     // The tray menu: Play, Stop, the last stations (newest first), the
     // history, Show/Hide, Quit.
@@ -173,14 +173,14 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     // Choosing a station there plays it.
     form->spTrayMenu->actions().at(4)->trigger();
     ASSERT_EQ(playCalls(), 1);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
     form->StopButtonClick();
 
     // Play from the desktop with nothing selected plays the last station.
     form->RadioListView1->clearSelection();
     form->Commands()->Play();
     EXPECT_EQ(playCalls(), 2);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
 }
 
 TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
@@ -200,8 +200,8 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
     selectNodeAt(1);
     TVArr fields;
     fields.SetValue("stationName", "Mine");
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     selectRow(form->RadioListView1, 0);
     press(form->RadioListView1, Qt::Key_Menu);
     EXPECT_TRUE(form->RadioUserStationsPopupMenu1->isVisible());

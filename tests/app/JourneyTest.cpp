@@ -73,7 +73,7 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_EQ(titles[1], "Artist Two - Song Two");
 
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     form->StopButtonClick();
     EXPECT_EQ(form->StatusRowText(0), "Stopped");
     closeProgram();
@@ -92,7 +92,7 @@ TEST_F(JourneyTest, EachOggChainsTitleReachesTheSongRowAndTheBalloons) {
     TVArr fields;
     fields.SetValue("stationName", "Chained");
     fields.SetValue("streamUrl", server.url("/chain.ogg"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     const size_t balloonsBefore = form->Balloons().size();
     doubleClickRow(0);
@@ -113,7 +113,7 @@ TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     TVArr fields;
     fields.SetValue("stationName", "Listed");
     fields.SetValue("streamUrl", server.url("/list.pls"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     doubleClickRow(0);
     // The playlist's stream plays: the file output fills with sound.
@@ -144,8 +144,8 @@ TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
     TVArr fields;
     fields.SetValue("stationName", "Trickling");
     fields.SetValue("streamUrl", server.url("/trickle.pls"));
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
 
     // A repeating timer of the window's event loop, watched for gaps.
     QTimer ticker;

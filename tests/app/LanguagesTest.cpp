@@ -382,7 +382,7 @@ TEST_F(AccessibilityTest, TreesListsAndOptionPagesAreSelectedThroughTheAccessibi
     const int last = list->tableInterface()->rowCount() - 1;
     ASSERT_TRUE(list->tableInterface()->selectRow(last));
     QTreeWidgetItem* chosen = form->RadioListView1->topLevelItem(last);
-    EXPECT_EQ(SelectedStation(), platform::RowRecord(chosen));
+    EXPECT_EQ(SelectedStation(form->RadioListView1), platform::RowRecord(chosen));
     // Enter and the context menu act on the current row: the chosen one.
     EXPECT_EQ(form->RadioListView1->currentItem(), chosen);
     form->PlayButtonClick();

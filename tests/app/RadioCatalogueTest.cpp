@@ -100,10 +100,10 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
     selectNode("Oldies");
     selectRow(form->RadioListView1, 0);
     const std::string firstId = rowRecord(0)->GetValue("id");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     selectRow(form->RadioListView1, 1);
     const std::string secondId = rowRecord(1)->GetValue("id");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(2) Favorites");
 
     // The same station found under its group is already a favorite.
@@ -114,7 +114,7 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
         ++row;
     ASSERT_LT(row, form->RadioListView1->topLevelItemCount());
     selectRow(form->RadioListView1, row);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{" Radio Station Already In Favorites!"});
     EXPECT_EQ(nodeText(0), "(2) Favorites");
 
@@ -129,7 +129,7 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
     // Removing the first row removes exactly that favorite.
     ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 2);
     selectRow(form->RadioListView1, 0);
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 1);
     EXPECT_EQ(rowRecord(0)->GetValue("id"), secondId);
@@ -192,7 +192,7 @@ TEST_F(RadioTabTest, UserStationsAddEditRemoveAndKeepTheirIds) {
 
     // The third is also a favorite; removing it removes the favorite too.
     selectRow(form->RadioListView1, 2);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     boxes.answers = {platform::MsgResult::Cancel};
     form->RadioUserStationRemove1Click();

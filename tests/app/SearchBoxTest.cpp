@@ -81,7 +81,7 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
     fields.SetValue("stationName", StoredText("Радио Джаз"));
     fields.SetValue("stationGenres", StoredText("Джаз"));
     fields.SetValue("streamUrl", "http://127.0.0.1:9/own");
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
 
     struct {
         const char* name;
@@ -136,7 +136,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     selectNode("Jazz");
     for (const char* name : {"ABC Jazz", "DR P8 Jazz", "FIP Jazz"}) {
         selectByName(QString::fromUtf8(name));
-        AddToFavorites();
+        AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     }
     EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779", "25780"}));
 
@@ -147,7 +147,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     form->RadioListViewPopupMenu1Popup();
     EXPECT_TRUE(form->RadioPopup1RemoveFromFavorites->isVisible());
     EXPECT_FALSE(form->RadioPopup1AddToFavorites->isVisible());
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779"}));
     EXPECT_EQ(nodeText(0), "(2) Favorites");
     EXPECT_EQ(rowOf("FIP Jazz"), 0);  // the search results stay listed
@@ -158,7 +158,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     type("");
     selectNodeAt(0);
     selectByName("DR P8 Jazz");
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(favoriteIds(), std::vector<std::string>{"25778"});
     EXPECT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"ABC Jazz"});
 }
@@ -191,10 +191,10 @@ TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARe
     // A favorite by way of an own station; a second add says it is there.
     form->RadioListViewPopupMenu1Popup();
     EXPECT_TRUE(form->RadioPopup1AddToFavorites->isVisible());
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{kAlreadyInFavorites});
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
 

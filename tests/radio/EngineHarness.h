@@ -67,7 +67,11 @@ inline std::string eventText(const RadioEvent& e) {
         case kEventReconnecting:
             return "Reconnecting " + e.record->GetValue("seconds");
         case kEventUserStop:
-            return "";  // the test's own Stop
+            return "";    // the test's own Stop
+        case kEventKept:  // the commands, not the range's steady updates
+            return !e.record || e.record->GetValue("command").empty()
+                       ? ""
+                       : "Kept " + e.record->GetValue("command");
     }
     return "Unknown " + std::to_string(e.code);
 }

@@ -10,9 +10,11 @@
 #include <chrono>
 #include <thread>
 
+#include "EngineHarness.h"
 #include "IcyServer.h"
 #include "Timecode.h"
 #include "platform/audio/TVMpvAudio.h"
+#include "radio/TVRadioStatus.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
 
@@ -86,6 +88,117 @@ TEST(KeptStream, BackendPausesSeeksAndMarksTitles) {
     EXPECT_NEAR(marks[1].time, 10.0, 0.6);  // the metadata interval is half a second
     EXPECT_EQ(server.connections(), 1);
     audio->StreamFree(h);
+}
+
+// The engine with a WAV output, keeping `seconds`, its status rows written
+// as the window shows them.
+struct HeardEngine : EngineHarness, TVRadioView {
+    explicit HeardEngine(const std::string& file, std::uint32_t seconds)
+        : EngineHarness(platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Pcm, file})),
+          wav(file),
+          rows(*this) {
+        audio->Initialize();
+        platform::KeepPolicy keep;
+        keep.seconds = seconds;
+        audio->SetKeep(keep);
+        rows.Install(*audio);
+    }
+    void ControlStatusCaption(const std::string& t) override { status = t; }
+    void ControlStationCaption(const std::string&) override {}
+    void ControlSongCaption(const std::string& t) override { song = t; }
+    // The stream second heard last, once the file has grown by `after` s
+    // since `since` (its length then).
+    int heardAfter(double since, double after) {
+        EXPECT_TRUE(waitUntil([&] { return WavReader(wav).seconds() > since + after + 0.4; },
+                              std::chrono::seconds(30)));
+        return WavReader(wav).CodeAt(since + after).value_or(-1);
+    }
+    double written() const { return WavReader(wav).seconds(); }
+    // Waits for the engine to have moved `seconds` of stream time on.
+    void waitStream(double seconds, double speed) {
+        pump(std::chrono::milliseconds(static_cast<int>(seconds / speed * 1000)));
+    }
+
+    std::string wav, status, song;
+    TVRadioStatus rows;
+};
+
+// Pause, rewind and live through the engine: what is heard after each, on
+// the one connection, with the title of the moment heard.
+TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
+    constexpr double kSpeed = 3.0;
+    IcyServer server(timecodeStation(kSpeed));
+    TempFolder dir;
+    HeardEngine e(dir.folder() + "out.wav", 120);
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Playing", std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return WavReader(e.wav).LastCode().value_or(0) >= 22; },
+                          std::chrono::seconds(40)));
+    EXPECT_EQ(e.song, "Song 2");
+
+    ASSERT_TRUE(e.audio->Pause());
+    EXPECT_TRUE(e.audio->Paused());
+    EXPECT_EQ(e.status, kStatusPaused);
+    EXPECT_EQ(e.audio->Now().state, RadioState::Paused);
+    pump(std::chrono::milliseconds(300));
+    const double pausedAt = e.written();
+    const int before = WavReader(e.wav).LastCode().value_or(-1);
+    e.waitStream(30, kSpeed);
+    EXPECT_NEAR(e.written(), pausedAt, 0.2);  // nothing heard while paused
+    const auto paused = e.audio->Kept();
+    ASSERT_TRUE(paused);
+    EXPECT_GT(paused->Behind(), 25.0);
+
+    ASSERT_TRUE(e.audio->Resume());
+    EXPECT_EQ(e.status, kStatusPlaying);
+    const int after = e.heardAfter(pausedAt, 0.2);
+    EXPECT_GE(after, before);
+    EXPECT_LE(after, before + 1);
+    EXPECT_EQ(server.connections(), 1);
+
+    // 30 s back: heard there, and that moment's title is shown again.
+    const auto range = e.audio->Kept();
+    ASSERT_TRUE(range);
+    const double seekedAt = e.written();
+    ASSERT_TRUE(e.audio->SeekBy(-30));
+    const int back = e.heardAfter(seekedAt, 0.6);
+    EXPECT_NEAR(back, range->heard - 30, 2.5);
+    ASSERT_TRUE(waitUntil([&] { return e.song == "Song " + std::to_string(back / 10); }))
+        << e.song << " at " << back;
+
+    ASSERT_TRUE(e.audio->GoLive());
+    pump(std::chrono::milliseconds(500));
+    const auto live = e.audio->Kept();
+    ASSERT_TRUE(live);
+    EXPECT_LT(live->Behind(), 3.0);
+    EXPECT_EQ(server.connections(), 1);
+}
+
+// A pause longer than what is kept goes on from the oldest kept moment and
+// says so; what is kept stays within the window.
+TEST(KeptStream, APauseLongerThanTheWindowResumesFromItsOldestMoment) {
+    constexpr double kSpeed = 4.0;
+    IcyServer server(timecodeStation(kSpeed));
+    TempFolder dir;
+    HeardEngine e(dir.folder() + "out.wav", 20);
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Playing", std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return WavReader(e.wav).LastCode().value_or(0) >= 5; },
+                          std::chrono::seconds(40)));
+    ASSERT_TRUE(e.audio->Pause());
+    pump(std::chrono::milliseconds(300));
+    const double pausedAt = e.written();
+    const int before = WavReader(e.wav).LastCode().value_or(-1);
+    e.waitStream(50, kSpeed);
+    const auto range = e.audio->Kept();
+    ASSERT_TRUE(range);
+    EXPECT_LE(range->live - range->heard, 21.0);
+    ASSERT_TRUE(e.audio->Resume());
+    EXPECT_EQ(e.status, kStatusResumedOldest);
+    const int after = e.heardAfter(pausedAt, 0.3);
+    EXPECT_GT(after, before + 20);  // the oldest kept moment is past the pause
+    EXPECT_NEAR(after, range->heard, 2.5);
+    EXPECT_EQ(server.connections(), 1);
 }
 
 }  // namespace

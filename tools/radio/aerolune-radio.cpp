@@ -318,12 +318,11 @@ int main(int argc, char** argv) {
 
     TerminalView view;
     platform::TVMessageWindow window(&view);
-    const auto backend = platform::CreateAudioBackend(*output);
+    auto audio = std::make_unique<TVAudio>(platform::CreateAudioBackend(*output));
     // Songs are saved from what is kept: the last 30 minutes, in memory.
     platform::KeepPolicy keep;
     keep.seconds = 30 * 60;
-    backend->SetKeep(keep);
-    auto audio = std::make_unique<TVAudio>(backend);
+    audio->SetKeep(keep);
     audio->OnFatal = [] {
         std::fflush(nullptr);
         std::_Exit(1);
@@ -360,7 +359,7 @@ int main(int argc, char** argv) {
 
     // Saving songs: `s` and `r`, finished at each title change and before the
     // engine lets go of what it kept.
-    SongRecorder recorder(audio->Kept(), printSaved);
+    SongRecorder recorder(audio->Songs(), printSaved);
     recorder.SetSaveRoot(
         !options->saveDir.empty()
             ? options->saveDir
