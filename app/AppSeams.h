@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "radio/SongRecorder.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 
@@ -48,6 +49,11 @@ class RadioEngine {
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(int volume) = 0;
+    // What is kept of the station now playing, for saving its songs
+    // (nullptr: an engine that keeps nothing), and what runs just before the
+    // engine lets go of it (Stop, another station, a reconnect).
+    virtual KeptAudio* Songs() { return nullptr; }
+    virtual void SetBeforeRelease(std::function<void()> /*run*/) {}
 };
 
 // The TV tab: catalogue (tree and list published by the window) and the

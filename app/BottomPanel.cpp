@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -173,9 +174,35 @@ QWidget* BottomPanel::buildStatusList() {
         QMenu menu(this);
         QAction* copy = menu.addAction(WindowText::tr("Copy"));
         copy->setEnabled(!item->text(2).isEmpty());
-        if (menu.exec(ControlListView1->viewport()->mapToGlobal(pos)) == copy) CopyStatusRow(row);
+        // The Song row also saves the song.
+        QAction* save = nullptr;
+        QAction* record = nullptr;
+        if (row == 2) {
+            menu.addSeparator();
+            save = menu.addAction(WindowText::tr("Save This Song"));
+            save->setEnabled(!item->text(2).isEmpty());
+            record = menu.addAction(WindowText::tr("Record Every Song"));
+            record->setCheckable(true);
+            record->setChecked(m_recording);
+        }
+        QAction* chosen = menu.exec(ControlListView1->viewport()->mapToGlobal(pos));
+        if (chosen == copy) CopyStatusRow(row);
+        if (chosen && chosen == save) Q_EMIT saveSongRequested();
+        if (chosen && chosen == record) Q_EMIT recordRequested(!m_recording);
     });
+    buildSongShortcuts();
     return list;
+}
+
+void BottomPanel::buildSongShortcuts() {
+    auto* save = new QShortcut(this);
+    save->setKeys(ShortcutKeys(WindowCommand::SaveSong));
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this, &BottomPanel::saveSongRequested);
+    auto* record = new QShortcut(this);
+    record->setKeys(ShortcutKeys(WindowCommand::RecordSongs));
+    record->setContext(Qt::WindowShortcut);
+    connect(record, &QShortcut::activated, this, [this] { Q_EMIT recordRequested(!m_recording); });
 }
 
 QWidget* BottomPanel::buildControlBox() {

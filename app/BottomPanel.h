@@ -46,6 +46,8 @@ class BottomPanel final : public QFrame, public TVRadioView {
     void ShowStationLogo(const QIcon& icon);
     // Moves the slider and its label without emitting volumeMoved.
     void ShowVolume(int volume);
+    // Whether Record is on (the Song row's menu shows it).
+    void ShowRecording(bool on) { m_recording = on; }
 
     QLabel* CorvantaLabel;
     QPushButton* spSkinButton1;
@@ -62,6 +64,9 @@ class BottomPanel final : public QFrame, public TVRadioView {
     void siteClicked();
     void feedbackClicked();
     void songAnnounced(const std::string& title, const std::string& text);
+    // Save This Song and Record, from the Song row's menu or their keys.
+    void saveSongRequested();
+    void recordRequested(bool on);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +75,8 @@ class BottomPanel final : public QFrame, public TVRadioView {
     QWidget* buildLinks();
     QWidget* buildStatusList();
     QWidget* buildControlBox();
+    void buildSongShortcuts();
+    bool m_recording = false;
 };
 
 }  // namespace aerolune

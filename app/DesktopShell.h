@@ -75,6 +75,8 @@ class DesktopShell final : public QObject {
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
     QAction* TrayRecentlyPlayed = nullptr;
+    QAction* TraySaveSong = nullptr;
+    QAction* TrayRecord = nullptr;  // checkable
     QAction* TrayShowHide = nullptr;
     QAction* TrayQuit = nullptr;
 

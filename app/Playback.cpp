@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/SongSaving.h"
 #include "app/StationLogoIcons.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
@@ -59,7 +60,15 @@ QString logText(TVArr* record) {
 }  // namespace
 
 Playback::Playback(PlaybackSelection& selection, QObject* parent)
-    : QObject(parent), m_selection(selection) {}
+    : QObject(parent), m_selection(selection), m_songs(std::make_unique<SongSaving>(m_now)) {
+    connect(m_songs.get(), &SongSaving::notify, this,
+            [this](const QString& title, const QString& text) {
+                Q_EMIT balloon(title.toStdString(), text.toStdString());
+            });
+    connect(m_songs.get(), &SongSaving::statusText, this,
+            [this](const QString& text) { Q_EMIT statusText(text.toStdString()); });
+    connect(m_songs.get(), &SongSaving::recordingChanged, this, &Playback::recordingChanged);
+}
 
 Playback::~Playback() = default;
 
@@ -67,6 +76,7 @@ void Playback::SetPlayers(RadioEngine* radio, TelevisionHost* television, Traile
     m_radio = radio;
     m_television = television;
     m_trailers = trailers;
+    m_songs->SetEngine(m_radio);
     if (m_radio) listen();
 }
 
@@ -92,6 +102,7 @@ void Playback::listen() {
                 break;
             case kEventTitle:
                 m_now.setTitle(QString::fromStdString(e.now.title));
+                m_songs->TitleHeard();
                 break;
             default:
                 break;
@@ -171,6 +182,18 @@ void Playback::Stop() {
     m_started = false;
     m_now.stop();
     showLogo(nullptr);
+}
+
+void Playback::SaveSong() {
+    m_songs->SaveHeard();
+}
+
+void Playback::SetRecording(bool on) {
+    m_songs->SetRecording(on);
+}
+
+bool Playback::Recording() const {
+    return m_songs->Recording();
 }
 
 void Playback::Play() {

@@ -23,6 +23,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 
 namespace aerolune {
 
+class SongSaving;
 class StationLogoIcons;
 
 // Shown in the user's language through ShownStatusText (app/StatusTexts.h).
@@ -93,6 +95,12 @@ class Playback final : public QObject, public PlayerCommands {
     bool CanGoNext() const override;
     bool CanGoPrevious() const override;
     bool CanPlay() const override;
+    // Save This Song (the song heard), and Record (every song from now on);
+    // see app/SongSaving.h.
+    void SaveSong();
+    void SetRecording(bool on);
+    bool Recording() const;
+    SongSaving* Songs() const { return m_songs.get(); }
     void Raise() override { Q_EMIT raiseRequested(); }
     void Quit() override { Q_EMIT quitRequested(); }
 
@@ -132,6 +140,8 @@ class Playback final : public QObject, public PlayerCommands {
     void radioStationStarted(TVArr* station);
     void recentStationsChanged();
     void volumeChanged(int volume);
+    // Record was turned on or off (also by Stop or another station).
+    void recordingChanged(bool on);
     // A balloon to show (title and text are program texts).
     void balloon(const std::string& title, const std::string& text);
     void raiseRequested();
@@ -152,6 +162,7 @@ class Playback final : public QObject, public PlayerCommands {
     TrailerHost* m_trailers = nullptr;
     StationLogoIcons* m_logos = nullptr;
     DesktopNowPlaying m_now;
+    std::unique_ptr<SongSaving> m_songs;
     std::vector<RecentStation> m_recent;
     // Play was given and no Stop since (the player may still be connecting).
     bool m_started = false;

@@ -280,6 +280,9 @@ void TForm1::connectParts() {
     connect(core, &Playback::stationText, panel, &BottomPanel::ControlStationCaption);
     connect(core, &Playback::songText, panel, &BottomPanel::ControlSongCaption);
     connect(core, &Playback::volumeChanged, panel, &BottomPanel::ShowVolume);
+    connect(panel, &BottomPanel::saveSongRequested, core, &Playback::SaveSong);
+    connect(panel, &BottomPanel::recordRequested, core, &Playback::SetRecording);
+    connect(core, &Playback::recordingChanged, panel, &BottomPanel::ShowRecording);
     connect(core, &Playback::started, this, [this](const QString& text) {
         if (m_logForm) m_logForm->Memo1->setPlainText(text);
     });

@@ -123,6 +123,15 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
         label->setBuddy(optTitleCodePage);
         optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
         layout->addWidget(optTitleCodePage);
+        auto* saveLabel = new QLabel(tr("Folder for saved songs (empty: your music folder):"),
+                                     spSkinTabSheetRadio);
+        saveLabel->setWordWrap(true);
+        layout->addWidget(saveLabel);
+        optSaveFolderEdit = new QLineEdit(spSkinTabSheetRadio);
+        optSaveFolderEdit->setObjectName(QString::fromUtf8(keys::kOptSaveFolder));
+        optSaveFolderEdit->setAccessibleName(tr("Folder for saved songs"));
+        saveLabel->setBuddy(optSaveFolderEdit);
+        layout->addWidget(optSaveFolderEdit);
         layout->addStretch();
     }
     DirectorySheet = page(spSkinPageControl1, "DirectorySheet", QT_TR_NOOP("Station Directory"));
@@ -200,6 +209,7 @@ void TOptionsForm::FormShow() {
     const int page = optTitleCodePage->findData(QString::fromStdString(
         TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
     optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
+    optSaveFolderEdit->setText(QString::fromStdString(o.GetValue(keys::kOptSaveFolder)));
     optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
     optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
 }
@@ -229,6 +239,7 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
     o.SetValue(keys::kOptReconnect, BoolToInt(optReconnectRadioBox->isChecked()));
     o.SetValue(keys::kOptTitleCodePage, optTitleCodePage->currentData().toString().toStdString());
+    o.SetValue(keys::kOptSaveFolder, optSaveFolderEdit->text().trimmed().toStdString());
     o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));
     o.SetValue(keys::kOptDirectoryUrl, directoryUrl);
     accept();

@@ -46,6 +46,7 @@ class TOptionsForm final : public QDialog {
     QWidget* spSkinTabSheetRadio;
     QCheckBox* optReconnectRadioBox;
     QComboBox* optTitleCodePage;
+    QLineEdit* optSaveFolderEdit;
     QPushButton* OkButton;
     QPushButton* CancelButton;
     QWidget* AboutSheet;

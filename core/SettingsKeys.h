@@ -30,6 +30,8 @@ inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitch
 // How stream titles that are not UTF-8 are read: "auto", "cp1251" or "cp1252".
 inline constexpr const char* kOptTitleCodePage = "optTitleCodePage";
 inline constexpr const char* kOptTitleCodePageDefault = "auto";
+// Where saved songs go ("": the user's music folder).
+inline constexpr const char* kOptSaveFolder = "optSaveFolder";
 inline constexpr const char* kOptionDefault = "1";
 
 // The online station directory (options too, kept apart from the section

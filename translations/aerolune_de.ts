@@ -99,6 +99,14 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Aerolune beenden, wenn kein Element den Fokus hat (Ihre Einstellungen werden gespeichert)</translation>
     </message>
+    <message>
+        <source>Save the song being heard</source>
+        <translation>Den gerade gehörten Song speichern</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Aufnahme jedes Songs ein- oder ausschalten</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -278,6 +286,14 @@
     <message>
         <source>Songs played</source>
         <translation>Gespielte Titel</translation>
+    </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Diesen Song speichern</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Gespeicherten Song öffnen</translation>
     </message>
 </context>
 <context>
@@ -771,6 +787,54 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Diesen Song speichern</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Jeden Song aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Jeder Song wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Der Song wird gespeichert, wenn er zu Ende ist</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Von diesem Song ist nichts mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Die Songs dieses Senders lassen sich nicht so speichern, wie er sie sendet.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Der Datenträger ist voll: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Ordner für gespeicherte Songs (leer: Ihr Musikordner):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Ordner für gespeicherte Songs</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,14 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Cerrar Aerolune cuando ningún control tiene el foco (se guardan sus ajustes)</translation>
     </message>
+    <message>
+        <source>Save the song being heard</source>
+        <translation>Guardar la canción que suena</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Activar o desactivar la grabación de cada canción</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -278,6 +286,14 @@
     <message>
         <source>Songs played</source>
         <translation>Canciones escuchadas</translation>
+    </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Guardar esta canción</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Abrir la canción guardada</translation>
     </message>
 </context>
 <context>
@@ -771,6 +787,54 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Atajos de teclado</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Guardar esta canción</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Grabar cada canción</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Grabando cada canción</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>La canción se guardará cuando termine</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardada</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>No se conserva nada de esta canción.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Las canciones de esta emisora no se pueden guardar tal como las envía.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Guardada: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardada: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>El disco está lleno: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>No se puede escribir en la carpeta %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Carpeta para las canciones guardadas (vacío: su carpeta de música):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Carpeta para las canciones guardadas</translation>
     </message>
 </context>
 <context>

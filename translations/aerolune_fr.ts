@@ -99,6 +99,14 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Fermer Aerolune quand aucun élément n&apos;a le focus (vos réglages sont enregistrés)</translation>
     </message>
+    <message>
+        <source>Save the song being heard</source>
+        <translation>Enregistrer le morceau en cours d’écoute</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Activer ou désactiver l’enregistrement de chaque morceau</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -278,6 +286,14 @@
     <message>
         <source>Songs played</source>
         <translation>Titres écoutés</translation>
+    </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Enregistrer ce morceau</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Ouvrir le morceau enregistré</translation>
     </message>
 </context>
 <context>
@@ -771,6 +787,54 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Enregistrer ce morceau</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Enregistrer chaque morceau</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Enregistrement de chaque morceau</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Le morceau sera enregistré à sa fin</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Rien de ce morceau n’est conservé.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Les morceaux de cette station ne peuvent pas être enregistrés tels qu’elle les envoie.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Le disque est plein : %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Impossible d’écrire dans le dossier %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Dossier des morceaux enregistrés (vide : votre dossier Musique) :</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Dossier des morceaux enregistrés</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,14 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Chiudi Aerolune quando nessun controllo ha il focus (le impostazioni vengono salvate)</translation>
     </message>
+    <message>
+        <source>Save the song being heard</source>
+        <translation>Salva il brano in ascolto</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Attiva o disattiva la registrazione di ogni brano</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -278,6 +286,14 @@
     <message>
         <source>Songs played</source>
         <translation>Brani ascoltati</translation>
+    </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Salva questo brano</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Apri il brano salvato</translation>
     </message>
 </context>
 <context>
@@ -771,6 +787,54 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Scorciatoie da tastiera</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Salva questo brano</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Registra ogni brano</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Registrazione di ogni brano</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Il brano verrà salvato quando finisce</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Di questo brano non è conservato nulla.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>I brani di questa stazione non possono essere salvati così come li trasmette.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Il disco è pieno: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Impossibile scrivere nella cartella %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Cartella per i brani salvati (vuoto: la cartella Musica):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Cartella per i brani salvati</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,14 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Fechar o Aerolune quando nenhum controle tem o foco (suas configurações são salvas)</translation>
     </message>
+    <message>
+        <source>Save the song being heard</source>
+        <translation>Salvar a música que está tocando</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Ligar ou desligar a gravação de todas as músicas</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -278,6 +286,14 @@
     <message>
         <source>Songs played</source>
         <translation>Músicas tocadas</translation>
+    </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Salvar esta música</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Abrir a música salva</translation>
     </message>
 </context>
 <context>
@@ -771,6 +787,54 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Atalhos de teclado</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Salvar esta música</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Gravar todas as músicas</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Gravando todas as músicas</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>A música será salva quando terminar</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Não salva</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Nada desta música foi guardado.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>As músicas desta estação não podem ser salvas como ela as envia.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salva: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não salva: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>O disco está cheio: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Não é possível gravar na pasta %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Pasta das músicas salvas (vazio: sua pasta de músicas):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Pasta das músicas salvas</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,14 @@
         <source>Close Aerolune when no control has the focus (your settings are saved)</source>
         <translation>Закрыть Aerolune, когда ни один элемент не в фокусе (настройки сохраняются)</translation>
     </message>
+    <message>
+        <source>Save the song being heard</source>
+        <translation>Сохранить звучащую песню</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Включить или выключить запись каждой песни</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -278,6 +286,14 @@
     <message>
         <source>Songs played</source>
         <translation>Прозвучавшие песни</translation>
+    </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Сохранить эту песню</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Открыть сохранённую песню</translation>
     </message>
 </context>
 <context>
@@ -771,6 +787,54 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <source>Keyboard Shortcuts</source>
         <translation>Сочетания клавиш</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Сохранить эту песню</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Записывать каждую песню</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Записывается каждая песня</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Песня будет сохранена, когда закончится</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>От этой песни ничего не сохранилось.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Песни этой станции нельзя сохранить в том виде, в каком она их передаёт.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Диск заполнен: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Невозможно записать в папку %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1028,14 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Папка для сохранённых песен (пусто: ваша папка «Музыка»):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Папка для сохранённых песен</translation>
     </message>
 </context>
 <context>
