@@ -164,12 +164,12 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
     // The tray menu: Play, Stop, the last stations (newest first), the
-    // history, Show/Hide, Quit.
+    // history, saving songs, Show/Hide, Quit.
     QStringList items;
     for (QAction* a : form->spTrayMenu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(items, (QStringList{"Play", "Stop", "-", "Mine", third, "-", "Recently Played",
-                                  "Hide", "-", "Quit"}));
+                                  "Save This Song", "Record Every Song", "Hide", "-", "Quit"}));
     // Choosing a station there plays it.
     form->spTrayMenu->actions().at(4)->trigger();
     ASSERT_EQ(playCalls(), 1);
