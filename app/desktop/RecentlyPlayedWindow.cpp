@@ -164,7 +164,7 @@ std::pair<QString, QString> RecentlyPlayedWindow::currentEntry() const {
             model->index(current.row(), SongHistory::TitleColumn).data().toString()};
 }
 
-void RecentlyPlayedWindow::updateSongActions() {
+void RecentlyPlayedWindow::UpdateSongActions() {
     const auto [station, title] = currentEntry();
     SaveSongAction->setEnabled(CanSave && !title.isEmpty() && CanSave(station, title));
     OpenSavedAction->setEnabled(SavedFile && !title.isEmpty() &&
@@ -175,7 +175,7 @@ bool RecentlyPlayedWindow::eventFilter(QObject* watched, QEvent* event) {
     // The song actions are for the entry the menu opens on.
     if ((watched == HistoryView || watched == HistoryView->viewport()) &&
         event->type() == QEvent::ContextMenu)
-        updateSongActions();
+        UpdateSongActions();
     if (watched == HistoryView &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
         IsShortcut(static_cast<QKeyEvent*>(event), WindowCommand::CopyHistoryTitles)) {

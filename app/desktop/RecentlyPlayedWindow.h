@@ -47,10 +47,12 @@ class RecentlyPlayedWindow final : public QWidget {
     QAction* SaveSongAction;
     QAction* OpenSavedAction;
 
+    // Enables the song actions for the current entry (before the menu shows).
+    void UpdateSongActions();
+
   protected:
     // The entry the menu's song actions are for: the current row's station and title.
     std::pair<QString, QString> currentEntry() const;
-    void updateSongActions();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -37,6 +37,28 @@ namespace aerolune::test {
 
 // Records what the window asks of the radio engine; tests raise events
 // through its listeners (Emit).
+// What a fake engine keeps of its station: a scripted kept stream whose
+// "audio" names the range written.
+class ScriptedKeptAudio final : public KeptAudio {
+  public:
+    std::optional<double> oldest, newest, heard;
+    std::vector<SongMark> marks;
+    std::optional<SongKind> kind = SongKind::Mp3;
+    std::optional<double> OldestKept() override { return oldest; }
+    std::optional<double> NewestKept() override { return newest; }
+    std::optional<double> Heard() override { return heard; }
+    std::vector<SongMark> TitleMarks() override { return marks; }
+    std::optional<SongKind> Kind() override { return kind; }
+    std::string WriteRange(double from, double to, const std::string& path) override {
+        return BytesWriter("audio " + std::to_string(from) + ".." + std::to_string(to))(path);
+    }
+    // The station plays on to t, heard at the live edge.
+    void playTo(double t) {
+        if (!oldest) oldest = 0;
+        newest = heard = t;
+    }
+};
+
 class FakeRadioEngine final : public RadioEngine {
   public:
     void Initialize(QWidget* window) override { initializedWith = window; }
@@ -48,12 +70,28 @@ class FakeRadioEngine final : public RadioEngine {
     bool Reconnecting() const override { return reconnecting; }
     // Delivers an engine event to the listeners, as the engine's dispatcher does.
     void Emit(TVAudioEvent code, TVArr* record = nullptr) { listeners.Notify(code, record); }
-    void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
+    void PlayUrl(const std::string& url) override {
+        release();
+        calls.push_back("PlayUrl " + url);
+    }
     void PlayPlaylistUrl(const std::string& url) override {
+        release();
         calls.push_back("PlayPlaylistUrl " + url);
     }
-    void Stop() override { calls.push_back("Stop"); }
+    void Stop() override {
+        release();
+        calls.push_back("Stop");
+    }
     void SetVolume(int v) override { volume = v; }
+    KeptAudio* Songs() override { return &kept; }
+    void SetBeforeRelease(std::function<void()> run) override { beforeRelease = std::move(run); }
+    // Lets go of what was kept, as the engine does at Stop and another station.
+    void release() {
+        if (beforeRelease && kept.oldest) beforeRelease();
+        kept = ScriptedKeptAudio();
+    }
+    ScriptedKeptAudio kept;
+    std::function<void()> beforeRelease;
 
     QWidget* initializedWith = nullptr;
     RadioListeners listeners;
