@@ -586,12 +586,14 @@ class MpvStream {
         if (m_icy) m.bytes = static_cast<std::int64_t>(m_icy->MetaOffset());
         pushMarkLocked(std::move(m));
     }
-    // New comments of a stream that is being kept: a mark at the newest
-    // moment read (they come with the packets the demuxer just read).
+    // New comments of a stream that is being kept: libmpv tells a chain's
+    // comments when playback reaches it, so the mark is at the moment heard
+    // (the newest moment read before playback starts).
     bool markComments() {
         double newest = 0;
         if (!keeping()) return false;
-        get(prop::kDemuxerCacheTime, MPV_FORMAT_DOUBLE, newest);
+        if (!get(prop::kTimePos, MPV_FORMAT_DOUBLE, newest))
+            get(prop::kDemuxerCacheTime, MPV_FORMAT_DOUBLE, newest);
         std::lock_guard lock(m_mutex);
         pushMarkLocked(Mark{0, kTagOgg, {}, m_comments, newest, -1});
         if (!m_started) m_heardComments = m_comments;
