@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "platform/audio/TVAudioBackend.h"
 #include "radio/SongRecorder.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
@@ -54,6 +55,15 @@ class RadioEngine {
     // engine lets go of it (Stop, another station, a reconnect).
     virtual KeptAudio* Songs() { return nullptr; }
     virtual void SetBeforeRelease(std::function<void()> /*run*/) {}
+    // ---- pause and rewind on what was kept (none without it) ----
+    // What is kept of the stations played from now on.
+    virtual void SetKeep(const platform::KeepPolicy& /*policy*/) {}
+    virtual bool Pause() { return false; }
+    virtual bool Resume() { return false; }
+    virtual bool SeekBy(double /*seconds*/) { return false; }
+    virtual bool SeekTo(double /*time*/) { return false; }
+    virtual bool GoLive() { return false; }
+    virtual std::optional<platform::KeptRange> Kept() const { return std::nullopt; }
 };
 
 // The TV tab: catalogue (tree and list published by the window) and the

@@ -50,6 +50,13 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     void SetBeforeRelease(std::function<void()> run) override {
         m_audio.BeforeRelease = std::move(run);
     }
+    void SetKeep(const platform::KeepPolicy& policy) override { m_audio.SetKeep(policy); }
+    bool Pause() override { return m_audio.Pause(); }
+    bool Resume() override { return m_audio.Resume(); }
+    bool SeekBy(double seconds) override { return m_audio.SeekBy(seconds); }
+    bool SeekTo(double time) override { return m_audio.SeekTo(time); }
+    bool GoLive() override { return m_audio.GoLive(); }
+    std::optional<platform::KeptRange> Kept() const override { return m_audio.Kept(); }
     void WindowProc(platform::TVMessage& message) override { m_audio.DispatchEvent(message); }
 
   private:

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/KeyboardShortcuts.h"
 #include "app/SkinImages.h"
@@ -116,6 +117,7 @@ BottomPanel::BottomPanel(QWidget* parent) : QFrame(parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(buildStatusList());
+    right->addWidget(buildKeptRow());
     // The control box keeps its place at the bottom when the list shrinks.
     right->addStretch();
     right->addWidget(buildControlBox());
@@ -205,6 +207,88 @@ void BottomPanel::buildSongShortcuts() {
     connect(record, &QShortcut::activated, this, [this] { Q_EMIT recordRequested(!m_recording); });
 }
 
+QWidget* BottomPanel::buildKeptRow() {
+    m_keptRow = new QWidget(this);
+    m_keptRow->setObjectName(QStringLiteral("KeptRow"));
+    m_keptRow->setFixedHeight(14);
+    auto* row = new QHBoxLayout(m_keptRow);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(6);
+    KeptSlider = new QSlider(Qt::Horizontal, m_keptRow);
+    KeptSlider->setObjectName(QStringLiteral("KeptSlider"));
+    KeptSlider->setFixedHeight(12);
+    KeptSlider->setAccessibleName(WindowText::tr("Position in what was kept"));
+    KeptSlider->setAccessibleDescription(
+        WindowText::tr("Drag or step back and forward in the station's last minutes"));
+    KeptSlider->setSingleStep(100);  // 10 s
+    KeptSlider->setPageStep(600);    // 60 s
+    BehindLiveLabel = new QLabel(m_keptRow);
+    BehindLiveLabel->setObjectName(QStringLiteral("BehindLiveLabel"));
+    BehindLiveLabel->setAccessibleName(WindowText::tr("Behind live"));
+    BehindLiveLabel->setStyleSheet(QStringLiteral("color: #3a4654; font-size: 9px;"));
+    LiveButton = new QToolButton(m_keptRow);
+    LiveButton->setObjectName(QStringLiteral("LiveButton"));
+    LiveButton->setText(WindowText::tr("Live"));
+    LiveButton->setAccessibleName(WindowText::tr("Back to live"));
+    LiveButton->setToolTip(WindowText::tr("Back to live"));
+    LiveButton->setFixedHeight(14);
+    LiveButton->setStyleSheet(QStringLiteral("font-size: 9px; padding: 0 4px;"));
+    row->addWidget(KeptSlider, 1);
+    row->addWidget(BehindLiveLabel);
+    row->addWidget(LiveButton);
+    m_keptRow->hide();
+    // A drag seeks where it is let go; a step (keys, a click beside the
+    // handle) at once.
+    connect(KeptSlider, &QSlider::sliderReleased, this,
+            [this] { Q_EMIT seekRequested(KeptSlider->value() / 10.0); });
+    connect(KeptSlider, &QSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove || action == QAbstractSlider::SliderNoAction)
+            return;
+        Q_EMIT seekRequested(KeptSlider->sliderPosition() / 10.0);
+    });
+    connect(LiveButton, &QToolButton::clicked, this, &BottomPanel::liveClicked);
+    addKeptKeys();
+    return m_keptRow;
+}
+
+// The step and live keys of the shortcut table work in the whole window
+// (a text field keeps its own Ctrl+Left and Ctrl+Right).
+void BottomPanel::addKeptKeys() {
+    const std::pair<WindowCommand, double> steps[] = {{WindowCommand::StepBack, -10},
+                                                      {WindowCommand::StepForward, 10},
+                                                      {WindowCommand::StepBackLong, -60},
+                                                      {WindowCommand::StepForwardLong, 60}};
+    for (const auto& [command, by] : steps) {
+        auto* key = new QShortcut(this);
+        key->setKeys(ShortcutKeys(command));
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this, by = by] { Q_EMIT seekByRequested(by); });
+    }
+    auto* live = new QShortcut(this);
+    live->setKeys(ShortcutKeys(WindowCommand::GoLive));
+    live->setContext(Qt::WindowShortcut);
+    connect(live, &QShortcut::activated, this, &BottomPanel::liveClicked);
+}
+
+QString BottomPanel::BehindLiveText(double seconds) {
+    const int s = std::max(0, static_cast<int>(seconds + 0.5));
+    return QStringLiteral("\u2212%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+void BottomPanel::ShowKept(bool kept, double oldest, double live, double heard, bool paused) {
+    PauseButton->setChecked(kept && paused);
+    const bool shown = kept && live - oldest >= 1.0;
+    m_keptRow->setVisible(shown);
+    if (!shown) return;
+    if (!KeptSlider->isSliderDown()) {
+        const QSignalBlocker quiet(KeptSlider);
+        KeptSlider->setRange(static_cast<int>(oldest * 10), static_cast<int>(live * 10));
+        KeptSlider->setValue(static_cast<int>(heard * 10));
+    }
+    BehindLiveLabel->setText(BehindLiveText(live - heard));
+    LiveButton->setEnabled(live - heard >= 2.0);
+}
+
 QWidget* BottomPanel::buildControlBox() {
     auto* box = new ControlBox(this);
     box->setObjectName(QStringLiteral("ControlBox"));
@@ -216,6 +300,9 @@ QWidget* BottomPanel::buildControlBox() {
         imageButton(box, "PlayButton", PlayImage(), QT_TRANSLATE_NOOP("aerolune::TForm1", "Play"));
     StopButton =
         imageButton(box, "StopButton", StopImage(), QT_TRANSLATE_NOOP("aerolune::TForm1", "Stop"));
+    PauseButton = imageButton(box, "PauseButton", PauseImage(),
+                              QT_TRANSLATE_NOOP("aerolune::TForm1", "Pause"));
+    PauseButton->setCheckable(true);
     spVolumeSlider1 = new QSlider(Qt::Horizontal, box);
     spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
     spVolumeSlider1->setRange(0, 100);
@@ -234,6 +321,9 @@ QWidget* BottomPanel::buildControlBox() {
     boxLayout->addWidget(boxLabel(box, QT_TRANSLATE_NOOP("aerolune::TForm1", "Play :")));
     boxLayout->addWidget(PlayButton);
     boxLayout->addSpacing(6);
+    boxLayout->addWidget(boxLabel(box, QT_TRANSLATE_NOOP("aerolune::TForm1", "Pause :")));
+    boxLayout->addWidget(PauseButton);
+    boxLayout->addSpacing(6);
     boxLayout->addWidget(boxLabel(box, QT_TRANSLATE_NOOP("aerolune::TForm1", "Stop :")));
     boxLayout->addWidget(StopButton);
     boxLayout->addSpacing(10);
@@ -244,6 +334,11 @@ QWidget* BottomPanel::buildControlBox() {
     boxLayout->addStretch();
     connect(PlayButton, &QToolButton::clicked, this, &BottomPanel::playClicked);
     connect(StopButton, &QToolButton::clicked, this, &BottomPanel::stopClicked);
+    connect(PauseButton, &QToolButton::clicked, this, [this] {
+        // The button shows the state the core reports, not its own toggle.
+        PauseButton->setChecked(!PauseButton->isChecked());
+        Q_EMIT pauseClicked();
+    });
     connect(spVolumeSlider1, &QSlider::valueChanged, this, &BottomPanel::volumeMoved);
     return box;
 }

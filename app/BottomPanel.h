@@ -8,7 +8,9 @@
 // It is the radio's view: the status presentation (TVRadioStatus, one
 // listener of the engine) writes its rows through the TVRadioView calls, and
 // the playback core's own texts arrive the same way. Its buttons and slider
-// only emit signals; the window connects them to the core. UI thread only.
+// only emit signals; the window connects them to the core. Under the rows,
+// while a station's kept range has something to rewind, a slim slider over
+// it, how far behind live the listener is ("−1:23") and "Live". UI thread only.
 #pragma once
 
 #include <QFrame>
@@ -48,18 +50,33 @@ class BottomPanel final : public QFrame, public TVRadioView {
     void ShowVolume(int volume);
     // Whether Record is on (the Song row's menu shows it).
     void ShowRecording(bool on) { m_recording = on; }
+    // The kept range (stream seconds) and where the listener is; kept false
+    // hides the slider. Paused shows on the Pause button.
+    void ShowKept(bool kept, double oldest, double live, double heard, bool paused);
+    // "−m:ss" behind the live edge.
+    static QString BehindLiveText(double seconds);
 
     QLabel* CorvantaLabel;
     QPushButton* spSkinButton1;
     QTreeWidget* ControlListView1;
     QToolButton* PlayButton;
     QToolButton* StopButton;
+    QToolButton* PauseButton;
+    QSlider* KeptSlider;  // tenths of a second of stream time
+    QLabel* BehindLiveLabel;
+    QToolButton* LiveButton;
     QSlider* spVolumeSlider1;
     QLabel* VolumeStatic;
 
   Q_SIGNALS:
     void playClicked();
     void stopClicked();
+    void pauseClicked();
+    // The slider was dragged or stepped to a stream time.
+    void seekRequested(double time);
+    void liveClicked();
+    // A key of the shortcut table: move by seconds (negative: back).
+    void seekByRequested(double seconds);
     void volumeMoved(int volume);
     void siteClicked();
     void feedbackClicked();
@@ -77,6 +94,9 @@ class BottomPanel final : public QFrame, public TVRadioView {
     QWidget* buildControlBox();
     void buildSongShortcuts();
     bool m_recording = false;
+    QWidget* buildKeptRow();
+    QWidget* m_keptRow = nullptr;
+    void addKeptKeys();
 };
 
 }  // namespace aerolune

@@ -68,6 +68,9 @@ void DesktopShell::buildTrayMenu() {
     TrayMenu = new QMenu(m_window);
     TrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
     TrayPlay = TrayMenu->addAction(WindowText::tr("Play"));
+    TrayPause = TrayMenu->addAction(WindowText::tr("Pause"));
+    TrayPause->setObjectName(QStringLiteral("TrayPause"));
+    TrayPause->setCheckable(true);
     TrayStop = TrayMenu->addAction(WindowText::tr("Stop"));
     m_trayStationsEnd = TrayMenu->addSeparator();
     TrayRecentlyPlayed = TrayMenu->addAction(WindowText::tr("Recently Played"));
@@ -79,6 +82,8 @@ void DesktopShell::buildTrayMenu() {
     TrayQuit = TrayMenu->addAction(WindowText::tr("Quit"));
     connect(TrayPlay, &QAction::triggered, this, [this] { m_playback.Play(); });
     connect(TrayStop, &QAction::triggered, this, [this] { m_playback.Stop(); });
+    connect(TrayPause, &QAction::triggered, this,
+            [this] { m_playback.IsPaused() ? m_playback.Play() : m_playback.Pause(); });
     connect(TrayRecentlyPlayed, &QAction::triggered, this, &DesktopShell::ShowRecentlyPlayed);
     connect(TrayShowHide, &QAction::triggered, this, [this] {
         if (m_window->isVisible() && !m_window->isMinimized()) {
@@ -96,6 +101,9 @@ void DesktopShell::buildTrayMenu() {
         const bool radio = m_playback.NowPlaying()->kind() == DesktopNowPlaying::Kind::Radio;
         TraySaveSong->setEnabled(radio);
         TrayRecord->setEnabled(radio || TrayRecord->isChecked());
+        // Pause is offered while a station has a kept range.
+        TrayPause->setEnabled(m_playback.CanPause());
+        TrayPause->setChecked(m_playback.IsPaused());
         TrayShowHide->setText(m_window->isVisible() && !m_window->isMinimized()
                                   ? WindowText::tr("Hide")
                                   : WindowText::tr("Show"));

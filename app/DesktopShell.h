@@ -74,6 +74,7 @@ class DesktopShell final : public QObject {
     QMenu* TrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
+    QAction* TrayPause = nullptr;
     QAction* TrayRecentlyPlayed = nullptr;
     QAction* TraySaveSong = nullptr;
     QAction* TrayRecord = nullptr;  // checkable

@@ -30,6 +30,12 @@ enum class WindowCommand {
     ShowShortcuts,
     CopyHistoryTitles,
     CloseHistory,
+    PauseResume,
+    StepBack,
+    StepForward,
+    StepBackLong,
+    StepForwardLong,
+    GoLive,
     // Keys the controls handle themselves, listed for the user.
     NextControl,
     SwitchTab,

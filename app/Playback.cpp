@@ -4,7 +4,10 @@
 
 #include "app/Playback.h"
 
+#include <QStandardPaths>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/SongSaving.h"
 #include "app/StationLogoIcons.h"
@@ -20,6 +23,19 @@
 namespace aerolune {
 
 namespace {
+
+// What is kept of a radio station: the option's minutes, in memory up to
+// 64 MiB and beyond that in a file of the user's cache folder (libmpv's,
+// unlinked at once: it goes with the stream, even after a crash).
+platform::KeepPolicy KeepPolicyFor(TVArr* options) {
+    platform::KeepPolicy keep;
+    const int minutes = options ? KeepMinutes(*options) : keys::kOptKeepMinutesDefault;
+    keep.seconds = static_cast<std::uint32_t>(minutes) * 60;
+    keep.diskFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+        "/aerolune/kept";
+    return keep;
+}
 
 constexpr size_t kRecentStationsMax = 5;
 
@@ -104,10 +120,23 @@ void Playback::listen() {
                 m_now.setTitle(QString::fromStdString(e.now.title));
                 m_songs->TitleHeard();
                 break;
+            case kEventKept:
+                keptEvent(e);
+                break;
             default:
                 break;
         }
     });
+}
+
+void Playback::keptEvent(const RadioEvent& e) {
+    const bool paused = e.now.state == RadioState::Paused;
+    if (paused)
+        m_now.setState(DesktopNowPlaying::State::Paused);
+    else if (IsPaused())
+        m_now.setState(DesktopNowPlaying::State::Playing);
+    auto value = [&](const char* key) { return std::atof(e.record->GetValue(key).c_str()); };
+    if (e.record) Q_EMIT keptChanged(true, value("oldest"), value("live"), value("heard"), paused);
 }
 
 // ---- commands --------------------------------------------------------------------
@@ -165,6 +194,7 @@ void Playback::playRadio(const std::string& url, TVArr* station, const QString& 
 void Playback::applyRadioOptions(TVArr* station) {
     // An own station's code page wins over the option.
     TVArr* options = Config().GetChild(keys::kOptions);
+    m_radio->SetKeep(KeepPolicyFor(options));
     const std::string own = station ? station->GetValue("codepage") : std::string();
     const std::string chosen = options ? options->GetValue(keys::kOptTitleCodePage) : "";
     const TitleCodePage page = TitleCodePageFrom(own);
@@ -181,6 +211,7 @@ void Playback::Stop() {
     if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
     m_started = false;
     m_now.stop();
+    Q_EMIT keptChanged(false, 0, 0, 0, false);
     showLogo(nullptr);
 }
 
@@ -197,6 +228,7 @@ bool Playback::Recording() const {
 }
 
 void Playback::Play() {
+    if (IsPaused() && m_radio && m_radio->Resume()) return;
     if (m_selection.CurrentRow() < 0 && !m_recent.empty())
         PlayRecent(0);
     else
@@ -214,6 +246,47 @@ void Playback::PlayOrStop() {
         Stop();
     else
         PlaySelected();
+}
+
+void Playback::PauseOrResume() {
+    if (IsPaused())
+        Play();
+    else if (CanPause())
+        Pause();
+    else
+        PlayOrStop();
+}
+
+bool Playback::CanPause() const {
+    return Kept().has_value();
+}
+
+std::optional<platform::KeptRange> Playback::Kept() const {
+    if (!m_started || m_now.kind() != DesktopNowPlaying::Kind::Radio || !m_radio)
+        return std::nullopt;
+    return m_radio->Kept();
+}
+
+void Playback::Pause() {
+    if (IsPaused()) return;
+    if (!CanPause() || !m_radio->Pause()) Stop();  // nothing kept: as it always was
+}
+
+void Playback::SeekBy(double seconds) {
+    if (CanPause()) m_radio->SeekBy(seconds);
+}
+
+void Playback::SeekTo(double time) {
+    if (CanPause()) m_radio->SeekTo(time);
+}
+
+void Playback::GoLive() {
+    if (CanPause()) m_radio->GoLive();
+}
+
+double Playback::Position() const {
+    const auto range = Kept();
+    return range ? range->heard : 0;
 }
 
 void Playback::SetVolume(int volume) {
@@ -282,6 +355,7 @@ bool Playback::IsPlaying() const {
         case RadioState::Playing:
         case RadioState::Waiting:
         case RadioState::Reconnecting:
+        case RadioState::Paused:
             return true;
         default:
             return false;

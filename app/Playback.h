@@ -83,8 +83,22 @@ class Playback final : public QObject, public PlayerCommands {
     void PlayAddress(const std::string& address);
     // Plays the n-th station of RecentStations (newest first).
     void PlayRecent(int index);
-    // Stops what plays, else plays the selection (Space).
+    // Stops what plays, else plays the selection.
     void PlayOrStop();
+    // Space: pauses a kept station or goes on where it was paused; without a
+    // kept range as PlayOrStop.
+    void PauseOrResume();
+    // PlayerCommands' pause and rewind (the window's buttons and keys too).
+    bool CanPause() const override;
+    void Pause() override;
+    void SeekBy(double seconds) override;
+    void SeekTo(double time) override;
+    double Position() const override;
+    // Back to the live edge ("Live").
+    void GoLive();
+    bool IsPaused() const { return m_now.state() == DesktopNowPlaying::State::Paused; }
+    // The kept range of the station playing (nothing without one).
+    std::optional<platform::KeptRange> Kept() const;
     // Output volume 0..100 (kept in the configuration store).
     void SetVolume(int volume) override;
     // PlayerCommands (MPRIS and the tray): Play falls back to the last station.
@@ -139,6 +153,9 @@ class Playback final : public QObject, public PlayerCommands {
     // A radio station of the catalogue or the directory started.
     void radioStationStarted(TVArr* station);
     void recentStationsChanged();
+    // The kept range moved, or it was paused or resumed: the bottom panel's
+    // slider and behind-live text (kept false: none to show).
+    void keptChanged(bool kept, double oldest, double live, double heard, bool paused);
     void volumeChanged(int volume);
     // Record was turned on or off (also by Stop or another station).
     void recordingChanged(bool on);
@@ -149,6 +166,7 @@ class Playback final : public QObject, public PlayerCommands {
 
   private:
     void listen();
+    void keptEvent(const RadioEvent& e);
     void playRadio(const std::string& url, TVArr* station, const QString& name);
     void applyRadioOptions(TVArr* station);
     void startedItem(DesktopNowPlaying::Kind kind, const QString& name, const std::string& url);

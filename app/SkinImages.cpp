@@ -74,6 +74,14 @@ QIcon StopImage() {
     });
 }
 
+QIcon PauseImage() {
+    return buttonIcon([](QPainter& p) {
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(10.5, 9.5, 3.5, 11), 1, 1);
+        p.drawRoundedRect(QRectF(16, 9.5, 3.5, 11), 1, 1);
+    });
+}
+
 QIcon ApplicationImage() {
     QIcon icon;
     for (int size : {16, 32, 64}) {

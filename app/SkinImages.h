@@ -12,6 +12,7 @@ namespace aerolune {
 
 QIcon PlayImage();
 QIcon StopImage();
+QIcon PauseImage();
 QIcon ApplicationImage();
 
 }  // namespace aerolune

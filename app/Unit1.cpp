@@ -269,6 +269,11 @@ void TForm1::connectParts() {
     connect(panel, &BottomPanel::playClicked, this, &TForm1::PlayButtonClick);
     connect(panel, &BottomPanel::stopClicked, this, &TForm1::StopButtonClick);
     connect(panel, &BottomPanel::volumeMoved, this, &TForm1::spVolumeSlider1Change);
+    connect(panel, &BottomPanel::pauseClicked, this,
+            [this] { m_playback->IsPaused() ? m_playback->Play() : m_playback->Pause(); });
+    connect(panel, &BottomPanel::seekRequested, m_playback.get(), &Playback::SeekTo);
+    connect(panel, &BottomPanel::seekByRequested, m_playback.get(), &Playback::SeekBy);
+    connect(panel, &BottomPanel::liveClicked, m_playback.get(), &Playback::GoLive);
     connect(panel, &BottomPanel::siteClicked, this, &TForm1::CorvantaLabelClick);
     connect(panel, &BottomPanel::feedbackClicked, this, &TForm1::spSkinButton1Click);
 
@@ -283,6 +288,7 @@ void TForm1::connectParts() {
     connect(panel, &BottomPanel::saveSongRequested, core, &Playback::SaveSong);
     connect(panel, &BottomPanel::recordRequested, core, &Playback::SetRecording);
     connect(core, &Playback::recordingChanged, panel, &BottomPanel::ShowRecording);
+    connect(core, &Playback::keptChanged, panel, &BottomPanel::ShowKept);
     connect(core, &Playback::started, this, [this](const QString& text) {
         if (m_logForm) m_logForm->Memo1->setPlainText(text);
     });

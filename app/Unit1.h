@@ -152,8 +152,9 @@ class TForm1 final : public QMainWindow {
     void BringBack() { aerolune::BringBack(this); }
     // Something plays or is being connected (Space then stops it).
     bool IsPlaying() const { return m_playback->IsPlaying(); }
-    // Space in a list or tree: stops what plays, else plays the selection.
-    void PlayOrStop() { m_playback->PlayOrStop(); }
+    // Space in a list or tree: pauses a kept station or goes on, else stops
+    // what plays or plays the selection.
+    void PlayOrStop() { m_playback->PauseOrResume(); }
     // The "Keyboard Shortcuts" window (F1).
     void KeyboardShortcutsClick();
     QAction* MainMenuKeyboardShortcuts = nullptr;

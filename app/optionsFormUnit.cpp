@@ -10,9 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/FollowSelection.h"
 #include "core/SettingsKeys.h"
@@ -63,6 +67,12 @@ QCheckBox* box(QWidget* pageWidget, const char* name, const char* text) {
 }
 
 }  // namespace
+
+int KeepMinutes(TVArr& options) {
+    const std::string text = options.GetValue(keys::kOptKeepMinutes);
+    if (text.empty() || !isNumber(text)) return keys::kOptKeepMinutesDefault;
+    return std::clamp(std::atoi(text.c_str()), 0, kMaxKeepMinutes);
+}
 
 bool OptionFlag(const std::string& text, bool fallback) {
     const std::string upper = UpperText(text);
@@ -132,6 +142,16 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
         optSaveFolderEdit->setAccessibleName(tr("Folder for saved songs"));
         saveLabel->setBuddy(optSaveFolderEdit);
         layout->addWidget(optSaveFolderEdit);
+        auto* keepLabel =
+            new QLabel(tr("Minutes kept for pause and rewind (0: none):"), spSkinTabSheetRadio);
+        keepLabel->setWordWrap(true);
+        layout->addWidget(keepLabel);
+        optKeepMinutes = new QSpinBox(spSkinTabSheetRadio);
+        optKeepMinutes->setObjectName(QString::fromUtf8(keys::kOptKeepMinutes));
+        optKeepMinutes->setRange(0, kMaxKeepMinutes);
+        keepLabel->setBuddy(optKeepMinutes);
+        optKeepMinutes->setAccessibleName(tr("Minutes kept for pause and rewind"));
+        layout->addWidget(optKeepMinutes);
         layout->addStretch();
     }
     DirectorySheet = page(spSkinPageControl1, "DirectorySheet", QT_TR_NOOP("Station Directory"));
@@ -210,6 +230,7 @@ void TOptionsForm::FormShow() {
         TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
     optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
     optSaveFolderEdit->setText(QString::fromStdString(o.GetValue(keys::kOptSaveFolder)));
+    optKeepMinutes->setValue(KeepMinutes(o));
     optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
     optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
 }
@@ -242,6 +263,7 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSaveFolder, optSaveFolderEdit->text().trimmed().toStdString());
     o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));
     o.SetValue(keys::kOptDirectoryUrl, directoryUrl);
+    o.SetValue(keys::kOptKeepMinutes, std::to_string(optKeepMinutes->value()));
     accept();
 }
 

@@ -9,10 +9,13 @@
 #include <QDialog>
 #include <string>
 
+#include "core/TVArrUnit.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QComboBox;
+class QSpinBox;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -47,6 +50,7 @@ class TOptionsForm final : public QDialog {
     QCheckBox* optReconnectRadioBox;
     QComboBox* optTitleCodePage;
     QLineEdit* optSaveFolderEdit;
+    QSpinBox* optKeepMinutes;
     QPushButton* OkButton;
     QPushButton* CancelButton;
     QWidget* AboutSheet;
@@ -64,5 +68,10 @@ class TOptionsForm final : public QDialog {
 // and "True" are on (letter case ignored). Any other text (a hand-edited
 // settings file) gives the fallback: the section boxes show what the tabs do.
 bool OptionFlag(const std::string& text, bool fallback);
+
+// The minutes of a radio station kept for pause and rewind: the option's
+// number clamped to 0..kMaxKeepMinutes, the default when it is no number.
+inline constexpr int kMaxKeepMinutes = 240;
+int KeepMinutes(TVArr& options);
 
 }  // namespace aerolune

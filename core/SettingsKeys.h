@@ -29,6 +29,9 @@ inline constexpr const char* kOptionKeys[] = {kOptShowSongNameInTray, kOptSwitch
                                               kOptSwitchMovie, kOptReconnect};
 // How stream titles that are not UTF-8 are read: "auto", "cp1251" or "cp1252".
 inline constexpr const char* kOptTitleCodePage = "optTitleCodePage";
+// Minutes of a radio station kept for pause and rewind (0: none, Pause stops).
+inline constexpr const char* kOptKeepMinutes = "optKeepMinutes";
+inline constexpr int kOptKeepMinutesDefault = 30;
 inline constexpr const char* kOptTitleCodePageDefault = "auto";
 // Where saved songs go ("": the user's music folder).
 inline constexpr const char* kOptSaveFolder = "optSaveFolder";

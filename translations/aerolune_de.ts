@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Aufnahme jedes Songs ein- oder ausschalten</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Während ein Sender spielt</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Anhalten und dort weiterhören, wo angehalten wurde</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>10 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>60 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>60 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Zurück zu live</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Fehler: %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>zu lange angehalten: es spielt ab dem ältesten behaltenen Moment</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Position im Behaltenen</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>In den letzten Minuten des Senders ziehen oder vor- und zurückspringen</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Hinter live</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Zurück zu live</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pause :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>Folder for saved songs</source>
         <translation>Ordner für gespeicherte Songs</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen (0: keine):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen</translation>
     </message>
 </context>
 <context>

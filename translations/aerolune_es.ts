@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Activar o desactivar la grabación de cada canción</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Mientras suena una emisora</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Pausar y seguir donde se pausó</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Retroceder 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avanzar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Retroceder 60 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avanzar 60 segundos</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Volver al directo</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pausado demasiado tiempo: suena desde el momento guardado más antiguo</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>No se puede escribir en la carpeta %1 (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Posición en lo guardado</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Arrastrar o moverse atrás y adelante en los últimos minutos de la emisora</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Retraso respecto al directo</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Volver al directo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pausa :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>Folder for saved songs</source>
         <translation>Carpeta para las canciones guardadas</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minutos guardados para pausar y retroceder (0: ninguno):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutos guardados para pausar y retroceder</translation>
     </message>
 </context>
 <context>

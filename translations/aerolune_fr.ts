@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Activer ou désactiver l’enregistrement de chaque morceau</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Pendant qu&apos;une station joue</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Mettre en pause et reprendre là où c&apos;était</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Reculer de 60 secondes</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avancer de 60 secondes</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Revenir au direct</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Erreur : %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pause trop longue : lecture depuis le plus ancien moment conservé</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>Impossible d’écrire dans le dossier %1 (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Position dans ce qui a été conservé</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Faire glisser ou reculer et avancer dans les dernières minutes de la station</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Retard sur le direct</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Revenir au direct</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pause :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>Folder for saved songs</source>
         <translation>Dossier des morceaux enregistrés</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minutes conservées pour la pause et le retour en arrière (0 : aucune) :</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutes conservées pour la pause et le retour en arrière</translation>
     </message>
 </context>
 <context>

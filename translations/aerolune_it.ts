@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Attiva o disattiva la registrazione di ogni brano</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Mentre una stazione suona</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Mettere in pausa e riprendere da dove si era fermato</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Indietro di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avanti di 10 secondi</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Indietro di 60 secondi</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avanti di 60 secondi</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Torna alla diretta</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Errore: %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>in pausa troppo a lungo: riproduzione dal momento conservato più vecchio</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>Impossibile scrivere nella cartella %1 (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Posizione in ciò che è stato conservato</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Trascinare o spostarsi avanti e indietro negli ultimi minuti della stazione</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Ritardo sulla diretta</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Diretta</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Torna alla diretta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pausa :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>Folder for saved songs</source>
         <translation>Cartella per i brani salvati</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minuti conservati per pausa e riavvolgimento (0: nessuno):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuti conservati per pausa e riavvolgimento</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Włącz lub wyłącz nagrywanie każdego utworu</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Podczas odtwarzania stacji</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Wstrzymaj i kontynuuj od miejsca wstrzymania</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Cofnij o 10 sekund</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Do przodu o 10 sekund</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Cofnij o 60 sekund</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Do przodu o 60 sekund</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Wróć na żywo</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Błąd: %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>wstrzymano</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>zbyt długa pauza: odtwarzanie od najstarszego zachowanego momentu</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>Nie można zapisywać w folderze %1 (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Pozycja w zachowanym nagraniu</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Przeciągnij lub przesuwaj się w ostatnich minutach stacji</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Opóźnienie względem transmisji na żywo</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Wróć na żywo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pauza :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>Folder for saved songs</source>
         <translation>Folder zapisanych utworów</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minuty zachowywane do pauzy i przewijania (0: brak):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuty zachowywane do pauzy i przewijania</translation>
     </message>
 </context>
 <context>

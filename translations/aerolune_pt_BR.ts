@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Ligar ou desligar a gravação de todas as músicas</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Enquanto uma estação toca</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Pausar e continuar de onde parou</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Voltar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Avançar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Voltar 60 segundos</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Avançar 60 segundos</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Voltar ao vivo</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Erro: %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausado</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>pausado por tempo demais: tocando do momento guardado mais antigo</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ streams do Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>Não é possível gravar na pasta %1 (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Posição no que foi guardado</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Arrastar ou voltar e avançar nos últimos minutos da estação</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Atraso em relação ao vivo</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Voltar ao vivo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Pausar :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>Folder for saved songs</source>
         <translation>Pasta das músicas salvas</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Minutos guardados para pausar e voltar (0: nenhum):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutos guardados para pausar e voltar</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,34 @@
         <source>Record every song on or off</source>
         <translation>Включить или выключить запись каждой песни</translation>
     </message>
+    <message>
+        <source>While a station plays</source>
+        <translation>Во время воспроизведения станции</translation>
+    </message>
+    <message>
+        <source>Pause, and go on where it was paused</source>
+        <translation>Пауза и продолжение с места паузы</translation>
+    </message>
+    <message>
+        <source>Go back 10 seconds</source>
+        <translation>Назад на 10 секунд</translation>
+    </message>
+    <message>
+        <source>Go forward 10 seconds</source>
+        <translation>Вперёд на 10 секунд</translation>
+    </message>
+    <message>
+        <source>Go back 60 seconds</source>
+        <translation>Назад на 60 секунд</translation>
+    </message>
+    <message>
+        <source>Go forward 60 seconds</source>
+        <translation>Вперёд на 60 секунд</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Вернуться в прямой эфир</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerControl</name>
@@ -453,6 +481,14 @@
     <message>
         <source>Error: %1 - %2</source>
         <translation>Ошибка: %1 - %2</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>paused too long: playing from the oldest kept moment</source>
+        <translation>слишком долгая пауза: воспроизведение с самого раннего сохранённого момента</translation>
     </message>
 </context>
 <context>
@@ -835,6 +871,34 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
         <source>The folder %1 cannot be written (%2).</source>
         <translation>Невозможно записать в папку %1 (%2).</translation>
     </message>
+    <message>
+        <source>Position in what was kept</source>
+        <translation>Позиция в сохранённом</translation>
+    </message>
+    <message>
+        <source>Drag or step back and forward in the station&apos;s last minutes</source>
+        <translation>Перетащите или перейдите назад и вперёд в последних минутах станции</translation>
+    </message>
+    <message>
+        <source>Behind live</source>
+        <translation>Отставание от эфира</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Эфир</translation>
+    </message>
+    <message>
+        <source>Back to live</source>
+        <translation>Вернуться в прямой эфир</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Pause :</source>
+        <translation>Пауза :</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1036,6 +1100,14 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>Folder for saved songs</source>
         <translation>Папка для сохранённых песен</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind (0: none):</source>
+        <translation>Минуты, сохраняемые для паузы и перемотки (0: нет):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Минуты, сохраняемые для паузы и перемотки</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,8 @@ namespace aerolune {
 class DesktopNowPlaying final : public QObject {
     Q_OBJECT
   public:
-    enum class State { Stopped, Playing };
+    // Paused: a live station held on its connection with what was kept.
+    enum class State { Stopped, Playing, Paused };
     enum class Kind { None, Radio, Video };
 
     using QObject::QObject;
@@ -87,6 +88,17 @@ class PlayerCommands {
     virtual void Raise() = 0;
     virtual void Quit() = 0;
     virtual void SetVolume(int volume) = 0;
+    // Pause and rewind on what was kept of a live station; without a kept
+    // range there is none (Pause then stops, as it always did).
+    virtual bool CanPause() const { return false; }
+    // Holds what plays where it is (Play goes on from there).
+    virtual void Pause() {}
+    // Moves what is heard by `seconds` (negative: back) or to a stream time;
+    // past the live edge it goes live.
+    virtual void SeekBy(double /*seconds*/) {}
+    virtual void SeekTo(double /*time*/) {}
+    // The stream time heard, seconds.
+    virtual double Position() const { return 0; }
 };
 
 }  // namespace aerolune

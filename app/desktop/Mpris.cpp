@@ -21,9 +21,18 @@ namespace {
 constexpr const char* kPropertiesInterface = "org.freedesktop.DBus.Properties";
 
 QString statusText(DesktopNowPlaying::State state) {
-    return state == DesktopNowPlaying::State::Playing ? QStringLiteral("Playing")
-                                                      : QStringLiteral("Stopped");
+    switch (state) {
+        case DesktopNowPlaying::State::Playing:
+            return QStringLiteral("Playing");
+        case DesktopNowPlaying::State::Paused:
+            return QStringLiteral("Paused");
+        case DesktopNowPlaying::State::Stopped:
+            break;
+    }
+    return QStringLiteral("Stopped");
 }
+
+constexpr double kMicroseconds = 1e6;
 
 }  // namespace
 
@@ -106,8 +115,31 @@ bool MprisPlayerAdaptor::canPlay() const {
     return m_mpris->Commands()->CanPlay();
 }
 bool MprisPlayerAdaptor::canPause() const {
-    // A live stream has no pause: Pause stops what plays.
-    return m_mpris->Model()->state() == DesktopNowPlaying::State::Playing;
+    // Without a kept range Pause stops what plays.
+    return m_mpris->Commands()->CanPause() ||
+           m_mpris->Model()->state() == DesktopNowPlaying::State::Playing;
+}
+bool MprisPlayerAdaptor::canSeek() const {
+    return m_mpris->Commands()->CanPause();
+}
+qlonglong MprisPlayerAdaptor::position() const {
+    return static_cast<qlonglong>(m_mpris->Commands()->Position() * kMicroseconds);
+}
+void MprisPlayerAdaptor::Seek(qlonglong offset) {
+    if (!canSeek()) return;
+    QTimer::singleShot(0, m_mpris, [this, offset] {
+        m_mpris->Commands()->SeekBy(static_cast<double>(offset) / kMicroseconds);
+        Q_EMIT Seeked(position());
+    });
+}
+void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& track, qlonglong position) {
+    // Only for the track playing (a client's late call for an earlier one is dropped).
+    const QVariant id = metadata().value(QStringLiteral("mpris:trackid"));
+    if (!canSeek() || position < 0 || id.value<QDBusObjectPath>() != track) return;
+    QTimer::singleShot(0, m_mpris, [this, position] {
+        m_mpris->Commands()->SeekTo(static_cast<double>(position) / kMicroseconds);
+        Q_EMIT Seeked(this->position());
+    });
 }
 
 void MprisPlayerAdaptor::Next() {
@@ -117,11 +149,13 @@ void MprisPlayerAdaptor::Previous() {
     m_mpris->Later(&PlayerCommands::Previous);
 }
 void MprisPlayerAdaptor::Pause() {
-    m_mpris->Later(&PlayerCommands::Stop);
+    if (m_mpris->Model()->state() == DesktopNowPlaying::State::Paused) return;
+    m_mpris->Later(m_mpris->Commands()->CanPause() ? &PlayerCommands::Pause
+                                                   : &PlayerCommands::Stop);
 }
 void MprisPlayerAdaptor::PlayPause() {
     if (m_mpris->Model()->state() == DesktopNowPlaying::State::Playing)
-        m_mpris->Later(&PlayerCommands::Stop);
+        Pause();
     else
         m_mpris->Later(&PlayerCommands::Play);
 }
@@ -175,6 +209,7 @@ QVariantMap Mpris::PlayerProperties() const {
     map.insert(QStringLiteral("CanGoPrevious"), player->canGoPrevious());
     map.insert(QStringLiteral("CanPlay"), player->canPlay());
     map.insert(QStringLiteral("CanPause"), player->canPause());
+    map.insert(QStringLiteral("CanSeek"), player->canSeek());
     return map;
 }
 

@@ -405,10 +405,12 @@ class MpvStream {
     // does not use to the back buffer, so the two together stay within it.
     void setKeep(const KeepPolicy& policy, double byteRate) {
         if (policy.seconds == 0) return;
+        // libmpv counts each packet's bookkeeping too (about a quarter more
+        // for an MP3 frame): the window's seconds bound it first.
         std::uint64_t bytes = static_cast<std::uint64_t>(policy.seconds * byteRate);
         if (policy.maxBytes) bytes = std::min(bytes, policy.maxBytes);
-        bytes = std::max<std::uint64_t>(bytes, 256 * 1024);
         const bool onDisk = bytes > policy.memoryBytes && !policy.diskFolder.empty();
+        bytes = std::max<std::uint64_t>(bytes + bytes / 2, 256 * 1024);
         {
             std::lock_guard lock(m_mutex);
             m_keep = policy;
@@ -479,11 +481,13 @@ class MpvStream {
 
     std::optional<KeptRange> keptRange() {
         KeptRange range;
+        double seconds = 0;
         {
             std::lock_guard lock(m_mutex);
             if (m_keep.seconds == 0 || !m_started) return std::nullopt;
             range.paused = m_userPaused;
             range.skipped = m_skipped;
+            seconds = m_keep.seconds;
             range.onDisk = m_onDisk;
         }
         std::shared_lock guard(m_handleGuard);
@@ -494,6 +498,8 @@ class MpvStream {
             return std::nullopt;
         readCacheState(node, range);
         mpv_free_node_contents(&node);
+        // What is offered is the window (the cache may hold a little more).
+        range.oldest = std::max(range.oldest, std::min(range.heard, range.live - seconds));
         range.heard = std::clamp(range.heard, range.oldest, std::max(range.oldest, range.live));
         return range;
     }
@@ -586,18 +592,18 @@ class MpvStream {
         if (m_icy) m.bytes = static_cast<std::int64_t>(m_icy->MetaOffset());
         pushMarkLocked(std::move(m));
     }
-    // New comments of a stream that is being kept: libmpv tells a chain's
-    // comments when playback reaches it, so the mark is at the moment heard
-    // (the newest moment read before playback starts).
+    // New comments of a stream that is being kept: a mark where playback
+    // is. libmpv applies a chain's comments as its packets are read for
+    // playback (after a seek too), so they are told at once, as without
+    // keeping; false.
     bool markComments() {
-        double newest = 0;
+        double heard = 0;
         if (!keeping()) return false;
-        if (!get(prop::kTimePos, MPV_FORMAT_DOUBLE, newest))
-            get(prop::kDemuxerCacheTime, MPV_FORMAT_DOUBLE, newest);
+        get(prop::kTimePos, MPV_FORMAT_DOUBLE, heard);
         std::lock_guard lock(m_mutex);
-        pushMarkLocked(Mark{0, kTagOgg, {}, m_comments, newest, -1});
-        if (!m_started) m_heardComments = m_comments;
-        return true;
+        pushMarkLocked(Mark{0, kTagOgg, {}, m_comments, std::max(heard, 0.0), -1});
+        m_heardComments = m_comments;
+        return false;
     }
     // Marks older than what the window can hold are dropped, but the one in
     // effect at its oldest moment.
@@ -1227,12 +1233,7 @@ class MpvAudioBackend final : public AudioBackend {
 
     // ---- keeping (see KeepPolicy) ----
     void SetKeep(const KeepPolicy& policy) override {
-        if (policy.seconds > 0 && !policy.diskFolder.empty()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(policy.diskFolder, ignored);
-            std::filesystem::permissions(policy.diskFolder, std::filesystem::perms::owner_all,
-                                         ignored);
-        }
+        if (policy.seconds > 0 && !policy.diskFolder.empty()) prepareDiskFolder(policy.diskFolder);
         std::lock_guard lock(m_mutex);
         m_keep = policy;
     }
@@ -1270,6 +1271,20 @@ class MpvAudioBackend final : public AudioBackend {
     }
 
   private:
+    // The disk cache's folder, for the user only. libmpv unlinks its files as
+    // it makes them, so a file seen there is a leftover (another build, a
+    // changed libmpv): gone at the first use in a run.
+    void prepareDiskFolder(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        fs::permissions(folder, fs::perms::owner_all, ignored);
+        std::lock_guard lock(m_mutex);
+        if (!m_sweptFolders.insert(folder).second) return;
+        for (const auto& entry : fs::directory_iterator(folder, ignored))
+            if (entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+    }
+
     std::shared_ptr<MpvStream> find(StreamHandle stream) {
         std::lock_guard lock(m_mutex);
         auto it = m_streams.find(stream);
@@ -1477,6 +1492,7 @@ class MpvAudioBackend final : public AudioBackend {
     std::atomic<std::uint32_t> m_bufferMs{2000};
     std::atomic<std::uint32_t> m_volume{100};
     KeepPolicy m_keep;  // for the streams opened next (m_mutex)
+    std::set<std::string> m_sweptFolders;
 };
 
 }  // namespace

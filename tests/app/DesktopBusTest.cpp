@@ -292,12 +292,16 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
     EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
     EXPECT_FALSE(property("CanGoNext").toBool());
 
-    // Pause stops the live stream; the inhibit is released.
+    // Pause holds the live stream where it is, with what was kept; it can
+    // be moved in; the inhibit is released.
+    EXPECT_TRUE(WaitFor([&] { return property("CanSeek").toBool(); }));
     callPlayer(kMprisPlayerInterface, "Pause");
     EXPECT_TRUE(WaitFor([&] {
-        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Stopped";
+        return changes.latest.value(QStringLiteral("PlaybackStatus")).toString() == "Paused";
     }));
-    EXPECT_EQ(form->StatusRowText(0), "Stopped");
+    EXPECT_EQ(form->StatusRowText(0), "paused");
+    EXPECT_TRUE(property("CanPause").toBool());
+    EXPECT_GT(property("Position").toLongLong(), 0);
     EXPECT_TRUE(WaitFor([&] { return screenSaver.calls.back() == "UnInhibit 42"; }))
         << screenSaver.calls.back();
 

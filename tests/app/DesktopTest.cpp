@@ -164,15 +164,16 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     ASSERT_NE(SelectedStation(form->RadioListView1), nullptr);
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
-    // The tray menu: Play, Stop, the last stations (newest first), the
+    // The tray menu: Play, Pause, Stop, the last stations (newest first), the
     // history, saving songs, Show/Hide, Quit.
     QStringList items;
     for (QAction* a : form->spTrayMenu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, (QStringList{"Play", "Stop", "-", "Mine", third, "-", "Recently Played",
-                                  "Save This Song", "Record Every Song", "Hide", "-", "Quit"}));
+    EXPECT_EQ(items,
+              (QStringList{"Play", "Pause", "Stop", "-", "Mine", third, "-", "Recently Played",
+                           "Save This Song", "Record Every Song", "Hide", "-", "Quit"}));
     // Choosing a station there plays it.
-    form->spTrayMenu->actions().at(4)->trigger();
+    form->spTrayMenu->actions().at(5)->trigger();
     ASSERT_EQ(playCalls(), 1);
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
     form->StopButtonClick();

@@ -155,7 +155,10 @@ def check_language(exe, language, problems, checked):
 
 
 def check_controls(window, language, problems):
-    sliders = [n for n in walk(window) if n.get_role() == R.SLIDER]
+    # The volume slider: the one shown (the kept range's shows only while a
+    # station has something to rewind).
+    sliders = [n for n in walk(window) if n.get_role() == R.SLIDER and
+               n.get_state_set().contains(Atspi.StateType.SHOWING)]
     if not sliders or "Value" not in sliders[0].get_interfaces():
         problems.append(f"{language}: no volume slider with a value")
     else:

@@ -7,7 +7,19 @@
 // code and that sends its stream time faster than real time.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "EngineHarness.h"
@@ -145,6 +157,7 @@ TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
     const int before = WavReader(e.wav).LastCode().value_or(-1);
     e.waitStream(30, kSpeed);
     EXPECT_NEAR(e.written(), pausedAt, 0.2);  // nothing heard while paused
+    EXPECT_EQ(e.song, "Song 2");              // the live edge's titles are not heard yet
     const auto paused = e.audio->Kept();
     ASSERT_TRUE(paused);
     EXPECT_GT(paused->Behind(), 25.0);
@@ -199,6 +212,197 @@ TEST(KeptStream, APauseLongerThanTheWindowResumesFromItsOldestMoment) {
     EXPECT_GT(after, before + 20);  // the oldest kept moment is past the pause
     EXPECT_NEAR(after, range->heard, 2.5);
     EXPECT_EQ(server.connections(), 1);
+}
+
+// The terminal radio with its standard input and output on pipes: keys are
+// written to it, its lines read as they come.
+class KeyedRadio {
+  public:
+    explicit KeyedRadio(const std::vector<std::string>& args) {
+        int in[2], outPipe[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(outPipe, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+        std::vector<std::string> copy = args;
+        std::vector<char*> argv{const_cast<char*>(AEROLUNE_RADIO_TOOL)};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&m_pid, AEROLUNE_RADIO_TOOL, &actions, nullptr, argv.data(), environ))
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(outPipe[1]);
+        m_in = in[1];
+        m_out = outPipe[0];
+    }
+    ~KeyedRadio() {
+        if (m_in >= 0) ::close(m_in);
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGINT);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+        if (m_out >= 0) ::close(m_out);
+    }
+    void Key(char key) { EXPECT_EQ(::write(m_in, &key, 1), 1); }
+    pid_t Pid() const { return m_pid; }
+    // Ends it as Ctrl-C does; its exit status.
+    int End() {
+        ::kill(m_pid, SIGINT);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // Reads until the output after `from` holds `text`; its position, or npos.
+    std::size_t WaitFor(const std::string& text, std::size_t from = 0,
+                        std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const std::size_t at = out.find(text, from);
+            if (at != std::string::npos) return at;
+            if (std::chrono::steady_clock::now() > end) return std::string::npos;
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(m_out, buf, sizeof buf);
+            if (n <= 0) return std::string::npos;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    std::string out;
+
+  private:
+    pid_t m_pid = -1;
+    int m_in = -1, m_out = -1;
+};
+
+// The terminal radio's keys: p pauses and goes on where it was, b goes back
+// 10 s, l back to live; each heard in the audio written.
+TEST(KeptStream, TerminalRadioKeysPauseRewindAndGoLive) {
+    constexpr double kSpeed = 3.0;
+    IcyServer server(timecodeStation(kSpeed));
+    TempFolder dir;
+    const std::string wav = dir.folder() + "out.wav";
+    KeyedRadio radio({server.url("/stream"), "--audio-output", "pcm:" + wav, "--keep", "2"});
+    ASSERT_NE(radio.WaitFor("Status: playing"), std::string::npos) << radio.out;
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).LastCode().value_or(0) >= 8; }, 30000));
+
+    radio.Key('p');
+    ASSERT_NE(radio.WaitFor("Status: paused"), std::string::npos) << radio.out;
+    std::this_thread::sleep_for(300ms);
+    const double pausedAt = WavReader(wav).seconds();
+    const int before = WavReader(wav).LastCode().value_or(-1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(15 / kSpeed * 1000)));
+    EXPECT_NEAR(WavReader(wav).seconds(), pausedAt, 0.2);
+    const std::size_t resumed = radio.out.size();
+    radio.Key(' ');
+    ASSERT_NE(radio.WaitFor("Status: playing", resumed), std::string::npos) << radio.out;
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > pausedAt + 1; }, 30000));
+    const int after = WavReader(wav).CodeAt(pausedAt + 0.2).value_or(-1);
+    EXPECT_GE(after, before);
+    EXPECT_LE(after, before + 1);
+
+    const std::size_t back = radio.out.size();
+    const double seekedAt = WavReader(wav).seconds();
+    const int heard = WavReader(wav).LastCode().value_or(-1);
+    radio.Key('b');
+    ASSERT_NE(radio.WaitFor("Behind live: -0:", back), std::string::npos) << radio.out;
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > seekedAt + 1.5; }, 30000));
+    EXPECT_NEAR(WavReader(wav).CodeAt(seekedAt + 0.8).value_or(-1), heard - 10, 2.5);
+
+    const std::size_t live = radio.out.size();
+    radio.Key('l');
+    ASSERT_NE(radio.WaitFor("Behind live: -0:0", live), std::string::npos) << radio.out;
+    EXPECT_EQ(server.connections(), 1);
+}
+
+// The open files of a process that live in `folder` (a file unlinked while
+// open shows as "PATH (deleted)"), with their modes.
+std::vector<std::pair<std::string, mode_t>> openFilesIn(const std::string& pid,
+                                                        const std::string& folder) {
+    std::vector<std::pair<std::string, mode_t>> files;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + pid + "/fd", ec)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+        if (target.rfind(folder, 0) != 0) continue;
+        struct stat st {};
+        if (::stat(fd.path().c_str(), &st) == 0) files.emplace_back(target, st.st_mode & 0777);
+    }
+    return files;
+}
+
+bool folderEmpty(const std::string& folder) {
+    std::error_code ec;
+    return std::filesystem::is_empty(folder, ec);
+}
+
+// Beyond the memory bound the kept audio is in a file of the disk folder that
+// only the user can read and that no one else sees (unlinked at once); it is
+// gone with the stream, and a leftover there goes at the first use.
+TEST(KeptStream, BeyondTheMemoryBoundTheKeptAudioIsAPrivateFileGoneWithTheStream) {
+    IcyServer server(timecodeStation(3.0));
+    TempFolder dir;
+    const std::string folder = dir.folder() + "kept";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/mpv-cache-left.dat") << "from a run that crashed";
+    const std::string wav = dir.folder() + "out.wav";
+    auto audio = platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Pcm, wav});
+    platform::KeepPolicy keep;
+    keep.seconds = 60;
+    keep.memoryBytes = 64 * 1024;  // 60 s of the station are more
+    keep.diskFolder = folder;
+    audio->SetKeep(keep);
+    EXPECT_TRUE(folderEmpty(folder));
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+
+    const auto h = audio->StreamCreateURL(server.url("/stream"), 0, 0, nullptr);
+    ASSERT_NE(h, 0u);
+    ASSERT_TRUE(audio->ChannelPlay(h, false));
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).LastCode().value_or(0) >= 8; }, 30000));
+    const auto files = openFilesIn("self", folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].first.find("(deleted)"), std::string::npos) << files[0].first;
+    EXPECT_EQ(files[0].second, 0600u);
+    EXPECT_TRUE(folderEmpty(folder));
+    const auto range = audio->ChannelKeptRange(h);
+    ASSERT_TRUE(range);
+    EXPECT_TRUE(range->onDisk);
+
+    // What is heard after a seek back comes from the file.
+    const double seekedAt = WavReader(wav).seconds();
+    ASSERT_TRUE(audio->ChannelSeek(h, range->heard - 5));
+    ASSERT_TRUE(WaitFor([&] { return WavReader(wav).seconds() > seekedAt + 1.5; }, 30000));
+    EXPECT_NEAR(WavReader(wav).CodeAt(seekedAt + 0.8).value_or(-1), range->heard - 5, 2.5);
+
+    audio->StreamFree(h);
+    EXPECT_TRUE(openFilesIn("self", folder).empty());
+    EXPECT_TRUE(folderEmpty(folder));
+}
+
+// The terminal radio keeping four hours of the station has them on disk,
+// in the user's cache folder; nothing is left there when it ends.
+TEST(KeptStream, TheTerminalRadioLeavesNoKeptAudioWhenItEnds) {
+    IcyServer server(timecodeStation(3.0));
+    TempFolder dir;
+    const std::string folder = dir.folder() + "cache/aerolune/kept";
+    const char* saved = std::getenv("XDG_CACHE_HOME");
+    const std::string before = saved ? saved : "";
+    ::setenv("XDG_CACHE_HOME", (dir.folder() + "cache").c_str(), 1);
+    {
+        KeyedRadio radio({server.url("/stream"), "--audio-output", "null", "--keep", "240"});
+        ::setenv("XDG_CACHE_HOME", before.c_str(), 1);
+        if (!saved) ::unsetenv("XDG_CACHE_HOME");
+        ASSERT_NE(radio.WaitFor("Status: playing"), std::string::npos) << radio.out;
+        const std::string pid = std::to_string(radio.Pid());
+        ASSERT_TRUE(WaitFor([&] { return openFilesIn(pid, folder).size() == 1; }, 20000));
+        EXPECT_EQ(openFilesIn(pid, folder)[0].second, 0600u);
+        EXPECT_TRUE(folderEmpty(folder));
+        EXPECT_EQ(radio.End(), 0);
+    }
+    EXPECT_TRUE(folderEmpty(folder));
 }
 
 }  // namespace

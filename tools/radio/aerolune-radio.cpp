@@ -6,8 +6,12 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect] [--save-dir DIR] [--record]
+//                  [--no-reconnect] [--keep MINUTES] [--save-dir DIR] [--record]
 //
+// Keys read from the terminal or a pipe: p or space pause and go on where it
+// was paused, b and f go 10 s back and forward in what was kept, l goes back
+// to live ("Behind live: -0:30" tells where). --keep sets how many minutes are
+// kept (30; 0: none, and the keys do nothing).
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
 // --timestamps prefixes each line with the time since the stream was asked
@@ -18,7 +22,7 @@
 // a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
 // second one ends it at once (status 130).
 //
-// Keys, from a terminal or a pipe: `s` saves the song being heard (from its
+// Two keys more: `s` saves the song being heard (from its
 // title mark to the next one, as the station sent it) into
 // DIR/Aerolune/<station>/ (default: the user's music folder), `r` turns
 // recording every song on and off (--record: on from the start). Each save
@@ -32,6 +36,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -78,9 +83,11 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect] [--save-dir DIR] [--record]\n"
+    "                      [--no-reconnect] [--keep MINUTES] [--save-dir DIR] [--record]\n"
     "       aerolune-radio --help | --version\n"
-    "keys (from a terminal or a pipe): s save this song, r record every song on/off\n";
+    "keys (from the terminal or a pipe): p or space pause/resume, b/f 10 s back/forward,\n"
+    "l live; --keep: minutes kept for them (default 30, 0: none); s save this song,\n"
+    "r record every song on/off\n";
 
 struct Options {
     std::string url;
@@ -94,6 +101,7 @@ struct Options {
     bool reconnect = true;
     std::string saveDir;  // "": the user's music folder
     bool record = false;
+    int keepMinutes = 30;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -177,6 +185,10 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--keep") {
+            auto v = next();
+            if (!v || !IsDigits(*v) || v->size() > 4) return std::nullopt;
+            o.keepMinutes = DigitsToInt(*v);
         } else if (a == "--no-reconnect") {
             o.reconnect = false;
         } else if (a == "--save-dir") {
@@ -227,38 +239,25 @@ void printSaved(const SaveOutcome& out, const SongToSave& song) {
     }
 }
 
-// The keys of a terminal (read one at a time, without echo) or a pipe.
-class KeyReader {
+// A terminal on standard input gives its keys at once and without echo
+// while the radio runs; it is given back as it was at the end.
+class KeyInput {
   public:
-    explicit KeyReader(std::function<void(char)> onKey) : m_onKey(std::move(onKey)) {
-        if (::isatty(0) && ::tcgetattr(0, &m_saved) == 0) {
-            termios raw = m_saved;
-            raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-            raw.c_cc[VMIN] = 1;
-            raw.c_cc[VTIME] = 0;
-            m_raw = ::tcsetattr(0, TCSANOW, &raw) == 0;
-        }
-        m_notifier = std::make_unique<QSocketNotifier>(0, QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { read(); });
+    KeyInput() {
+        if (!::isatty(0) || ::tcgetpgrp(0) != ::getpgrp() || ::tcgetattr(0, &m_saved) != 0) return;
+        termios raw = m_saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        m_raw = ::tcsetattr(0, TCSANOW, &raw) == 0;
     }
-    ~KeyReader() {
+    ~KeyInput() {
         if (m_raw) ::tcsetattr(0, TCSANOW, &m_saved);
     }
-    KeyReader(const KeyReader&) = delete;
-    KeyReader& operator=(const KeyReader&) = delete;
+    KeyInput(const KeyInput&) = delete;
+    KeyInput& operator=(const KeyInput&) = delete;
 
   private:
-    void read() {
-        char buf[64];
-        const ssize_t n = ::read(0, buf, sizeof buf);
-        if (n <= 0) {
-            m_notifier->setEnabled(false);  // the end of a pipe: no more keys
-            return;
-        }
-        for (ssize_t i = 0; i < n; ++i) m_onKey(buf[i]);
-    }
-    std::function<void(char)> m_onKey;
-    std::unique_ptr<QSocketNotifier> m_notifier;
     termios m_saved{};
     bool m_raw = false;
 };
@@ -280,6 +279,36 @@ void printRequest(SongRecorder::Request request, const std::string& title) {
             printLine("Not saved: this station's format cannot be saved as it is");
             return;
     }
+}
+
+void onKey(TVAudio& audio, char key) {
+    switch (key) {
+        case 'p':
+        case ' ':
+            if (audio.Paused())
+                audio.Resume();
+            else
+                audio.Pause();
+            break;
+        case 'b':
+            audio.SeekBy(-10);
+            break;
+        case 'f':
+            audio.SeekBy(10);
+            break;
+        case 'l':
+            audio.GoLive();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string behindText(const std::string& seconds) {
+    const int s = std::max(0, static_cast<int>(std::atof(seconds.c_str()) + 0.5));
+    char text[32];
+    std::snprintf(text, sizeof text, "-%d:%02d", s / 60, s % 60);
+    return text;
 }
 
 }  // namespace
@@ -319,10 +348,6 @@ int main(int argc, char** argv) {
     TerminalView view;
     platform::TVMessageWindow window(&view);
     auto audio = std::make_unique<TVAudio>(platform::CreateAudioBackend(*output));
-    // Songs are saved from what is kept: the last 30 minutes, in memory.
-    platform::KeepPolicy keep;
-    keep.seconds = 30 * 60;
-    audio->SetKeep(keep);
     audio->OnFatal = [] {
         std::fflush(nullptr);
         std::_Exit(1);
@@ -332,6 +357,14 @@ int main(int argc, char** argv) {
     SetEngine(audio.get());
     audio->Reconnect.enabled = options->reconnect;
     audio->Initialize();
+    {
+        platform::KeepPolicy keep;
+        keep.seconds = static_cast<std::uint32_t>(options->keepMinutes) * 60;
+        keep.diskFolder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+            "/aerolune/kept";
+        audio->SetKeep(keep);
+    }
     TVRadioStatus status(view);
     status.ShowSongInTray = nullptr;  // no tray here
     status.Install(*audio);
@@ -387,7 +420,13 @@ int main(int argc, char** argv) {
         station();
         recorder.Finish();
     };
-    KeyReader keys([&](char key) {
+    // Where a pause or a seek leaves the listener.
+    audio->AddListener([](const RadioEvent& e) {
+        if (e.code != kEventKept || !e.record || e.record->GetValue("command").empty()) return;
+        std::printf("Behind live: %s\n", behindText(e.record->GetValue("behind")).c_str());
+        std::fflush(stdout);
+    });
+    const auto songKey = [&](char key) {
         station();
         if (key == 's') {
             printRequest(recorder.SaveHeard(), audio->Now().title);
@@ -395,6 +434,20 @@ int main(int argc, char** argv) {
             recordAsked = false;
             recorder.SetRecording(!recorder.Recording());
             printLine(recorder.Recording() ? "Recording: on" : "Recording: off");
+        }
+    };
+    KeyInput terminal;
+    QSocketNotifier keys(0, QSocketNotifier::Read);
+    QObject::connect(&keys, &QSocketNotifier::activated, &app, [&] {
+        char buf[64];
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n <= 0) {
+            keys.setEnabled(false);  // the pipe closed: play on without keys
+            return;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            onKey(*audio, buf[i]);
+            songKey(buf[i]);
         }
     });
 
