@@ -8,14 +8,8 @@
 // time. The saved files are decoded again to read where their audio comes
 // from, compared with the bytes the station sent, and their tags read back
 // with TagLib.
-#include <fcntl.h>
-#include <poll.h>
 #include <sched.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <taglib/id3v2tag.h>
@@ -23,11 +17,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "IcyServer.h"
+#include "TerminalTool.h"
 #include "Timecode.h"
 #include "tests/support/TempFolder.h"
 
@@ -35,80 +30,9 @@ namespace aerolune::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// One step of a run: once the output (after the previous step's match) shows
-// `when`, and `after` later, the keys are typed, or the signal is sent.
-struct KeyStep {
-    std::string when;
-    std::string keys;
-    int signal = 0;
-    std::chrono::milliseconds after{0};
-};
-
-// Runs the terminal radio with its keys on a pipe; the output, once it ended.
-std::string RunWithKeys(const std::vector<std::string>& args, const std::vector<KeyStep>& steps,
-                        std::chrono::seconds atMost = std::chrono::seconds(90)) {
-    int out[2], in[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv{const_cast<char*>(AEROLUNE_RADIO_TOOL)};
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned =
-        ::posix_spawn(&pid, AEROLUNE_RADIO_TOOL, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ::close(in[0]);
-    std::string output;
-    if (spawned != 0) return output;
-    const auto started = Clock::now();
-    std::size_t step = 0, from = 0;
-    std::optional<Clock::time_point> due;
-    bool ended = false;
-    while (!ended) {
-        if (step < steps.size() && !due) {
-            const std::size_t at = output.find(steps[step].when, from);
-            if (at != std::string::npos) {
-                from = at + steps[step].when.size();
-                due = Clock::now() + steps[step].after;
-            }
-        }
-        if (due && Clock::now() >= *due) {
-            due.reset();
-            {
-                if (!steps[step].keys.empty()) [[maybe_unused]]
-                    const ssize_t n =
-                        ::write(in[1], steps[step].keys.data(), steps[step].keys.size());
-                if (steps[step].signal) ::kill(pid, steps[step].signal);
-                ++step;
-                continue;
-            }
-        }
-        if (Clock::now() - started > atMost) {
-            ::kill(pid, SIGINT);
-            output += "\n[the run took too long]\n";
-            step = steps.size();
-        }
-        pollfd p{out[0], POLLIN, 0};
-        if (::poll(&p, 1, 50) < 0) break;
-        if (!(p.revents & (POLLIN | POLLHUP))) continue;
-        char buf[4096];
-        const ssize_t n = ::read(out[0], buf, sizeof buf);
-        if (n <= 0) ended = true;
-        if (n > 0) output.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(out[0]);
-    ::close(in[1]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return output;
-}
+// A song's end comes ten seconds of stream time (a little over three at the
+// station's pace) after it began: waited for generously on a slow machine.
+constexpr std::chrono::seconds kLong{60};
 
 IcyServer::Options timecodeStation() {
     IcyServer::Options o;
@@ -148,10 +72,15 @@ TEST(SaveSong, TheSongIsSavedWholeAsTheStationSentItAndTheFirstAsIncomplete) {
     TempFolder tmp("aerolune-savesong");
     const std::string saveDir = tmp.folder() + "music";
     // `s` in the first song (joined midway) and in the second (heard from its start).
-    const std::string out =
-        RunWithKeys(args(server, saveDir, tmp), {{"Song: Artist 0 - Song 0", "s"},
-                                                 {"Song: Artist 1 - Song 1", "s"},
-                                                 {"Saved: Artist 1 - Song 1", "", SIGINT}});
+    KeyedRadio radio(args(server, saveDir, tmp));
+    std::size_t at = radio.WaitFor("Song: Artist 0 - Song 0");
+    ASSERT_NE(at, std::string::npos) << radio.out;
+    radio.Key('s');
+    ASSERT_NE(at = radio.WaitFor("Song: Artist 1 - Song 1", at), std::string::npos) << radio.out;
+    radio.Key('s');
+    ASSERT_NE(radio.WaitFor("Saved: Artist 1 - Song 1", at, kLong), std::string::npos) << radio.out;
+    radio.End();
+    const std::string& out = radio.out;
     EXPECT_NE(out.find("Saving: Artist 0 - Song 0 (when it ends)"), std::string::npos) << out;
     const fs::path folder = fs::path(saveDir) / "Aerolune" / "Radio One";
     ASSERT_EQ(filesIn(folder), (std::vector<std::string>{"Artist 0 - Song 0 (incomplete).mp3",
@@ -195,9 +124,12 @@ TEST(SaveSong, ARecordedSessionIsOneFilePerSongAddingUpToTheSession) {
     std::vector<std::string> a = args(server, saveDir, tmp);
     a.push_back("--record");
     // Stopped a few seconds into the fourth song.
-    const std::string out =
-        RunWithKeys(a, {{"Recording: on", ""},
-                        {"Saved: Artist 2 - Song 2", "", SIGINT, std::chrono::milliseconds(1500)}});
+    KeyedRadio radio(a);
+    ASSERT_NE(radio.WaitFor("Recording: on"), std::string::npos) << radio.out;
+    ASSERT_NE(radio.WaitFor("Saved: Artist 2 - Song 2", 0, kLong), std::string::npos) << radio.out;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    radio.End();
+    const std::string& out = radio.out;
     const fs::path folder = fs::path(saveDir) / "Aerolune" / "Radio One";
     const std::vector<std::string> files = filesIn(folder);
     ASSERT_EQ(files, (std::vector<std::string>{"Artist 0 - Song 0 (incomplete).mp3",
@@ -236,10 +168,15 @@ TEST(SaveSong, AFullDiskEndsTheSaveWithAMessageAndPlaybackGoesOn) {
     const std::string saveDir = tmp.folder() + "music";
     fs::create_directories(saveDir);
     ASSERT_EQ(::mount("tmpfs", saveDir.c_str(), "tmpfs", 0, "size=64k"), 0);
-    const std::string out = RunWithKeys(
-        args(server, saveDir, tmp),
-        {{"Song: Artist 1 - Song 1", "s"},
-         {"Not saved: Artist 1 - Song 1", "", SIGINT, std::chrono::milliseconds(2000)}});
+    KeyedRadio radio(args(server, saveDir, tmp));
+    const std::size_t at = radio.WaitFor("Song: Artist 1 - Song 1");
+    ASSERT_NE(at, std::string::npos) << radio.out;
+    radio.Key('s');
+    ASSERT_NE(radio.WaitFor("Not saved: Artist 1 - Song 1", at, kLong), std::string::npos)
+        << radio.out;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    radio.End();
+    const std::string& out = radio.out;
     const std::string folder = saveDir + "/Aerolune/Radio One";
     EXPECT_NE(out.find("Not saved: Artist 1 - Song 1: the disk is full (" + folder + ")"),
               std::string::npos)
