@@ -32,33 +32,12 @@
 #include "platform/messagebox/TVMessageBox.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
+#include "tests/support/ScriptedKeptAudio.h"
 
 namespace aerolune::test {
 
 // Records what the window asks of the radio engine; tests raise events
 // through its listeners (Emit).
-// What a fake engine keeps of its station: a scripted kept stream whose
-// "audio" names the range written.
-class ScriptedKeptAudio final : public KeptAudio {
-  public:
-    std::optional<double> oldest, newest, heard;
-    std::vector<SongMark> marks;
-    std::optional<SongKind> kind = SongKind::Mp3;
-    std::optional<double> OldestKept() override { return oldest; }
-    std::optional<double> NewestKept() override { return newest; }
-    std::optional<double> Heard() override { return heard; }
-    std::vector<SongMark> TitleMarks() override { return marks; }
-    std::optional<SongKind> Kind() override { return kind; }
-    std::string WriteRange(double from, double to, const std::string& path) override {
-        return BytesWriter("audio " + std::to_string(from) + ".." + std::to_string(to))(path);
-    }
-    // The station plays on to t, heard at the live edge.
-    void playTo(double t) {
-        if (!oldest) oldest = 0;
-        newest = heard = t;
-    }
-};
-
 class FakeRadioEngine final : public RadioEngine {
   public:
     void Initialize(QWidget* window) override { initializedWith = window; }

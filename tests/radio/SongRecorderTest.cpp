@@ -12,37 +12,17 @@
 #include <vector>
 
 #include "radio/SongRecorder.h"
+#include "tests/support/ScriptedKeptAudio.h"
 #include "tests/support/TempFolder.h"
 
 namespace aerolune {
 namespace {
 
-class ScriptedKept final : public KeptAudio {
-  public:
-    std::optional<double> oldest = 0, newest = 0, heard = 0;
-    std::vector<SongMark> marks;
-    std::optional<SongKind> kind = SongKind::Mp3;
-    struct Range {
-        double from, to;
-    };
-    std::vector<Range> written;
-
-    std::optional<double> OldestKept() override { return oldest; }
-    std::optional<double> NewestKept() override { return newest; }
-    std::optional<double> Heard() override { return heard; }
-    std::vector<SongMark> TitleMarks() override { return marks; }
-    std::optional<SongKind> Kind() override { return kind; }
-    std::string WriteRange(double from, double to, const std::string& path) override {
-        written.push_back({from, to});
-        return BytesWriter("frames of " + std::to_string(from) + ".." + std::to_string(to))(path);
-    }
-    // The stream plays on to t (heard at the live edge).
-    void playTo(double t) { heard = newest = t; }
-};
+using test::ScriptedKeptAudio;
 
 struct Fixture {
     test::TempFolder tmp{"aerolune-rec"};
-    ScriptedKept kept;
+    ScriptedKeptAudio kept;
     std::vector<std::string> saved;  // file names, in order
     SongRecorder recorder{kept, [this](const SaveOutcome& out, const SongToSave&) {
                               EXPECT_TRUE(out.ok()) << out.detail;
@@ -52,6 +32,7 @@ struct Fixture {
         recorder.SetSaveRoot(tmp.dir());
         recorder.SetStation({"Radio One", {}});
         recorder.Today = [] { return std::string("2027-01-04"); };
+        kept.playTo(0);
         kept.marks = {{0, "Artist One - Song One"}, {40, "Artist Two - Song Two"}};
     }
     void titleAt(double t, const std::string& title) {
