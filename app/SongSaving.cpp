@@ -5,6 +5,7 @@
 #include "app/SongSaving.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -39,12 +40,18 @@ void SongSaving::SetEngine(RadioEngine* radio) {
     if (!m_kept) return;
     m_recorder = std::make_unique<SongRecorder>(
         *m_kept, [this](const SaveOutcome& out, const SongToSave& song) { saved(out, song); });
-    radio->SetBeforeRelease([this] {
-        const bool recording = m_recorder->Recording();
-        prepare();
-        m_recorder->Finish();
-        if (recording) Q_EMIT recordingChanged(false);
+    // The engine may outlive this part (the window's teardown).
+    radio->SetBeforeRelease([self = QPointer<SongSaving>(this)] {
+        if (self) self->Finish();
     });
+}
+
+void SongSaving::Finish() {
+    if (!m_recorder || !m_recorder->Busy()) return;
+    const bool recording = m_recorder->Recording();
+    prepare();
+    m_recorder->Finish();
+    if (recording) Q_EMIT recordingChanged(false);
 }
 
 QString SongSaving::SaveRoot() {

@@ -53,6 +53,9 @@ class SongSaving final : public QObject {
 
     // ---- what the engine tells ----
     void TitleHeard();
+    // Before what is kept goes (the engine's Stop, another station) or the
+    // program quits: a waiting save and a recording end as incomplete.
+    void Finish();
 
   Q_SIGNALS:
     // A notification: a song saved, or a save that failed.

@@ -40,6 +40,7 @@
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
+#include "app/SongSaving.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
 #include "app/TabSelection.h"
@@ -637,6 +638,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
+    m_playback->Songs()->Finish();  // a song being saved ends here, as incomplete
     m_shell->HideTrayIcon();
     // A window closed before its first frame makes no tray icon afterwards.
     m_firstFrameFinished = true;

@@ -591,6 +591,27 @@ TEST_F(SongSavingTest, TheWindowSavesSongsFromTheTrayTheKeysAndRecentlyPlayed) {
                                   "Artist Three - Song Three.mp3", "Artist Two - Song Two.mp3"}));
 }
 
+TEST_F(SongSavingTest, QuittingFinishesAWaitingSaveAsIncomplete) {
+    startProgram();
+    QTemporaryDir music;
+    Config().GetChild(keys::kOptions)->SetValue(keys::kOptSaveFolder, music.path().toStdString());
+    selectNode(QStringLiteral("Jazz"));
+    selectRow(form->RadioListView1, 0);
+    playWithTitles({});
+    title(0, "Artist One - Song One");
+    title(40, "Artist Two - Song Two");
+    engine->kept.playTo(55);
+    form->Core()->SaveSong();
+    const QString folder = music.path() + "/Aerolune/" + form->Core()->NowPlaying()->station();
+    EXPECT_TRUE(savedFiles(folder).empty());
+    form->close();
+    EXPECT_EQ(savedFiles(folder),
+              std::vector<std::string>{"Artist Two - Song Two (incomplete).mp3"});
+    ASSERT_EQ(engine->kept.written.size(), 1u);
+    EXPECT_DOUBLE_EQ(engine->kept.written[0].from, 40);
+    EXPECT_DOUBLE_EQ(engine->kept.written[0].to, 55);
+}
+
 TEST_F(SongSavingTest, TheKeySavesAndAFailedSaveSaysWhereAndWhy) {
     startProgram();
     QTemporaryDir tmp;
