@@ -148,7 +148,7 @@ void DesktopShell::LoadHistory() {
     m_history = std::make_unique<SongHistory>(Config().GetValue(keys::kPathData) + kSongHistoryFile,
                                               Config().GetValue(keys::kKeyCode));
     m_history->Load();
-    connect(m_playback.NowPlaying(), &DesktopNowPlaying::newTitle, this,
+    connect(m_playback.NowPlaying(), &DesktopNowPlaying::firstHeard, this,
             &DesktopShell::recordTitle);
 }
 

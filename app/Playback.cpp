@@ -117,7 +117,8 @@ void Playback::listen() {
                 m_now.dropTitle();
                 break;
             case kEventTitle:
-                m_now.setTitle(QString::fromStdString(e.now.title));
+                m_now.setTitle(QString::fromStdString(e.now.title),
+                               e.record && e.record->GetValue("reheard") == "1");
                 m_songs->TitleHeard();
                 break;
             case kEventKept:
@@ -143,6 +144,10 @@ void Playback::keptEvent(const RadioEvent& e) {
 
 void Playback::PlaySelected() {
     const PlaybackSelection::Item item = m_selection.SelectedItem();
+    // Play on the paused station goes on where it was; on another, starts that.
+    if (IsPaused() && item.record && item.source == PlaybackSelection::Source::Radio &&
+        item.record->GetValue("url") == m_now.url().toStdString() && m_radio->Resume())
+        return;
     Stop();
     TVArr* record = item.record;
     bool played = false;

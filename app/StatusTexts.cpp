@@ -50,6 +50,8 @@ struct Numbered {
 };
 constexpr Numbered kNumbered[] = {
     {R"(^buffering\.\.\. (\d*)%$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "buffering... %1%")},
+    {R"(^live again: (\d+:\d\d) missed$)",
+     QT_TRANSLATE_NOOP("aerolune::StatusText", "live again: %1 missed")},
     {R"(^reconnecting in (\d*) s\.\.\.$)",
      QT_TRANSLATE_NOOP("aerolune::StatusText", "reconnecting in %1 s...")},
     {R"(^Buffering \((\d*)%\)$)", QT_TRANSLATE_NOOP("aerolune::StatusText", "Buffering (%1%)")},

@@ -5,6 +5,9 @@
 // The engine's pause and rewind: commands on the stream now playing, handed
 // to the audio layer's kept range (platform::KeepPolicy), and the kEventKept
 // events that tell the listeners where the listener is.
+#include <QTimer>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -88,7 +91,50 @@ bool TVAudio::GoLive() {
 }
 
 void TVAudio::KeptTick() {
-    if (m_keepOn && Stream()) notifyKept("");
+    if (!m_keepOn || !Stream()) return;
+    if (const auto range = Kept()) {
+        const std::uint64_t connection = Connection();
+        if (connection != m_keptConnection || range->live > m_keptLive + 0.01) {
+            m_keptConnection = connection;
+            m_keptLive = range->live;
+            m_liveGrewAt = std::chrono::steady_clock::now();
+        }
+    }
+    notifyKept("");
+}
+
+void TVAudio::MarkReheard(TVArr* title) {
+    if (!title || !m_keepOn) return;
+    const auto range = Kept();
+    if (range && range->titleReheard) title->SetValue("reheard", "1");
+}
+
+void TVAudio::KeptListener(const RadioEvent& e) {
+    if (!m_keepOn) return;
+    if (e.code == kEventConnecting) {
+        // A reconnect misses what the station sent since the last audio came.
+        const bool attempt = e.record && e.record->GetValue("attempt") == "1";
+        if (!attempt)
+            m_missedSince.reset();
+        else if (!m_missedSince)
+            m_missedSince = m_liveGrewAt;
+        m_liveGrewAt.reset();
+        m_keptLive = -1;
+    } else if (e.code == kEventPlaying && m_missedSince && m_timer) {
+        const double missed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - *m_missedSince)
+                .count();
+        m_missedSince.reset();
+        // Told after every listener has heard Playing (the status row's last word).
+        const std::uint64_t connection = Connection();
+        QTimer::singleShot(0, m_timer, [this, connection, missed] {
+            if (connection != Connection()) return;
+            TVArr record;
+            record.SetValue("command", "rejoined");
+            record.SetValue("missed", seconds(missed));
+            m_listeners.Notify(kEventKept, &record);
+        });
+    }
 }
 
 void TVAudio::notifyKept(const std::string& command) {

@@ -190,6 +190,7 @@ void TVAudio::Initialize() {
         m_listeners.Add([this](const RadioEvent& e) {
             if (m_reconnect) m_reconnect->OnEvent(e);
         });
+        m_listeners.Add([this](const RadioEvent& e) { KeptListener(e); });
     }
 }
 
@@ -380,6 +381,7 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
     // An event of an abandoned connection is not shown.
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
+    if (message.WParam == kEventTitle) MarkReheard(record);
     m_listeners.Notify(static_cast<TVAudioEvent>(message.WParam), record);
 }
 

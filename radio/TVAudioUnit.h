@@ -192,6 +192,11 @@ class TVAudio {
     void BufferTimer();
     // The kept range's steady update (every buffer timer tick while kept).
     void KeptTick();
+    // A station rejoined after a drop says how much of it was missed.
+    void KeptListener(const RadioEvent& e);
+    // A title heard before and reached again by a rewind is marked
+    // reheard="1": shown again, but not a new song for the history.
+    void MarkReheard(TVArr* title);
     // Notifies kEventKept with the range now and what caused it.
     void notifyKept(const std::string& command);
     void StallSyncProc(std::uint64_t connection);
@@ -242,6 +247,10 @@ class TVAudio {
     std::string m_keptShown;
     double m_skippedAtPause = 0;
     bool m_keepOn = false;
+    // The newest moment received and when it last grew (the drop is then).
+    double m_keptLive = -1;
+    std::uint64_t m_keptConnection = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_liveGrewAt, m_missedSince;
 };
 
 // The process-wide engine (set by whoever creates it; nullptr before).

@@ -41,12 +41,15 @@ enum TVAudioEvent : unsigned {
     kEventStopped = 14,       // the stream ended
     kEventConnecting = 15,    // record: url
     kEventFailed = 16,        // record: error (the text shown)
-    kEventTitle = 17,         // record: title (UTF-8, no control characters)
+    kEventTitle = 17,         // record: title (UTF-8, no control characters); reheard
+                              // "1": heard before, reached again by a rewind
     kEventReconnecting = 18,  // record: seconds (until the next attempt)
     kEventUserStop = 19,      // Stop, or another station asked for (no record)
     // The kept range changed, or it was paused, resumed or moved (record:
     // oldest, live, heard, behind in seconds; paused "1"/"0"; resumedOldest
-    // "1" once when a pause outlasted what is kept). Listeners only.
+    // "1" once when a pause outlasted what is kept; command "rejoined": a
+    // station reconnected after a drop, missed: the seconds it missed).
+    // Listeners only.
     kEventKept = 20,
 };
 inline constexpr unsigned kEventFirst = kEventInfo;

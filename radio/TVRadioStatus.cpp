@@ -4,6 +4,10 @@
 
 #include "radio/TVRadioStatus.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
@@ -40,6 +44,14 @@ std::string RadioSongText(TVArr* record) {
 
 std::string RadioReconnectingText(TVArr* record) {
     return "reconnecting in " + (record ? record->GetValue("seconds") : std::string()) + " s...";
+}
+
+std::string RadioRejoinedText(TVArr* record) {
+    const int s =
+        std::max(0, static_cast<int>(std::atof(record->GetValue("missed").c_str()) + 0.5));
+    char text[64];
+    std::snprintf(text, sizeof text, "live again: %d:%02d missed", s / 60, s % 60);
+    return text;
 }
 
 RadioListenerId TVRadioStatus::Install(TVAudio& audio) {
@@ -128,6 +140,8 @@ void TVRadioStatus::RadioKept(TVArr* record) {
     const std::string command = record->GetValue("command");
     if (command == "pause")
         m_view.ControlStatusCaption(kStatusPaused);
+    else if (command == "rejoined")
+        m_view.ControlStatusCaption(RadioRejoinedText(record));
     else if (command == "resume")
         m_view.ControlStatusCaption(record->GetValue("resumedOldest") == "1" ? kStatusResumedOldest
                                                                              : kStatusPlaying);

@@ -32,6 +32,8 @@ inline constexpr const char* kStatusPaused = "paused";
 // A pause longer than what is kept: playback goes on from its oldest moment.
 inline constexpr const char* kStatusResumedOldest =
     "paused too long: playing from the oldest kept moment";
+// A station back after a drop: "live again: 0:12 missed".
+std::string RadioRejoinedText(TVArr* record);
 // "reconnecting in 4 s..." for the record's "seconds".
 std::string RadioReconnectingText(TVArr* record);
 // The title of the song balloon.

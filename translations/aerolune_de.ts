@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>zu lange angehalten: es spielt ab dem ältesten behaltenen Moment</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>wieder live: %1 verpasst</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>pausado demasiado tiempo: suena desde el momento guardado más antiguo</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>de nuevo en directo: %1 perdido</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

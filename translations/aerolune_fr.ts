@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>pause trop longue : lecture depuis le plus ancien moment conservé</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>de nouveau en direct : %1 manqué</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>in pausa troppo a lungo: riproduzione dal momento conservato più vecchio</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>di nuovo in diretta: %1 perso</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>zbyt długa pauza: odtwarzanie od najstarszego zachowanego momentu</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>znów na żywo: pominięto %1</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

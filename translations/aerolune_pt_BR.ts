@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>pausado por tempo demais: tocando do momento guardado mais antigo</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>ao vivo de novo: %1 perdido</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -490,6 +490,10 @@
         <source>paused too long: playing from the oldest kept moment</source>
         <translation>слишком долгая пауза: воспроизведение с самого раннего сохранённого момента</translation>
     </message>
+    <message>
+        <source>live again: %1 missed</source>
+        <translation>снова в эфире: пропущено %1</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TAddUserStationForm</name>

@@ -37,13 +37,15 @@ void DesktopNowPlaying::setStationIfEmpty(const QString& station) {
     Q_EMIT metadataChanged();
 }
 
-void DesktopNowPlaying::setTitle(const QString& title) {
+void DesktopNowPlaying::setTitle(const QString& title, bool reheard) {
     if (title == m_title) return;
     m_title = title;
     Q_EMIT metadataChanged();
     const bool again = title == m_dropped;
     if (!title.isEmpty()) m_dropped.clear();
     if (!title.isEmpty() && !again) Q_EMIT newTitle(title);
+    // A title heard again after a rewind is shown again, logged once.
+    if (!title.isEmpty() && !again && !reheard) Q_EMIT firstHeard(title);
 }
 
 void DesktopNowPlaying::dropTitle() {

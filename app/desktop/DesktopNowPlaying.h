@@ -44,8 +44,9 @@ class DesktopNowPlaying final : public QObject {
     // The station name, when the stream names itself later (kept otherwise).
     void setStationIfEmpty(const QString& station);
     // A song title of the stream. An empty title only clears it; a repeat of
-    // the title shown is no new song.
-    void setTitle(const QString& title);
+    // the title shown is no new song. `reheard`: a title of what was heard
+    // before, reached again by a rewind.
+    void setTitle(const QString& title, bool reheard = false);
     // The stream dropped: no title shown, but the same song coming back with
     // the stream (a reconnect) is no new song either.
     void dropTitle();
@@ -59,6 +60,9 @@ class DesktopNowPlaying final : public QObject {
     void metadataChanged();
     // A new, non-empty song title (station() is its station).
     void newTitle(const QString& title);
+    // A new title, but not one heard again after a rewind (that is a
+    // newTitle again, not this): the song history's.
+    void firstHeard(const QString& title);
     void volumeChanged(int volume);
 
   private:

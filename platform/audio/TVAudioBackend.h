@@ -158,6 +158,8 @@ struct KeptRange {
     bool ended = false;   // the connection has ended: nothing new arrives
     double skipped = 0;   // seconds lost while paused longer than what is kept
     bool onDisk = false;  // the kept audio is in a file of the disk folder
+    // The title told last was heard before (a rewind reached it again).
+    bool titleReheard = false;
     double Behind() const { return live > heard ? live - heard : 0; }
     // There is something to rewind to.
     bool CanRewind() const { return live - oldest >= 1.0; }

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <clocale>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -248,7 +249,7 @@ class MpvStream {
             m_started = true;
             // The engine reads the title in effect now from the tags.
             m_heardComments = m_comments;
-            if (!m_marks.empty()) m_firedSeq = m_marks.back().seq;
+            if (!m_marks.empty()) m_firedSeq = m_furthestSeq = m_marks.back().seq;
         }
         // The cache's length only mattered for the wait before playback; in
         // play its changes would wake the pump several times a second.
@@ -405,12 +406,13 @@ class MpvStream {
     // does not use to the back buffer, so the two together stay within it.
     void setKeep(const KeepPolicy& policy, double byteRate) {
         if (policy.seconds == 0) return;
-        // libmpv counts each packet's bookkeeping too (about a quarter more
-        // for an MP3 frame): the window's seconds bound it first.
+        // libmpv counts each packet's bookkeeping too (for the small frames
+        // of an MP3 stream more than the audio itself): the window's seconds
+        // bound what is kept first, these bytes only as a last resort.
         std::uint64_t bytes = static_cast<std::uint64_t>(policy.seconds * byteRate);
         if (policy.maxBytes) bytes = std::min(bytes, policy.maxBytes);
         const bool onDisk = bytes > policy.memoryBytes && !policy.diskFolder.empty();
-        bytes = std::max<std::uint64_t>(bytes + bytes / 2, 256 * 1024);
+        bytes = std::max<std::uint64_t>(bytes * 3, 256 * 1024);
         {
             std::lock_guard lock(m_mutex);
             m_keep = policy;
@@ -489,6 +491,7 @@ class MpvStream {
             range.skipped = m_skipped;
             seconds = m_keep.seconds;
             range.onDisk = m_onDisk;
+            range.titleReheard = m_reheard;
         }
         std::shared_lock guard(m_handleGuard);
         if (!m_mpv) return std::nullopt;
@@ -626,6 +629,8 @@ class MpvStream {
                 break;
         if (!due || due->seq == m_firedSeq) return;
         m_firedSeq = due->seq;
+        m_reheard = due->seq <= m_furthestSeq;
+        m_furthestSeq = std::max(m_furthestSeq, due->seq);
         const std::uint32_t type = due->type;
         const std::string text = due->text;
         if (type == kTagOgg) m_heardComments = due->comments;
@@ -671,6 +676,48 @@ class MpvStream {
         const char* cmd[] = {"seek", by.c_str(), "relative", nullptr};
         std::shared_lock guard(m_handleGuard);
         if (m_mpv) mpv_command_async(m_mpv, 0, cmd);
+    }
+    // libmpv's bytes per second of this stream, bookkeeping included, are
+    // measured as it plays; the cache's bound follows, so that it holds the
+    // window's seconds and no more (small frames cost more than large ones).
+    void tuneBound(double heard) {
+        double byteRate;
+        std::uint32_t seconds;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_keep.seconds == 0 || heard < m_nextTune) return;
+            m_nextTune = heard + 20;
+            byteRate = m_byteRate;
+            seconds = m_keep.seconds;
+        }
+        mpv_node node{};
+        if (!get(prop::kDemuxerCacheState, MPV_FORMAT_NODE, node)) return;
+        KeptRange range;
+        range.heard = heard;
+        readCacheState(node, range);
+        std::int64_t total = 0;
+        if (node.format == MPV_FORMAT_NODE_MAP)
+            for (int i = 0; i < node.u.list->num; ++i)
+                if (std::strcmp(node.u.list->keys[i], "total-bytes") == 0 &&
+                    node.u.list->values[i].format == MPV_FORMAT_INT64)
+                    total = node.u.list->values[i].u.int64;
+        mpv_free_node_contents(&node);
+        const double kept = range.live - range.oldest;
+        if (kept < 15 || total <= 0) return;
+        const double ratio = std::max(1.0, static_cast<double>(total) / (kept * byteRate));
+        const auto bytes = static_cast<std::uint64_t>(seconds * byteRate * ratio * 1.1) + 65536;
+        {
+            std::lock_guard lock(m_mutex);
+            const double old = static_cast<double>(m_keepBytes);
+            if (std::fabs(static_cast<double>(bytes) - old) < old * 0.1) return;
+            m_keepBytes = bytes;
+        }
+        const std::string forward = std::to_string(bytes);
+        const std::string back = std::to_string(std::max<std::uint64_t>(bytes / 64, 64 * 1024));
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return;
+        mpv_set_property_string(m_mpv, "demuxer-max-bytes", forward.c_str());
+        mpv_set_property_string(m_mpv, "demuxer-max-back-bytes", back.c_str());
     }
     // The kept range from demuxer-cache-state: the seekable range that holds
     // what is heard (else the newest one) and the newest packet's time.
@@ -904,8 +951,10 @@ class MpvStream {
                 break;
             }
             case kObserveHeard:
-                if (prop.format == MPV_FORMAT_DOUBLE)
+                if (prop.format == MPV_FORMAT_DOUBLE) {
                     heardAt(*static_cast<const double*>(prop.data));
+                    tuneBound(*static_cast<const double*>(prop.data));
+                }
                 break;
             case kObserveKeptAhead:
                 keepWithinBound();
@@ -960,10 +1009,13 @@ class MpvStream {
     std::uint64_t m_keepBytes = 0;  // the cache's bound
     double m_byteRate = 16000;      // places an ICY stream's marks
     bool m_onDisk = false, m_userPaused = false;
-    double m_skipped = 0;  // seconds lost while paused too long
+    double m_skipped = 0;    // seconds lost while paused too long
+    double m_nextTune = 20;  // stream time of the next look at the bound
     std::deque<Mark> m_marks;
     std::uint64_t m_markSeq = 0, m_firedSeq = 0;
-    Entries m_heardComments;  // the chain being heard, while keeping
+    std::uint64_t m_furthestSeq = 0;  // the newest mark told so far
+    bool m_reheard = false;           // the mark told last was told before
+    Entries m_heardComments;          // the chain being heard, while keeping
 };
 
 class MpvAudioBackend final : public AudioBackend {

@@ -553,6 +553,20 @@ TEST_F(DesktopBusTest, TheDesktopFollowsThePlaybackCore) {
     QApplication::processEvents();
     EXPECT_EQ(notifications.calls.size(), 1u);
     EXPECT_EQ(shell.History()->Entries().size(), 1u);
+    // After a rewind an earlier song is heard again: shown, not logged twice.
+    TVArr next, earlier;
+    earlier.SetValue("title", "Someone - Something");
+    next.SetValue("title", "Someone - Else");
+    earlier.SetValue("reheard", "1");
+    radio.Emit(kEventTitle, &next);
+    radio.Emit(kEventTitle, &earlier);
+    QApplication::processEvents();
+    EXPECT_EQ(metadataOf({{QStringLiteral("Metadata"), property("Metadata")}})
+                  .value(QStringLiteral("xesam:title"))
+                  .toString(),
+              "Something");
+    ASSERT_EQ(shell.History()->Entries().size(), 2u);
+    EXPECT_EQ(shell.History()->Entries().front().title, QStringLiteral("Someone - Else"));
 
     core.Stop();
     EXPECT_EQ(radio.calls.back(), "Stop");

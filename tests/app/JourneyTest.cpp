@@ -6,12 +6,15 @@
 // server: add an own station, double-click it, hear it, watch the status
 // rows and the song balloons, make it a favorite, close and start again.
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -168,6 +171,58 @@ TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
     EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_GT(ticks, 100);
     EXPECT_LT(longest, 1000);
+}
+
+// Pause and rewind in the window: the Pause button holds the station on its
+// connection, the slim slider and the time behind live show what was kept,
+// the step key goes back and Live returns; Play goes on where it was.
+TEST_F(JourneyTest, PauseRewindAndLiveFromTheBottomPanel) {
+    IcyServer server;
+    startWithRealEngine("null");  // heard in real time: a step back stays behind
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TVArr fields;
+    fields.SetValue("stationName", "Time Code");
+    fields.SetValue("streamUrl", server.url("/stream"));
+    AddUserStation(fields, form->RadioTreeView1);
+    selectNodeAt(1);
+    auto* pause = form->findChild<QToolButton*>(QStringLiteral("PauseButton"));
+    auto* slider = form->findChild<QSlider*>(QStringLiteral("KeptSlider"));
+    auto* behind = form->findChild<QLabel*>(QStringLiteral("BehindLiveLabel"));
+    auto* live = form->findChild<QToolButton*>(QStringLiteral("LiveButton"));
+    ASSERT_TRUE(pause && slider && behind && live);
+    EXPECT_FALSE(slider->isVisible());  // nothing kept yet
+    doubleClickRow(0);
+    ASSERT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
+    ASSERT_TRUE(WaitFor([&] { return slider->isVisible() && slider->maximum() >= 120; }, 30000));
+
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "paused"; }));
+    EXPECT_TRUE(pause->isChecked());
+    // The time behind live grows while paused.
+    EXPECT_TRUE(WaitFor([&] { return behind->text() >= QStringLiteral("\u22120:05"); }, 20000))
+        << behind->text().toStdString();
+    EXPECT_TRUE(live->isEnabled());
+
+    QTest::mouseClick(form->PlayButton, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }));
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_EQ(server.connections(), 1);
+
+    QTest::mouseClick(live, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return behind->text() <= QStringLiteral("\u22120:02"); }))
+        << behind->text().toStdString();
+    QTest::keyClick(form.get(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return behind->text() >= QStringLiteral("\u22120:08"); }))
+        << behind->text().toStdString();
+    EXPECT_LT(slider->value(), slider->maximum() - 80);
+    EXPECT_EQ(server.connections(), 1);
+
+    // Stop drops what was kept.
+    form->StopButtonClick();
+    EXPECT_FALSE(slider->isVisible());
+    EXPECT_FALSE(pause->isChecked());
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ class IcyServer {
         bool tls = false;                // https with the fixture certificate
         std::string audio = "tone.mp3";  // the fixture /stream serves (over and over)
         double speed = 1.0;              // seconds of stream time sent per second
+        double dropAfter = 0;  // the first connection is closed after this much stream time
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -274,6 +275,7 @@ class IcyServer {
         res.set_header("icy-url", "http://127.0.0.1/radio-one");
         res.set_header("icy-metaint", std::to_string(m_o.metaint));
         auto state = std::make_shared<StreamState>();
+        state->first = m_connections == 1;
         state->start = std::chrono::steady_clock::now();
         res.set_content_provider("audio/mpeg", [this, state](std::size_t, httplib::DataSink& sink) {
             return feed(*state, sink);
@@ -287,10 +289,12 @@ class IcyServer {
         std::string lastTitle = "\x01";
         double stalled = 0;                          // seconds spent stalled
         std::size_t releasedAt = std::string::npos;  // audio bytes when the titles were let go
+        bool first = false;                          // the server's first connection
     };
 
     bool feed(StreamState& s, httplib::DataSink& sink) {
         if (m_stopping || m_mp3.empty()) return false;
+        if (m_o.dropAfter > 0 && s.first && s.audioSent / kByteRate >= m_o.dropAfter) return false;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
         const double streamTime = s.audioSent / kByteRate;

@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -115,6 +116,11 @@ struct HeardEngine : EngineHarness, TVRadioView {
         keep.seconds = seconds;
         audio->SetKeep(keep);
         rows.Install(*audio);
+        audio->AddListener([this](const RadioEvent& e) {
+            if (e.code == kEventTitle && e.record)
+                titles.push_back(e.record->GetValue("title") +
+                                 (e.record->GetValue("reheard") == "1" ? " (again)" : ""));
+        });
     }
     void ControlStatusCaption(const std::string& t) override { status = t; }
     void ControlStationCaption(const std::string&) override {}
@@ -133,6 +139,7 @@ struct HeardEngine : EngineHarness, TVRadioView {
     }
 
     std::string wav, status, song;
+    std::vector<std::string> titles;  // each Title event, " (again)" after a rewind
     TVRadioStatus rows;
 };
 
@@ -174,11 +181,19 @@ TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
     const auto range = e.audio->Kept();
     ASSERT_TRUE(range);
     const double seekedAt = e.written();
+    const auto titlesAtSeek = static_cast<std::ptrdiff_t>(e.titles.size());
     ASSERT_TRUE(e.audio->SeekBy(-30));
     const int back = e.heardAfter(seekedAt, 0.6);
     EXPECT_NEAR(back, range->heard - 30, 2.5);
-    ASSERT_TRUE(waitUntil([&] { return e.song == "Song " + std::to_string(back / 10); }))
-        << e.song << " at " << back;
+    // Heard before: shown again, and told as heard before (not a new song).
+    // (The file output then races on through the kept audio, titles and all.)
+    const std::string title = "Song " + std::to_string(back / 10);
+    ASSERT_TRUE(waitUntil([&] {
+        return std::find(e.titles.begin() + titlesAtSeek, e.titles.end(), title + " (again)") !=
+               e.titles.end();
+    })) << e.titles.back()
+        << " at " << back;
+    EXPECT_EQ(std::count(e.titles.begin(), e.titles.end(), title), 1);
 
     ASSERT_TRUE(e.audio->GoLive());
     pump(std::chrono::milliseconds(500));
@@ -206,7 +221,7 @@ TEST(KeptStream, APauseLongerThanTheWindowResumesFromItsOldestMoment) {
     e.waitStream(50, kSpeed);
     const auto range = e.audio->Kept();
     ASSERT_TRUE(range);
-    EXPECT_LE(range->live - range->heard, 21.0);
+    EXPECT_LE(range->live - range->heard, 23.0);  // the window, give or take a step of the stream
     ASSERT_TRUE(e.audio->Resume());
     EXPECT_EQ(e.status, kStatusResumedOldest);
     const int after = e.heardAfter(pausedAt, 0.3);
@@ -339,6 +354,40 @@ TEST(KeptStream, TheTerminalRadioLeavesNoKeptAudioWhenItEnds) {
         EXPECT_EQ(radio.End(), 0);
     }
     EXPECT_TRUE(folderEmpty(folder));
+}
+
+// After a drop what was kept still plays to its end; the reconnect then
+// joins live and the status row says how much was missed.
+TEST(KeptStream, AfterADropTheKeptAudioPlaysOutAndTheRejoinSaysWhatWasMissed) {
+    constexpr double kSpeed = 3.0;
+    IcyServer::Options o = timecodeStation(kSpeed);
+    o.dropAfter = 36;
+    IcyServer server(o);
+    TempFolder dir;
+    HeardEngine e(dir.folder() + "out.wav", 120);
+    e.audio->Reconnect.enabled = true;
+    e.audio->Reconnect.waits = {300ms, 600ms, 1200ms};
+    e.audio->PlayUrl(server.url("/stream"));
+    ASSERT_TRUE(e.waitFor("Playing", std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return WavReader(e.wav).LastCode().value_or(0) >= 18; },
+                          std::chrono::seconds(40)));
+    // The output file starts again with the next connection: what was heard
+    // up to the drop is read when the stream has played out.
+    std::optional<int> lastBeforeDrop;
+    double behindAtSeek = 0;
+    e.audio->AddListener([&](const RadioEvent& ev) {
+        if (ev.code == kEventStopped && !lastBeforeDrop)
+            lastBeforeDrop = WavReader(e.wav).LastCode().value_or(-1);
+    });
+    ASSERT_TRUE(e.audio->SeekBy(-15));
+    if (const auto range = e.audio->Kept()) behindAtSeek = range->Behind();
+    EXPECT_GT(behindAtSeek, 10.0);
+    ASSERT_TRUE(waitUntil([&] { return server.connections() == 2; }, std::chrono::seconds(40)));
+    ASSERT_TRUE(waitUntil([&] { return e.status.rfind("live again: ", 0) == 0; })) << e.status;
+    EXPECT_NE(e.status.find(" missed"), std::string::npos);
+    // The kept seconds after the seek played to the drop (at 36 s).
+    ASSERT_TRUE(lastBeforeDrop);
+    EXPECT_GE(*lastBeforeDrop, 33);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A stand-alone loopback ICY server for trying aerolune-radio and for the
-// benchmark: prints its stream address and serves until killed.
+// benchmarks: prints its stream address and serves until killed. --speed N
+// sends N seconds of stream time each second.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         if (a == "--stall-for") o.stallFor = std::atof(argv[i + 1]);
         if (a == "--title-seconds") o.secondsPerTitle = std::atof(argv[i + 1]);
         if (a == "--burst") o.burstSeconds = std::atof(argv[i + 1]);
+        if (a == "--speed") o.speed = std::atof(argv[i + 1]);
     }
     aerolune::test::IcyServer server(o);
     std::printf("%s\n", server.url("/stream").c_str());
