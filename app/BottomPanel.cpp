@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "app/KeyboardShortcuts.h"
+#include "app/Playback.h"
 #include "app/SkinImages.h"
 #include "app/StatusTexts.h"
 #include "app/WindowTexts.h"
@@ -194,6 +195,12 @@ QWidget* BottomPanel::buildStatusList() {
     });
     buildSongShortcuts();
     return list;
+}
+
+void BottomPanel::FollowSongSaving(Playback& core) {
+    connect(this, &BottomPanel::saveSongRequested, &core, &Playback::SaveSong);
+    connect(this, &BottomPanel::recordRequested, &core, &Playback::SetRecording);
+    connect(&core, &Playback::recordingChanged, this, [this](bool on) { m_recording = on; });
 }
 
 void BottomPanel::buildSongShortcuts() {

@@ -27,6 +27,8 @@ class QTreeWidget;
 
 namespace aerolune {
 
+class Playback;
+
 class BottomPanel final : public QFrame, public TVRadioView {
     Q_OBJECT
   public:
@@ -48,8 +50,9 @@ class BottomPanel final : public QFrame, public TVRadioView {
     void ShowStationLogo(const QIcon& icon);
     // Moves the slider and its label without emitting volumeMoved.
     void ShowVolume(int volume);
-    // Whether Record is on (the Song row's menu shows it).
-    void ShowRecording(bool on) { m_recording = on; }
+    // Save This Song and Record of the Song row's menu and their keys go to
+    // the core, and the menu shows whether it records.
+    void FollowSongSaving(Playback& core);
     // The kept range (stream seconds) and where the listener is; kept false
     // hides the slider. Paused shows on the Pause button.
     void ShowKept(bool kept, double oldest, double live, double heard, bool paused);

@@ -232,6 +232,10 @@ bool Playback::Recording() const {
     return m_songs->Recording();
 }
 
+void Playback::FinishSongs() {
+    m_songs->Finish();
+}
+
 void Playback::Play() {
     if (IsPaused() && m_radio && m_radio->Resume()) return;
     if (m_selection.CurrentRow() < 0 && !m_recent.empty())

@@ -114,6 +114,8 @@ class Playback final : public QObject, public PlayerCommands {
     void SaveSong();
     void SetRecording(bool on);
     bool Recording() const;
+    // Quitting: a waiting save and a recording end here, as incomplete.
+    void FinishSongs();
     SongSaving* Songs() const { return m_songs.get(); }
     void Raise() override { Q_EMIT raiseRequested(); }
     void Quit() override { Q_EMIT quitRequested(); }

@@ -36,11 +36,11 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
-#include "app/SongSaving.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
 #include "app/TabSelection.h"
@@ -286,9 +286,7 @@ void TForm1::connectParts() {
     connect(core, &Playback::stationText, panel, &BottomPanel::ControlStationCaption);
     connect(core, &Playback::songText, panel, &BottomPanel::ControlSongCaption);
     connect(core, &Playback::volumeChanged, panel, &BottomPanel::ShowVolume);
-    connect(panel, &BottomPanel::saveSongRequested, core, &Playback::SaveSong);
-    connect(panel, &BottomPanel::recordRequested, core, &Playback::SetRecording);
-    connect(core, &Playback::recordingChanged, panel, &BottomPanel::ShowRecording);
+    panel->FollowSongSaving(*core);
     connect(core, &Playback::keptChanged, panel, &BottomPanel::ShowKept);
     connect(core, &Playback::started, this, [this](const QString& text) {
         if (m_logForm) m_logForm->Memo1->setPlainText(text);
@@ -622,10 +620,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Each save is attempted even when the one before failed; failures are
     // reported, never silent.
     try {
+        // One rewrite of the settings file for all of them.
+        TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
+        m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
+        settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(
             tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),
@@ -638,7 +640,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
             tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
-    m_playback->Songs()->Finish();  // a song being saved ends here, as incomplete
+    m_playback->FinishSongs();  // a song being saved ends here, as incomplete
+    // All is saved (whatever else a close keeps goes above): from here on a
+    // second quit signal may end the process.
+    QuitControl::SavesDone();
     m_shell->HideTrayIcon();
     // A window closed before its first frame makes no tray icon afterwards.
     m_firstFrameFinished = true;

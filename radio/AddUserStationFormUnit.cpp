@@ -82,10 +82,9 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     Label4 = label(this, QT_TR_NOOP("Required To Fill :"), 14, 6, 300);
     Label4->setProperty("sectionTitle", true);
     spSkinPanel1 = panel(this, "spSkinPanel1", 10, 30, 489, 160);
-    spSkinTextLabel1 =
-        new QLabel(tr("Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), \n"
-                      "Windows Media Streams ( mms://, http://, .asx, .asf )"),
-                   spSkinPanel1);
+    spSkinTextLabel1 = new QLabel(tr("Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams\n"
+                                     "(http://, https://, mms://) and .pls, .m3u, .asx playlists"),
+                                  spSkinPanel1);
     spSkinTextLabel1->setAlignment(Qt::AlignCenter);
     spSkinTextLabel1->setProperty("hintText", true);
     spSkinTextLabel1->setGeometry(8, 6, 473, 38);

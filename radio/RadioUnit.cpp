@@ -17,6 +17,8 @@
 #include "data/TVTreeUnit.h"
 #include "data/TVUserFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/CategoryNames.h"
+#include "radio/ShownNames.h"
 #include "radio/TVRadioStatus.h"
 
 namespace aerolune {
@@ -129,6 +131,7 @@ void BuildRadioCatalogue(QTreeWidget* tree) {
     TVDataMng plain;
     auto genres = plain.LoadFromResource("RADIO_GETGENRES");
     auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
+    UseShownRadioNames(*stations);
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
     if (tree) {
@@ -143,6 +146,7 @@ void BuildRadioCatalogue(QTreeWidget* tree) {
             TVTreeNode node = builder.AddRootNode(group->Name());
             for (int v = 0; v < group->ValueCount(); ++v) node.AddChildNode(group->ValueAt(v));
         }
+        ShowCategoryNames(tree, 2);
     }
 
     TVDataMng user = userDataManager();
@@ -205,7 +209,7 @@ void FillStationList(QTreeWidget* listView, QTreeWidgetItem* node) {
     else if (position == 1)
         ids = addedStations();
     else
-        ids = RadioStationIds->GetChild(platform::FromQt(node->text(0)));
+        ids = RadioStationIds->GetChild(CategoryNodeName(node));
     if (!ids) return;
 
     std::vector<std::string> missingFavorites;
@@ -258,24 +262,49 @@ QTreeWidgetItem* SelectedRadioNode(QTreeWidget* tree) {
 
 namespace {
 
-// The own station that holds a directory station's address: an existing one
-// with the same address, else a new one made from the directory's fields.
-std::string ownStationFor(TVArr& directoryStation, QTreeWidget* tree) {
-    const std::string url = directoryStation.GetValue("url");
+// A directory station is known by its directory id (uuid); an own station
+// made from one keeps that id and its logo's address beside the own
+// station's fields (older builds keep such values as they are).
+bool isDirectoryRecord(TVArr& station) {
+    return station.GetValue("id").empty() && !station.GetValue("uuid").empty();
+}
+
+// The own station that holds a directory station: the one made from it
+// before (same uuid), else empty. A station is never matched by its
+// address: an own station with the same stream address is another station.
+std::string ownStationOf(TVArr& directoryStation) {
+    const std::string uuid = directoryStation.GetValue("uuid");
     TVArr* added = addedStations();
-    for (int i = 0; added && i < added->ValueCount(); ++i) {
+    for (int i = 0; added && RadioStations && i < added->ValueCount(); ++i) {
         const int n = DigitsToInt(added->ValueAt(i));
-        if (TVArr* own = RadioStations->GetChild(idKey(n)); own && own->GetValue("url") == url)
+        if (TVArr* own = RadioStations->GetChild(idKey(n)); own && own->GetValue("uuid") == uuid)
             return std::to_string(n);
     }
+    return {};
+}
+
+// The own station for a directory station: the one made before, else a new
+// one from the directory's fields.
+std::string ownStationFor(TVArr& directoryStation, QTreeWidget* tree) {
+    if (std::string id = ownStationOf(directoryStation); !id.empty()) return id;
     TVArr fields;
     fields.SetValue("stationName", StoredText(directoryStation.GetValue("station")));
     fields.SetValue("stationGenres", StoredText(directoryStation.GetValue("tags")));
-    fields.SetValue("streamUrl", url);
+    fields.SetValue("streamUrl", directoryStation.GetValue("url"));
     fields.SetValue("stationUrl", directoryStation.GetValue("stationurl"));
     fields.SetValue("stationComments", "");
     AddUserStation(fields, tree);
+    TVArr* own = RadioStations->GetChild(idKey(UserStationCounter));
+    own->SetValue("uuid", directoryStation.GetValue("uuid"));
+    if (const std::string logo = directoryStation.GetValue("favicon"); !logo.empty())
+        own->SetValue("favicon", logo);
     return std::to_string(UserStationCounter);
+}
+
+// The favorites' id of a listed station: its own id, or for a directory
+// station the id of the own station made from it (empty when there is none).
+std::string favoriteIdOf(TVArr& station) {
+    return isDirectoryRecord(station) ? ownStationOf(station) : station.GetValue("id");
 }
 
 }  // namespace
@@ -286,9 +315,8 @@ void AddToFavorites(QTreeWidget* tree, QTreeWidget* listView) {
     if (!station || !list || !RadioStations) return;
     // A station of the online directory has no id of ours: it becomes an own
     // station with its address, so the favorites file keeps its format.
-    const bool fromDirectory =
-        station->GetValue("id").empty() && !station->GetValue("uuid").empty();
-    const std::string id = fromDirectory ? ownStationFor(*station, tree) : station->GetValue("id");
+    const std::string id =
+        isDirectoryRecord(*station) ? ownStationFor(*station, tree) : station->GetValue("id");
     if (list->HasValue(id)) {
         ShowText(
             QCoreApplication::translate("aerolune::RadioUnit", kAlreadyInFavorites).toStdString());
@@ -300,8 +328,9 @@ void AddToFavorites(QTreeWidget* tree, QTreeWidget* listView) {
 
 bool IsFavorite(TVArr* station) {
     TVArr* list = favorites();
-    return station && list && !station->GetValue("id").empty() &&
-           list->HasValue(station->GetValue("id"));
+    if (!station || !list) return false;
+    const std::string id = favoriteIdOf(*station);
+    return !id.empty() && list->HasValue(id);
 }
 
 void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* listView) {
@@ -311,7 +340,7 @@ void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* listView) {
     // The row's own record says which favorite it is: the list may show
     // search results or any other selection of rows, so its row numbers do
     // not match the favorites' positions.
-    const std::string id = station->GetValue("id");
+    const std::string id = favoriteIdOf(*station);
     if (id.empty() || !list->HasValue(id)) return;
     list->DeleteValue(id);
     if (RefillStationList)
@@ -330,7 +359,13 @@ void AddUserStation(TVArr& fields, QTreeWidget* tree) {
 
 void UpdateUserStation(TVArr& fields) {
     const std::string id = fields.GetValue("id");
-    RadioStations->SetChild(idKey(DigitsToInt(id)), stationFromFields(fields, id));
+    auto station = stationFromFields(fields, id);
+    // A station from the directory stays that station (its id and logo).
+    if (TVArr* old = RadioStations->GetChild(idKey(DigitsToInt(id))))
+        for (const char* key : {"uuid", "favicon"})
+            if (const std::string value = old->GetValue(key); !value.empty())
+                station->SetValue(key, value);
+    RadioStations->SetChild(idKey(DigitsToInt(id)), std::move(station));
 }
 
 void SaveRadioUserData() {

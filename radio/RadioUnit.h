@@ -48,8 +48,10 @@ void UpdateFavoritesCaption(QTreeWidget* tree);
 void UpdateAddedStationsCaption(QTreeWidget* tree);
 // Commands on the list's selected row.
 // A station of the online directory (a record with "uuid" and no "id")
-// is added as an own station with its address. Removal takes the favorite
-// the selected row's record names, whatever rows the list shows.
+// is added as an own station with its address that keeps its "uuid" and
+// logo ("favicon"); it is found again by that uuid, never by its address.
+// Removal takes the favorite the selected row's record names, whatever rows
+// the list shows.
 void AddToFavorites(QTreeWidget* tree, QTreeWidget* list);
 void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* list);
 bool IsFavorite(TVArr* station);

@@ -14,6 +14,7 @@
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "radio/AddUserStationFormUnit.h"
+#include "radio/ShownNames.h"
 
 namespace aerolune::test {
 namespace {
@@ -60,6 +61,42 @@ TEST_F(RadioTabTest, FirstStartShowsTheGenreTreeWithEmptyUserNodes) {
     EXPECT_NE(FindNode(form->RadioTreeView1, "Big Band"), nullptr);
     EXPECT_EQ(FindNode(form->RadioTreeView1, "News")->childCount(), 0);
     EXPECT_FALSE(form->RadioAddNewStationToolBar1->isVisibleTo(form.get()));
+}
+
+// Names with letters CP1251 lacks are shown as their sources spell them,
+// although the packed catalogue holds them transliterated.
+TEST_F(RadioTabTest, CatalogueNamesKeepTheirAccentsInTheLists) {
+    startProgram();
+    selectNode("Symphonic");
+    const std::vector<std::string> names = ColumnTexts(form->RadioListView1);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ö1 (ORF)"), names.end())
+        << ::testing::PrintToString(names);
+    EXPECT_EQ(std::find(names.begin(), names.end(), "O1 (ORF)"), names.end());
+    EXPECT_EQ(RadioStations->GetChild("id_25747")->GetValue("station"), "Ö1 (ORF)");
+    TVDataMng data;
+    EXPECT_EQ(data.LoadFromPackedResource("RADIO_GETALLSTATIONS")
+                  ->GetChild("id_25747")
+                  ->GetValue("station"),
+              "O1 (ORF)");
+    selectNode("College");
+    const std::vector<std::string> college = ColumnTexts(form->RadioListView1);
+    EXPECT_NE(std::find(college.begin(), college.end(), "Rádio USP - São Paulo"), college.end());
+
+    // The TV catalogue's channels too.
+    auto channels = data.LoadFromPackedResource("TV_GETALLSTATIONS");
+    auto channelNames = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < channels->ChildCount(); ++i)
+            out.push_back(channels->ChildAt(i)->GetValue("station"));
+        return out;
+    };
+    const std::vector<std::string> packed = channelNames();
+    EXPECT_NE(std::find(packed.begin(), packed.end(), "ARTE (Francais)"), packed.end());
+    UseShownTvNames(*channels);
+    const std::vector<std::string> shown = channelNames();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "ARTE (Français)"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "ARTE (Francais)"), shown.end());
+    EXPECT_EQ(shown.size(), packed.size());
 }
 
 TEST_F(RadioTabTest, SelectingNodesListsTheirStations) {
