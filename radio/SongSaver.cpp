@@ -25,7 +25,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/audio/AudioFrames.h"
 #include "platform/audio/TVAudioBackend.h"
 
 namespace aerolune {
@@ -375,31 +374,6 @@ SongAudioWriter BytesWriter(std::string bytes) {
     return [bytes = std::move(bytes)](const std::string& path) {
         return writeFile(path, bytes, O_CREAT | O_TRUNC);
     };
-}
-
-std::string WholeFrames(SongKind kind, std::string_view bytes) {
-    if (kind != SongKind::Mp3 && kind != SongKind::Aac) return std::string(bytes);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    const auto format =
-        kind == SongKind::Mp3 ? platform::FrameFormat::Mpeg : platform::FrameFormat::Adts;
-    const auto frameAt = [&](std::size_t at) -> std::size_t {
-        if (at + 7 > size) return 0;
-        const auto header = platform::FrameAt(format, data + at);
-        return header ? header->length : 0;
-    };
-    std::size_t start = 0;
-    for (; start < size; ++start) {
-        const std::size_t len = frameAt(start);
-        if (len && frameAt(start + len)) break;
-    }
-    std::size_t end = start;
-    while (end < size) {
-        const std::size_t len = frameAt(end);
-        if (!len || end + len > size) break;
-        end += len;
-    }
-    return std::string(bytes.substr(start, end - start));
 }
 
 }  // namespace aerolune

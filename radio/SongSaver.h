@@ -90,9 +90,4 @@ SaveOutcome SaveSong(const std::string& saveRoot, const SongToSave& song,
 // A writer of bytes kept in memory.
 SongAudioWriter BytesWriter(std::string bytes);
 
-// MP3 and ADTS bytes cut from a stream at arbitrary places: from the first
-// frame whose header is followed by another frame header, to the end of the
-// last whole frame. Other kinds are returned as they are.
-std::string WholeFrames(SongKind kind, std::string_view bytes);
-
 }  // namespace aerolune

@@ -11,4 +11,4 @@ add_library(aerolune_radio_save STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SongRecorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SongRecorder.h)
 target_include_directories(aerolune_radio_save PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(aerolune_radio_save PUBLIC aerolune_flags PRIVATE aerolune_audio PkgConfig::TAGLIB)
+target_link_libraries(aerolune_radio_save PUBLIC aerolune_flags PRIVATE PkgConfig::TAGLIB)

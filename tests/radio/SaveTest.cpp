@@ -111,28 +111,6 @@ TEST(SongNames, SplitAndFileName) {
     EXPECT_EQ(SongFileName(song), "A-B - Song (incomplete).opus");
 }
 
-TEST(SongFrames, CutsAtFrameBoundaries) {
-    for (const auto& [kind, file] :
-         {std::pair{SongKind::Mp3, "tone.mp3"}, std::pair{SongKind::Aac, "tone.aac"}}) {
-        const std::string all = readFile(fixtureDir() / file);
-        ASSERT_GT(all.size(), 20000u) << file;
-        // Whole file: unchanged.
-        EXPECT_EQ(WholeFrames(kind, all), all) << file;
-        // Cut in the middle of frames at both ends: a run of the stream that
-        // starts at a frame header and ends at a frame's end.
-        const std::string part = WholeFrames(kind, std::string_view(all).substr(1001, 15000));
-        ASSERT_GT(part.size(), 12000u) << file;
-        const std::size_t at = all.find(part);
-        ASSERT_NE(at, std::string::npos) << file;
-        EXPECT_GT(at, 1001u);
-        EXPECT_EQ(static_cast<unsigned char>(part[0]), 0xFF) << file;
-        EXPECT_EQ(WholeFrames(kind, part), part) << file;
-        const std::size_t next = at + part.size();
-        ASSERT_LT(next + 1, all.size());
-        EXPECT_EQ(static_cast<unsigned char>(all[next]), 0xFF) << "ends at a frame: " << file;
-    }
-}
-
 SongToSave aSong(SongKind kind) {
     SongToSave song;
     song.kind = kind;
@@ -146,8 +124,7 @@ SongToSave aSong(SongKind kind) {
 
 TEST(SongSave, Mp3IsTheStationsFramesWithTags) {
     TempFolder tmp("aerolune-save");
-    const std::string all = readFile(fixtureDir() / "tone.mp3");
-    const std::string frames = WholeFrames(SongKind::Mp3, std::string_view(all).substr(5000));
+    const std::string frames = readFile(fixtureDir() / "tone.mp3");
     const SongToSave song = aSong(SongKind::Mp3);
 
     const SaveOutcome out = SaveSong(tmp.dir(), song, BytesWriter(frames));
@@ -197,7 +174,7 @@ TEST(SongSave, Mp3IsTheStationsFramesWithTags) {
 
 TEST(SongSave, AacGetsAnId3TagBeforeItsFrames) {
     TempFolder tmp("aerolune-save");
-    const std::string frames = WholeFrames(SongKind::Aac, readFile(fixtureDir() / "tone.aac"));
+    const std::string frames = readFile(fixtureDir() / "tone.aac");
     const SaveOutcome out = SaveSong(tmp.dir(), aSong(SongKind::Aac), BytesWriter(frames));
     ASSERT_TRUE(out.ok()) << out.detail;
     EXPECT_EQ(fs::path(out.path).filename(), "Artist One - Song One.aac");
@@ -266,7 +243,7 @@ TEST(SongSave, OggAndOpusKeepTheirAudioAndGetComments) {
 
 TEST(SongSave, FailuresNameTheFolderAndLeaveNoFile) {
     TempFolder tmp("aerolune-save");
-    const std::string frames = WholeFrames(SongKind::Mp3, readFile(fixtureDir() / "tone.mp3"));
+    const std::string frames = readFile(fixtureDir() / "tone.mp3");
 
     // The save folder is a file.
     ASSERT_EQ(BytesWriter("x")(tmp.dir() + "/file"), "");
@@ -292,7 +269,7 @@ TEST(SongSave, AFullDiskStopsTheSave) {
     ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
     TempFolder tmp("aerolune-full");
     ASSERT_EQ(::mount("tmpfs", tmp.dir().c_str(), "tmpfs", 0, "size=64k"), 0);
-    const std::string frames = WholeFrames(SongKind::Mp3, readFile(fixtureDir() / "tone.mp3"));
+    const std::string frames = readFile(fixtureDir() / "tone.mp3");
     ASSERT_GT(frames.size(), 100000u);
     const SaveOutcome out = SaveSong(tmp.dir(), aSong(SongKind::Mp3), BytesWriter(frames));
     EXPECT_EQ(out.error, SaveOutcome::Error::DiskFull);
