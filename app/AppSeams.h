@@ -93,6 +93,11 @@ class TelevisionHost {
     virtual std::string Status() = 0;
     virtual int ErrorCount() = 0;
     virtual std::string ErrorDescription(int index) = 0;
+    // Pause and rewind on what the player kept of a live stream (none by
+    // default).
+    virtual void SetPaused(bool /*paused*/) {}
+    virtual bool SeekTo(double /*time*/) { return false; }
+    virtual std::optional<platform::KeptRange> Kept() { return std::nullopt; }
 };
 
 // The Movie Trailers tab: catalogue and trailer page.

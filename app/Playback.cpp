@@ -145,9 +145,12 @@ void Playback::keptEvent(const RadioEvent& e) {
 void Playback::PlaySelected() {
     const PlaybackSelection::Item item = m_selection.SelectedItem();
     // Play on the paused station goes on where it was; on another, starts that.
-    if (IsPaused() && item.record && item.source == PlaybackSelection::Source::Radio &&
-        item.record->GetValue("url") == m_now.url().toStdString() && m_radio->Resume())
+    if (IsPaused() && item.record && item.record->GetValue("url") == m_now.url().toStdString() &&
+        (item.source == PlaybackSelection::Source::Radio ||
+         item.source == PlaybackSelection::Source::Television)) {
+        Play();
         return;
+    }
     Stop();
     TVArr* record = item.record;
     bool played = false;
@@ -162,9 +165,11 @@ void Playback::PlaySelected() {
         if (!m_television->Usable()) m_television->ShowOldVersionDialog();
         m_television->SetUrl(record->GetValue("url"));
         m_television->Play();
-        if (m_television->Usable())
+        if (m_television->Usable()) {
             startedItem(DesktopNowPlaying::Kind::Video, platform::ToQt(record->GetValue("station")),
                         record->GetValue("url"));
+            m_playingTv = true;
+        }
         played = true;
     }
     if (record && item.source == PlaybackSelection::Source::Radio) {
@@ -215,6 +220,7 @@ void Playback::Stop() {
     if (m_television) m_television->Stop();
     if (m_trailers && m_trailers->PageExists()) m_trailers->Stop();
     m_started = false;
+    m_playingTv = false;
     m_now.stop();
     Q_EMIT keptChanged(false, 0, 0, 0, false);
     showLogo(nullptr);
@@ -237,6 +243,10 @@ void Playback::FinishSongs() {
 }
 
 void Playback::Play() {
+    if (IsPaused() && m_now.kind() == DesktopNowPlaying::Kind::Video && m_television) {
+        m_television->SetPaused(false);
+        return;
+    }
     if (IsPaused() && m_radio && m_radio->Resume()) return;
     if (m_selection.CurrentRow() < 0 && !m_recent.empty())
         PlayRecent(0);
@@ -271,26 +281,48 @@ bool Playback::CanPause() const {
 }
 
 std::optional<platform::KeptRange> Playback::Kept() const {
-    if (!m_started || m_now.kind() != DesktopNowPlaying::Kind::Radio || !m_radio)
-        return std::nullopt;
+    if (!m_started) return std::nullopt;
+    if (m_now.kind() == DesktopNowPlaying::Kind::Video && m_television && m_playingTv)
+        return m_television->Kept();
+    if (m_now.kind() != DesktopNowPlaying::Kind::Radio || !m_radio) return std::nullopt;
     return m_radio->Kept();
+}
+
+bool Playback::keptVideo() const {
+    return m_now.kind() == DesktopNowPlaying::Kind::Video && m_television && m_playingTv;
 }
 
 void Playback::Pause() {
     if (IsPaused()) return;
+    if (CanPause() && keptVideo()) {
+        m_television->SetPaused(true);
+        return;
+    }
     if (!CanPause() || !m_radio->Pause()) Stop();  // nothing kept: as it always was
 }
 
 void Playback::SeekBy(double seconds) {
-    if (CanPause()) m_radio->SeekBy(seconds);
+    if (!CanPause()) return;
+    if (keptVideo())
+        m_television->SeekTo(Kept()->heard + seconds);
+    else
+        m_radio->SeekBy(seconds);
 }
 
 void Playback::SeekTo(double time) {
-    if (CanPause()) m_radio->SeekTo(time);
+    if (!CanPause()) return;
+    if (keptVideo())
+        m_television->SeekTo(time);
+    else
+        m_radio->SeekTo(time);
 }
 
 void Playback::GoLive() {
-    if (CanPause()) m_radio->GoLive();
+    if (!CanPause()) return;
+    if (keptVideo())
+        m_television->SeekTo(Kept()->live);
+    else
+        m_radio->GoLive();
 }
 
 double Playback::Position() const {
@@ -335,6 +367,8 @@ void Playback::VideoStatus(const std::string& status) {
     if (m_now.kind() != DesktopNowPlaying::Kind::Video) return;
     if (status == "Playing")
         m_now.setState(DesktopNowPlaying::State::Playing);
+    else if (status == "Paused")
+        m_now.setState(DesktopNowPlaying::State::Paused);
     else if (status == "Stopped" || status == "Media ended")
         m_now.setState(DesktopNowPlaying::State::Stopped);
 }

@@ -169,6 +169,8 @@ class Playback final : public QObject, public PlayerCommands {
   private:
     void listen();
     void keptEvent(const RadioEvent& e);
+    // What plays is the TV tab's player.
+    bool keptVideo() const;
     void playRadio(const std::string& url, TVArr* station, const QString& name);
     void applyRadioOptions(TVArr* station);
     void startedItem(DesktopNowPlaying::Kind kind, const QString& name, const std::string& url);
@@ -191,6 +193,7 @@ class Playback final : public QObject, public PlayerCommands {
     std::string m_logo;  // the playing station's favicon address
     bool m_logoShown = false;
     bool m_logoFollowed = false;
+    bool m_playingTv = false;  // the TV player (not a trailer) plays
 };
 
 }  // namespace aerolune

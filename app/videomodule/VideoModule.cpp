@@ -50,6 +50,16 @@ class TelevisionTabHost final : public TelevisionHost {
         return m_tab.PlayerWidget() ? m_tab.PlayerWidget()->Error().Item(index).errorDescription
                                     : "";
     }
+    void SetPaused(bool paused) override {
+        if (m_tab.PlayerWidget()) m_tab.PlayerWidget()->setPaused(paused);
+    }
+    bool SeekTo(double time) override {
+        return m_tab.PlayerWidget() && m_tab.PlayerWidget()->seekTo(time);
+    }
+    std::optional<platform::KeptRange> Kept() override {
+        if (!m_tab.PlayerWidget()) return std::nullopt;
+        return m_tab.PlayerWidget()->keptRange();
+    }
 
   private:
     TelevisionTab m_tab;

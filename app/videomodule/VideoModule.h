@@ -26,7 +26,7 @@
 namespace aerolune {
 
 // Bumped whenever these tables or the seams they return change shape.
-inline constexpr int kVideoModuleAbi = 2;
+inline constexpr int kVideoModuleAbi = 3;
 
 inline constexpr const char* kVideoModuleEntry = "aerolune_video_module";
 inline constexpr const char* kVideoModuleFile = "libaerolune-video.so";

@@ -26,6 +26,7 @@
 #include <set>
 #include <shared_mutex>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -564,11 +565,9 @@ class MpvStream {
         std::shared_lock guard(m_handleGuard);
         if (!m_mpv) return std::nullopt;
         mpv_get_property(m_mpv, prop::kTimePos, MPV_FORMAT_DOUBLE, &range.heard);
-        mpv_node node{};
-        if (mpv_get_property(m_mpv, prop::kDemuxerCacheState, MPV_FORMAT_NODE, &node) < 0)
-            return std::nullopt;
-        readCacheState(node, range);
-        mpv_free_node_contents(&node);
+        mpv::CacheState state;
+        if (!mpv::ReadCacheState(m_mpv, state)) return std::nullopt;
+        readCacheState(state, range);
         // What is offered is the window (the cache may hold a little more).
         range.oldest = std::max(range.oldest, std::min(range.heard, range.live - seconds));
         range.heard = std::clamp(range.heard, range.oldest, std::max(range.oldest, range.live));
@@ -723,14 +722,10 @@ class MpvStream {
             bound = m_keepBytes;
         }
         get(prop::kCacheDuration, MPV_FORMAT_DOUBLE, ahead);
-        mpv_node node{};
-        if (get(prop::kDemuxerCacheState, MPV_FORMAT_NODE, node)) {
-            if (node.format == MPV_FORMAT_NODE_MAP)
-                for (int i = 0; i < node.u.list->num; ++i)
-                    if (std::strcmp(node.u.list->keys[i], "fw-bytes") == 0 &&
-                        node.u.list->values[i].format == MPV_FORMAT_INT64)
-                        aheadBytes = node.u.list->values[i].u.int64;
-            mpv_free_node_contents(&node);
+        {
+            mpv::CacheState state;
+            std::shared_lock guard(m_handleGuard);
+            if (mpv::ReadCacheState(m_mpv, state)) aheadBytes = state.forwardBytes;
         }
         const bool full = ahead >= seconds * 0.97 ||
                           static_cast<double>(aheadBytes) >= static_cast<double>(bound) * 0.97;
@@ -758,18 +753,15 @@ class MpvStream {
             byteRate = m_byteRate;
             seconds = m_keep.seconds;
         }
-        mpv_node node{};
-        if (!get(prop::kDemuxerCacheState, MPV_FORMAT_NODE, node)) return;
+        mpv::CacheState state;
+        {
+            std::shared_lock guard(m_handleGuard);
+            if (!mpv::ReadCacheState(m_mpv, state)) return;
+        }
         KeptRange range;
         range.heard = heard;
-        readCacheState(node, range);
-        std::int64_t total = 0;
-        if (node.format == MPV_FORMAT_NODE_MAP)
-            for (int i = 0; i < node.u.list->num; ++i)
-                if (std::strcmp(node.u.list->keys[i], "total-bytes") == 0 &&
-                    node.u.list->values[i].format == MPV_FORMAT_INT64)
-                    total = node.u.list->values[i].u.int64;
-        mpv_free_node_contents(&node);
+        readCacheState(state, range);
+        const std::int64_t total = state.totalBytes;
         const double kept = range.live - range.oldest;
         if (kept < 15 || total <= 0) return;
         const double ratio = std::max(1.0, static_cast<double>(total) / (kept * byteRate));
@@ -789,38 +781,9 @@ class MpvStream {
     }
     // The kept range from demuxer-cache-state: the seekable range that holds
     // what is heard (else the newest one) and the newest packet's time.
-    static void readCacheState(const mpv_node& node, KeptRange& range) {
-        if (node.format != MPV_FORMAT_NODE_MAP) return;
-        double cacheEnd = -1;
-        std::vector<std::pair<double, double>> ranges;
-        for (int i = 0; i < node.u.list->num; ++i) {
-            const char* key = node.u.list->keys[i];
-            const mpv_node& v = node.u.list->values[i];
-            if (std::strcmp(key, "cache-end") == 0 && v.format == MPV_FORMAT_DOUBLE)
-                cacheEnd = v.u.double_;
-            else if (std::strcmp(key, "eof") == 0 && v.format == MPV_FORMAT_FLAG)
-                range.ended = v.u.flag != 0;
-            else if (std::strcmp(key, "seekable-ranges") == 0 && v.format == MPV_FORMAT_NODE_ARRAY)
-                for (int r = 0; r < v.u.list->num; ++r) {
-                    const mpv_node& item = v.u.list->values[r];
-                    if (item.format != MPV_FORMAT_NODE_MAP) continue;
-                    double start = 0, end = 0;
-                    for (int k = 0; k < item.u.list->num; ++k) {
-                        const mpv_node& x = item.u.list->values[k];
-                        if (x.format != MPV_FORMAT_DOUBLE) continue;
-                        if (std::strcmp(item.u.list->keys[k], "start") == 0) start = x.u.double_;
-                        if (std::strcmp(item.u.list->keys[k], "end") == 0) end = x.u.double_;
-                    }
-                    ranges.emplace_back(start, end);
-                }
-        }
-        range.oldest = range.live = range.heard;
-        for (const auto& [start, end] : ranges) {
-            range.oldest = start;
-            range.live = end;
-            if (range.heard >= start && range.heard <= end) break;
-        }
-        if (cacheEnd > range.live) range.live = cacheEnd;
+    static void readCacheState(const mpv::CacheState& state, KeptRange& range) {
+        std::tie(range.oldest, range.live) = state.RangeOf(range.heard);
+        range.ended = state.eof;
     }
 
     void fire(std::uint32_t type, const char* data) {

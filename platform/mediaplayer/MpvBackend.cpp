@@ -13,8 +13,10 @@
 #include <QOpenGLFunctions>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <tuple>
 
 #include "platform/mpv/MpvCore.h"
 
@@ -48,11 +50,21 @@ std::vector<mpv::Option> videoOutputOptions(const std::string& vo, std::int64_t 
 }  // namespace
 
 MpvBackend::MpvBackend(const std::string& vo, const std::string& ao, std::int64_t wid, int volume,
-                       Callbacks callbacks)
+                       Callbacks callbacks, std::uint64_t keepBytes)
     : m_callbacks(std::move(callbacks)), m_context(std::make_unique<QObject>()) {
     // libmpv parses numbers with the C locale; Qt may have set another one.
     std::setlocale(LC_NUMERIC, "C");
     std::vector<mpv::Option> options = videoOutputOptions(vo, wid);
+    if (keepBytes > 0) {
+        // What was watched stays in the cache (its back buffer uses what the
+        // forward one does not), seekable without a new connection.
+        options.emplace_back("cache", "yes");
+        options.emplace_back("demuxer-max-bytes", std::to_string(keepBytes));
+        options.emplace_back("demuxer-max-back-bytes", std::to_string(keepBytes / 32));
+        options.emplace_back("demuxer-donate-buffer", "yes");
+        options.emplace_back("demuxer-seekable-cache", "yes");
+        options.emplace_back("force-seekable", "yes");
+    }
     options.emplace_back(mpv::prop::kVolume, std::to_string(volume));
     options.emplace_back(mpv::prop::kNetworkTimeout, "20");
     m_owner = mpv::Handle::Create(options, ao.empty() ? std::string("pulse,alsa,null") : ao);
@@ -98,6 +110,34 @@ void MpvBackend::resume() {
     if (!m_mpv) return;
     const char* cmd[] = {"set", mpv::prop::kPause, "no", nullptr};
     mpv_command(m_mpv, cmd);
+}
+
+void MpvBackend::setPaused(bool paused) {
+    if (!m_mpv) return;
+    const char* cmd[] = {"set", mpv::prop::kPause, paused ? "yes" : "no", nullptr};
+    mpv_command(m_mpv, cmd);
+}
+
+std::optional<KeptRange> MpvBackend::keptRange() const {
+    if (!m_mpv || !m_loaded) return std::nullopt;
+    KeptRange range;
+    if (mpv_get_property(m_mpv, mpv::prop::kTimePos, MPV_FORMAT_DOUBLE, &range.heard) < 0)
+        return std::nullopt;
+    mpv::CacheState state;
+    if (!mpv::ReadCacheState(m_mpv, state)) return std::nullopt;
+    std::tie(range.oldest, range.live) = state.RangeOf(range.heard);
+    range.ended = state.eof;
+    range.paused = m_pause;
+    return range;
+}
+
+bool MpvBackend::seekTo(double time) {
+    const auto range = keptRange();
+    if (!range) return false;
+    const double target = std::clamp(time, range->oldest, std::max(range->oldest, range->live - 1));
+    const std::string where = std::to_string(target);
+    const char* cmd[] = {"seek", where.c_str(), "absolute", nullptr};
+    return mpv_command(m_mpv, cmd) >= 0;
 }
 
 void MpvBackend::stop() {

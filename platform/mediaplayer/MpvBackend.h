@@ -27,6 +27,8 @@ struct mpv_handle;
 struct mpv_render_context;
 struct mpv_event;
 
+#include "platform/audio/TVAudioBackend.h"
+
 namespace aerolune::platform {
 
 class MpvBackend {
@@ -38,8 +40,10 @@ class MpvBackend {
 
     // vo: "libmpv" (render API), "xv,x11" with a window id, or "null".
     // ao: "" (the desktop's output), "null", "pcm:FILE" or an mpv output name.
+    // keepBytes: what the cache keeps of a live stream for pause and rewind
+    // (in memory; 0: the cache's defaults).
     MpvBackend(const std::string& vo, const std::string& ao, std::int64_t wid, int volume,
-               Callbacks callbacks);
+               Callbacks callbacks, std::uint64_t keepBytes = 0);
     ~MpvBackend();
     MpvBackend(const MpvBackend&) = delete;
     MpvBackend& operator=(const MpvBackend&) = delete;
@@ -50,6 +54,12 @@ class MpvBackend {
     void load(const std::string& url);  // replaces the current address and plays
     void resume();                      // unpauses the loaded address
     void stop();                        // closes the current address
+    // Pause and rewind on what the cache kept of a live stream (see
+    // KeepOptions in the .cpp): pause keeping the connection, a seek into
+    // the kept range (clamped; past it: live), and the range itself.
+    void setPaused(bool paused);
+    bool seekTo(double time);
+    std::optional<KeptRange> keptRange() const;
     bool hasMedia() const { return m_active || m_pendingLoads > 0; }
     std::string property(const char* name) const;
     // The video output has a picture to draw (observed, so cheap to ask on

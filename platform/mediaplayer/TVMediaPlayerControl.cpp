@@ -101,7 +101,8 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent, MediaPlayerOptions optio
             m_output = VideoOutput::Null;
         }
     }
-    m_backend = std::make_unique<MpvBackend>(vo, ao, wid, m_options.volume, std::move(callbacks));
+    m_backend = std::make_unique<MpvBackend>(vo, ao, wid, m_options.volume, std::move(callbacks),
+                                             m_options.keepBytes);
     if (m_output == VideoOutput::Render && m_backend->ok()) {
         m_renderView = new MpvRenderView(m_backend.get(), this);
         m_renderView->setShowsPicture([this] { return showsPicture(); });
@@ -180,6 +181,19 @@ void MediaPlayerControl::startMedia() {
     m_progressMark.clear();
     m_sinceProgress.start();
     m_watchdog->start();
+}
+
+void MediaPlayerControl::setPaused(bool paused) {
+    if (m_backend && m_backend->hasMedia()) m_backend->setPaused(paused);
+}
+
+bool MediaPlayerControl::seekTo(double time) {
+    return m_backend && m_backend->hasMedia() && m_backend->seekTo(time);
+}
+
+std::optional<KeptRange> MediaPlayerControl::keptRange() const {
+    if (!m_backend || !m_backend->hasMedia()) return std::nullopt;
+    return m_backend->keptRange();
 }
 
 void MediaPlayerControl::stop() {

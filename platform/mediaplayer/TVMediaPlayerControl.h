@@ -35,10 +35,13 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/audio/TVAudioBackend.h"
 #include "platform/glprobe/OpenGlProbe.h"
 
 class QLabel;
@@ -111,6 +114,8 @@ struct MediaPlayerOptions {
     int volume = 50;
     // No progress for this long while connecting or playing is an error.
     int stallTimeoutMs = 15000;
+    // Kept of a live stream for pause and rewind, in memory (0: none).
+    std::uint64_t keepBytes = 64ull * 1024 * 1024;
 };
 
 // The output Auto resolves to on a platform ("xcb", "wayland", ...), given
@@ -138,6 +143,10 @@ class MediaPlayerControl final : public QWidget, public MediaPlayerApi {
     void setURL(const std::string& url) override;
     void play() override;
     void stop() override;
+    // Pause and rewind on what was kept (nothing without a stream).
+    void setPaused(bool paused);
+    bool seekTo(double time);
+    std::optional<KeptRange> keptRange() const;
     std::string status() const override { return m_status; }
     const MediaErrorQueue& Error() const override { return m_errors; }
     MediaErrorQueue& errorQueue() { return m_errors; }

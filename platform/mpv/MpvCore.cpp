@@ -7,6 +7,7 @@
 #include <mpv/client.h>
 
 #include <atomic>
+#include <string_view>
 
 namespace aerolune::platform::mpv {
 
@@ -197,6 +198,65 @@ void LogLines::Add(const mpv_event& logEvent) {
         text.pop_back();
     m_lines.push_back(std::string(msg->prefix ? msg->prefix : "") + ": " + text);
     while (m_lines.size() > m_capacity) m_lines.pop_front();
+}
+
+namespace {
+
+double nodeDouble(const mpv_node& v) {
+    if (v.format == MPV_FORMAT_DOUBLE) return v.u.double_;
+    if (v.format == MPV_FORMAT_INT64) return static_cast<double>(v.u.int64);
+    return 0;
+}
+
+void readRanges(const mpv_node& list, CacheState& state) {
+    if (list.format != MPV_FORMAT_NODE_ARRAY) return;
+    for (int r = 0; r < list.u.list->num; ++r) {
+        const mpv_node& item = list.u.list->values[r];
+        if (item.format != MPV_FORMAT_NODE_MAP) continue;
+        double start = 0, end = 0;
+        for (int k = 0; k < item.u.list->num; ++k) {
+            if (std::string_view(item.u.list->keys[k]) == "start")
+                start = nodeDouble(item.u.list->values[k]);
+            if (std::string_view(item.u.list->keys[k]) == "end")
+                end = nodeDouble(item.u.list->values[k]);
+        }
+        state.ranges.emplace_back(start, end);
+    }
+}
+
+}  // namespace
+
+bool ReadCacheState(mpv_handle* mpv, CacheState& state) {
+    mpv_node node{};
+    if (!mpv || mpv_get_property(mpv, prop::kDemuxerCacheState, MPV_FORMAT_NODE, &node) < 0)
+        return false;
+    if (node.format == MPV_FORMAT_NODE_MAP)
+        for (int i = 0; i < node.u.list->num; ++i) {
+            const char* key = node.u.list->keys[i];
+            const mpv_node& v = node.u.list->values[i];
+            if (std::string_view(key) == "cache-end")
+                state.cacheEnd = nodeDouble(v);
+            else if (std::string_view(key) == "eof" && v.format == MPV_FORMAT_FLAG)
+                state.eof = v.u.flag != 0;
+            else if (std::string_view(key) == "total-bytes")
+                state.totalBytes = static_cast<std::int64_t>(nodeDouble(v));
+            else if (std::string_view(key) == "fw-bytes")
+                state.forwardBytes = static_cast<std::int64_t>(nodeDouble(v));
+            else if (std::string_view(key) == "seekable-ranges")
+                readRanges(v, state);
+        }
+    mpv_free_node_contents(&node);
+    return true;
+}
+
+std::pair<double, double> CacheState::RangeOf(double heard) const {
+    std::pair<double, double> range{heard, heard};
+    for (const auto& r : ranges) {
+        range = r;
+        if (heard >= r.first && heard <= r.second) break;
+    }
+    if (cacheEnd > range.second) range.second = cacheEnd;
+    return range;
 }
 
 Failure ClassifyFailure(int mpvError, const std::vector<std::string>& log) {

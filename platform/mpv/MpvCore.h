@@ -175,4 +175,19 @@ struct Failure {
 };
 Failure ClassifyFailure(int mpvError, const std::vector<std::string>& log);
 
+// What demuxer-cache-state tells of a stream's cache: the seekable ranges
+// (stream times), the newest packet's time, whether the end was read, and
+// libmpv's own byte counts (bookkeeping included).
+struct CacheState {
+    std::vector<std::pair<double, double>> ranges;
+    double cacheEnd = -1;
+    bool eof = false;
+    std::int64_t totalBytes = 0, forwardBytes = 0;
+    // The range that holds `heard` (else the newest): oldest and newest
+    // moment; both `heard` when nothing is kept.
+    std::pair<double, double> RangeOf(double heard) const;
+};
+// False when the property cannot be read now.
+bool ReadCacheState(mpv_handle* mpv, CacheState& state);
+
 }  // namespace aerolune::platform::mpv

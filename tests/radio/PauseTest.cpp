@@ -133,6 +133,13 @@ struct HeardEngine : EngineHarness, TVRadioView {
         return WavReader(wav).CodeAt(since + after).value_or(-1);
     }
     double written() const { return WavReader(wav).seconds(); }
+    // Plays the station until the stream second `code` has been heard.
+    void playUntilHeard(const IcyServer& server, int code) {
+        audio->PlayUrl(server.url("/stream"));
+        ASSERT_TRUE(waitFor("Playing", std::chrono::seconds(30)));
+        ASSERT_TRUE(waitUntil([&] { return WavReader(wav).LastCode().value_or(0) >= code; },
+                              std::chrono::seconds(40)));
+    }
     // Waits for the engine to have moved `seconds` of stream time on.
     void waitStream(double seconds, double speed) {
         pump(std::chrono::milliseconds(static_cast<int>(seconds / speed * 1000)));
@@ -150,10 +157,8 @@ TEST(KeptStream, EnginePausesRewindsAndGoesLive) {
     IcyServer server(timecodeStation(kSpeed));
     TempFolder dir;
     HeardEngine e(dir.folder() + "out.wav", 120);
-    e.audio->PlayUrl(server.url("/stream"));
-    ASSERT_TRUE(e.waitFor("Playing", std::chrono::seconds(30)));
-    ASSERT_TRUE(waitUntil([&] { return WavReader(e.wav).LastCode().value_or(0) >= 22; },
-                          std::chrono::seconds(40)));
+    e.playUntilHeard(server, 22);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(e.song, "Song 2");
 
     ASSERT_TRUE(e.audio->Pause());
@@ -210,10 +215,8 @@ TEST(KeptStream, APauseLongerThanTheWindowResumesFromItsOldestMoment) {
     IcyServer server(timecodeStation(kSpeed));
     TempFolder dir;
     HeardEngine e(dir.folder() + "out.wav", 20);
-    e.audio->PlayUrl(server.url("/stream"));
-    ASSERT_TRUE(e.waitFor("Playing", std::chrono::seconds(30)));
-    ASSERT_TRUE(waitUntil([&] { return WavReader(e.wav).LastCode().value_or(0) >= 5; },
-                          std::chrono::seconds(40)));
+    e.playUntilHeard(server, 5);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(e.audio->Pause());
     pump(std::chrono::milliseconds(300));
     const double pausedAt = e.written();
@@ -367,10 +370,8 @@ TEST(KeptStream, AfterADropTheKeptAudioPlaysOutAndTheRejoinSaysWhatWasMissed) {
     HeardEngine e(dir.folder() + "out.wav", 120);
     e.audio->Reconnect.enabled = true;
     e.audio->Reconnect.waits = {300ms, 600ms, 1200ms};
-    e.audio->PlayUrl(server.url("/stream"));
-    ASSERT_TRUE(e.waitFor("Playing", std::chrono::seconds(30)));
-    ASSERT_TRUE(waitUntil([&] { return WavReader(e.wav).LastCode().value_or(0) >= 18; },
-                          std::chrono::seconds(40)));
+    e.playUntilHeard(server, 18);
+    if (HasFatalFailure()) return;
     // The output file starts again with the next connection: what was heard
     // up to the drop is read when the stream has played out.
     std::optional<int> lastBeforeDrop;

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -356,6 +358,38 @@ TEST_F(MediaPlayerControlTest, ReplacingTheAddressReportsNoStopInBetween) {
     ASSERT_TRUE(test::WaitFor([&] { return sawStatus("Playing"); }, 20000));
     EXPECT_FALSE(sawStatus("Stopped"));
     EXPECT_TRUE(sawStatus("Connecting..."));
+}
+
+// A paused HLS stream goes on where it stopped, from what was kept: no new
+// request for its playlist, nothing skipped; a seek back stays in the cache.
+TEST_F(MediaPlayerControlTest, APausedHlsStreamGoesOnWithoutANewRequest) {
+    m_control->setURL(m_server->url("/hls/index.m3u8"));
+    m_control->play();
+    ASSERT_TRUE(test::WaitFor([&] { return m_control->playState() == PlayState::Playing; }, 20000));
+    ASSERT_TRUE(test::WaitFor([&] { return timePos() > 1.0; }, 20000));
+    m_control->setPaused(true);
+    ASSERT_TRUE(test::WaitFor([&] { return m_control->status() == "Paused"; }, 10000));
+    const double pausedAt = timePos();
+    const auto kept = m_control->keptRange();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->paused);
+    EXPECT_LE(kept->oldest, 0.5);
+    QTest::qWait(1500);
+    EXPECT_NEAR(timePos(), pausedAt, 0.05);
+    auto playlistRequests = [&] {
+        const auto targets = m_server->targets();
+        return std::count_if(targets.begin(), targets.end(), [](const std::string& t) {
+            return t.find("index.m3u8") != std::string::npos;
+        });
+    };
+    const auto before = playlistRequests();
+    m_control->setPaused(false);
+    ASSERT_TRUE(test::WaitFor([&] { return m_control->status() == "Playing"; }, 10000));
+    ASSERT_TRUE(test::WaitFor([&] { return timePos() > pausedAt + 0.3; }, 10000));
+    EXPECT_LT(timePos(), pausedAt + 1.5);  // went on from the pause, nothing skipped
+    ASSERT_TRUE(m_control->seekTo(0.2));
+    ASSERT_TRUE(test::WaitFor([&] { return timePos() >= 0 && timePos() < pausedAt - 0.3; }, 10000));
+    EXPECT_EQ(playlistRequests(), before);
 }
 
 TEST_F(MediaPlayerControlTest, ChannelChosenFromTheTvListPlays) {

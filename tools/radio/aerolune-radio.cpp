@@ -89,9 +89,32 @@ constexpr char kWakeSignal = 'S', kWakeEnd = 'E';
 // What the watchdog ends the process with: set before it is woken.
 std::atomic<int> g_exitCode{0};
 
+// A terminal on standard input gives its keys at once and without echo
+// while the radio runs; it is given back as it was however the run ends
+// (tcsetattr may be called from a signal handler).
+termios g_savedTerminal{};
+std::atomic<bool> g_terminalRaw{false};
+
+void keysFromTerminal() {
+    if (!::isatty(0) || ::tcgetpgrp(0) != ::getpgrp() || ::tcgetattr(0, &g_savedTerminal) != 0)
+        return;
+    termios raw = g_savedTerminal;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    g_terminalRaw = ::tcsetattr(0, TCSANOW, &raw) == 0;
+}
+
+void restoreTerminal() {
+    if (g_terminalRaw.exchange(false)) ::tcsetattr(0, TCSANOW, &g_savedTerminal);
+}
+
 void onSignal(int) {
     // A second signal ends the program at once (a stuck shutdown, an impatient user).
-    if (g_signalled) _exit(130);
+    if (g_signalled) {
+        restoreTerminal();
+        _exit(130);
+    }
     g_signalled = 1;
     const int saved = errno;
     const char byte = kWakeSignal;
@@ -125,6 +148,7 @@ void runWatchdog() {
     }
     static const char kText[] = "aerolune-radio: the player took too long to end; ending now\n";
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    restoreTerminal();
     _exit(g_exitCode.load());
 }
 
@@ -287,29 +311,6 @@ void printSaved(const SaveOutcome& out, const SongToSave& song) {
             return;
     }
 }
-
-// A terminal on standard input gives its keys at once and without echo
-// while the radio runs; it is given back as it was at the end.
-class KeyInput {
-  public:
-    KeyInput() {
-        if (!::isatty(0) || ::tcgetpgrp(0) != ::getpgrp() || ::tcgetattr(0, &m_saved) != 0) return;
-        termios raw = m_saved;
-        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        m_raw = ::tcsetattr(0, TCSANOW, &raw) == 0;
-    }
-    ~KeyInput() {
-        if (m_raw) ::tcsetattr(0, TCSANOW, &m_saved);
-    }
-    KeyInput(const KeyInput&) = delete;
-    KeyInput& operator=(const KeyInput&) = delete;
-
-  private:
-    termios m_saved{};
-    bool m_raw = false;
-};
 
 // What a Save request says when it does not save at once.
 void printRequest(SongRecorder::Request request, const std::string& title) {
@@ -485,7 +486,7 @@ int main(int argc, char** argv) {
             printLine(recorder.Recording() ? "Recording: on" : "Recording: off");
         }
     };
-    KeyInput terminal;
+    keysFromTerminal();
     QSocketNotifier keys(0, QSocketNotifier::Read);
     QObject::connect(&keys, &QSocketNotifier::activated, &app, [&] {
         char buf[64];
@@ -502,6 +503,7 @@ int main(int argc, char** argv) {
 
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(g_watchdogPipe, O_CLOEXEC) != 0) {
         std::perror("aerolune-radio: pipe");
+        restoreTerminal();
         return 2;
     }
     std::thread(runWatchdog).detach();
@@ -530,6 +532,7 @@ int main(int argc, char** argv) {
     }
 
     int code = app.exec();
+    restoreTerminal();
     if (view.exitCode) code = view.exitCode;
     // The player's end is bounded too.
     g_exitCode = code;
