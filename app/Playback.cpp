@@ -5,6 +5,9 @@
 #include "app/Playback.h"
 
 #include <QStandardPaths>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,6 +41,14 @@ platform::KeepPolicy KeepPolicyFor(TVArr* options) {
 }
 
 constexpr size_t kRecentStationsMax = 5;
+// How often the sleep timer sets the fading level.
+constexpr int kSleepStepMs = 100;
+
+SteadyMs steadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::vector<RecentStation> parseRecent(const std::string& text) {
     std::vector<RecentStation> out;
@@ -76,7 +87,12 @@ QString logText(TVArr* record) {
 }  // namespace
 
 Playback::Playback(PlaybackSelection& selection, QObject* parent)
-    : QObject(parent), m_selection(selection), m_songs(std::make_unique<SongSaving>(m_now)) {
+    : QObject(parent),
+      m_selection(selection),
+      m_songs(std::make_unique<SongSaving>(m_now)),
+      m_steady(steadyNow) {
+    m_sleepTimer.setInterval(kSleepStepMs);
+    connect(&m_sleepTimer, &QTimer::timeout, this, &Playback::SleepTick);
     connect(m_songs.get(), &SongSaving::notify, this,
             [this](const QString& title, const QString& text) {
                 Q_EMIT balloon(title.toStdString(), text.toStdString());
@@ -190,6 +206,15 @@ void Playback::PlayAddress(const std::string& address) {
     playRadio(address, nullptr, QString());
 }
 
+void Playback::PlayAlarmStation(const std::string& url, TVArr* station, const QString& name) {
+    Stop();
+    if (station)
+        Q_EMIT started(logText(station));
+    else
+        Q_EMIT started(platform::ToQt(url));
+    playRadio(url, station, name);
+}
+
 void Playback::playRadio(const std::string& url, TVArr* station, const QString& name) {
     if (!m_radio) return;
     applyRadioOptions(station);
@@ -224,6 +249,7 @@ void Playback::Stop() {
     m_now.stop();
     Q_EMIT keptChanged(false, 0, 0, 0, false);
     showLogo(nullptr);
+    Q_EMIT stopped();
 }
 
 void Playback::SaveSong() {
@@ -331,10 +357,71 @@ double Playback::Position() const {
 }
 
 void Playback::SetVolume(int volume) {
-    if (m_radio) m_radio->SetVolume(volume);
     Config().SetValue(keys::kVolume, volume);
     m_now.setVolume(volume);
+    applyOutputVolume();
     Q_EMIT volumeChanged(volume);
+}
+
+void Playback::applyOutputVolume() {
+    const int base = m_alarmVolume.value_or(Volume());
+    const int level = static_cast<int>(std::lround(base * m_sleepGain));
+    if (!m_radio || level == m_outputVolume) return;
+    m_outputVolume = level;
+    if (m_radio) m_radio->SetVolume(level);
+}
+
+// ---- the sleep timer ---------------------------------------------------------------
+
+void Playback::StartSleepTimer(int seconds) {
+    m_sleep.emplace(m_steady(), static_cast<SteadyMs>(std::max(seconds, 1)) * 1000);
+    m_sleepShown = -1;
+    m_sleepGain = 1;
+    applyOutputVolume();
+    m_sleepTimer.start();
+    SleepTick();
+}
+
+void Playback::CancelSleepTimer() {
+    if (!m_sleep) return;
+    m_sleep.reset();
+    m_sleepTimer.stop();
+    m_sleepGain = 1;
+    applyOutputVolume();
+    Q_EMIT sleepTimerChanged();
+}
+
+std::optional<SteadyMs> Playback::SleepTimeLeft() const {
+    if (!m_sleep) return std::nullopt;
+    return m_sleep->Remaining(m_steady());
+}
+
+void Playback::SleepTick() {
+    if (!m_sleep) return;
+    const SteadyMs now = m_steady();
+    m_sleepGain = m_sleep->Gain(now);
+    applyOutputVolume();
+    if (m_sleep->Ended(now)) {
+        // Silent by now: playback stops, and the next play is heard at the
+        // volume the user set.
+        m_sleep.reset();
+        m_sleepTimer.stop();
+        Stop();
+        m_sleepGain = 1;
+        applyOutputVolume();
+        Q_EMIT sleepTimerChanged();
+        return;
+    }
+    const SteadyMs shown = (m_sleep->Remaining(now) + 999) / 1000;
+    if (shown == m_sleepShown) return;
+    m_sleepShown = shown;
+    Q_EMIT sleepTimerChanged();
+}
+
+void Playback::SetAlarmVolume(std::optional<int> volume) {
+    if (volume) volume = std::clamp(*volume, 0, 100);
+    m_alarmVolume = volume;
+    applyOutputVolume();
 }
 
 bool Playback::CanGoNext() const {

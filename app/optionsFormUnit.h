@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QComboBox;
 class QSpinBox;
+class QTimeEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -51,6 +52,15 @@ class TOptionsForm final : public QDialog {
     QComboBox* optTitleCodePage;
     QLineEdit* optSaveFolderEdit;
     QSpinBox* optKeepMinutes;
+    // The radio alarm.
+    QWidget* AlarmSheet;
+    QCheckBox* optAlarmCheckBox;
+    QTimeEdit* optAlarmTimeEdit;
+    QCheckBox* optAlarmDays[7];
+    QComboBox* optAlarmStationBox;  // a favorite or own station, or typed
+    QSpinBox* optAlarmVolumeBox;
+    QLabel* AlarmProblemLabel;  // why a stored alarm is off
+    QLabel* AlarmSleepNote;     // a suspended machine cannot ring
     QPushButton* OkButton;
     QPushButton* CancelButton;
     QWidget* AboutSheet;
@@ -62,6 +72,11 @@ class TOptionsForm final : public QDialog {
 
   private:
     void addAboutPage();
+    void addAlarmPage();
+    void showAlarm();
+    // Stores the alarm's values; false (with a message) when they do not
+    // make an alarm.
+    bool storeAlarm();
 };
 
 // An option text as a flag: "0" and "False" are off; "1", any other number

@@ -4,6 +4,7 @@
 
 #include "core/iniUnit.h"
 
+#include <iterator>
 #include <optional>
 
 #include "core/SettingsKeys.h"
@@ -62,6 +63,9 @@ void LoadSettings() {
         options->SetValue(key, g_ini.ReadText(kIniSection, key, kOptionDefault));
     options->SetValue(kOptTitleCodePage,
                       g_ini.ReadText(kIniSection, kOptTitleCodePage, kOptTitleCodePageDefault));
+    for (size_t i = 0; i < std::size(kAlarmKeys); ++i)
+        options->SetValue(kAlarmKeys[i],
+                          g_ini.ReadText(kIniSection, kAlarmKeys[i], kAlarmDefaults[i]));
 }
 
 void SaveSettings() {
@@ -73,6 +77,14 @@ void SaveSettings() {
     g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
     for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
     g_ini.WriteText(kIniSection, kOptTitleCodePage, options->GetValue(kOptTitleCodePage));
+    batch.Commit();
+}
+
+void SaveAlarmSettings() {
+    using namespace keys;
+    TVArr* options = Config().GetChild(kOptions);
+    TVIniBatch batch(g_ini);
+    for (const char* key : kAlarmKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
     batch.Commit();
 }
 
