@@ -568,6 +568,18 @@ namespace {
 
 class SongSavingTest : public DesktopTest {
   protected:
+    // Saves into `folder` (the Options setting); a station of the Jazz node
+    // plays, its first song heard from the start of the connection, the
+    // second from 40 s.
+    void playTwoSongs(const QString& folder) {
+        startProgram();
+        Config().GetChild(keys::kOptions)->SetValue(keys::kOptSaveFolder, folder.toStdString());
+        selectNode(QStringLiteral("Jazz"));
+        selectRow(form->RadioListView1, 0);
+        playWithTitles({});
+        title(0, "Artist One - Song One");
+        title(40, "Artist Two - Song Two");
+    }
     void title(double at, const std::string& text) {
         engine->kept.marks.push_back({at, text});
         engine->kept.playTo(at);
@@ -592,14 +604,8 @@ class SongSavingTest : public DesktopTest {
 // Recently Played while it is kept: each saved into the Options folder with
 // a notification naming the folder; Stop saves what waits as incomplete.
 TEST_F(SongSavingTest, TheWindowSavesSongsFromTheTrayTheKeysAndRecentlyPlayed) {
-    startProgram();
     QTemporaryDir music;
-    Config().GetChild(keys::kOptions)->SetValue(keys::kOptSaveFolder, music.path().toStdString());
-    selectNode(QStringLiteral("Jazz"));
-    selectRow(form->RadioListView1, 0);
-    playWithTitles({});
-    title(0, "Artist One - Song One");
-    title(40, "Artist Two - Song Two");
+    playTwoSongs(music.path());
     engine->kept.playTo(70);
     const QString station = form->Core()->NowPlaying()->station();
     ASSERT_FALSE(station.isEmpty());
@@ -662,14 +668,8 @@ TEST_F(SongSavingTest, TheWindowSavesSongsFromTheTrayTheKeysAndRecentlyPlayed) {
 }
 
 TEST_F(SongSavingTest, QuittingFinishesAWaitingSaveAsIncomplete) {
-    startProgram();
     QTemporaryDir music;
-    Config().GetChild(keys::kOptions)->SetValue(keys::kOptSaveFolder, music.path().toStdString());
-    selectNode(QStringLiteral("Jazz"));
-    selectRow(form->RadioListView1, 0);
-    playWithTitles({});
-    title(0, "Artist One - Song One");
-    title(40, "Artist Two - Song Two");
+    playTwoSongs(music.path());
     engine->kept.playTo(55);
     form->Core()->SaveSong();
     const QString folder = music.path() + "/Aerolune/" + form->Core()->NowPlaying()->station();
@@ -683,16 +683,10 @@ TEST_F(SongSavingTest, QuittingFinishesAWaitingSaveAsIncomplete) {
 }
 
 TEST_F(SongSavingTest, TheKeySavesAndAFailedSaveSaysWhereAndWhy) {
-    startProgram();
     QTemporaryDir tmp;
     const QString blocked = tmp.path() + "/a file";
     QFile(blocked).open(QIODevice::WriteOnly);
-    Config().GetChild(keys::kOptions)->SetValue(keys::kOptSaveFolder, blocked.toStdString());
-    selectNode(QStringLiteral("Jazz"));
-    selectRow(form->RadioListView1, 0);
-    playWithTitles({});
-    title(0, "Artist One - Song One");
-    title(40, "Artist Two - Song Two");
+    playTwoSongs(blocked);
     engine->kept.playTo(50);
     // Ctrl+S, from the one shortcut table.
     QShortcut* key = nullptr;
