@@ -17,6 +17,7 @@
 
 #include "core/TVArrUnit.h"
 #include "platform/audio/TVAudioBackend.h"
+#include "radio/SongRecorder.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 
@@ -49,6 +50,11 @@ class RadioEngine {
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(int volume) = 0;
+    // What is kept of the station now playing, for saving its songs
+    // (nullptr: an engine that keeps nothing), and what runs just before the
+    // engine lets go of it (Stop, another station, a reconnect).
+    virtual KeptAudio* Songs() { return nullptr; }
+    virtual void SetBeforeRelease(std::function<void()> /*run*/) {}
     // ---- pause and rewind on what was kept (none without it) ----
     // What is kept of the stations played from now on.
     virtual void SetKeep(const platform::KeepPolicy& /*policy*/) {}

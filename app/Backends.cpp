@@ -47,6 +47,10 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     void PlayPlaylistUrl(const std::string& url) override { m_audio.PlayPlaylistUrl(url); }
     void Stop() override { m_audio.Stop(); }
     void SetVolume(int volume) override { m_audio.SetVolume(volume); }
+    KeptAudio* Songs() override { return &m_audio.Songs(); }
+    void SetBeforeRelease(std::function<void()> run) override {
+        m_audio.BeforeRelease = std::move(run);
+    }
     void SetKeep(const platform::KeepPolicy& policy) override { m_audio.SetKeep(policy); }
     bool Pause() override { return m_audio.Pause(); }
     bool Resume() override { return m_audio.Resume(); }

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "app/KeyboardShortcuts.h"
+#include "app/Playback.h"
 #include "app/SkinImages.h"
 #include "app/StatusTexts.h"
 #include "app/WindowTexts.h"
@@ -178,9 +179,41 @@ QWidget* BottomPanel::buildStatusList() {
         QMenu menu(this);
         QAction* copy = menu.addAction(WindowText::tr("Copy"));
         copy->setEnabled(!item->text(2).isEmpty());
-        if (menu.exec(ControlListView1->viewport()->mapToGlobal(pos)) == copy) CopyStatusRow(row);
+        // The Song row also saves the song.
+        QAction* save = nullptr;
+        QAction* record = nullptr;
+        if (row == 2) {
+            menu.addSeparator();
+            save = menu.addAction(WindowText::tr("Save This Song"));
+            save->setEnabled(!item->text(2).isEmpty());
+            record = menu.addAction(WindowText::tr("Record Every Song"));
+            record->setCheckable(true);
+            record->setChecked(m_recording);
+        }
+        QAction* chosen = menu.exec(ControlListView1->viewport()->mapToGlobal(pos));
+        if (chosen == copy) CopyStatusRow(row);
+        if (chosen && chosen == save) Q_EMIT saveSongRequested();
+        if (chosen && chosen == record) Q_EMIT recordRequested(!m_recording);
     });
+    buildSongShortcuts();
     return list;
+}
+
+void BottomPanel::FollowSongSaving(Playback& core) {
+    connect(this, &BottomPanel::saveSongRequested, &core, &Playback::SaveSong);
+    connect(this, &BottomPanel::recordRequested, &core, &Playback::SetRecording);
+    connect(&core, &Playback::recordingChanged, this, [this](bool on) { m_recording = on; });
+}
+
+void BottomPanel::buildSongShortcuts() {
+    auto* save = new QShortcut(this);
+    save->setKeys(ShortcutKeys(WindowCommand::SaveSong));
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this, &BottomPanel::saveSongRequested);
+    auto* record = new QShortcut(this);
+    record->setKeys(ShortcutKeys(WindowCommand::RecordSongs));
+    record->setContext(Qt::WindowShortcut);
+    connect(record, &QShortcut::activated, this, [this] { Q_EMIT recordRequested(!m_recording); });
 }
 
 QWidget* BottomPanel::buildKeptRow() {

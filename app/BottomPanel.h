@@ -27,6 +27,8 @@ class QTreeWidget;
 
 namespace aerolune {
 
+class Playback;
+
 class BottomPanel final : public QFrame, public TVRadioView {
     Q_OBJECT
   public:
@@ -48,6 +50,9 @@ class BottomPanel final : public QFrame, public TVRadioView {
     void ShowStationLogo(const QIcon& icon);
     // Moves the slider and its label without emitting volumeMoved.
     void ShowVolume(int volume);
+    // Save This Song and Record of the Song row's menu and their keys go to
+    // the core, and the menu shows whether it records.
+    void FollowSongSaving(Playback& core);
     // The kept range (stream seconds) and where the listener is; kept false
     // hides the slider. Paused shows on the Pause button.
     void ShowKept(bool kept, double oldest, double live, double heard, bool paused);
@@ -79,6 +84,9 @@ class BottomPanel final : public QFrame, public TVRadioView {
     void siteClicked();
     void feedbackClicked();
     void songAnnounced(const std::string& title, const std::string& text);
+    // Save This Song and Record, from the Song row's menu or their keys.
+    void saveSongRequested();
+    void recordRequested(bool on);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +95,8 @@ class BottomPanel final : public QFrame, public TVRadioView {
     QWidget* buildLinks();
     QWidget* buildStatusList();
     QWidget* buildControlBox();
+    void buildSongShortcuts();
+    bool m_recording = false;
     QWidget* buildKeptRow();
     QWidget* m_keptRow = nullptr;
     void addKeptKeys();

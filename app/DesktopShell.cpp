@@ -17,6 +17,7 @@
 #include "app/Playback.h"
 #include "app/SkinImages.h"
 #include "app/SleepMenu.h"
+#include "app/SongSaving.h"
 #include "app/TrayIconShow.h"
 #include "app/WindowTexts.h"
 #include "app/desktop/Mpris.h"
@@ -86,6 +87,9 @@ void DesktopShell::buildTrayMenu() {
     connect(&m_playback, &Playback::sleepTimerChanged, this, &DesktopShell::showToolTip);
     m_trayStationsEnd = TrayMenu->addSeparator();
     TrayRecentlyPlayed = TrayMenu->addAction(WindowText::tr("Recently Played"));
+    TraySaveSong = TrayMenu->addAction(WindowText::tr("Save This Song"));
+    TrayRecord = TrayMenu->addAction(WindowText::tr("Record Every Song"));
+    TrayRecord->setCheckable(true);
     TrayShowHide = TrayMenu->addAction(WindowText::tr("Hide"));
     TrayMenu->addSeparator();
     TrayQuit = TrayMenu->addAction(WindowText::tr("Quit"));
@@ -102,7 +106,14 @@ void DesktopShell::buildTrayMenu() {
         }
     });
     connect(TrayQuit, &QAction::triggered, m_window, &QWidget::close);
+    connect(TraySaveSong, &QAction::triggered, this, [this] { m_playback.SaveSong(); });
+    connect(TrayRecord, &QAction::triggered, this,
+            [this](bool on) { m_playback.SetRecording(on); });
+    connect(&m_playback, &Playback::recordingChanged, TrayRecord, &QAction::setChecked);
     connect(TrayMenu, &QMenu::aboutToShow, this, [this] {
+        const bool radio = m_playback.NowPlaying()->kind() == DesktopNowPlaying::Kind::Radio;
+        TraySaveSong->setEnabled(radio);
+        TrayRecord->setEnabled(radio || TrayRecord->isChecked());
         // Pause is offered while a station has a kept range.
         TrayPause->setEnabled(m_playback.CanPause());
         TrayPause->setChecked(m_playback.IsPaused());
@@ -207,6 +218,18 @@ RecentlyPlayedWindow* DesktopShell::RecentlyPlayed() {
     if (!m_recentWindow && m_history) {
         m_recentWindow = new RecentlyPlayedWindow(m_history.get(), m_window);
         m_recentWindow->setStyleSheet(m_window->styleSheet());
+        // Its songs are saved while they are kept, and open once saved.
+        if (SongSaving* songs = m_playback.Songs()) {
+            m_recentWindow->CanSave = [songs](const QString&, const QString& title) {
+                return songs->CanSaveTitle(title);
+            };
+            m_recentWindow->Save = [songs](const QString&, const QString& title) {
+                songs->SaveTitle(title);
+            };
+            m_recentWindow->SavedFile = [songs](const QString& station, const QString& title) {
+                return songs->SavedFile(station, title);
+            };
+        }
     }
     return m_recentWindow;
 }

@@ -88,6 +88,8 @@ class DesktopShell final : public QObject {
     QAction* TraySnooze = nullptr;
     QAction* TrayStopAlarm = nullptr;
     QAction* TrayRecentlyPlayed = nullptr;
+    QAction* TraySaveSong = nullptr;
+    QAction* TrayRecord = nullptr;  // checkable
     QAction* TrayShowHide = nullptr;
     QAction* TrayQuit = nullptr;
 

@@ -25,6 +25,8 @@ enum class WindowCommand {
     FindStation,
     LeaveSearch,
     CopyStatusRow,
+    SaveSong,
+    RecordSongs,
     ShowShortcuts,
     CopyHistoryTitles,
     CloseHistory,

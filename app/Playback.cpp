@@ -5,12 +5,12 @@
 #include "app/Playback.h"
 
 #include <QStandardPaths>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 
+#include "app/SongSaving.h"
 #include "app/StationLogoIcons.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
@@ -86,9 +86,19 @@ QString logText(TVArr* record) {
 }  // namespace
 
 Playback::Playback(PlaybackSelection& selection, QObject* parent)
-    : QObject(parent), m_selection(selection), m_steady(steadyNow) {
+    : QObject(parent),
+      m_selection(selection),
+      m_songs(std::make_unique<SongSaving>(m_now)),
+      m_steady(steadyNow) {
     m_sleepTimer.setInterval(kSleepStepMs);
     connect(&m_sleepTimer, &QTimer::timeout, this, &Playback::SleepTick);
+    connect(m_songs.get(), &SongSaving::notify, this,
+            [this](const QString& title, const QString& text) {
+                Q_EMIT balloon(title.toStdString(), text.toStdString());
+            });
+    connect(m_songs.get(), &SongSaving::statusText, this,
+            [this](const QString& text) { Q_EMIT statusText(text.toStdString()); });
+    connect(m_songs.get(), &SongSaving::recordingChanged, this, &Playback::recordingChanged);
 }
 
 Playback::~Playback() = default;
@@ -97,6 +107,7 @@ void Playback::SetPlayers(RadioEngine* radio, TelevisionHost* television, Traile
     m_radio = radio;
     m_television = television;
     m_trailers = trailers;
+    m_songs->SetEngine(m_radio);
     if (m_radio) listen();
 }
 
@@ -123,6 +134,7 @@ void Playback::listen() {
             case kEventTitle:
                 m_now.setTitle(QString::fromStdString(e.now.title),
                                e.record && e.record->GetValue("reheard") == "1");
+                m_songs->TitleHeard();
                 break;
             case kEventKept:
                 keptEvent(e);
@@ -247,6 +259,22 @@ void Playback::Stop() {
     Q_EMIT keptChanged(false, 0, 0, 0, false);
     showLogo(nullptr);
     Q_EMIT stopped();
+}
+
+void Playback::SaveSong() {
+    m_songs->SaveHeard();
+}
+
+void Playback::SetRecording(bool on) {
+    m_songs->SetRecording(on);
+}
+
+bool Playback::Recording() const {
+    return m_songs->Recording();
+}
+
+void Playback::FinishSongs() {
+    m_songs->Finish();
 }
 
 void Playback::Play() {

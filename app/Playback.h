@@ -25,6 +25,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 
 namespace aerolune {
 
+class SongSaving;
 class StationLogoIcons;
 
 // Shown in the user's language through ShownStatusText (app/StatusTexts.h).
@@ -114,6 +116,14 @@ class Playback final : public QObject, public PlayerCommands {
     bool CanGoNext() const override;
     bool CanGoPrevious() const override;
     bool CanPlay() const override;
+    // Save This Song (the song heard), and Record (every song from now on);
+    // see app/SongSaving.h.
+    void SaveSong();
+    void SetRecording(bool on);
+    bool Recording() const;
+    // Quitting: a waiting save and a recording end here, as incomplete.
+    void FinishSongs();
+    SongSaving* Songs() const { return m_songs.get(); }
     void Raise() override { Q_EMIT raiseRequested(); }
     void Quit() override { Q_EMIT quitRequested(); }
 
@@ -180,6 +190,8 @@ class Playback final : public QObject, public PlayerCommands {
     // slider and behind-live text (kept false: none to show).
     void keptChanged(bool kept, double oldest, double live, double heard, bool paused);
     void volumeChanged(int volume);
+    // Record was turned on or off (also by Stop or another station).
+    void recordingChanged(bool on);
     // A balloon to show (title and text are program texts).
     void balloon(const std::string& title, const std::string& text);
     // Stop was given (by the user, before another play, or by a timer).
@@ -208,6 +220,7 @@ class Playback final : public QObject, public PlayerCommands {
     TrailerHost* m_trailers = nullptr;
     StationLogoIcons* m_logos = nullptr;
     DesktopNowPlaying m_now;
+    std::unique_ptr<SongSaving> m_songs;
     std::vector<RecentStation> m_recent;
     StationValue m_playingStation;
     // Play was given and no Stop since (the player may still be connecting).

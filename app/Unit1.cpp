@@ -360,6 +360,7 @@ void TForm1::connectParts() {
     connect(core, &Playback::stationText, panel, &BottomPanel::ControlStationCaption);
     connect(core, &Playback::songText, panel, &BottomPanel::ControlSongCaption);
     connect(core, &Playback::volumeChanged, panel, &BottomPanel::ShowVolume);
+    panel->FollowSongSaving(*core);
     connect(core, &Playback::keptChanged, panel, &BottomPanel::ShowKept);
     connect(core, &Playback::started, this, [this](const QString& text) {
         if (m_logForm) m_logForm->Memo1->setPlainText(text);
@@ -721,6 +722,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
+    m_playback->FinishSongs();  // a song being saved ends here, as incomplete
     // All is saved (whatever else a close keeps goes above): from here on a
     // second quit signal may end the process.
     QuitControl::SavesDone();

@@ -165,6 +165,15 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
         label->setBuddy(optTitleCodePage);
         optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
         layout->addWidget(optTitleCodePage);
+        auto* saveLabel = new QLabel(tr("Folder for saved songs (empty: your music folder):"),
+                                     spSkinTabSheetRadio);
+        saveLabel->setWordWrap(true);
+        layout->addWidget(saveLabel);
+        optSaveFolderEdit = new QLineEdit(spSkinTabSheetRadio);
+        optSaveFolderEdit->setObjectName(QString::fromUtf8(keys::kOptSaveFolder));
+        optSaveFolderEdit->setAccessibleName(tr("Folder for saved songs"));
+        saveLabel->setBuddy(optSaveFolderEdit);
+        layout->addWidget(optSaveFolderEdit);
         auto* keepLabel =
             new QLabel(tr("Minutes kept for pause and rewind (0: none):"), spSkinTabSheetRadio);
         keepLabel->setWordWrap(true);
@@ -254,6 +263,7 @@ void TOptionsForm::FormShow() {
     const int page = optTitleCodePage->findData(QString::fromStdString(
         TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
     optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
+    optSaveFolderEdit->setText(QString::fromStdString(o.GetValue(keys::kOptSaveFolder)));
     optKeepMinutes->setValue(KeepMinutes(o));
     optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
     optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
@@ -286,6 +296,7 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
     o.SetValue(keys::kOptReconnect, BoolToInt(optReconnectRadioBox->isChecked()));
     o.SetValue(keys::kOptTitleCodePage, optTitleCodePage->currentData().toString().toStdString());
+    o.SetValue(keys::kOptSaveFolder, optSaveFolderEdit->text().trimmed().toStdString());
     o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));
     o.SetValue(keys::kOptDirectoryUrl, directoryUrl);
     o.SetValue(keys::kOptKeepMinutes, std::to_string(optKeepMinutes->value()));

@@ -53,6 +53,7 @@ class TOptionsForm final : public QDialog {
     QWidget* spSkinTabSheetRadio;
     QCheckBox* optReconnectRadioBox;
     QComboBox* optTitleCodePage;
+    QLineEdit* optSaveFolderEdit;
     QSpinBox* optKeepMinutes;
     // The radio alarm.
     QWidget* AlarmSheet;

@@ -35,6 +35,7 @@ add_library(aerolune_app STATIC
   ${_app}/BottomPanel.cpp ${_app}/BottomPanel.h
   ${_app}/DesktopShell.cpp ${_app}/DesktopShell.h
   ${_app}/Playback.cpp ${_app}/Playback.h
+  ${_app}/SongSaving.cpp ${_app}/SongSaving.h
   ${_app}/RadioTab.cpp ${_app}/RadioTab.h
   ${_app}/SleepMenu.cpp ${_app}/SleepMenu.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h

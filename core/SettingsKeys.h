@@ -33,6 +33,8 @@ inline constexpr const char* kOptTitleCodePage = "optTitleCodePage";
 inline constexpr const char* kOptKeepMinutes = "optKeepMinutes";
 inline constexpr int kOptKeepMinutesDefault = 30;
 inline constexpr const char* kOptTitleCodePageDefault = "auto";
+// Where saved songs go ("": the user's music folder).
+inline constexpr const char* kOptSaveFolder = "optSaveFolder";
 inline constexpr const char* kOptionDefault = "1";
 
 // The online station directory (options too, kept apart from the section

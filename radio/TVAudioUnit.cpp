@@ -282,6 +282,7 @@ bool TVAudio::isCurrent(std::uint64_t connection) const {
 }
 
 bool TVAudio::abandon() {
+    if (BeforeRelease && Stream()) BeforeRelease();
     platform::StreamHandle stream;
     bool had;
     {

@@ -54,6 +54,7 @@
 #include "core/TVArrUnit.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
+#include "radio/SongRecorder.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 #include "radio/TVRadioReconnect.h"
@@ -147,6 +148,14 @@ class TVAudio {
     platform::StreamHandle Stream() const;
     std::uint64_t Connection() const;
 
+    // What is kept of the station now playing, for saving its songs (UI
+    // thread; see radio/SongRecorder.h and radio/TVAudioKept.cpp). Empty
+    // while nothing is kept.
+    KeptAudio& Songs();
+    // Runs on the UI thread just before the engine lets go of what it kept
+    // (Stop, another station, a reconnect): the last moment to save from it.
+    std::function<void()> BeforeRelease;
+
     // The diagnostic trail: the newest entries (at most kLogCapacity), oldest
     // first, as a record with one child per entry. Any thread.
     static constexpr std::size_t kLogCapacity = 512;
@@ -175,6 +184,7 @@ class TVAudio {
 
   private:
     struct Link;
+    class KeptSongs;
 
     void BassInit();
     void ShowBassError(const std::string& text);
@@ -250,6 +260,7 @@ class TVAudio {
     RadioListeners m_listeners;  // UI thread only
     std::unique_ptr<TVRadioReconnect> m_reconnect;
     std::atomic<TitleCodePage> m_codePage{TitleCodePage::Auto};
+    std::unique_ptr<KeptAudio> m_kept;  // a KeptSongs
     // Keeping (UI thread): what was last told, to tell only changes.
     std::string m_keptShown;
     double m_skippedAtPause = 0;

@@ -100,6 +100,14 @@
         <translation>Aerolune beenden, wenn kein Element den Fokus hat (Ihre Einstellungen werden gespeichert)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Den gerade gehörten Song speichern</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Aufnahme jedes Songs ein- oder ausschalten</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Während ein Sender spielt</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Gespielte Titel</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Diesen Song speichern</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Gespeicherten Song öffnen</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Tastenkürzel</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Diesen Song speichern</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Jeden Song aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Jeder Song wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Der Song wird gespeichert, wenn er zu Ende ist</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Von diesem Song ist nichts mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Die Songs dieses Senders lassen sich nicht so speichern, wie er sie sendet.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Der Datenträger ist voll: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Position im Behaltenen</translation>
     </message>
@@ -1452,8 +1516,20 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
         <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Ordner für gespeicherte Songs (leer: Ihr Musikordner):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Ordner für gespeicherte Songs</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Behaltene Minuten für Pause und Zurückspulen (0: keine):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Behaltene Minuten für Pause und Zurückspulen</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>The alarm is off: %1</source>
         <translation>Der Wecker ist aus: %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Behaltene Minuten für Pause und Zurückspulen</translation>
     </message>
 </context>
 <context>

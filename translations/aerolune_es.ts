@@ -100,6 +100,14 @@
         <translation>Cerrar Aerolune cuando ningún control tiene el foco (se guardan sus ajustes)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Guardar la canción que suena</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Activar o desactivar la grabación de cada canción</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Mientras suena una emisora</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Canciones escuchadas</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Guardar esta canción</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Abrir la canción guardada</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Atajos de teclado</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Guardar esta canción</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Grabar cada canción</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Grabando cada canción</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>La canción se guardará cuando termine</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardada</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>No se conserva nada de esta canción.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Las canciones de esta emisora no se pueden guardar tal como las envía.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Guardada: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardada: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>El disco está lleno: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>No se puede escribir en la carpeta %1 (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Posición en lo guardado</translation>
     </message>
@@ -1452,8 +1516,20 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
         <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Carpeta para las canciones guardadas (vacío: su carpeta de música):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Carpeta para las canciones guardadas</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Minutos guardados para pausar y retroceder (0: ninguno):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutos guardados para pausar y retroceder</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>The alarm is off: %1</source>
         <translation>La alarma está desactivada: %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Minutos guardados para pausar y retroceder</translation>
     </message>
 </context>
 <context>

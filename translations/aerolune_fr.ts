@@ -100,6 +100,14 @@
         <translation>Fermer Aerolune quand aucun élément n&apos;a le focus (vos réglages sont enregistrés)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Enregistrer le morceau en cours d’écoute</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Activer ou désactiver l’enregistrement de chaque morceau</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Pendant qu&apos;une station joue</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Titres écoutés</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Enregistrer ce morceau</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Ouvrir le morceau enregistré</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Enregistrer ce morceau</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Enregistrer chaque morceau</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Enregistrement de chaque morceau</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Le morceau sera enregistré à sa fin</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Rien de ce morceau n’est conservé.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Les morceaux de cette station ne peuvent pas être enregistrés tels qu’elle les envoie.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Le disque est plein : %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Impossible d’écrire dans le dossier %1 (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Position dans ce qui a été conservé</translation>
     </message>
@@ -1452,8 +1516,20 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
         <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Dossier des morceaux enregistrés (vide : votre dossier Musique) :</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Dossier des morceaux enregistrés</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Minutes conservées pour la pause et le retour en arrière (0 : aucune) :</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutes conservées pour la pause et le retour en arrière</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>The alarm is off: %1</source>
         <translation>Le réveil est désactivé : %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Minutes conservées pour la pause et le retour en arrière</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,14 @@
         <translation>Chiudi Aerolune quando nessun controllo ha il focus (le impostazioni vengono salvate)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Salva il brano in ascolto</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Attiva o disattiva la registrazione di ogni brano</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Mentre una stazione suona</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Brani ascoltati</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Salva questo brano</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Apri il brano salvato</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Salva questo brano</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Registra ogni brano</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Registrazione di ogni brano</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Il brano verrà salvato quando finisce</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Di questo brano non è conservato nulla.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>I brani di questa stazione non possono essere salvati così come li trasmette.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Il disco è pieno: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Impossibile scrivere nella cartella %1 (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Posizione in ciò che è stato conservato</translation>
     </message>
@@ -1452,8 +1516,20 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
         <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Cartella per i brani salvati (vuoto: la cartella Musica):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Cartella per i brani salvati</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Minuti conservati per pausa e riavvolgimento (0: nessuno):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuti conservati per pausa e riavvolgimento</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>The alarm is off: %1</source>
         <translation>La sveglia è spenta: %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Minuti conservati per pausa e riavvolgimento</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,14 @@
         <translation>Zamknij Aerolune, gdy żadna kontrolka nie ma fokusu (ustawienia zostaną zapisane)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Zapisz słuchany utwór</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Włącz lub wyłącz nagrywanie każdego utworu</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Podczas odtwarzania stacji</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Odtworzone utwory</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Zapisz ten utwór</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Otwórz zapisany utwór</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Skróty klawiszowe</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Zapisz ten utwór</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Nagrywaj każdy utwór</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Nagrywanie każdego utworu</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Utwór zostanie zapisany, gdy się skończy</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Nic z tego utworu nie zostało zachowane.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Utworów tej stacji nie można zapisać w postaci, w jakiej je nadaje.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Dysk jest pełny: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Nie można zapisywać w folderze %1 (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Pozycja w zachowanym nagraniu</translation>
     </message>
@@ -1452,8 +1516,20 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
         <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Folder zapisanych utworów (puste: folder z muzyką):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Folder zapisanych utworów</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Minuty zachowywane do pauzy i przewijania (0: brak):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minuty zachowywane do pauzy i przewijania</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>The alarm is off: %1</source>
         <translation>Budzik jest wyłączony: %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Minuty zachowywane do pauzy i przewijania</translation>
     </message>
 </context>
 <context>

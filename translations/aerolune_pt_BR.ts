@@ -100,6 +100,14 @@
         <translation>Fechar o Aerolune quando nenhum controle tem o foco (suas configurações são salvas)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Salvar a música que está tocando</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Ligar ou desligar a gravação de todas as músicas</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Enquanto uma estação toca</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Músicas tocadas</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Salvar esta música</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Abrir a música salva</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Atalhos de teclado</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Salvar esta música</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Gravar todas as músicas</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Gravando todas as músicas</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>A música será salva quando terminar</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Não salva</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>Nada desta música foi guardado.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>As músicas desta estação não podem ser salvas como ela as envia.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salva: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não salva: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>O disco está cheio: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Não é possível gravar na pasta %1 (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Posição no que foi guardado</translation>
     </message>
@@ -1452,8 +1516,20 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
         <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Pasta das músicas salvas (vazio: sua pasta de músicas):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Pasta das músicas salvas</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Minutos guardados para pausar e voltar (0: nenhum):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Minutos guardados para pausar e voltar</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>The alarm is off: %1</source>
         <translation>O alarme está desligado: %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Minutos guardados para pausar e voltar</translation>
     </message>
 </context>
 <context>

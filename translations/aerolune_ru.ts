@@ -100,6 +100,14 @@
         <translation>Закрыть Aerolune, когда ни один элемент не в фокусе (настройки сохраняются)</translation>
     </message>
     <message>
+        <source>Save the song being heard</source>
+        <translation>Сохранить звучащую песню</translation>
+    </message>
+    <message>
+        <source>Record every song on or off</source>
+        <translation>Включить или выключить запись каждой песни</translation>
+    </message>
+    <message>
         <source>While a station plays</source>
         <translation>Во время воспроизведения станции</translation>
     </message>
@@ -626,6 +634,14 @@
         <source>Songs played</source>
         <translation>Прозвучавшие песни</translation>
     </message>
+    <message>
+        <source>Save This Song</source>
+        <translation>Сохранить эту песню</translation>
+    </message>
+    <message>
+        <source>Open the Saved Song</source>
+        <translation>Открыть сохранённую песню</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::RollUpPanel</name>
@@ -1150,6 +1166,54 @@
         <translation>Сочетания клавиш</translation>
     </message>
     <message>
+        <source>Save This Song</source>
+        <translation>Сохранить эту песню</translation>
+    </message>
+    <message>
+        <source>Record Every Song</source>
+        <translation>Записывать каждую песню</translation>
+    </message>
+    <message>
+        <source>Recording every song</source>
+        <translation>Записывается каждая песня</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
+    <message>
+        <source>The song is saved when it ends</source>
+        <translation>Песня будет сохранена, когда закончится</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Nothing of this song is kept.</source>
+        <translation>От этой песни ничего не сохранилось.</translation>
+    </message>
+    <message>
+        <source>This station&apos;s songs cannot be saved as it sends them.</source>
+        <translation>Песни этой станции нельзя сохранить в том виде, в каком она их передаёт.</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1</source>
+        <translation>Диск заполнен: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written (%2).</source>
+        <translation>Невозможно записать в папку %1 (%2).</translation>
+    </message>
+    <message>
         <source>Position in what was kept</source>
         <translation>Позиция в сохранённом</translation>
     </message>
@@ -1452,8 +1516,20 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
         <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
     </message>
     <message>
+        <source>Folder for saved songs (empty: your music folder):</source>
+        <translation>Папка для сохранённых песен (пусто: ваша папка «Музыка»):</translation>
+    </message>
+    <message>
+        <source>Folder for saved songs</source>
+        <translation>Папка для сохранённых песен</translation>
+    </message>
+    <message>
         <source>Minutes kept for pause and rewind (0: none):</source>
         <translation>Минуты, сохраняемые для паузы и перемотки (0: нет):</translation>
+    </message>
+    <message>
+        <source>Minutes kept for pause and rewind</source>
+        <translation>Минуты, сохраняемые для паузы и перемотки</translation>
     </message>
     <message>
         <source>The alarm time is not a time of day (HH:MM): %1</source>
@@ -1518,10 +1594,6 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>The alarm is off: %1</source>
         <translation>Будильник выключен: %1</translation>
-    </message>
-    <message>
-        <source>Minutes kept for pause and rewind</source>
-        <translation>Минуты, сохраняемые для паузы и перемотки</translation>
     </message>
 </context>
 <context>

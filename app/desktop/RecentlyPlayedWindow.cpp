@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -70,7 +72,23 @@ RecentlyPlayedWindow::RecentlyPlayedWindow(SongHistory* history, QWidget* owner)
     CopyRowAction = new QAction(tr("Copy Time, Station and Title"), this);
     HistoryView->addAction(CopyTitleAction);
     HistoryView->addAction(CopyRowAction);
+    SaveSongAction = new QAction(tr("Save This Song"), this);
+    OpenSavedAction = new QAction(tr("Open the Saved Song"), this);
+    HistoryView->addAction(SaveSongAction);
+    HistoryView->addAction(OpenSavedAction);
+    SaveSongAction->setEnabled(false);
+    OpenSavedAction->setEnabled(false);
+    connect(SaveSongAction, &QAction::triggered, this, [this] {
+        const auto [station, title] = currentEntry();
+        if (Save && !title.isEmpty()) Save(station, title);
+    });
+    connect(OpenSavedAction, &QAction::triggered, this, [this] {
+        const auto [station, title] = currentEntry();
+        const QString file = SavedFile ? SavedFile(station, title) : QString();
+        if (!file.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    });
     HistoryView->installEventFilter(this);
+    HistoryView->viewport()->installEventFilter(this);
     connect(CopyTitleAction, &QAction::triggered, this, &RecentlyPlayedWindow::CopySelectedTitles);
     connect(CopyRowAction, &QAction::triggered, this, &RecentlyPlayedWindow::CopySelectedRows);
 }
@@ -138,7 +156,26 @@ void RecentlyPlayedWindow::CopySelectedRows() {
 
 namespace aerolune {
 
+std::pair<QString, QString> RecentlyPlayedWindow::currentEntry() const {
+    const QModelIndex current = HistoryView->currentIndex();
+    if (!current.isValid()) return {};
+    auto* model = HistoryView->model();
+    return {model->index(current.row(), SongHistory::StationColumn).data().toString(),
+            model->index(current.row(), SongHistory::TitleColumn).data().toString()};
+}
+
+void RecentlyPlayedWindow::UpdateSongActions() {
+    const auto [station, title] = currentEntry();
+    SaveSongAction->setEnabled(CanSave && !title.isEmpty() && CanSave(station, title));
+    OpenSavedAction->setEnabled(SavedFile && !title.isEmpty() &&
+                                !SavedFile(station, title).isEmpty());
+}
+
 bool RecentlyPlayedWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The song actions are for the entry the menu opens on.
+    if ((watched == HistoryView || watched == HistoryView->viewport()) &&
+        event->type() == QEvent::ContextMenu)
+        UpdateSongActions();
     if (watched == HistoryView &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
         IsShortcut(static_cast<QKeyEvent*>(event), WindowCommand::CopyHistoryTitles)) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QTableView;
@@ -34,11 +35,24 @@ class RecentlyPlayedWindow final : public QWidget {
     void CopySelectedTitles();
     void CopySelectedRows();
 
+    // Saving the song of an entry (station, title) while it is kept, and
+    // opening the file saved for it (set by the owner; unset: not offered).
+    std::function<bool(const QString&, const QString&)> CanSave;
+    std::function<void(const QString&, const QString&)> Save;
+    std::function<QString(const QString&, const QString&)> SavedFile;
+
     QTableView* HistoryView;
     QAction* CopyTitleAction;
     QAction* CopyRowAction;
+    QAction* SaveSongAction;
+    QAction* OpenSavedAction;
+
+    // Enables the song actions for the current entry (before the menu shows).
+    void UpdateSongActions();
 
   protected:
+    // The entry the menu's song actions are for: the current row's station and title.
+    std::pair<QString, QString> currentEntry() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -588,7 +588,7 @@ class MpvStream {
         std::lock_guard lock(m_mutex);
         std::vector<TitleMark> out;
         for (const Mark& m : m_marks) {
-            TitleMark t{markTime(m), m.type, m.text};
+            TitleMark t{markTime(m), m.type, m.type == kTagOgg ? commentList(m.comments) : m.text};
             if (range && t.time <= range->oldest && !out.empty()) out.clear();
             out.push_back(std::move(t));
         }
@@ -639,6 +639,13 @@ class MpvStream {
         std::uint32_t type;
         SyncProc proc;
     };
+
+    // A chain's comments as a kTagOgg list ("KEY=value" lines, zero-terminated).
+    static std::string commentList(const Entries& comments) {
+        std::string list;
+        for (const auto& [name, value] : comments) list += name + "=" + value + '\0';
+        return list + '\0';
+    }
 
     // ---- keeping: title marks and the bound while paused ----
     struct Mark {

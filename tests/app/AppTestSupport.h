@@ -32,6 +32,7 @@
 #include "platform/messagebox/TVMessageBox.h"
 #include "platform/qtwidgets/TVQtTree.h"
 #include "radio/RadioUnit.h"
+#include "tests/support/ScriptedKeptAudio.h"
 
 namespace aerolune::test {
 
@@ -48,12 +49,28 @@ class FakeRadioEngine final : public RadioEngine {
     bool Reconnecting() const override { return reconnecting; }
     // Delivers an engine event to the listeners, as the engine's dispatcher does.
     void Emit(TVAudioEvent code, TVArr* record = nullptr) { listeners.Notify(code, record); }
-    void PlayUrl(const std::string& url) override { calls.push_back("PlayUrl " + url); }
+    void PlayUrl(const std::string& url) override {
+        release();
+        calls.push_back("PlayUrl " + url);
+    }
     void PlayPlaylistUrl(const std::string& url) override {
+        release();
         calls.push_back("PlayPlaylistUrl " + url);
     }
-    void Stop() override { calls.push_back("Stop"); }
+    void Stop() override {
+        release();
+        calls.push_back("Stop");
+    }
     void SetVolume(int v) override { volume = v; }
+    KeptAudio* Songs() override { return &kept; }
+    void SetBeforeRelease(std::function<void()> run) override { beforeRelease = std::move(run); }
+    // Lets go of what was kept, as the engine does at Stop and another station.
+    void release() {
+        if (beforeRelease && kept.oldest) beforeRelease();
+        kept = ScriptedKeptAudio();
+    }
+    ScriptedKeptAudio kept;
+    std::function<void()> beforeRelease;
 
     QWidget* initializedWith = nullptr;
     RadioListeners listeners;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -232,13 +233,14 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
     // The tray menu: Play, Pause, Stop, the sleep timer, the last stations
-    // (newest first), the history, Show/Hide, Quit (the alarm's entries only
-    // while it rings).
+    // (newest first), the history, saving songs, Show/Hide, Quit (the alarm's
+    // entries only while it rings).
     QStringList items;
     for (QAction* a : form->spTrayMenu->actions())
         if (a->isVisible()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(items, (QStringList{"Play", "Pause", "Stop", "Sleep Timer", "-", "Mine", third, "-",
-                                  "Recently Played", "Hide", "-", "Quit"}));
+                                  "Recently Played", "Save This Song", "Record Every Song", "Hide",
+                                  "-", "Quit"}));
     // Choosing a station there plays it.
     for (QAction* a : form->spTrayMenu->actions())
         if (a->text() == third) a->trigger();
@@ -556,6 +558,154 @@ TEST_F(DesktopTest, TheShortcutsListHasEveryKeyTheWindowsTake) {
     // The keys the lists, the search box and the history take.
     for (const char* k : {"Return", "Space", "Menu", "Shift+F10", "Del", "Esc", "Ctrl+C", "F1"})
         EXPECT_TRUE(isListed(QKeySequence(QString::fromLatin1(k)))) << k;
+}
+
+}  // namespace
+}  // namespace aerolune::test
+
+namespace aerolune::test {
+namespace {
+
+class SongSavingTest : public DesktopTest {
+  protected:
+    // Saves into `folder` (the Options setting); a station of the Jazz node
+    // plays, its first song heard from the start of the connection, the
+    // second from 40 s.
+    void playTwoSongs(const QString& folder) {
+        startProgram();
+        Config().GetChild(keys::kOptions)->SetValue(keys::kOptSaveFolder, folder.toStdString());
+        selectNode(QStringLiteral("Jazz"));
+        selectRow(form->RadioListView1, 0);
+        playWithTitles({});
+        title(0, "Artist One - Song One");
+        title(40, "Artist Two - Song Two");
+    }
+    void title(double at, const std::string& text) {
+        engine->kept.marks.push_back({at, text});
+        engine->kept.playTo(at);
+        TVArr record;
+        record.SetValue("title", text);
+        engine->Emit(kEventTitle, &record);
+    }
+    QAction* trayAction(const QString& text) const {
+        for (QAction* a : form->spTrayMenu->actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+    std::vector<std::string> savedFiles(const QString& folder) const {
+        std::vector<std::string> names;
+        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            names.push_back(n.toStdString());
+        return names;
+    }
+};
+
+// Save This Song from the tray and its key, Record from the tray, a song of
+// Recently Played while it is kept: each saved into the Options folder with
+// a notification naming the folder; Stop saves what waits as incomplete.
+TEST_F(SongSavingTest, TheWindowSavesSongsFromTheTrayTheKeysAndRecentlyPlayed) {
+    QTemporaryDir music;
+    playTwoSongs(music.path());
+    engine->kept.playTo(70);
+    const QString station = form->Core()->NowPlaying()->station();
+    ASSERT_FALSE(station.isEmpty());
+    const QString folder = music.path() + "/Aerolune/" + station;
+
+    // The tray's Save This Song: saved when the song ends.
+    QAction* save = trayAction(QStringLiteral("Save This Song"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_EQ(form->StatusRowText(0), "The song is saved when it ends");
+    title(100, "Artist Three - Song Three");
+    ASSERT_EQ(savedFiles(folder), std::vector<std::string>{"Artist Two - Song Two.mp3"});
+    ASSERT_FALSE(form->Balloons().empty());
+    EXPECT_EQ(form->Balloons().back().title, "Saved: Artist Two - Song Two");
+    EXPECT_EQ(form->Balloons().back().text, folder.toStdString());
+
+    // Recently Played: a song still kept is saved from its entry, and the
+    // file saved opens from it.
+    RecentlyPlayedWindow* recent = form->RecentlyPlayed();
+    ASSERT_NE(recent, nullptr);
+    ASSERT_TRUE(recent->CanSave && recent->Save && recent->SavedFile);
+    EXPECT_TRUE(recent->CanSave(station, QStringLiteral("Artist One - Song One")));
+    EXPECT_FALSE(recent->CanSave(station, QStringLiteral("Never Played")));
+    EXPECT_EQ(recent->SavedFile(station, QStringLiteral("Artist Two - Song Two")),
+              folder + "/Artist Two - Song Two.mp3");
+    EXPECT_TRUE(recent->SavedFile(station, QStringLiteral("Artist One - Song One")).isEmpty());
+    const int row = [&] {
+        for (int r = 0; r < recent->HistoryView->model()->rowCount(); ++r)
+            if (recent->HistoryView->model()->index(r, SongHistory::TitleColumn).data() ==
+                QStringLiteral("Artist One - Song One"))
+                return r;
+        return -1;
+    }();
+    ASSERT_GE(row, 0);
+    recent->HistoryView->setCurrentIndex(recent->HistoryView->model()->index(row, 0));
+    recent->UpdateSongActions();
+    ASSERT_TRUE(recent->SaveSongAction->isEnabled());
+    EXPECT_FALSE(recent->OpenSavedAction->isEnabled());
+    recent->SaveSongAction->trigger();
+    EXPECT_EQ(savedFiles(folder),
+              (std::vector<std::string>{"Artist One - Song One (incomplete).mp3",
+                                        "Artist Two - Song Two.mp3"}));
+
+    // Record from the tray, then Stop: one file per song, the last incomplete.
+    QAction* record = trayAction(QStringLiteral("Record Every Song"));
+    ASSERT_NE(record, nullptr);
+    record->trigger();
+    EXPECT_TRUE(record->isChecked());
+    EXPECT_TRUE(form->Core()->Recording());
+    title(130, "Artist Four - Song Four");
+    engine->kept.playTo(140);
+    form->StopButtonClick();
+    EXPECT_FALSE(form->Core()->Recording());
+    EXPECT_FALSE(record->isChecked());
+    EXPECT_EQ(
+        savedFiles(folder),
+        (std::vector<std::string>{"Artist Four - Song Four (incomplete).mp3",
+                                  "Artist One - Song One (incomplete).mp3",
+                                  "Artist Three - Song Three.mp3", "Artist Two - Song Two.mp3"}));
+}
+
+TEST_F(SongSavingTest, QuittingFinishesAWaitingSaveAsIncomplete) {
+    QTemporaryDir music;
+    playTwoSongs(music.path());
+    engine->kept.playTo(55);
+    form->Core()->SaveSong();
+    const QString folder = music.path() + "/Aerolune/" + form->Core()->NowPlaying()->station();
+    EXPECT_TRUE(savedFiles(folder).empty());
+    form->close();
+    EXPECT_EQ(savedFiles(folder),
+              std::vector<std::string>{"Artist Two - Song Two (incomplete).mp3"});
+    ASSERT_EQ(engine->kept.written.size(), 1u);
+    EXPECT_DOUBLE_EQ(engine->kept.written[0].from, 40);
+    EXPECT_DOUBLE_EQ(engine->kept.written[0].to, 55);
+}
+
+TEST_F(SongSavingTest, TheKeySavesAndAFailedSaveSaysWhereAndWhy) {
+    QTemporaryDir tmp;
+    const QString blocked = tmp.path() + "/a file";
+    QFile(blocked).open(QIODevice::WriteOnly);
+    playTwoSongs(blocked);
+    engine->kept.playTo(50);
+    // Ctrl+S, from the one shortcut table.
+    QShortcut* key = nullptr;
+    for (QShortcut* s : form->findChildren<QShortcut*>())
+        if (s->keys() == ShortcutKeys(WindowCommand::SaveSong)) key = s;
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(ShortcutKeys(WindowCommand::SaveSong),
+              QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+S"))});
+    Q_EMIT key->activated();
+    title(60, "Artist Three - Song Three");
+    ASSERT_FALSE(form->Balloons().empty());
+    EXPECT_EQ(form->Balloons().back().title, "Not saved: Artist Two - Song Two");
+    const std::string folder =
+        blocked.toStdString() + "/Aerolune/" + form->Core()->NowPlaying()->station().toStdString();
+    EXPECT_NE(form->Balloons().back().text.find("The folder " + folder + " cannot be written"),
+              std::string::npos)
+        << form->Balloons().back().text;
+    // Playback goes on.
+    EXPECT_EQ(engine->calls.back().rfind("Play", 0), 0u);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 // Runs the terminal radio and collects what it prints. A run can be ended by
 // a signal once its output shows a given state, so that a slow start on a
-// loaded machine is waited for instead of being interrupted too early.
+// loaded machine is waited for instead of being interrupted too early; or
+// (KeyedRadio) it gets keys on its standard input as the test goes.
 #pragma once
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -124,5 +127,70 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const ToolStop& sto
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
 }
+
+// The terminal radio with its standard input and output on pipes: keys are
+// written to it, its lines read as they come.
+class KeyedRadio {
+  public:
+    explicit KeyedRadio(const std::vector<std::string>& args) {
+        int in[2], outPipe[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(outPipe, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+        std::vector<std::string> copy = args;
+        std::vector<char*> argv{const_cast<char*>(AEROLUNE_RADIO_TOOL)};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&m_pid, AEROLUNE_RADIO_TOOL, &actions, nullptr, argv.data(), environ))
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(outPipe[1]);
+        m_in = in[1];
+        m_out = outPipe[0];
+    }
+    ~KeyedRadio() {
+        if (m_in >= 0) ::close(m_in);
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGINT);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+        if (m_out >= 0) ::close(m_out);
+    }
+    void Key(char key) { EXPECT_EQ(::write(m_in, &key, 1), 1); }
+    pid_t Pid() const { return m_pid; }
+    // Ends it as Ctrl-C does; its exit status.
+    int End() {
+        ::kill(m_pid, SIGINT);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // Reads until the output after `from` holds `text`; its position, or npos.
+    std::size_t WaitFor(const std::string& text, std::size_t from = 0,
+                        std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const std::size_t at = out.find(text, from);
+            if (at != std::string::npos) return at;
+            if (std::chrono::steady_clock::now() > end) return std::string::npos;
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(m_out, buf, sizeof buf);
+            if (n <= 0) return std::string::npos;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    std::string out;
+
+  private:
+    pid_t m_pid = -1;
+    int m_in = -1, m_out = -1;
+};
 
 }  // namespace aerolune::test

@@ -6,7 +6,8 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect] [--keep MINUTES] [--sleep DURATION]
+//                  [--no-reconnect] [--keep MINUTES] [--save-dir DIR] [--record]
+//                  [--sleep DURATION]
 //
 // Keys read from the terminal or a pipe: p or space pause and go on where it
 // was paused, b and f go 10 s back and forward in what was kept, l goes back
@@ -27,6 +28,12 @@
 // busy with a hostile stream may keep the player from ending), the run is
 // over a second after the first signal, and ten seconds after the run ended
 // by itself.
+//
+// Two keys more: `s` saves the song being heard (from its
+// title mark to the next one, as the station sent it) into
+// DIR/Aerolune/<station>/ (default: the user's music folder), `r` turns
+// recording every song on and off (--record: on from the start). Each save
+// prints "Saved: Artist - Title (file)" or why it failed.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -58,6 +65,7 @@
 #include "core/VersionText.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
+#include "radio/SongRecorder.h"
 #include "radio/StationDirectory.h"
 #include "radio/TVAudioUnit.h"
 #include "radio/TVRadioStatus.h"
@@ -156,10 +164,12 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect] [--keep MINUTES] [--sleep DURATION]\n"
+    "                      [--no-reconnect] [--keep MINUTES] [--save-dir DIR] [--record]\n"
+    "                      [--sleep DURATION]\n"
     "       aerolune-radio --help | --version\n"
     "keys (from the terminal or a pipe): p or space pause/resume, b/f 10 s back/forward,\n"
-    "l live; --keep: minutes kept for them (default 30, 0: none)\n";
+    "l live; --keep: minutes kept for them (default 30, 0: none); s save this song,\n"
+    "r record every song on/off\n";
 
 struct Options {
     std::string url;
@@ -172,6 +182,8 @@ struct Options {
     bool timestamps = false;
     std::optional<std::string> search, directory;
     bool reconnect = true;
+    std::string saveDir;  // "": the user's music folder
+    bool record = false;
     int keepMinutes = 30;
 };
 
@@ -267,6 +279,12 @@ std::optional<Options> parse(int argc, char** argv) {
             o.sleepSeconds = *duration;
         } else if (a == "--no-reconnect") {
             o.reconnect = false;
+        } else if (a == "--save-dir") {
+            auto v = next();
+            if (!v || v->empty()) return std::nullopt;
+            o.saveDir = *v;
+        } else if (a == "--record") {
+            o.record = true;
         } else if (a == "--timestamps") {
             o.timestamps = true;
         } else if (a == "--audio-output") {
@@ -282,6 +300,50 @@ std::optional<Options> parse(int argc, char** argv) {
     const int sources = !o.url.empty() + !o.station.empty() + o.list + o.search.has_value();
     if (sources != 1) return std::nullopt;
     return o;
+}
+
+// Prints one line of the song saves.
+void printLine(const std::string& line) {
+    std::printf("%s\n", show(line).c_str());
+    std::fflush(stdout);
+}
+
+void printSaved(const SaveOutcome& out, const SongToSave& song) {
+    const std::string name = song.artist.empty() ? song.title : song.artist + " - " + song.title;
+    switch (out.error) {
+        case SaveOutcome::Error::None:
+            printLine("Saved: " + name + " (" + out.path + ")");
+            return;
+        case SaveOutcome::Error::DiskFull:
+            printLine("Not saved: " + name + ": the disk is full (" + out.folder + ")");
+            return;
+        case SaveOutcome::Error::Folder:
+            printLine("Not saved: " + name + ": cannot write to " + out.folder + " (" + out.detail +
+                      ")");
+            return;
+        default:
+            printLine("Not saved: " + name + ": " + out.detail + " (" + out.folder + ")");
+            return;
+    }
+}
+
+// What a Save request says when it does not save at once.
+void printRequest(SongRecorder::Request request, const std::string& title) {
+    switch (request) {
+        case SongRecorder::Request::Saved:
+            return;  // printSaved tells
+        case SongRecorder::Request::Pending:
+        case SongRecorder::Request::AlreadyDue:
+            printLine("Saving: " + (title.empty() ? std::string("this song") : title) +
+                      " (when it ends)");
+            return;
+        case SongRecorder::Request::NothingKept:
+            printLine("Not saved: nothing of this song is kept");
+            return;
+        case SongRecorder::Request::NotSavable:
+            printLine("Not saved: this station's format cannot be saved as it is");
+            return;
+    }
 }
 
 void onKey(TVAudio& audio, char key) {
@@ -393,12 +455,52 @@ int main(int argc, char** argv) {
             reporter->Report(options->station);
         });
 
+    // Saving songs: `s` and `r`, finished at each title change and before the
+    // engine lets go of what it kept.
+    SongRecorder recorder(audio->Songs(), printSaved);
+    recorder.SetSaveRoot(
+        !options->saveDir.empty()
+            ? options->saveDir
+            : QStandardPaths::writableLocation(QStandardPaths::MusicLocation).toStdString());
+    const auto station = [&] { recorder.SetStation({audio->Now().station, {}}); };
+    audio->AddListener([&](const RadioEvent& e) {
+        if (e.code != kEventTitle) return;
+        station();
+        recorder.TitleHeard();
+    });
+    // --record starts once the stream plays and something is kept.
+    bool recordAsked = options->record;
+    QTimer recordStart;
+    QObject::connect(&recordStart, &QTimer::timeout, [&] {
+        if (recordAsked) {
+            station();
+            recorder.SetRecording(true);
+            recordAsked = !recorder.Recording();
+            if (!recordAsked) printLine("Recording: on");
+        }
+        if (!recordAsked) recordStart.stop();
+    });
+    if (recordAsked) recordStart.start(100);
+    audio->BeforeRelease = [&] {
+        station();
+        recorder.Finish();
+    };
     // Where a pause or a seek leaves the listener.
     audio->AddListener([](const RadioEvent& e) {
         if (e.code != kEventKept || !e.record || e.record->GetValue("command").empty()) return;
         std::printf("Behind live: %s\n", behindText(e.record->GetValue("behind")).c_str());
         std::fflush(stdout);
     });
+    const auto songKey = [&](char key) {
+        station();
+        if (key == 's') {
+            printRequest(recorder.SaveHeard(), audio->Now().title);
+        } else if (key == 'r') {
+            recordAsked = false;
+            recorder.SetRecording(!recorder.Recording());
+            printLine(recorder.Recording() ? "Recording: on" : "Recording: off");
+        }
+    };
     keysFromTerminal();
     QSocketNotifier keys(0, QSocketNotifier::Read);
     QObject::connect(&keys, &QSocketNotifier::activated, &app, [&] {
@@ -408,7 +510,10 @@ int main(int argc, char** argv) {
             keys.setEnabled(false);  // the pipe closed: play on without keys
             return;
         }
-        for (ssize_t i = 0; i < n; ++i) onKey(*audio, buf[i]);
+        for (ssize_t i = 0; i < n; ++i) {
+            onKey(*audio, buf[i]);
+            songKey(buf[i]);
+        }
     });
 
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(g_watchdogPipe, O_CLOEXEC) != 0) {
