@@ -5,6 +5,7 @@
 #include "platform/audio/TVMpvAudio.h"
 
 #include "platform/audio/IcyStream.h"
+#include "platform/audio/TVMpvSound.h"
 #include "platform/mpv/MpvCore.h"
 
 #include <mpv/client.h>
@@ -191,6 +192,13 @@ class MpvStream {
     bool command(const char** args) {
         std::shared_lock guard(m_handleGuard);
         return m_mpv && mpv_command(m_mpv, args) >= 0;
+    }
+    // Runs f with the handle while it cannot be destroyed; false when freed.
+    bool withHandle(const std::function<void(mpv_handle*)>& f) {
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return false;
+        f(m_mpv);
+        return true;
     }
     bool setFlag(const char* name, bool value) {
         std::shared_lock guard(m_handleGuard);
@@ -899,6 +907,7 @@ class MpvAudioBackend final : public AudioBackend {
             s = std::move(it->second);
             m_streams.erase(it);
         }
+        m_sound.Remove(stream);
         s->shutdown();
         return setError(kErrOk);
     }
@@ -923,11 +932,27 @@ class MpvAudioBackend final : public AudioBackend {
         for (const auto& s : m_opening) s->cancel();
     }
 
+    void SetSound(const SoundSettings& settings) override { m_sound.SetSettings(settings); }
+    void SetStartGain(const std::string& url, std::optional<double> gainDb) override {
+        m_sound.SetStartGain(url, gainDb);
+    }
+    std::optional<StreamLevel> Level(StreamHandle stream) override { return m_sound.Level(stream); }
+
   private:
     std::shared_ptr<MpvStream> find(StreamHandle stream) {
         std::lock_guard lock(m_mutex);
         auto it = m_streams.find(stream);
         return it == m_streams.end() ? nullptr : it->second;
+    }
+
+    // The stream's sound is levelled from now on (its chain is StartChain's).
+    void addToSound(StreamHandle handle, const std::string& url,
+                    const std::shared_ptr<MpvStream>& s) {
+        std::weak_ptr<MpvStream> weak = s;
+        m_sound.Add(handle, url, [weak](const std::function<void(mpv_handle*)>& f) {
+            auto stream = weak.lock();
+            return stream && stream->withHandle(f);
+        });
     }
 
     double byteRate(MpvStream& s) {
@@ -1018,6 +1043,7 @@ class MpvAudioBackend final : public AudioBackend {
             setError(kErrInit);
             return 0;
         }
+        mpv_set_property_string(s->raw(), prop::kAf, m_sound.StartChain(url).c_str());
         mpv_hook_add(s->raw(), kLoadHook, "on_load", 0);
         s->startEvents();
         mpv_stream_cb_add_ro(s->raw(), kIcyProtocol, s.get(), &MpvStream::openIcyStream);
@@ -1062,6 +1088,7 @@ class MpvAudioBackend final : public AudioBackend {
             std::lock_guard lock(m_mutex);
             m_streams.emplace(handle, s);
         }
+        addToSound(handle, url, s);
         setError(kErrOk);
         return handle;
     }
@@ -1113,6 +1140,7 @@ class MpvAudioBackend final : public AudioBackend {
     std::atomic<std::uint32_t> m_netTimeoutMs{10000};
     std::atomic<std::uint32_t> m_bufferMs{2000};
     std::atomic<std::uint32_t> m_volume{100};
+    MpvSound m_sound;  // after the streams: its thread ends before they go
 };
 
 }  // namespace

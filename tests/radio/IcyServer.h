@@ -142,6 +142,8 @@ class IcyServer {
         std::string name = "Radio One";
         bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
         bool tls = false;          // https with the fixture certificate
+        // The MP3 file /stream plays (raw 128 kbit/s frames); empty: tone.mp3.
+        std::filesystem::path mp3;
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -151,7 +153,7 @@ class IcyServer {
                                                             (fixtureDir() / "key.pem").c_str());
         else
             m_server = std::make_unique<httplib::Server>();
-        m_mp3 = readFile(fixtureDir() / "tone.mp3");
+        m_mp3 = readFile(m_o.mp3.empty() ? fixtureDir() / "tone.mp3" : m_o.mp3);
         m_wma = readFile(fixtureDir() / "tone.wma");
         m_server->Get("/stream",
                       [this](const httplib::Request&, httplib::Response& res) { stream(res); });

@@ -6,8 +6,12 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect]
+//                  [--no-reconnect] [--loudness on|off] [--equalizer PRESET|GAINS]
 //
+// --loudness levels the loudness between stations (on by default; off leaves
+// the decoded sound untouched); each station's gain is kept in the user's
+// data folder for its next play. --equalizer takes a preset (Flat, Bass,
+// Treble, Voice, Classical, Rock) or ten gains in dB separated by commas.
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
 // --timestamps prefixes each line with the time since the stream was asked
@@ -69,7 +73,8 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect]\n"
+    "                      [--no-reconnect] [--loudness on|off]\n"
+    "                      [--equalizer PRESET|GAINS]\n"
     "       aerolune-radio --help | --version\n";
 
 struct Options {
@@ -82,6 +87,7 @@ struct Options {
     bool timestamps = false;
     std::optional<std::string> search, directory;
     bool reconnect = true;
+    platform::SoundSettings sound;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -165,6 +171,17 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--loudness") {
+            auto v = next();
+            if (!v || (*v != "on" && *v != "off")) return std::nullopt;
+            o.sound.levelling = *v == "on";
+        } else if (a == "--equalizer") {
+            auto v = next();
+            if (!v) return std::nullopt;
+            auto bands = platform::EqualizerPresetBands(*v);
+            if (!bands) bands = platform::ParseEqualizerBands(*v);
+            if (!bands) return std::nullopt;
+            o.sound.bands = *bands;
         } else if (a == "--no-reconnect") {
             o.reconnect = false;
         } else if (a == "--timestamps") {
@@ -229,6 +246,13 @@ int main(int argc, char** argv) {
     view.audio = audio.get();
     SetEngine(audio.get());
     audio->Reconnect.enabled = options->reconnect;
+    {
+        // The stations' gains, where the program keeps its own data.
+        const std::string folder = UserDataBase(Common().ExeFolder()) + "data/";
+        MakeFolders(folder);
+        audio->GainFile = folder + kStationGainsFile;
+    }
+    audio->SetSound(options->sound);
     audio->Initialize();
     TVRadioStatus status(view);
     status.ShowSongInTray = nullptr;  // no tray here
