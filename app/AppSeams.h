@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/TVArrUnit.h"
+#include "platform/audio/TVSound.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 
@@ -48,6 +49,8 @@ class RadioEngine {
     virtual void PlayPlaylistUrl(const std::string& url) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(int volume) = 0;
+    // Loudness levelling and the equalizer, at once.
+    virtual void SetSound(const platform::SoundSettings& /*settings*/) {}
 };
 
 // The TV tab: catalogue (tree and list published by the window) and the

@@ -8,6 +8,8 @@
 
 #include "app/VideoModuleLoader.h"
 #include "app/checkin/ServerCheckIn.h"
+#include "core/SettingsKeys.h"
+#include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
 
 #include "platform/audio/TVAudioBackend.h"
@@ -32,6 +34,12 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     void Initialize(QWidget* window) override {
         m_window = new platform::TVMessageWindow(this, window);
         m_audio.Window = m_window;
+        // Each station's levelling gain, kept in the user's data folder.
+        const std::string folder = Config().GetValue(keys::kPathData);
+        if (!folder.empty()) {
+            MakeFolders(folder);
+            m_audio.GainFile = folder + kStationGainsFile;
+        }
         m_audio.Initialize();
     }
     RadioListenerId AddListener(RadioListener listener) override {
@@ -46,6 +54,7 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     void PlayPlaylistUrl(const std::string& url) override { m_audio.PlayPlaylistUrl(url); }
     void Stop() override { m_audio.Stop(); }
     void SetVolume(int volume) override { m_audio.SetVolume(volume); }
+    void SetSound(const platform::SoundSettings& settings) override { m_audio.SetSound(settings); }
     void WindowProc(platform::TVMessage& message) override { m_audio.DispatchEvent(message); }
 
   private:

@@ -33,6 +33,7 @@
 
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
+#include "app/EqualizerWindow.h"
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
@@ -40,6 +41,7 @@
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
+#include "app/SoundOptions.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
 #include "app/TabSelection.h"
@@ -157,6 +159,9 @@ void TForm1::buildMenus() {
     MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(tr("Recently Played"));
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
+    MainMenuEqualizer = spSkinMainMenuBar1->addAction(tr("Equalizer"));
+    MainMenuEqualizer->setObjectName(QStringLiteral("MainMenuEqualizer"));
+    connect(MainMenuEqualizer, &QAction::triggered, this, &TForm1::EqualizerClick);
     MainMenuKeyboardShortcuts = spSkinMainMenuBar1->addAction(tr("Keyboard Shortcuts"));
     MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
     MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
@@ -394,6 +399,7 @@ void TForm1::RadioListView1Init() {
 void TForm1::AudioInit() {
     Audio = m_backends.radio.get();
     if (Audio) Audio->Initialize(this);
+    ApplySound();
     InstallRadioHandlers();
 
     // A stored volume that is not a whole number (a hand-edited file) falls
@@ -543,8 +549,30 @@ void TForm1::MainMenuOptionsClick() {
         TOptionsForm form(this);
         form.exec();
     }
+    ApplySound();
     showMediaPanels();
     RadioSearch()->ApplySettings();
+}
+
+void TForm1::EqualizerClick() {
+    if (!m_equalizer) {
+        m_equalizer = new TEqualizerForm(*Config().GetChild(keys::kOptions), this);
+        m_equalizer->setStyleSheet(styleSheet());
+        connect(m_equalizer, &TEqualizerForm::soundChanged, this, &TForm1::ApplySound);
+    }
+    m_equalizer->Load();
+    m_equalizer->show();
+    m_equalizer->raise();
+    m_equalizer->activateWindow();
+}
+
+TEqualizerForm* TForm1::Equalizer() const {
+    return m_equalizer.data();
+}
+
+void TForm1::ApplySound() {
+    TVArr* options = Config().GetChild(keys::kOptions);
+    if (Audio && options) Audio->SetSound(SoundFromOptions(*options));
 }
 
 void TForm1::CorvantaLabelClick() {

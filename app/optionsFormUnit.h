@@ -45,6 +45,7 @@ class TOptionsForm final : public QDialog {
     QLineEdit* optDirectoryUrlEdit;
     QWidget* spSkinTabSheetRadio;
     QCheckBox* optReconnectRadioBox;
+    QCheckBox* optLevelLoudnessCheckBox;
     QComboBox* optTitleCodePage;
     QPushButton* OkButton;
     QPushButton* CancelButton;

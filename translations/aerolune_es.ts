@@ -534,6 +534,73 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Graves</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Agudos</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Clásica</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Ecualizador</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preajuste:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Banda del ecualizador %1 Hz</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Guardar como preajuste...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Guardar como preajuste</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nombre del preajuste:</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Este nombre no se puede usar para un preajuste, o hay demasiados preajustes.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -771,6 +838,10 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Atajos de teclado</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Ecualizador</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1035,10 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Igualar el volumen entre emisoras</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,73 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Graves</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Aigus</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Égaliseur</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Bande d&apos;égaliseur %1 Hz</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Enregistrer comme préréglage...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Enregistrer comme préréglage</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Ce nom ne peut pas être utilisé pour un préréglage, ou il y a trop de préréglages.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -771,6 +838,10 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Égaliseur</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1035,10 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Égaliser le volume entre les stations</translation>
     </message>
 </context>
 <context>

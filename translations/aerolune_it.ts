@@ -534,6 +534,73 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Piatto</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassi</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Alti</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classica</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizzatore</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preimpostazione</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Banda dell&apos;equalizzatore %1 Hz</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Salva come preimpostazione...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Elimina preimpostazione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Salva come preimpostazione</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nome della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Questo nome non può essere usato per una preimpostazione, oppure ci sono troppe preimpostazioni.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -771,6 +838,10 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Scorciatoie da tastiera</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizzatore</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1035,10 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Uniforma il volume tra le stazioni</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,73 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Płaski</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Basy</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Soprany</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klasyczna</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Korektor</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Ustawienie:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Pasmo korektora %1 Hz</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Zapisz jako ustawienie...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Usuń ustawienie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Zapisz jako ustawienie</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nazwa ustawienia:</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Tej nazwy nie można użyć dla ustawienia lub ustawień jest zbyt wiele.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -771,6 +838,10 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
         <source>Keyboard Shortcuts</source>
         <translation>Skróty klawiszowe</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Korektor</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -964,6 +1035,10 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Wyrównuj głośność między stacjami</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,6 @@ struct MpvSound::Stream {
     double applied = 0;    // the gain the chain has
     double lastPts = -1;   // of the last reading
     double sinceSent = 0;  // audio seconds since the gain was last sent
-    bool heard = false;    // played since it was added
 };
 
 MpvSound::MpvSound() : m_thread([this] { run(); }) {}
@@ -190,11 +189,9 @@ void MpvSound::level(Stream& s) {
     // The meter's whole map: libmpv 0.35 fails on a key's own property path.
     const std::string meter = std::string(prop::kAfMetadata) + "/" + kLevelLabel;
     std::optional<double> momentary, pts;
-    int paused = 0;
     s.access([&](mpv_handle* mpv) {
         double heard = 0;
         if (mpv_get_property(mpv, prop::kAudioPts, MPV_FORMAT_DOUBLE, &heard) >= 0) pts = heard;
-        mpv_get_property(mpv, prop::kPause, MPV_FORMAT_FLAG, &paused);
         mpv_node node{};
         if (mpv_get_property(mpv, meter.c_str(), MPV_FORMAT_NODE, &node) < 0) return;
         if (node.format == MPV_FORMAT_NODE_MAP)
@@ -217,10 +214,7 @@ void MpvSound::level(Stream& s) {
         if (!s.settings.levelling) return;
         const double seconds = s.lastPts >= 0 && *pts >= s.lastPts ? *pts - s.lastPts : 0;
         s.lastPts = *pts;
-        // Before its start the stream is paused (buffering): nothing heard.
-        const bool heard = !paused && (*pts > 0 || s.heard);
-        s.heard = heard;
-        gain = s.leveller.Add(*momentary, seconds, heard);
+        gain = s.leveller.Add(*momentary, seconds);
         s.sinceSent += seconds;
         if (std::abs(gain - s.applied) >= kGainResolutionDb || s.sinceSent >= kResendSeconds) {
             s.applied = gain;

@@ -110,8 +110,10 @@ std::string SoundFilterChain(const SoundSettings& settings, double gainDb) {
             add(EqualizerLabel(i), "equalizer=f=" + std::to_string(kEqualizerFrequencies[i]) +
                                        ":t=o:w=1:g=" + fixed(ClampBandGain(settings.bands[i])));
     if (!chain.empty())
-        add(kLimiterLabel,
-            "alimiter=limit=" + fixed(kLimiterCeiling, 3) + ":attack=5:release=50:level=0");
+        add(kLimiterLabel, "alimiter=limit=" + fixed(kLimiterCeiling, 3) +
+                               ":attack=5:release=50:level=0,"
+                               // The decoder's sample format again, as without the chain.
+                               "aformat=sample_fmts=flt");
     return chain;
 }
 
@@ -121,6 +123,7 @@ bool ChainChanges(const SoundSettings& from, const SoundSettings& to) {
 
 LoudnessLeveller::LoudnessLeveller(std::optional<double> learnedGainDb) {
     if (!learnedGainDb || !std::isfinite(*learnedGainDb)) return;
+    m_learned = true;
     m_gain = std::clamp(*learnedGainDb, kLevelMinGainDb, kLevelMaxGainDb);
     m_weight = kLearnedSeconds;
     m_energy = kLearnedSeconds * std::pow(10.0, (kLevelTargetLufs - m_gain) / 10);
@@ -131,17 +134,7 @@ std::optional<double> LoudnessLeveller::LoudnessLufs() const {
     return 10 * std::log10(m_energy / m_weight);
 }
 
-double LoudnessLeveller::Add(double momentaryLufs, double seconds, bool heard) {
-    if (!heard) {
-        // Nothing is heard yet (the stream buffers before it plays): the gain
-        // goes straight to what this reading asks for, counted as a second
-        // beside what is known.
-        if (!std::isfinite(momentaryLufs) || momentaryLufs <= kAbsoluteGateLufs) return m_gain;
-        const double energy = m_energy + std::pow(10.0, momentaryLufs / 10);
-        const double loudness = 10 * std::log10(energy / (m_weight + 1));
-        m_gain = std::clamp(kLevelTargetLufs - loudness, kLevelMinGainDb, kLevelMaxGainDb);
-        return m_gain;
-    }
+double LoudnessLeveller::Add(double momentaryLufs, double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return m_gain;
     seconds = std::min(seconds, kLongestReading);
     const auto current = LoudnessLufs();
@@ -164,7 +157,11 @@ double LoudnessLeveller::Add(double momentaryLufs, double seconds, bool heard) {
         const double error = wanted - m_gain;
         if (std::abs(error) > kStartMovingLu) m_moving = true;
         if (m_moving) {
-            const double step = kLevelMaxRateDbPerSecond * seconds;
+            // A station met for the first time is approached faster at first.
+            const double rate = m_learned || m_measured >= kLevelFirstSeconds
+                                    ? kLevelMaxRateDbPerSecond
+                                    : kLevelFirstRateDbPerSecond;
+            const double step = rate * seconds;
             m_gain += std::clamp(error, -step, step);
             if (std::abs(wanted - m_gain) < kStopMovingLu) m_moving = false;
         }

@@ -15,8 +15,9 @@
 // off, so a song keeps its own dynamics. A
 // limiter after the gain keeps the peaks below kLimiterCeiling. A station's
 // gain from an earlier play starts where it ended, as if that much had
-// already been measured. While the stream buffers before it is heard, the
-// gain goes straight to what the first readings ask for.
+// already been measured; a station met for the first time is approached at
+// up to kLevelFirstRateDbPerSecond during its first kLevelFirstSeconds (so
+// that stations are alike within seconds, not half a minute).
 //
 // Off means off: with levelling off and the equalizer flat the chain is empty
 // and the decoder's output reaches the device untouched.
@@ -41,6 +42,8 @@ inline constexpr double kLevelTargetLufs = -16;
 inline constexpr double kLevelMinGainDb = -20;
 inline constexpr double kLevelMaxGainDb = 15;
 inline constexpr double kLevelMaxRateDbPerSecond = 1;
+inline constexpr double kLevelFirstRateDbPerSecond = 3;
+inline constexpr double kLevelFirstSeconds = 5;
 inline constexpr double kLevelMemorySeconds = 20;
 // Sample peaks above this (linear, -1 dBFS) are limited, which leaves room
 // for the peaks between samples.
@@ -97,8 +100,7 @@ class LoudnessLeveller {
     explicit LoudnessLeveller(std::optional<double> learnedGainDb = std::nullopt);
     // One momentary loudness reading (LUFS, before the gain), taken `seconds`
     // of audio after the previous one; returns the gain to apply now (dB).
-    // Before anything is heard (!heard) the gain may jump: no one hears it.
-    double Add(double momentaryLufs, double seconds, bool heard = true);
+    double Add(double momentaryLufs, double seconds);
     double GainDb() const { return m_gain; }
     // Seconds of audio that were measured (gated readings).
     double MeasuredSeconds() const { return m_measured; }
@@ -111,6 +113,7 @@ class LoudnessLeveller {
     double m_weight = 0;  // seconds in the average
     double m_measured = 0;
     bool m_moving = false;
+    bool m_learned = false;
 };
 
 // What one playing stream's levelling has reached.

@@ -54,8 +54,14 @@ class FakeRadioEngine final : public RadioEngine {
     }
     void Stop() override { calls.push_back("Stop"); }
     void SetVolume(int v) override { volume = v; }
+    void SetSound(const platform::SoundSettings& s) override {
+        sound = s;
+        ++soundChanges;
+    }
 
     QWidget* initializedWith = nullptr;
+    platform::SoundSettings sound;
+    int soundChanges = 0;
     RadioListeners listeners;
     TitleCodePage codePage = TitleCodePage::Auto;
     bool reconnect = false;

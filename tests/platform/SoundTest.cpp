@@ -19,13 +19,18 @@ namespace {
 constexpr double kReading = 0.1;  // seconds of audio between readings
 
 // Feeds `seconds` of readings (the loudness at each time) and checks that the
-// gain never moves faster than the rule allows; the gain at the end.
+// gain never moves faster than the rule allows (faster only in the first
+// seconds of a station met for the first time); the gain at the end.
 double play(LoudnessLeveller& leveller, double seconds,
-            const std::function<double(double)>& loudnessAt, double start = 0) {
+            const std::function<double(double)>& loudnessAt, double start = 0,
+            bool learned = false) {
     for (double t = start; t < start + seconds - 1e-9; t += kReading) {
         const double before = leveller.GainDb();
+        const double rate = !learned && leveller.MeasuredSeconds() < kLevelFirstSeconds
+                                ? kLevelFirstRateDbPerSecond
+                                : kLevelMaxRateDbPerSecond;
         const double after = leveller.Add(loudnessAt(t), kReading);
-        EXPECT_LE(std::abs(after - before), kLevelMaxRateDbPerSecond * kReading + 1e-9) << t;
+        EXPECT_LE(std::abs(after - before), rate * kReading + 1e-9) << t;
         EXPECT_GE(after, kLevelMinGainDb);
         EXPECT_LE(after, kLevelMaxGainDb);
     }
@@ -35,23 +40,24 @@ double play(LoudnessLeveller& leveller, double seconds,
 TEST(SoundTest, StationsReachTheTargetWithinTheGainRange) {
     struct Case {
         double lufs;   // the station's loudness
-        double at8s;   // the gain wanted 8 s after the start (within 0.6 dB)
-        double at40s;  // and after 40 s
+        double at3s;   // the gain wanted 3 s after the start (within 0.6 dB)
+        double at8s;   // 8 s
+        double at40s;  // and 40 s
     };
     const Case cases[] = {
-        {-8.5, -7.5, -7.5},  // loud: brought down
-        {-23.5, 7.5, 7.5},   // quiet: brought up
-        {-16, 0, 0},         // already there: left alone
-        {-45, 8, 15},        // very quiet: at most +15 dB, at 1 dB/s
-        {0, -8, -16},        // very loud
+        {-8.5, -7.5, -7.5, -7.5},  // loud: brought down
+        {-23.5, 7.5, 7.5, 7.5},    // quiet: brought up
+        {-16, 0, 0, 0},            // already there: left alone
+        {-30, 9, 14, 14},          // 3 dB/s for the first 5 s
+        {0, -9, -16, -16},         // then 1 dB/s
+        {-45, 9, 15, 15},          // at most +15 dB
     };
     for (const Case& c : cases) {
         LoudnessLeveller leveller;
-        EXPECT_NEAR(play(leveller, 8, [&](double) { return c.lufs; }), c.at8s, 0.6) << c.lufs;
-        EXPECT_NEAR(play(
-                        leveller, 32, [&](double) { return c.lufs; }, 8),
-                    c.at40s, 0.6)
-            << c.lufs;
+        const auto steady = [&](double) { return c.lufs; };
+        EXPECT_NEAR(play(leveller, 3, steady), c.at3s, 0.6) << c.lufs;
+        EXPECT_NEAR(play(leveller, 5, steady, 3), c.at8s, 0.6) << c.lufs;
+        EXPECT_NEAR(play(leveller, 32, steady, 8), c.at40s, 0.6) << c.lufs;
     }
 }
 
@@ -89,7 +95,13 @@ TEST(SoundTest, ALearnedGainStartsWhereTheStationEnded) {
     LoudnessLeveller leveller(7.5);
     EXPECT_EQ(leveller.GainDb(), 7.5);
     // The station is as loud as last time: the gain stays.
-    EXPECT_NEAR(play(leveller, 5, [](double) { return -23.5; }), 7.5, 0.3);
+    EXPECT_NEAR(play(
+                    leveller, 5, [](double) { return -23.5; }, 0, true),
+                7.5, 0.3);
+    // A station louder than last time comes down at 1 dB/s only.
+    EXPECT_NEAR(play(
+                    leveller, 3, [](double) { return -13.5; }, 5, true),
+                4.5, 0.6);
     // Out of range or not a number: clamped, or measured afresh.
     EXPECT_EQ(LoudnessLeveller(40).GainDb(), kLevelMaxGainDb);
     EXPECT_EQ(LoudnessLeveller(NAN).GainDb(), 0);
@@ -104,7 +116,8 @@ TEST(SoundTest, TheChainHoldsOnlyWhatIsSwitchedOn) {
     SoundSettings level;
     EXPECT_EQ(SoundFilterChain(level, 7.5),
               "@aerolunelevel:lavfi=[ebur128=metadata=1,volume=volume=7.50dB:precision=float],"
-              "@aerolunelimit:lavfi=[alimiter=limit=0.891:attack=5:release=50:level=0]");
+              "@aerolunelimit:lavfi=[alimiter=limit=0.891:attack=5:release=50:level=0,"
+              "aformat=sample_fmts=flt]");
     EXPECT_NE(SoundFilterChain(level, 99).find("volume=15.00dB"), std::string::npos);
 
     SoundSettings eq = off;
