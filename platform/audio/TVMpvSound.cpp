@@ -21,7 +21,8 @@ namespace {
 
 namespace prop = mpv::prop;
 
-constexpr auto kTick = std::chrono::milliseconds(100);
+// Half the meter's momentary window: every block of audio is read.
+constexpr auto kTick = std::chrono::milliseconds(200);
 // Gain changes smaller than this are not sent.
 constexpr double kGainResolutionDb = 0.05;
 // The gain is sent again after this much audio even when unchanged: a chain
@@ -41,13 +42,12 @@ std::string fixed(double value) {
     return text;
 }
 
-// Sends a command to the filters of one labelled graph. libmpv 0.35 passes it
-// to every filter of the graph and reports a failure when any of them (its
-// buffer ends included) does not know the command, so the result says
-// nothing: the filter that knows it has taken it.
-void filterCommand(mpv_handle* mpv, const std::string& label, const char* command,
-                   const std::string& argument) {
-    const char* args[] = {"af-command", label.c_str(), command, argument.c_str(), nullptr};
+// Sends a command to the chain's graph. libmpv 0.35 passes it to every filter
+// of the graph and reports a failure when any of them (its buffer ends
+// included) does not know the command, so the result says nothing: the one
+// filter that knows it has taken it.
+void filterCommand(mpv_handle* mpv, const char* command, const std::string& argument) {
+    const char* args[] = {"af-command", kSoundLabel, command, argument.c_str(), nullptr};
     mpv_command(mpv, args);
 }
 
@@ -110,9 +110,8 @@ void MpvSound::SetSettings(const SoundSettings& wanted) {
                 mpv_set_property_string(mpv, prop::kAf, chain.c_str());
                 return;
             }
-            for (int i = 0; i < kEqualizerBands; ++i)
-                if (from.bands[i] != settings.bands[i])
-                    filterCommand(mpv, EqualizerLabel(i), "g", fixed(settings.bands[i]));
+            if (from.bands != settings.bands)
+                filterCommand(mpv, kEqualizerCommand, EqualizerCurve(settings.bands));
         });
     }
     m_wake.notify_all();
@@ -187,7 +186,7 @@ void MpvSound::run() {
 
 void MpvSound::level(Stream& s) {
     // The meter's whole map: libmpv 0.35 fails on a key's own property path.
-    const std::string meter = std::string(prop::kAfMetadata) + "/" + kLevelLabel;
+    const std::string meter = std::string(prop::kAfMetadata) + "/" + kSoundLabel;
     std::optional<double> momentary, pts;
     s.access([&](mpv_handle* mpv) {
         double heard = 0;
@@ -223,9 +222,7 @@ void MpvSound::level(Stream& s) {
         }
     }
     if (send)
-        s.access([&](mpv_handle* mpv) {
-            filterCommand(mpv, kLevelLabel, "volume", fixed(gain) + "dB");
-        });
+        s.access([&](mpv_handle* mpv) { filterCommand(mpv, kGainCommand, fixed(gain) + "dB"); });
 }
 
 }  // namespace aerolune::platform

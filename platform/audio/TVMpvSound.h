@@ -4,11 +4,12 @@
 
 // The sound processing of the libmpv audio layer (see TVSound.h): the filter
 // chain each stream starts with, and one thread that levels the playing
-// streams. Every 100 ms it reads the loudness the chain's meter reports
+// streams. Every 200 ms it reads the loudness the chain's meter reports
 // (af-metadata) and the time of what is heard, and moves the stream's gain
 // with the volume filter's own command (af-command): no gap, no new chain. A
-// change of the equalizer's bands is a command too; only switching levelling
-// or the whole equalizer on or off sets a new chain.
+// change of the equalizer's bands is one command too (the FIR equalizer's
+// curve); only switching levelling or the whole equalizer on or off sets a
+// new chain.
 //
 // Threads: every call may come from any thread. The handle access a stream
 // is added with is called without this object's lock held, so the stream's

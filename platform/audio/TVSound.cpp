@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace aerolune::platform {
 
@@ -39,8 +40,14 @@ bool SoundSettings::Flat() const {
     return std::all_of(bands.begin(), bands.end(), [](double g) { return g == 0; });
 }
 
-std::string EqualizerLabel(int band) {
-    return "aeroluneeq" + std::to_string(band);
+std::string EqualizerCurve(const EqualizerBands& bands) {
+    std::string curve;
+    for (int i = 0; i < kEqualizerBands; ++i) {
+        if (!curve.empty()) curve += ';';
+        curve += "entry(" + std::to_string(kEqualizerFrequencies[i]) + ',' +
+                 fixed(ClampBandGain(bands[i])) + ')';
+    }
+    return curve;
 }
 
 double ClampBandGain(double gainDb) {
@@ -94,27 +101,29 @@ std::string FormatEqualizerBands(const EqualizerBands& bands) {
 }
 
 std::string SoundFilterChain(const SoundSettings& settings, double gainDb) {
-    std::string chain;
-    auto add = [&](const std::string& label, const std::string& graph) {
-        if (!chain.empty()) chain += ',';
-        chain += '@' + label + ":lavfi=[" + graph + ']';
-    };
+    // One graph: every graph of the chain costs libmpv a conversion of each
+    // block of audio, which is most of what a radio spends on its sound.
+    std::vector<std::string> filters;
     // Measured before the gain: the station's own loudness.
-    if (settings.levelling)
-        add(kLevelLabel, "ebur128=metadata=1,volume=volume=" +
-                             fixed(std::clamp(gainDb, kLevelMinGainDb, kLevelMaxGainDb)) +
-                             "dB:precision=float");
-    // One graph per band: a command reaches every filter of its graph.
+    if (settings.levelling) {
+        filters.emplace_back("ebur128=metadata=1");
+        filters.push_back(
+            "volume=volume=" + fixed(std::clamp(gainDb, kLevelMinGainDb, kLevelMaxGainDb)) +
+            "dB:precision=float");
+    }
+    // A linear-phase FIR of 50 ms: fine enough for the lowest band, and its
+    // whole curve changes with one command.
     if (!settings.Flat())
-        for (int i = 0; i < kEqualizerBands; ++i)
-            add(EqualizerLabel(i), "equalizer=f=" + std::to_string(kEqualizerFrequencies[i]) +
-                                       ":t=o:w=1:g=" + fixed(ClampBandGain(settings.bands[i])));
-    if (!chain.empty())
-        add(kLimiterLabel, "alimiter=limit=" + fixed(kLimiterCeiling, 3) +
-                               ":attack=5:release=50:level=0,"
-                               // The decoder's sample format again, as without the chain.
-                               "aformat=sample_fmts=flt");
-    return chain;
+        filters.push_back("firequalizer=delay=0.05:gain_entry='" + EqualizerCurve(settings.bands) +
+                          "'");
+    if (filters.empty()) return {};
+    filters.push_back("alimiter=limit=" + fixed(kLimiterCeiling, 3) +
+                      ":attack=5:release=50:level=0");
+    // The decoder's sample format again, as without the chain.
+    filters.emplace_back("aformat=sample_fmts=flt");
+    std::string chain = std::string("@") + kSoundLabel + ":lavfi=[";
+    for (std::size_t i = 0; i < filters.size(); ++i) chain += (i ? "," : "") + filters[i];
+    return chain + ']';
 }
 
 bool ChainChanges(const SoundSettings& from, const SoundSettings& to) {

@@ -78,11 +78,13 @@ std::optional<EqualizerBands> EqualizerPresetBands(std::string_view name);
 std::optional<EqualizerBands> ParseEqualizerBands(std::string_view text);
 std::string FormatEqualizerBands(const EqualizerBands& bands);
 
-// The filters' labels in the chain.
-inline constexpr const char* kLevelLabel = "aerolunelevel";
-inline constexpr const char* kLimiterLabel = "aerolunelimit";
-// "aeroluneeq0".."aeroluneeq9".
-std::string EqualizerLabel(int band);
+// The chain's one filter graph: its label, and the commands that change it
+// while it plays (the levelling gain; the equalizer's whole curve).
+inline constexpr const char* kSoundLabel = "aerolunesound";
+inline constexpr const char* kGainCommand = "volume";
+inline constexpr const char* kEqualizerCommand = "gain_entry";
+// The equalizer's curve as the FIR equalizer takes it: "entry(31,6.00);...".
+std::string EqualizerCurve(const EqualizerBands& bands);
 
 // The libmpv "af" text for the settings, the levelling gain starting at
 // gainDb; "" when nothing is to touch the sound.

@@ -113,21 +113,27 @@ TEST(SoundTest, TheChainHoldsOnlyWhatIsSwitchedOn) {
     off.levelling = false;
     EXPECT_EQ(SoundFilterChain(off, 3), "");
 
+    const std::string limiter =
+        "alimiter=limit=0.891:attack=5:release=50:level=0,aformat=sample_fmts=flt]";
     SoundSettings level;
-    EXPECT_EQ(SoundFilterChain(level, 7.5),
-              "@aerolunelevel:lavfi=[ebur128=metadata=1,volume=volume=7.50dB:precision=float],"
-              "@aerolunelimit:lavfi=[alimiter=limit=0.891:attack=5:release=50:level=0,"
-              "aformat=sample_fmts=flt]");
+    EXPECT_EQ(
+        SoundFilterChain(level, 7.5),
+        "@aerolunesound:lavfi=[ebur128=metadata=1,volume=volume=7.50dB:precision=float," + limiter);
     EXPECT_NE(SoundFilterChain(level, 99).find("volume=15.00dB"), std::string::npos);
 
     SoundSettings eq = off;
     eq.bands = *EqualizerPresetBands("Bass");
-    const std::string chain = SoundFilterChain(eq, 0);
-    EXPECT_EQ(chain.find("ebur128"), std::string::npos);
-    EXPECT_NE(chain.find("@aeroluneeq0:lavfi=[equalizer=f=31:t=o:w=1:g=6.00]"), std::string::npos);
-    EXPECT_NE(chain.find("@aeroluneeq9:lavfi=[equalizer=f=16000:t=o:w=1:g=0.00]"),
-              std::string::npos);
-    EXPECT_NE(chain.find("@aerolunelimit"), std::string::npos);
+    EXPECT_EQ(SoundFilterChain(eq, 0),
+              "@aerolunesound:lavfi=[firequalizer=delay=0.05:gain_entry='entry(31,6.00);"
+              "entry(62,5.00);entry(125,4.00);entry(250,2.00);entry(500,0.00);entry(1000,0.00);"
+              "entry(2000,0.00);entry(4000,0.00);entry(8000,0.00);entry(16000,0.00)'," +
+                  limiter);
+    SoundSettings both = eq;
+    both.levelling = true;
+    const std::string chain = SoundFilterChain(both, 0);
+    EXPECT_LT(chain.find("ebur128"), chain.find("volume="));
+    EXPECT_LT(chain.find("volume="), chain.find("firequalizer"));
+    EXPECT_LT(chain.find("firequalizer"), chain.find("alimiter"));
 
     // Band changes are commands; switching a part on or off is a new chain.
     SoundSettings rock = eq;
@@ -135,7 +141,9 @@ TEST(SoundTest, TheChainHoldsOnlyWhatIsSwitchedOn) {
     EXPECT_FALSE(ChainChanges(eq, rock));
     EXPECT_TRUE(ChainChanges(eq, off));
     EXPECT_TRUE(ChainChanges(off, level));
+    EXPECT_TRUE(ChainChanges(eq, both));
     EXPECT_FALSE(ChainChanges(level, level));
+    EXPECT_EQ(EqualizerCurve(rock.bands).substr(0, 30), "entry(31,5.00);entry(62,3.00);");
 }
 
 TEST(SoundTest, EqualizerGainsAsText) {

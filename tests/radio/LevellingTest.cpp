@@ -63,6 +63,13 @@ std::filesystem::path station(const std::string& name, double amplitude, double 
 constexpr double kLoud = 0.334;
 constexpr double kQuiet = 0.0594;
 
+// A server whose stream is 30 s of the material at that amplitude.
+IcyServer::Options serving(const std::string& name, double amplitude) {
+    IcyServer::Options o;
+    o.mp3 = station(name, amplitude, 30);
+    return o;
+}
+
 struct Pcm {
     int channels = 2;
     std::vector<float> samples;  // interleaved
@@ -182,10 +189,7 @@ std::vector<Pcm> listen(std::vector<std::unique_ptr<Listener>>& listeners,
 }
 
 TEST(RadioLevelling, StationsMasteredFifteenLuApartAreHeardAlike) {
-    IcyServer::Options loudOptions, quietOptions;
-    loudOptions.mp3 = station("loud", kLoud, 30);
-    quietOptions.mp3 = station("quiet", kQuiet, 30);
-    IcyServer loud(loudOptions), quiet(quietOptions);
+    IcyServer loud(serving("loud", kLoud)), quiet(serving("quiet", kQuiet));
     TempFolder dir;
     const std::string quietGains = dir.folder() + "quiet-gains";
     std::vector<std::unique_ptr<Listener>> listeners;
@@ -232,10 +236,7 @@ std::string decoded(const std::filesystem::path& mp3, const std::string& wav) {
 }
 
 TEST(RadioLevelling, OffLeavesTheDecodedSoundUntouched) {
-    IcyServer::Options loudOptions, quietOptions;
-    loudOptions.mp3 = station("loud", kLoud, 30);
-    quietOptions.mp3 = station("quiet", kQuiet, 30);
-    IcyServer loud(loudOptions), quiet(quietOptions);
+    IcyServer loud(serving("loud", kLoud)), quiet(serving("quiet", kQuiet));
     TempFolder dir;
     std::vector<std::unique_ptr<Listener>> listeners;
     for (const char* name : {"loud", "quiet"})
@@ -246,7 +247,7 @@ TEST(RadioLevelling, OffLeavesTheDecodedSoundUntouched) {
         EXPECT_NEAR(loudnessAt(heard[0], t) - loudnessAt(heard[1], t), 15, 0.5) << t;
     // Bit for bit what the decoder gives without the program's filters.
     const std::string played = wavData(dir.folder() + "quiet.wav");
-    const std::string plain = decoded(quietOptions.mp3, dir.folder() + "plain.wav");
+    const std::string plain = decoded(station("quiet", kQuiet, 30), dir.folder() + "plain.wav");
     ASSERT_GT(played.size(), 6u * kRate * 2);
     ASSERT_GE(plain.size(), played.size());
     EXPECT_TRUE(plain.compare(0, played.size(), played) == 0);
@@ -288,9 +289,7 @@ double longestGap(const Pcm& pcm) {
 }
 
 TEST(RadioLevelling, EqualizerChangesAreHeardWithoutAGap) {
-    IcyServer::Options o;
-    o.mp3 = station("quiet", kQuiet, 30);
-    IcyServer server(o);
+    IcyServer server(serving("quiet", kQuiet));
     TempFolder dir;
     // The 500 Hz band (the 495 Hz tone) up, then down.
     platform::SoundSettings up = levelling(false);
