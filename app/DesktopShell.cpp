@@ -16,6 +16,7 @@
 
 #include "app/Playback.h"
 #include "app/SkinImages.h"
+#include "app/TrayIconShow.h"
 #include "app/WindowTexts.h"
 #include "app/desktop/Mpris.h"
 #include "app/desktop/Notifier.h"
@@ -101,7 +102,7 @@ void DesktopShell::ShowTrayIcon() {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     BringBack(m_window);
             });
-    m_trayIcon->show();
+    aerolune::ShowTrayIcon(m_trayIcon);
 }
 
 void DesktopShell::HideTrayIcon() {
@@ -131,6 +132,10 @@ void DesktopShell::LoadHistory() {
     m_history->Load();
     connect(m_playback.NowPlaying(), &DesktopNowPlaying::newTitle, this,
             &DesktopShell::recordTitle);
+}
+
+void DesktopShell::FlushHistory() {
+    if (m_history) m_history->Flush();
 }
 
 void DesktopShell::recordTitle(const QString& title) {

@@ -47,8 +47,10 @@ class DesktopShell final : public QObject {
     // Media keys, song notifications and the sleep inhibit on the given buses
     // (system: nullptr for none). Without a bus the program runs as before.
     void AttachBus(const QDBusConnection& session, const QDBusConnection* system);
-    // The song history from the data folder (once, at start).
+    // The song history from the data folder (once, at start), and its last
+    // titles written at close (it writes at most every few seconds).
     void LoadHistory();
+    void FlushHistory();
     // The tray icon (made after the window's first frame; null before).
     void ShowTrayIcon();
     void HideTrayIcon();

@@ -11,7 +11,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -23,35 +25,49 @@ namespace {
 // closed: the watchdog may outlive every object of the program.
 int g_quitPipe[2] = {-1, -1};
 int g_watchdogPipe[2] = {-1, -1};
-volatile sig_atomic_t g_signalled = 0;
+// Quit signals received, and whether the main window's saves are done; both
+// read by the signal handler (lock-free, so safe there).
+std::atomic<int> g_signals{0};
+std::atomic<bool> g_saved{false};
+// Whether a later signal may end the process (not in a test's process).
+std::atomic<bool> g_endAtOnce{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 // What the watchdog is told: end the process this long from now (the
 // earliest such time counts).
 enum class Deadline : char {
     Grace = 'g',     // quitting has saved everything
     Backstop = 'b',  // a signal came; the UI thread may be stuck before saving
+    Hurry = 'h',     // another signal came before the saves were done
 };
 constexpr int kBackstopMs = 10000;
+// The saves take milliseconds; a UI thread that has not done them by then is
+// stuck, and the process ends without them.
+constexpr int kHurryMs = 2000;
 
 void tellWatchdog(Deadline which) {
     const char byte = static_cast<char>(which);
     [[maybe_unused]] const ssize_t n = ::write(g_watchdogPipe[1], &byte, 1);
 }
 
-void onQuitSignal(int signal) {
-    if (g_signalled) {
-        // The second one: the default action, now.
-        struct sigaction fallback {};
-        fallback.sa_handler = SIG_DFL;
-        sigemptyset(&fallback.sa_mask);
-        sigaction(signal, &fallback, nullptr);
-        ::raise(signal);
+// Ends the process as a normal close does; the saves are done.
+[[noreturn]] void endNow() {
+    ::_exit(0);
+}
+
+void onQuitSignal(int) {
+    if (g_signals.fetch_add(1) == 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(g_quitPipe[1], &byte, 1);
+        if (g_watchdogPipe[1] >= 0) tellWatchdog(Deadline::Backstop);
         return;
     }
-    g_signalled = 1;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_quitPipe[1], &byte, 1);
-    if (g_watchdogPipe[1] >= 0) tellWatchdog(Deadline::Backstop);
+    // A later one ends the teardown, never the saves: once they are done it
+    // ends the process at once, before that the UI thread does so right after
+    // them (QuitControl::SavesDone).
+    if (!g_endAtOnce) return;
+    if (g_saved) endNow();
+    if (g_watchdogPipe[1] >= 0) tellWatchdog(Deadline::Hurry);
 }
 
 qint64 nowMs() {
@@ -72,8 +88,10 @@ void runWatchdog(int graceMs) {
         if (ready > 0) {
             char byte = 0;
             if (::read(g_watchdogPipe[0], &byte, 1) != 1) continue;
-            const qint64 at =
-                nowMs() + (byte == static_cast<char>(Deadline::Grace) ? graceMs : kBackstopMs);
+            const int after = byte == static_cast<char>(Deadline::Grace)   ? graceMs
+                              : byte == static_cast<char>(Deadline::Hurry) ? kHurryMs
+                                                                           : kBackstopMs;
+            const qint64 at = nowMs() + after;
             if (deadline < 0 || at < deadline) deadline = at;
         } else if (ready == 0) {
             static const char kText[] = "aerolune: the players took too long to end; ending now\n";
@@ -96,7 +114,9 @@ QuitControl::QuitControl(QWidget* mainWindow, std::optional<std::chrono::millise
     if (watchdog && g_watchdogPipe[0] < 0 &&
         ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_watchdogPipe) == 0)
         std::thread(runWatchdog, static_cast<int>(watchdog->count())).detach();
-    g_signalled = 0;
+    g_signals = 0;
+    g_saved = false;
+    g_endAtOnce = watchdog.has_value();
     auto* notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char byte;
@@ -112,6 +132,15 @@ QuitControl::QuitControl(QWidget* mainWindow, std::optional<std::chrono::millise
 
 QuitControl::~QuitControl() {
     m_main->removeEventFilter(this);
+}
+
+void QuitControl::SavesDone() {
+    g_saved = true;
+    // A signal that came during the saves ends the process now.
+    if (g_signals > 1 && g_endAtOnce) {
+        std::fflush(nullptr);
+        endNow();
+    }
 }
 
 void QuitControl::Quit() {

@@ -11,8 +11,11 @@
 // user's files, closes every other window and dialog, and ends all running
 // event loops, the dialogs' own included. From then on a watchdog gives the
 // teardown of the players (libmpv, the browser engine) a bounded time and
-// then ends the process: by that time everything is saved. A second signal
-// ends the process at once. UI thread, except where noted.
+// then ends the process: by that time everything is saved. A later signal
+// (a session's end sends SIGTERM and then SIGHUP) ends the process at once,
+// with exit code 0, but only once the main window has said its saves are
+// done: one that comes before waits for them (the watchdog then allows them
+// two seconds at most). UI thread, except where noted.
 #pragma once
 
 #include <QObject>
@@ -35,6 +38,12 @@ class QuitControl final : public QObject {
     // Saves and ends the program's event loops; a second call only ends the
     // loops again.
     void Quit();
+
+    // Called by the main window's close once its saves are done (each one
+    // tried): a quit signal that came meanwhile, after the first, ends the
+    // process here, and a later one ends it at once. Not in a process
+    // without the watchdog (a test's): there later signals are ignored.
+    static void SavesDone();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -278,14 +278,19 @@ void RadioSearchBox::onReply(int generation, DirectoryReply reply) {
             m_info->setToolTip(QString::fromStdString(reply.error));
         }
     }
-    // Keep the selected row selected across the refill.
-    TVArr* selected = SelectedStation();
-    const std::string selectedUrl = selected ? selected->GetValue("url") : std::string();
+    // Keep the selected row selected across the refill: the same station,
+    // known by its id (ours, or the directory's uuid), not by its address.
+    const auto identity = [](TVArr& r) {
+        const std::string id = r.GetValue("id");
+        return id.empty() ? "uuid:" + r.GetValue("uuid") : "id:" + id;
+    };
+    TVArr* selected = SelectedStation(m_list);
+    const std::string selectedId = selected ? identity(*selected) : std::string();
     Refill();
-    if (!selectedUrl.empty())
+    if (!selectedId.empty())
         for (int i = 0; i < m_list->topLevelItemCount(); ++i)
             if (TVArr* r = platform::RowRecord(m_list->topLevelItem(i));
-                r && r->GetValue("url") == selectedUrl) {
+                r && identity(*r) == selectedId) {
                 m_list->setCurrentItem(m_list->topLevelItem(i));
                 break;
             }

@@ -72,8 +72,9 @@ void RadioTab::buildMenus(QWidget* owner) {
     PopupRemoveFromFavorites->setVisible(false);
     connect(ListPopup, &QMenu::aboutToShow, this, &RadioTab::UpdateListMenu);
     connect(PopupPlay, &QAction::triggered, this, &RadioTab::playRequested);
-    connect(PopupAddToFavorites, &QAction::triggered, this, [] { AddToFavorites(); });
-    connect(PopupRemoveFromFavorites, &QAction::triggered, this, [] { RemoveFromFavorites(); });
+    connect(PopupAddToFavorites, &QAction::triggered, this, [this] { AddToFavorites(Tree, List); });
+    connect(PopupRemoveFromFavorites, &QAction::triggered, this,
+            [this] { RemoveFromFavorites(Tree, List); });
 
     UserStationsPopup = new QMenu(owner);
     UserStationsPopup->setObjectName(QStringLiteral("RadioUserStationsPopupMenu1"));
@@ -84,7 +85,8 @@ void RadioTab::buildMenus(QWidget* owner) {
     UserStationRemove = UserStationsPopup->addAction(WindowText::tr("Remove.."));
     connect(UserStationPlay, &QAction::triggered, this, &RadioTab::playRequested);
     connect(UserStationEdit, &QAction::triggered, this, &RadioTab::editStationRequested);
-    connect(UserStationAddToFavorites, &QAction::triggered, this, [] { AddToFavorites(); });
+    connect(UserStationAddToFavorites, &QAction::triggered, this,
+            [this] { AddToFavorites(Tree, List); });
     connect(UserStationRemove, &QAction::triggered, this, &RadioTab::removeStationRequested);
 }
 
@@ -159,20 +161,20 @@ void RadioTab::NodeChosen(QTreeWidgetItem* node) {
         m_search->Refill();
         return;
     }
-    FillStationList(node);
+    FillStationList(List, node);
     AddStationBar->setVisible(userStationsNode(node));
 }
 
 QMenu* RadioTab::ListMenu() const {
-    return userStationsNode(SelectedRadioNode()) ? UserStationsPopup : ListPopup;
+    return userStationsNode(SelectedRadioNode(Tree)) ? UserStationsPopup : ListPopup;
 }
 
 void RadioTab::UpdateListMenu() {
-    QTreeWidgetItem* node = SelectedRadioNode();
+    QTreeWidgetItem* node = SelectedRadioNode(Tree);
     if (!node) return;
     if (m_search && m_search->IsSearchNode(node)) {
         // Search results mix favorites and others: the row decides.
-        const bool favorite = IsFavorite(SelectedStation());
+        const bool favorite = IsFavorite(SelectedStation(List));
         PopupRemoveFromFavorites->setVisible(favorite);
         PopupAddToFavorites->setVisible(!favorite);
         return;
@@ -199,7 +201,7 @@ bool RadioTab::SelectStation(const RecentStation& station) {
             if ((*it)->text(0) == text) node = *it;
     }
     if (!node) return false;
-    if (SelectedRadioNode() != node) {
+    if (SelectedRadioNode(Tree) != node) {
         for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
         Tree->setCurrentItem(node);
     }
@@ -244,7 +246,8 @@ bool RadioTab::listKey(QKeyEvent* event) {
         ListMenu()->popup(List->viewport()->mapToGlobal(at));
         return true;
     }
-    if (IsShortcut(event, WindowCommand::RemoveStation) && userStationsNode(SelectedRadioNode())) {
+    if (IsShortcut(event, WindowCommand::RemoveStation) &&
+        userStationsNode(SelectedRadioNode(Tree))) {
         Q_EMIT removeStationRequested();
         return true;
     }

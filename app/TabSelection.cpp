@@ -50,7 +50,7 @@ PlaybackSelection::Item TabSelection::SelectedItem() const {
     } else if (page == m_radio.Page) {
         item.source = Source::Radio;
         item.record = selectedRecord(m_radio.List, &item.name);
-        item.node = RadioTab::NodeKey(SelectedRadioNode());
+        item.node = RadioTab::NodeKey(SelectedRadioNode(m_radio.Tree));
     }
     return item;
 }

@@ -67,14 +67,17 @@ std::unique_ptr<QTranslator> qtTranslator(const QString& suffix) {
 }  // namespace
 
 QStringList UserLanguages() {
-    QString messages;
+    QString locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = bareName(qEnvironmentVariable(variable));
-        if (!messages.isEmpty()) break;
+        locale = qEnvironmentVariable(variable).trimmed();
+        if (!locale.isEmpty()) break;
     }
+    const QString messages = bareName(locale);
     QStringList out;
+    // As gettext: LANGUAGE counts unless the locale is exactly C or POSIX
+    // (C.UTF-8 is a locale of its own there, so LANGUAGE counts under it).
     const bool plain =
-        messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX");
+        locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
     if (!plain) {
         const QStringList priority =
             qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);

@@ -37,6 +37,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
@@ -347,13 +348,10 @@ void TForm1::makeVideoHosts() {
 }
 
 void TForm1::Init() {
-    // Control references for the units that fill or drive them.
-    aerolune::RadioTreeView1 = RadioTreeView1;
-    aerolune::RadioListView1 = RadioListView1;
     makeVideoHosts();
 
     try {
-        BuildRadioCatalogue();
+        BuildRadioCatalogue(RadioTreeView1);
     } catch (const std::exception& e) {
         // A damaged program file: say so and run without the radio
         // catalogue; the user's files are then left as they are.
@@ -504,15 +502,15 @@ void TForm1::RadioListView1DblClick() {
 // ---- radio tab -------------------------------------------------------------------
 
 void TForm1::RadioUserStationEdit1Click() {
-    EditUserStationCommand(this);
+    EditUserStationCommand(this, RadioTreeView1, RadioListView1);
 }
 
 void TForm1::RadioUserStationRemove1Click() {
-    RemoveUserStationCommand();
+    RemoveUserStationCommand(RadioTreeView1, RadioListView1);
 }
 
 void TForm1::AddNewStationButton1Click() {
-    AddNewStationCommand(this, [this] { PlayButtonClick(); });
+    AddNewStationCommand(this, RadioTreeView1, RadioListView1, [this] { PlayButtonClick(); });
 }
 
 // ---- status rows and balloons -----------------------------------------------------
@@ -643,10 +641,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Each save is attempted even when the one before failed; failures are
     // reported, never silent.
     try {
+        // One rewrite of the settings file for all of them.
+        TVIniBatch settings(Ini());
         SaveSettings();
         SaveDirectorySettings();
+        m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
+        settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(
             tr("The settings could not be saved.").toStdString() + "\r\n" + e.what(),
@@ -659,6 +661,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
             tr("Your favorites and stations could not be saved.").toStdString() + "\r\n" + e.what(),
             platform::MsgButtons::Ok, platform::MsgIcon::Error);
     }
+    // All is saved (whatever else a close keeps goes above): from here on a
+    // second quit signal may end the process.
+    QuitControl::SavesDone();
     m_shell->HideTrayIcon();
     // A window closed before its first frame makes no tray icon afterwards.
     m_firstFrameFinished = true;

@@ -21,7 +21,7 @@
 #include "app/LogFormUnit.h"
 #include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
-#include "app/StartStation.h"
+#include "app/SingleInstance.h"
 #include "app/StartupClock.h"
 #include "app/TVQtMessageBox.h"
 #include "app/TerminalSafeMessages.h"
@@ -115,8 +115,8 @@ void nameApplication() {
     platform::SetApplicationTitle(kApplicationTitle);
 }
 
-// Unit initialisations: the store, the settings. (The browser's context-menu
-// hook comes with the trailer page, in the video module.)
+// Unit initialisations: the store. (The browser's context-menu hook comes
+// with the trailer page, in the video module.)
 void loadConfiguration(const aerolune::CommandLine& options) {
     using namespace aerolune;
     InstallBuiltinResources();
@@ -125,6 +125,11 @@ void loadConfiguration(const aerolune::CommandLine& options) {
     overrides.service = options.service;
     InitConfig(overrides);
     SetDirectoryOverride(options.directory);
+}
+
+// The settings file; a failure is said and the defaults are used.
+void loadSettings() {
+    using namespace aerolune;
     try {
         LoadSettings();
     } catch (const std::exception& e) {
@@ -138,20 +143,19 @@ void loadConfiguration(const aerolune::CommandLine& options) {
 
 // What runs once the window is up: a station from the command line, and the
 // measurements' station and tab.
-void scheduleStartActions(aerolune::TForm1& form1, const aerolune::CommandLine& options) {
+void scheduleStartActions(aerolune::TForm1& form1, const aerolune::CommandLine& options,
+                          aerolune::SingleInstance& single) {
     using namespace aerolune;
     // A station given on the command line (or by a file manager) plays once the
     // window is up; further ones are ignored.
     if (!options.stations.empty()) {
         QTimer::singleShot(0, &form1, [&form1, argument = options.stations.front()] {
-            const StartStation station = ResolveStartStation(argument);
-            if (station.error.empty())
-                form1.PlayStation(station.address);
-            else
-                platform::ShowMessage(station.error, platform::MsgButtons::Ok,
-                                      platform::MsgIcon::Error);
+            PlayStartArgument(form1, argument);
         });
     }
+    // A second start's command line: the window comes back (from the tray
+    // too) and plays its station.
+    single.Serve([&form1](const InstanceRequest& request) { OpenInWindow(form1, request); });
     // Measurements (bench/startup): play a station address once the window
     // is up, as a Play on the Radio tab would.
     if (const char* url = std::getenv("AEROLUNE_BENCH_PLAY_URL"); url && *url) {
@@ -186,6 +190,11 @@ int main(int argc, char** argv) {
     QtMessageBoxHandler qtBoxes;
     if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
     loadConfiguration(options);
+    // One player per user and data folder: a running one takes this start's stations.
+    SingleInstance single(Config().GetValue(keys::kPathData), QDBusConnection::sessionBus(),
+                          qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    if (int code = 0; !StartsHere(single, args, options, code)) return code;
+    loadSettings();
 
     // The windows, main window first.
     TForm1 form1;
@@ -214,6 +223,6 @@ int main(int argc, char** argv) {
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());
-    scheduleStartActions(form1, options);
+    scheduleStartActions(form1, options, single);
     return app.exec();
 }

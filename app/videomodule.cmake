@@ -56,14 +56,14 @@ target_link_options(aerolune_trailer_module PRIVATE -Wl,--exclude-libs,libaerolu
 function(aerolune_export_for_video_module target)
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   set(_whole)
-  foreach(lib aerolune_core aerolune_data aerolune_platform)
+  foreach(lib aerolune_core aerolune_data aerolune_platform aerolune_category_names)
     list(APPEND _whole "$<TARGET_FILE:${lib}>")
   endforeach()
   target_link_options(${target} PRIVATE
     "LINKER:--whole-archive" ${_whole} "LINKER:--no-whole-archive"
     "LINKER:--exclude-libs,libaerolune_mpvload.a:libaerolune_mpv.a")
   add_dependencies(${target} aerolune_video_module aerolune_trailer_module
-                   aerolune_core aerolune_data aerolune_platform)
+                   aerolune_core aerolune_data aerolune_platform aerolune_category_names)
 endfunction()
 
 # Installed beside the program's own libraries, where the loader looks

@@ -4,7 +4,7 @@
 
 # The application shell: main window, dialogs, skin (aerolune_app) and the
 # aerolune executable, which adds only the main routine.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets DBus Network)
 set(_app ${CMAKE_CURRENT_LIST_DIR})
 add_library(aerolune_app STATIC
   ${_app}/AppSeams.h
@@ -19,6 +19,7 @@ add_library(aerolune_app STATIC
   ${_app}/RadioSearchBox.cpp ${_app}/RadioSearchBox.h
   ${_app}/QuitControl.cpp ${_app}/QuitControl.h
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h
+  ${_app}/SingleInstance.cpp ${_app}/SingleInstance.h
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
   ${_app}/SoundOptions.cpp ${_app}/SoundOptions.h
   ${_app}/StartStation.cpp ${_app}/StartStation.h
@@ -28,6 +29,7 @@ add_library(aerolune_app STATIC
   ${_app}/StatusTexts.cpp ${_app}/StatusTexts.h
   ${_app}/TabSelection.cpp ${_app}/TabSelection.h
   ${_app}/TVQtMessageBox.cpp ${_app}/TVQtMessageBox.h
+  ${_app}/TrayIconShow.cpp ${_app}/TrayIconShow.h
   ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
   ${_app}/BottomPanel.cpp ${_app}/BottomPanel.h
@@ -45,7 +47,7 @@ add_library(aerolune_app STATIC
 set_target_properties(aerolune_app PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(aerolune_app PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(aerolune_app PUBLIC aerolune_desktop aerolune_radio_ui aerolune_radio_logos aerolune_radio_engine aerolune_checkin aerolune_data
-  aerolune_core aerolune_platform Qt6::Widgets aerolune_flags)
+  aerolune_core aerolune_platform Qt6::Widgets Qt6::DBus Qt6::Network aerolune_flags)
 
 add_executable(aerolune ${_app}/main.cpp)
 target_link_libraries(aerolune PRIVATE aerolune_app aerolune_resources aerolune_flags)

@@ -26,7 +26,19 @@ endif()
 # Two packages from one build: "desktop" (aerolune) holds everything that is
 # installed without naming a component (CMAKE_INSTALL_DEFAULT_COMPONENT_NAME),
 # "service" (aerolune-service) the web service, its manual page and its unit.
-foreach(_program aerolune aerolune-radio aerolune-data)
+#
+# AEROLUNE_PACKAGE_CHECKIN off installs, as bin/aerolune, the program built
+# without the start-up check-in (tests/app builds it in every configuration):
+# scripts/package packs that one unless it is given the address of a service
+# that answers, since the released program ends at start when none does. Only
+# the install rules change, so switching it rebuilds nothing.
+option(AEROLUNE_PACKAGE_CHECKIN
+  "Install the program that checks in at start-up (off: the one built without the check-in)" ON)
+set(_window aerolune)
+if(NOT AEROLUNE_PACKAGE_CHECKIN AND TARGET aerolune-checkin-off)
+  set(_window aerolune-checkin-off)
+endif()
+foreach(_program ${_window} aerolune-radio aerolune-data)
   if(TARGET ${_program})
     install(TARGETS ${_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
   endif()
@@ -137,11 +149,18 @@ built into the program. It keeps favorite stations and stations of your own.
 The package also holds aerolune-radio, a radio player for the terminal, and
 aerolune-data, a tool for the program's data formats. The web service the
 program checks in with is in the package aerolune-service.")
+if(NOT _window STREQUAL "aerolune" OR NOT AEROLUNE_CHECKIN)
+  string(APPEND CPACK_DEBIAN_DESKTOP_DESCRIPTION "
+
+This build does not check in with a web service at start-up.")
+endif()
 
 set(CPACK_DEBIAN_SERVICE_PACKAGE_NAME aerolune-service)
 set(CPACK_DEBIAN_SERVICE_PACKAGE_SECTION net)
 # The maintainer scripts call deb-systemd-helper (init-system-helpers, an
-# essential package).
+# essential package). The unit reloads the policy with /bin/kill (procps, not
+# essential); systemd has no reload signal setting before version 253.
+set(CPACK_DEBIAN_SERVICE_PACKAGE_DEPENDS "procps")
 set(CPACK_DEBIAN_SERVICE_PACKAGE_CONTROL_EXTRA
   ${_dist}/debian/service/postinst ${_dist}/debian/service/prerm ${_dist}/debian/service/postrm)
 set(CPACK_DEBIAN_SERVICE_DESCRIPTION

@@ -44,6 +44,9 @@ void LoadSettings() {
     // ones was kept and reported by an earlier run already.
     const std::string& file = g_ini.FileName();
     platform::RemoveStaleTempFiles(file);
+    // So do those of the user files, caches and indexes in the data folder,
+    // also of the ones this run may never open.
+    platform::RemoveStaleTempFilesIn(store.GetValue(kPathData));
     const auto read = platform::ReadUserFile(file);
     if (read.ok()) {
         const auto unreadable = platform::ProfileUnreadableLines(read.bytes);
@@ -79,6 +82,8 @@ void SaveSettings() {
     using namespace keys;
     TVArr& store = Config();
     TVArr* options = store.GetChild(kOptions);
+    // One rewrite of the file for all of them (or a part of the caller's).
+    TVIniBatch batch(g_ini);
     g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
     for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
     g_ini.WriteText(kIniSection, kOptTitleCodePage, options->GetValue(kOptTitleCodePage));
@@ -89,6 +94,7 @@ void SaveSettings() {
         if (value != fallback || g_ini.ReadText(kIniSection, key, "\x01") != "\x01")
             g_ini.WriteText(kIniSection, key, value);
     }
+    batch.Commit();
 }
 
 }  // namespace aerolune

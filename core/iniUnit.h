@@ -18,8 +18,10 @@ namespace aerolune {
 // TVIniWriteError when the first-run marker cannot be written.
 void LoadSettings();
 
-// Writes volume and the options. Throws TVIniWriteError at the first
-// refused write; the caller reports it and goes on with the other saves.
+// Writes volume and the options, as one rewrite of the file (within the
+// caller's TVIniBatch, as part of that one). Throws TVIniWriteError when the
+// file cannot be written; the caller reports it and goes on with the other
+// saves.
 void SaveSettings();
 
 // The one TVIni (valid after LoadSettings).

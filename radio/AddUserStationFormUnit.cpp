@@ -82,10 +82,9 @@ TAddUserStationForm::TAddUserStationForm(QWidget* owner) : QDialog(owner) {
     Label4 = label(this, QT_TR_NOOP("Required To Fill :"), 14, 6, 300);
     Label4->setProperty("sectionTitle", true);
     spSkinPanel1 = panel(this, "spSkinPanel1", 10, 30, 489, 160);
-    spSkinTextLabel1 =
-        new QLabel(tr("Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), \n"
-                      "Windows Media Streams ( mms://, http://, .asx, .asf )"),
-                   spSkinPanel1);
+    spSkinTextLabel1 = new QLabel(tr("Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams\n"
+                                     "(http://, https://, mms://) and .pls, .m3u, .asx playlists"),
+                                  spSkinPanel1);
     spSkinTextLabel1->setAlignment(Qt::AlignCenter);
     spSkinTextLabel1->setProperty("hintText", true);
     spSkinTextLabel1->setGeometry(8, 6, 473, 38);
@@ -190,9 +189,9 @@ void TAddUserStationForm::spSkinButtonAddClick() {
         fields.SetValue("id", EditedStation->GetValue("id"));
         UpdateUserStation(fields);
     } else {
-        AddUserStation(fields);
+        AddUserStation(fields, RadioTree);
     }
-    FillStationList(SelectedRadioNode());
+    FillStationList(RadioList, SelectedRadioNode(RadioTree));
     accept();
 }
 
@@ -208,19 +207,24 @@ void TAddUserStationForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void AddNewStationCommand(QWidget* owner, const std::function<void()>& play) {
+void AddNewStationCommand(QWidget* owner, QTreeWidget* tree, QTreeWidget* list,
+                          const std::function<void()>& play) {
     {
         TAddUserStationForm form(owner);
+        form.RadioTree = tree;
+        form.RadioList = list;
         form.exec();
     }
     if (play) play();
 }
 
-void EditUserStationCommand(QWidget* owner) {
-    TVArr* station = SelectedStation();
+void EditUserStationCommand(QWidget* owner, QTreeWidget* tree, QTreeWidget* list) {
+    TVArr* station = SelectedStation(list);
     if (!station) return;
     {
         TAddUserStationForm form(owner);
+        form.RadioTree = tree;
+        form.RadioList = list;
         form.EditFillForm(station);
         form.exec();
     }
@@ -228,8 +232,8 @@ void EditUserStationCommand(QWidget* owner) {
     EditedStation = nullptr;
 }
 
-void RemoveUserStationCommand() {
-    TVArr* station = SelectedStation();
+void RemoveUserStationCommand(QTreeWidget* tree, QTreeWidget* list) {
+    TVArr* station = SelectedStation(list);
     if (!station) return;
     if (platform::ShowMessage(TAddUserStationForm::tr(kDeleteQuestion).toStdString(),
                               platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
@@ -245,8 +249,8 @@ void RemoveUserStationCommand() {
     if (TVArr* added = RadioStationIds->GetChild(AddedStationsName)) added->DeleteValue(id);
     if (TVArr* fav = RadioStationIds->GetChild(FavoritesName); fav && fav->HasValue(id))
         fav->DeleteValue(id);
-    FillStationList(SelectedRadioNode());
-    UpdateAddedStationsCaption();
+    FillStationList(list, SelectedRadioNode(tree));
+    UpdateAddedStationsCaption(tree);
 }
 
 }  // namespace aerolune

@@ -18,6 +18,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QFrame;
 
+class QTreeWidget;
+
 namespace aerolune {
 
 // The dialog edits an existing station (set by EditFillForm, cleared by the
@@ -35,6 +37,11 @@ class TAddUserStationForm final : public QDialog {
 
     void spSkinButtonAddClick();
     void spSkinButtonCancelClick();
+
+    // The Radio tab's tree and station list, refilled after a save (may be
+    // null; set by the commands below).
+    QTreeWidget* RadioTree = nullptr;
+    QTreeWidget* RadioList = nullptr;
 
     QLabel* Label4;
     QFrame* spSkinPanel1;
@@ -62,13 +69,14 @@ class TAddUserStationForm final : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Main-window commands.
+// Main-window commands, on the Radio tab's tree and station list.
 // Opens the empty dialog; runs play afterwards whether or not a station was added.
-void AddNewStationCommand(QWidget* owner, const std::function<void()>& play);
+void AddNewStationCommand(QWidget* owner, QTreeWidget* tree, QTreeWidget* list,
+                          const std::function<void()>& play);
 // Opens the dialog on the selected station (nothing without a selection).
-void EditUserStationCommand(QWidget* owner);
+void EditUserStationCommand(QWidget* owner, QTreeWidget* tree, QTreeWidget* list);
 // Asks, then removes the selected user station (and its favorite entry).
-void RemoveUserStationCommand();
+void RemoveUserStationCommand(QTreeWidget* tree, QTreeWidget* list);
 
 inline constexpr const char* kDeleteQuestion =
     QT_TRANSLATE_NOOP("aerolune::TAddUserStationForm", "Do you really want to delete ?");

@@ -17,12 +17,11 @@
 #include "data/TVTreeUnit.h"
 #include "data/TVUserFiles.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/CategoryNames.h"
+#include "radio/ShownNames.h"
 #include "radio/TVRadioStatus.h"
 
 namespace aerolune {
-
-QTreeWidget* RadioTreeView1 = nullptr;
-QTreeWidget* RadioListView1 = nullptr;
 
 TVArr* RadioStations = nullptr;
 TVArr* RadioStationIds = nullptr;
@@ -59,10 +58,10 @@ TVArr* addedStations() {
     return RadioStationIds ? RadioStationIds->GetChild(AddedStationsName) : nullptr;
 }
 
-QTreeWidgetItem* nodeAt(int absolute) {
-    if (!RadioTreeView1) return nullptr;
+QTreeWidgetItem* nodeAt(QTreeWidget* tree, int absolute) {
+    if (!tree) return nullptr;
     int index = 0;
-    for (QTreeWidgetItemIterator it(RadioTreeView1); *it; ++it, ++index)
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
         if (index == absolute) return *it;
     return nullptr;
 }
@@ -72,8 +71,8 @@ QTreeWidgetItem* nodeAt(int absolute) {
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Favorites"),
     QT_TRANSLATE_NOOP("aerolune::RadioUnit", "Added Stations")};
 
-void setNodeCaption(int absolute, int count, const std::string& name) {
-    if (QTreeWidgetItem* node = nodeAt(absolute))
+void setNodeCaption(QTreeWidget* tree, int absolute, int count, const std::string& name) {
+    if (QTreeWidgetItem* node = nodeAt(tree, absolute))
         node->setText(0, QStringLiteral("(%1) %2").arg(count).arg(
                              QCoreApplication::translate("aerolune::RadioUnit", name.c_str())));
 }
@@ -120,7 +119,7 @@ std::unique_ptr<TVArr> userStationsRecord() {
 
 // ---- catalogue -------------------------------------------------------------
 
-void BuildRadioCatalogue() {
+void BuildRadioCatalogue(QTreeWidget* tree) {
     // Everything is built aside and published at the end: a damaged resource
     // leaves no half catalogue behind (whose save at close would overwrite
     // the user's files with empty lists).
@@ -132,11 +131,12 @@ void BuildRadioCatalogue() {
     TVDataMng plain;
     auto genres = plain.LoadFromResource("RADIO_GETGENRES");
     auto stations = plain.LoadFromPackedResource("RADIO_GETALLSTATIONS");
+    UseShownRadioNames(*stations);
     auto stationIds = plain.LoadFromResource("RADIO_GETALLSTATIONSIDS");
 
-    if (RadioTreeView1) {
-        RadioTreeView1->clear();
-        platform::QtTreeControl control(RadioTreeView1);
+    if (tree) {
+        tree->clear();
+        platform::QtTreeControl control(tree);
         TVTreeView builder;
         builder.SetTreeView(&control);
         builder.AddRootNode(FavoritesName);
@@ -146,6 +146,7 @@ void BuildRadioCatalogue() {
             TVTreeNode node = builder.AddRootNode(group->Name());
             for (int v = 0; v < group->ValueCount(); ++v) node.AddChildNode(group->ValueAt(v));
         }
+        ShowCategoryNames(tree, 2);
     }
 
     TVDataMng user = userDataManager();
@@ -192,12 +193,12 @@ void BuildRadioCatalogue() {
 
     KeepIfNotReadBack(user, favoritesPath, favoritesLoad, *favorites());
     KeepIfNotReadBack(user, stationsPath, stationsLoad, *userStationsRecord());
-    UpdateFavoritesCaption();
-    UpdateAddedStationsCaption();
+    UpdateFavoritesCaption(tree);
+    UpdateAddedStationsCaption(tree);
 }
 
-void FillStationList(QTreeWidgetItem* node) {
-    if (RadioListView1) RadioListView1->clear();
+void FillStationList(QTreeWidget* listView, QTreeWidgetItem* node) {
+    if (listView) listView->clear();
     ShownStations.clear();
     if (!node || !RadioStationIds || !RadioStations) return;
 
@@ -208,7 +209,7 @@ void FillStationList(QTreeWidgetItem* node) {
     else if (position == 1)
         ids = addedStations();
     else
-        ids = RadioStationIds->GetChild(platform::FromQt(node->text(0)));
+        ids = RadioStationIds->GetChild(CategoryNodeName(node));
     if (!ids) return;
 
     std::vector<std::string> missingFavorites;
@@ -221,7 +222,7 @@ void FillStationList(QTreeWidgetItem* node) {
     }
     for (const std::string& id : missingFavorites) ids->DeleteValue(id);
 
-    if (RadioListView1) {
+    if (listView) {
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(ShownStations.size()));
         for (TVArr* station : ShownStations) {
@@ -232,108 +233,139 @@ void FillStationList(QTreeWidgetItem* node) {
             platform::SetRowRecord(row, station);
             rows.append(row);
         }
-        RadioListView1->addTopLevelItems(rows);
+        listView->addTopLevelItems(rows);
     }
-    UpdateFavoritesCaption();
+    UpdateFavoritesCaption(node->treeWidget());
 }
 
-void UpdateFavoritesCaption() {
+void UpdateFavoritesCaption(QTreeWidget* tree) {
     TVArr* list = favorites();
-    setNodeCaption(0, list ? list->ValueCount() : 0, FavoritesName);
+    setNodeCaption(tree, 0, list ? list->ValueCount() : 0, FavoritesName);
 }
 
-void UpdateAddedStationsCaption() {
+void UpdateAddedStationsCaption(QTreeWidget* tree) {
     TVArr* list = addedStations();
-    setNodeCaption(1, list ? list->ValueCount() : 0, AddedStationsName);
+    setNodeCaption(tree, 1, list ? list->ValueCount() : 0, AddedStationsName);
 }
 
-TVArr* SelectedStation() {
-    if (!RadioListView1) return nullptr;
-    const auto selected = RadioListView1->selectedItems();
+TVArr* SelectedStation(QTreeWidget* list) {
+    if (!list) return nullptr;
+    const auto selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : platform::RowRecord(selected.first());
 }
 
-QTreeWidgetItem* SelectedRadioNode() {
-    if (!RadioTreeView1) return nullptr;
-    const auto selected = RadioTreeView1->selectedItems();
+QTreeWidgetItem* SelectedRadioNode(QTreeWidget* tree) {
+    if (!tree) return nullptr;
+    const auto selected = tree->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
 namespace {
 
-// The own station that holds a directory station's address: an existing one
-// with the same address, else a new one made from the directory's fields.
-std::string ownStationFor(TVArr& directoryStation) {
-    const std::string url = directoryStation.GetValue("url");
+// A directory station is known by its directory id (uuid); an own station
+// made from one keeps that id and its logo's address beside the own
+// station's fields (older builds keep such values as they are).
+bool isDirectoryRecord(TVArr& station) {
+    return station.GetValue("id").empty() && !station.GetValue("uuid").empty();
+}
+
+// The own station that holds a directory station: the one made from it
+// before (same uuid), else empty. A station is never matched by its
+// address: an own station with the same stream address is another station.
+std::string ownStationOf(TVArr& directoryStation) {
+    const std::string uuid = directoryStation.GetValue("uuid");
     TVArr* added = addedStations();
-    for (int i = 0; added && i < added->ValueCount(); ++i) {
+    for (int i = 0; added && RadioStations && i < added->ValueCount(); ++i) {
         const int n = DigitsToInt(added->ValueAt(i));
-        if (TVArr* own = RadioStations->GetChild(idKey(n)); own && own->GetValue("url") == url)
+        if (TVArr* own = RadioStations->GetChild(idKey(n)); own && own->GetValue("uuid") == uuid)
             return std::to_string(n);
     }
+    return {};
+}
+
+// The own station for a directory station: the one made before, else a new
+// one from the directory's fields.
+std::string ownStationFor(TVArr& directoryStation, QTreeWidget* tree) {
+    if (std::string id = ownStationOf(directoryStation); !id.empty()) return id;
     TVArr fields;
     fields.SetValue("stationName", StoredText(directoryStation.GetValue("station")));
     fields.SetValue("stationGenres", StoredText(directoryStation.GetValue("tags")));
-    fields.SetValue("streamUrl", url);
+    fields.SetValue("streamUrl", directoryStation.GetValue("url"));
     fields.SetValue("stationUrl", directoryStation.GetValue("stationurl"));
     fields.SetValue("stationComments", "");
-    AddUserStation(fields);
+    AddUserStation(fields, tree);
+    TVArr* own = RadioStations->GetChild(idKey(UserStationCounter));
+    own->SetValue("uuid", directoryStation.GetValue("uuid"));
+    if (const std::string logo = directoryStation.GetValue("favicon"); !logo.empty())
+        own->SetValue("favicon", logo);
     return std::to_string(UserStationCounter);
+}
+
+// The favorites' id of a listed station: its own id, or for a directory
+// station the id of the own station made from it (empty when there is none).
+std::string favoriteIdOf(TVArr& station) {
+    return isDirectoryRecord(station) ? ownStationOf(station) : station.GetValue("id");
 }
 
 }  // namespace
 
-void AddToFavorites() {
-    TVArr* station = SelectedStation();
+void AddToFavorites(QTreeWidget* tree, QTreeWidget* listView) {
+    TVArr* station = SelectedStation(listView);
     TVArr* list = favorites();
     if (!station || !list || !RadioStations) return;
     // A station of the online directory has no id of ours: it becomes an own
     // station with its address, so the favorites file keeps its format.
-    const bool fromDirectory =
-        station->GetValue("id").empty() && !station->GetValue("uuid").empty();
-    const std::string id = fromDirectory ? ownStationFor(*station) : station->GetValue("id");
+    const std::string id =
+        isDirectoryRecord(*station) ? ownStationFor(*station, tree) : station->GetValue("id");
     if (list->HasValue(id)) {
         ShowText(
             QCoreApplication::translate("aerolune::RadioUnit", kAlreadyInFavorites).toStdString());
         return;
     }
     list->AddValue(id);
-    UpdateFavoritesCaption();
+    UpdateFavoritesCaption(tree);
 }
 
 bool IsFavorite(TVArr* station) {
     TVArr* list = favorites();
-    return station && list && !station->GetValue("id").empty() &&
-           list->HasValue(station->GetValue("id"));
+    if (!station || !list) return false;
+    const std::string id = favoriteIdOf(*station);
+    return !id.empty() && list->HasValue(id);
 }
 
-void RemoveFromFavorites() {
-    TVArr* station = SelectedStation();
+void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* listView) {
+    TVArr* station = SelectedStation(listView);
     TVArr* list = favorites();
     if (!station || !list) return;
     // The row's own record says which favorite it is: the list may show
     // search results or any other selection of rows, so its row numbers do
     // not match the favorites' positions.
-    const std::string id = station->GetValue("id");
+    const std::string id = favoriteIdOf(*station);
     if (id.empty() || !list->HasValue(id)) return;
     list->DeleteValue(id);
     if (RefillStationList)
         RefillStationList();  // the search results are shown
     else
-        FillStationList(SelectedRadioNode());
-    UpdateFavoritesCaption();
+        FillStationList(listView, SelectedRadioNode(tree));
+    UpdateFavoritesCaption(tree);
 }
 
-void AddUserStation(TVArr& fields) {
+void AddUserStation(TVArr& fields, QTreeWidget* tree) {
     const int n = ++UserStationCounter;
     RadioStations->SetChild(idKey(n), stationFromFields(fields, std::to_string(n)));
     addedStations()->AddValue(std::to_string(n));
-    UpdateAddedStationsCaption();
+    UpdateAddedStationsCaption(tree);
 }
 
 void UpdateUserStation(TVArr& fields) {
     const std::string id = fields.GetValue("id");
-    RadioStations->SetChild(idKey(DigitsToInt(id)), stationFromFields(fields, id));
+    auto station = stationFromFields(fields, id);
+    // A station from the directory stays that station (its id and logo).
+    if (TVArr* old = RadioStations->GetChild(idKey(DigitsToInt(id))))
+        for (const char* key : {"uuid", "favicon"})
+            if (const std::string value = old->GetValue(key); !value.empty())
+                station->SetValue(key, value);
+    RadioStations->SetChild(idKey(DigitsToInt(id)), std::move(station));
 }
 
 void SaveRadioUserData() {
@@ -365,8 +397,6 @@ void SaveRadioUserData() {
 
 void ResetRadioUnitForTests() {
     ForgetDamagedFilesForTests();
-    RadioTreeView1 = nullptr;
-    RadioListView1 = nullptr;
     ShownStations.clear();
     RefillStationList = nullptr;
     StationRowIcon = nullptr;

@@ -9,10 +9,9 @@
 // tree node, keeps the favorites and the user's own stations and writes both
 // user files at close.
 //
-// Everything here runs on the UI thread only. The references below are
-// process-wide; the main window sets them once at start-up before any of
-// these functions runs. (The status rows are the window's: its bottom panel
-// is the view of TVRadioStatus.)
+// The widgets are the caller's (the window's Radio tab): each function that
+// fills or reads one is given it, and nothing here keeps it. Everything here
+// runs on the UI thread only; the records below are process-wide.
 #pragma once
 
 #include <QIcon>
@@ -28,12 +27,6 @@
 
 namespace aerolune {
 
-// ---- references set by the main window at start-up ----------------------
-
-// The radio tree and the station list.
-extern QTreeWidget* RadioTreeView1;
-extern QTreeWidget* RadioListView1;
-
 // ---- catalogue records ----------------------------------------------------
 
 extern TVArr* RadioStations;               // every station under "id_<id>"
@@ -43,19 +36,24 @@ extern int UserStationCounter;             // last user station id handed out
 
 // ---- catalogue -------------------------------------------------------------
 
-// Builds the tree and every record (once at start). Throws when a resource
-// is missing or damaged; the user files never make it fail.
-void BuildRadioCatalogue();
-// Lists the stations of a tree node (nullptr: the list is only cleared).
-void FillStationList(QTreeWidgetItem* node);
-void UpdateFavoritesCaption();
-void UpdateAddedStationsCaption();
+// Builds every record and the tree (null: records only; once at start).
+// Throws when a resource is missing or damaged; the user files never make
+// it fail.
+void BuildRadioCatalogue(QTreeWidget* tree);
+// Lists the stations of a tree node in `list` (nullptr node: the list is
+// only cleared; either may be null).
+void FillStationList(QTreeWidget* list, QTreeWidgetItem* node);
+// The counts in the tree's Favorites and Added Stations nodes.
+void UpdateFavoritesCaption(QTreeWidget* tree);
+void UpdateAddedStationsCaption(QTreeWidget* tree);
 // Commands on the list's selected row.
 // A station of the online directory (a record with "uuid" and no "id")
-// is added as an own station with its address. Removal takes the favorite
-// the selected row's record names, whatever rows the list shows.
-void AddToFavorites();
-void RemoveFromFavorites();
+// is added as an own station with its address that keeps its "uuid" and
+// logo ("favicon"); it is found again by that uuid, never by its address.
+// Removal takes the favorite the selected row's record names, whatever rows
+// the list shows.
+void AddToFavorites(QTreeWidget* tree, QTreeWidget* list);
+void RemoveFromFavorites(QTreeWidget* tree, QTreeWidget* list);
 bool IsFavorite(TVArr* station);
 // Set while a view of its own fills the station list (the search results):
 // refills that list after a favorite was removed.
@@ -65,16 +63,16 @@ extern std::function<void()> RefillStationList;
 extern std::function<QIcon(TVArr& station)> StationRowIcon;
 // The dialog's field record: stationName, stationGenres, streamUrl,
 // stationUrl, stationComments (and id for an update).
-void AddUserStation(TVArr& fields);
+void AddUserStation(TVArr& fields, QTreeWidget* tree);
 void UpdateUserStation(TVArr& fields);
 // Writes both user files; throws the write error of the first file that
 // could not be written (after trying the second).
 void SaveRadioUserData();
 
-// The record a list row carries (nullptr for none).
-TVArr* SelectedStation();
+// The record of the list's selected row (nullptr for none or no list).
+TVArr* SelectedStation(QTreeWidget* list);
 // The tree's selected node, or nullptr.
-QTreeWidgetItem* SelectedRadioNode();
+QTreeWidgetItem* SelectedRadioNode(QTreeWidget* tree);
 
 // Forgets every catalogue record and reference (tests build several
 // catalogues in one process).

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "core/TVCommonUnit.h"
+#include "core/TVTextBounds.h"
 #include "platform/messagebox/TVMessageBox.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVPlaylistFetch.h"
@@ -333,7 +334,9 @@ void TVAudio::RemoveListener(RadioListenerId id) {
 }
 
 std::string TVAudio::displayText(std::string_view bytes) const {
-    return DisplayTitle(bytes, m_codePage.load());
+    // Cut before decoding (a station may send megabytes) and after it (a
+    // byte read in a code page may become several).
+    return CapTitle(DisplayTitle(CapTitle(bytes), m_codePage.load()));
 }
 
 void TVAudio::reapWorkers() {
@@ -419,17 +422,25 @@ void TVAudio::SetVolume(int volume) {
 }
 
 void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
+    const platform::StreamHandle handle = openStream(c, url);
+    if (!handle) return;
+    bool prebuffer = false;
+    if (!describeStream(c, handle, prebuffer)) return;
+    if (prebuffer && !prebufferStream(c, handle)) return;
+    attachAndPlay(c, handle);
+}
+
+platform::StreamHandle TVAudio::openStream(const std::shared_ptr<Link>& c, const std::string& url) {
     {
         std::lock_guard lock(m_lock);
-        if (c->id != m_connection) return;
+        if (c->id != m_connection) return 0;
         m_isWma = m_isMp3 = false;
     }
-    auto info = std::make_unique<TVArr>();
     {
         auto connecting = std::make_unique<TVArr>();
         connecting->SetValue("url", url);
         if (c->attempt) connecting->SetValue("attempt", "1");
-        if (!send(c, kEventConnecting, std::move(connecting))) return;
+        if (!send(c, kEventConnecting, std::move(connecting))) return 0;
     }
 
     const platform::StreamHandle handle = m_audio->StreamCreateURL(
@@ -451,15 +462,19 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     }
     if (!current) {
         if (handle) m_audio->StreamFree(handle);  // ours alone: nobody else knows it
-        return;
+        return 0;
     }
     if (handle == 0) {
         auto record = std::make_unique<TVArr>();
         record->SetValue("error", ErrorText(createError));
         send(c, kEventFailed, std::move(record));
-        return;
     }
+    return handle;
+}
 
+bool TVAudio::describeStream(const std::shared_ptr<Link>& c, platform::StreamHandle handle,
+                             bool& prebuffer) {
+    auto info = std::make_unique<TVArr>();
     platform::ChannelInfo ci;
     const bool haveInfo = m_audio->ChannelGetInfo(handle, ci);
     logCall("BASS_ChannelGetInfo");
@@ -479,15 +494,27 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         isMp3 = ci.ctype == platform::kCtypeMp3;
         {
             std::lock_guard lock(m_lock);
-            if (c->id != m_connection) return;
+            if (c->id != m_connection) return false;
             m_isWma = isWma;
             m_isMp3 = isMp3;
         }
         info->SetValue("frequency", std::to_string(ci.freq / 1000));
         info->SetValue("format", FormatName(ci.ctype));
     }
-    if (isWma && !send(c, kEventPlaying, nullptr)) return;
+    if (isWma && !send(c, kEventPlaying, nullptr)) return false;
 
+    readStationTags(handle, *info);
+    m_audio->ChannelGetAttributes(handle);
+    logCall("BASS_ChannelGetAttributes");
+
+    if (!send(c, kEventInfo, std::move(info))) return false;
+    // Every format but WMA (which reports its own buffering) waits for the
+    // pre-buffer, then reports Playing.
+    prebuffer = haveInfo && !isWma;
+    return true;
+}
+
+void TVAudio::readStationTags(platform::StreamHandle handle, TVArr& info) {
     m_audio->ChannelGetTags(handle, platform::kTagMeta);
     logCall("BASS_ChannelGetTags_BASS_TAG_META");
 
@@ -496,11 +523,11 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
     if (wma) {
         TVArr tags;
         ReadTags(*wma, " : ", tags, "BASS_TAG_WMA");
-        info->SetValue("bitrate", std::to_string(DigitsToInt(tags.GetValue("Bitrate")) / 1000));
+        info.SetValue("bitrate", std::to_string(DigitsToInt(tags.GetValue("Bitrate")) / 1000));
         for (const auto& [key, tag] : {std::pair{"station", "title"}, std::pair{"author", "author"},
                                        std::pair{"genre", "WM/Genre"}}) {
             const std::string value = tags.GetValue(tag);
-            if (!value.empty()) info->SetValue(key, displayText(value));
+            if (!value.empty()) info.SetValue(key, displayText(value));
         }
     }
 
@@ -518,84 +545,78 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
         ReadTags(*icy, ":", tags, "BASS_TAG_ICY");
         const std::string br = tags.GetValue("icy-br");
         if (IsDigits(br) && DigitsToInt(br) > 0)
-            info->SetValue("bitrate", std::to_string(DigitsToInt(br)));
+            info.SetValue("bitrate", std::to_string(DigitsToInt(br)));
         for (const auto& [key, tag] :
              {std::pair{"station_url", "icy-url"}, std::pair{"genre", "icy-genre"},
               std::pair{"station", "icy-name"}}) {
             const std::string value = tags.GetValue(tag);
-            if (!value.empty()) info->SetValue(key, displayText(value));
+            if (!value.empty()) info.SetValue(key, displayText(value));
         }
     }
+}
 
-    m_audio->ChannelGetAttributes(handle);
-    logCall("BASS_ChannelGetAttributes");
-
-    if (!send(c, kEventInfo, std::move(info))) return;
-
-    // Every format but WMA (which reports its own buffering) waits for the
-    // pre-buffer, then reports Playing.
-    if (haveInfo && !isWma) {
-        auto lastProgress = std::chrono::steady_clock::now();
-        std::uint32_t lastDownload = 0;
-        for (;;) {
-            if (!isCurrent(c->id)) return;
-            // Read before the positions: a change after them ends the wait below.
-            const std::uint64_t seen = m_audio->ChangeCount(handle);
-            // A stream that has ended (a short file, a dropped connection)
-            // plays what it holds.
-            if (m_audio->StreamGetFilePosition(handle, platform::kPosConnected) == 0) {
-                AddLog("TVAudioUnit_BassOpenURL", "The stream ended while buffering");
-                break;
+bool TVAudio::prebufferStream(const std::shared_ptr<Link>& c, platform::StreamHandle handle) {
+    auto lastProgress = std::chrono::steady_clock::now();
+    std::uint32_t lastDownload = 0;
+    for (;;) {
+        if (!isCurrent(c->id)) return false;
+        // Read before the positions: a change after them ends the wait below.
+        const std::uint64_t seen = m_audio->ChangeCount(handle);
+        // A stream that has ended (a short file, a dropped connection)
+        // plays what it holds.
+        if (m_audio->StreamGetFilePosition(handle, platform::kPosConnected) == 0) {
+            AddLog("TVAudioUnit_BassOpenURL", "The stream ended while buffering");
+            break;
+        }
+        if (std::chrono::steady_clock::now() - lastProgress > PrebufferStallTimeout) {
+            // Connected but sending nothing: reported, not waited for.
+            AddLog("TVAudioUnit_BassOpenURL", "No data while buffering");
+            {
+                std::lock_guard lock(m_lock);
+                if (c->id != m_connection) return false;
+                m_stream = 0;
             }
-            if (std::chrono::steady_clock::now() - lastProgress > PrebufferStallTimeout) {
-                // Connected but sending nothing: reported, not waited for.
-                AddLog("TVAudioUnit_BassOpenURL", "No data while buffering");
-                {
-                    std::lock_guard lock(m_lock);
-                    if (c->id != m_connection) return;
-                    m_stream = 0;
-                }
-                m_audio->StreamFree(handle);
-                auto record = std::make_unique<TVArr>();
-                record->SetValue("error", ErrorText(platform::kErrTimeout));
-                send(c, kEventFailed, std::move(record));
-                return;
-            }
-            const std::uint32_t length = m_audio->StreamGetFilePosition(handle, platform::kPosEnd);
-            if (length == platform::kPosFailed) {
-                AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
-                break;
-            }
-            if (length == 0) {
-                // Nothing to measure against yet: look again at the next change.
-                m_audio->WaitForChange(handle, seen, PollInterval);
-                continue;
-            }
-            const std::uint32_t download =
-                m_audio->StreamGetFilePosition(handle, platform::kPosDownload);
-            const std::uint32_t decode =
-                m_audio->StreamGetFilePosition(handle, platform::kPosDecode);
-            if (download == platform::kPosFailed || decode == platform::kPosFailed) {
-                AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
-                break;
-            }
-            if (download != lastDownload) {
-                lastDownload = download;
-                lastProgress = std::chrono::steady_clock::now();
-            }
-            const std::uint64_t ahead = download > decode ? download - decode : 0;
-            const auto fill = static_cast<std::uint32_t>(ahead * 100 / length);
+            m_audio->StreamFree(handle);
             auto record = std::make_unique<TVArr>();
-            record->SetValue("position", std::to_string(fill));
-            if (!send(c, kEventBuffering, std::move(record))) return;
-            if (fill >= kPrebufferDoneAt) break;
-            // Until the stream's next change (data, its end), at most a round.
-            m_audio->WaitForChange(handle, seen, PollInterval);
+            record->SetValue("error", ErrorText(platform::kErrTimeout));
+            send(c, kEventFailed, std::move(record));
+            return false;
         }
-        AddLog("TVAudioUnit_BassOpenURL", "Buffering Progress Ends");
-        if (!send(c, kEventPlaying, nullptr)) return;
+        const std::uint32_t length = m_audio->StreamGetFilePosition(handle, platform::kPosEnd);
+        if (length == platform::kPosFailed) {
+            AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
+            break;
+        }
+        if (length == 0) {
+            // Nothing to measure against yet: look again at the next change.
+            m_audio->WaitForChange(handle, seen, PollInterval);
+            continue;
+        }
+        const std::uint32_t download =
+            m_audio->StreamGetFilePosition(handle, platform::kPosDownload);
+        const std::uint32_t decode = m_audio->StreamGetFilePosition(handle, platform::kPosDecode);
+        if (download == platform::kPosFailed || decode == platform::kPosFailed) {
+            AddLog("TVAudioUnit_BassOpenURL", "ERROR: BASS_StreamGetFilePosition return [-1]");
+            break;
+        }
+        if (download != lastDownload) {
+            lastDownload = download;
+            lastProgress = std::chrono::steady_clock::now();
+        }
+        const std::uint64_t ahead = download > decode ? download - decode : 0;
+        const auto fill = static_cast<std::uint32_t>(ahead * 100 / length);
+        auto record = std::make_unique<TVArr>();
+        record->SetValue("position", std::to_string(fill));
+        if (!send(c, kEventBuffering, std::move(record))) return false;
+        if (fill >= kPrebufferDoneAt) break;
+        // Until the stream's next change (data, its end), at most a round.
+        m_audio->WaitForChange(handle, seen, PollInterval);
     }
+    AddLog("TVAudioUnit_BassOpenURL", "Buffering Progress Ends");
+    return send(c, kEventPlaying, nullptr);
+}
 
+void TVAudio::attachAndPlay(const std::shared_ptr<Link>& c, platform::StreamHandle handle) {
     ReadStreamTitle(c, m_audio->ChannelGetTags(handle, platform::kTagMeta));
     if (auto title = CommentTitleEvent(m_audio->ChannelGetTags(handle, platform::kTagOgg)))
         send(c, kEventTitle, std::move(title));
@@ -625,7 +646,7 @@ void TVAudio::BassOpenURL(std::shared_ptr<Link> c, std::string url) {
 void TVAudio::ReadTags(std::string_view list, std::string_view separator, TVArr& record,
                        const std::string& logLabel) {
     for (std::string_view line : ReadTagList(list, separator, record))
-        AddLog(logLabel, cdata(std::string(line)));
+        AddLog(logLabel, cdata(CapTitle(line)));
 }
 
 std::optional<std::string> TVAudio::StreamTitleOf(std::string_view text) {

@@ -162,7 +162,23 @@ class TVAudio {
 
     void BassInit();
     void ShowBassError(const std::string& text);
+    // A stream's worker: open, describe, pre-buffer, then the syncs and play.
     void BassOpenURL(std::shared_ptr<Link> connection, std::string url);
+    // Connecting, then the audio layer's open; the stream, or 0 when it
+    // failed (Failed sent) or the connection is no longer current.
+    platform::StreamHandle openStream(const std::shared_ptr<Link>& c, const std::string& url);
+    // The channel's format and the station's tags (Info; Playing first for
+    // WMA). False when the connection is no longer current; `prebuffer`:
+    // whether the format waits for the pre-buffer.
+    bool describeStream(const std::shared_ptr<Link>& c, platform::StreamHandle handle,
+                        bool& prebuffer);
+    void readStationTags(platform::StreamHandle handle, TVArr& info);
+    // Buffering until the pre-buffer is full or the stream ended, then
+    // Playing. False when the worker is to end (no longer current, or a
+    // stall reported as Failed).
+    bool prebufferStream(const std::shared_ptr<Link>& c, platform::StreamHandle handle);
+    // The first titles, the stream's syncs, and playback.
+    void attachAndPlay(const std::shared_ptr<Link>& c, platform::StreamHandle handle);
     void BufferTimer();
     void StallSyncProc(std::uint64_t connection);
     void MetaSyncProc(std::uint64_t connection, const char* data);
@@ -187,6 +203,8 @@ class TVAudio {
     void FetchPlaylist(std::shared_ptr<Link> connection, std::string url);
     // Frees the stream and forgets the connection; true when there was one.
     bool abandon();
+    // A server's text (a title, a station's name) as shown, at most
+    // kMaxTitleChars characters.
     std::string displayText(std::string_view bytes) const;
     // Notes what the playing station's levelling has settled on; saves it
     // when `save` (UI thread).

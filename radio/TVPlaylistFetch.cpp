@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+
 #include <mutex>
 
 #include "data/TVHttpOptions.h"
@@ -33,10 +35,21 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     return n;
 }
 
+// Called before each connection is made: a redirect from a public address
+// to a local one is not followed.
+curl_socket_t openSocket(void* guard, curlsocktype, curl_sockaddr* address) {
+    auto* redirects = static_cast<platform::RedirectGuard*>(guard);
+    if (!redirects->MayConnect(platform::NumericAddress(&address->addr))) return CURL_SOCKET_BAD;
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 // One guard for curl_multi_wakeup against the handle being freed.
 std::mutex g_multiGuard;
 
 }  // namespace
+
+TVPlaylistFetch::TVPlaylistFetch(platform::LocalAddressCheck isLocal)
+    : m_isLocal(std::move(isLocal)) {}
 
 PlaylistFetchResult TVPlaylistFetch::Run(const std::string& url, std::chrono::milliseconds deadline,
                                          std::size_t maxBytes) {
@@ -55,6 +68,9 @@ PlaylistFetchResult TVPlaylistFetch::Run(const std::string& url, std::chrono::mi
     SetHttpBasics(easy, url, kTransferUserAgent, 5L, errbuf, static_cast<long>(deadline.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    platform::RedirectGuard redirects(m_isLocal);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &redirects);
     curl_multi_add_handle(multi, easy);
     {
         std::lock_guard lock(g_multiGuard);

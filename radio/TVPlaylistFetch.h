@@ -5,13 +5,16 @@
 // Fetches a playlist for the radio engine on the calling (worker) thread:
 // libcurl with an overall deadline however slowly the bytes come, a cap on
 // the bytes kept, and a Cancel that any thread may call to end it at once.
-// Plain C++ (no Qt).
+// Redirects from a public address to a local one are refused before they
+// connect (platform::RedirectGuard). Plain C++ (no Qt).
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
+
+#include "platform/net/LocalAddress.h"
 
 namespace aerolune {
 
@@ -24,6 +27,8 @@ struct PlaylistFetchResult {
 
 class TVPlaylistFetch {
   public:
+    // `isLocal`: which addresses are local (platform::IsLocalAddress when empty).
+    explicit TVPlaylistFetch(platform::LocalAddressCheck isLocal = {});
     // Blocks until the body is in, the fetch failed, the deadline passed or
     // Cancel was called. A body that reaches maxBytes ends there and counts
     // as received.
@@ -33,6 +38,7 @@ class TVPlaylistFetch {
     void Cancel();
 
   private:
+    const platform::LocalAddressCheck m_isLocal;
     std::atomic<bool> m_cancelled{false};
     std::atomic<void*> m_multi{nullptr};  // the running Run's multi handle
 };

@@ -171,6 +171,325 @@
     </message>
 </context>
 <context>
+    <name>aerolune::CategoryNames</name>
+    <message>
+        <source>Pop/Rock</source>
+        <translation>Pop/Rock</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>80s</source>
+        <translation>80er</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Reggae</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Elektronisch</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Drum and Bass</source>
+        <translation>Drum and Bass</translation>
+    </message>
+    <message>
+        <source>Trance</source>
+        <translation>Trance</translation>
+    </message>
+    <message>
+        <source>Techno</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Downtempo</source>
+        <translation>Downtempo</translation>
+    </message>
+    <message>
+        <source>Breakbeat</source>
+        <translation>Breakbeat</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Hochschulradio</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Punk</source>
+        <translation>Punk</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klassik</translation>
+    </message>
+    <message>
+        <source>Contemporary</source>
+        <translation>Zeitgenössisch</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Oper</translation>
+    </message>
+    <message>
+        <source>Symphonic</source>
+        <translation>Sinfonisch</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Western Swing</source>
+        <translation>Western Swing</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Folk</source>
+        <translation>Folk</translation>
+    </message>
+    <message>
+        <source>Hip-Hop/Rap</source>
+        <translation>Hip-Hop/Rap</translation>
+    </message>
+    <message>
+        <source>Turntablism</source>
+        <translation>Turntablism</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Big Band</source>
+        <translation>Big Band</translation>
+    </message>
+    <message>
+        <source>R&amp;B/Soul</source>
+        <translation>R&amp;B/Soul</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Urban</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation>RnB</translation>
+    </message>
+    <message>
+        <source>Soul</source>
+        <translation>Soul</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
+    <message>
+        <source>Gospel</source>
+        <translation>Gospel</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <translation>Christlich</translation>
+    </message>
+    <message>
+        <source>Chill</source>
+        <translation>Chill</translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Comedy</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Weltmusik</translation>
+    </message>
+    <message>
+        <source>African</source>
+        <translation>Afrikanisch</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europäisch</translation>
+    </message>
+    <message>
+        <source>Middle Eastern</source>
+        <translation>Nahöstlich</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Asiatisch</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Polskie</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Other/Mixed</source>
+        <translation>Sonstiges/Gemischt</translation>
+    </message>
+    <message>
+        <source>Eclectic</source>
+        <translation>Eklektisch</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Documentary</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Kids</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
+        <source>Legislative</source>
+        <translation>Parlament</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantasy</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Science-Fiction</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Horror</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -314,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune läuft bereits; die Befehlszeile wurde an das laufende Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune läuft bereits, hat aber nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Es gibt keinen Sitzungsbus und kein XDG_RUNTIME_DIR: Ein anderes Aerolune dieses Benutzers läuft möglicherweise.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: nur für einen neuen Start; das laufende Aerolune behält seine eigenen Einstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
@@ -450,12 +788,6 @@
         <translation>Pflichtangaben :</translation>
     </message>
     <message>
-        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
-Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation>Unterstützte Formate: Winamp-Streams ( Shoutcast, Icecast, .mp3), 
-Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
-    </message>
-    <message>
         <source>Stream URL :</source>
         <translation>Stream-URL :</translation>
     </message>
@@ -531,6 +863,12 @@ Windows-Media-Streams ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Required</source>
         <translation>Pflichtfeld</translation>
+    </message>
+    <message>
+        <source>Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams
+(http://, https://, mms://) and .pls, .m3u, .asx playlists</source>
+        <translation>Spielt MP3-, AAC-, Ogg-Vorbis-, Opus-, FLAC-, WMA- und HLS-Streams
+(http://, https://, mms://) und .pls-, .m3u-, .asx-Wiedergabelisten</translation>
     </message>
 </context>
 <context>

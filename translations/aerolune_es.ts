@@ -171,6 +171,325 @@
     </message>
 </context>
 <context>
+    <name>aerolune::CategoryNames</name>
+    <message>
+        <source>Pop/Rock</source>
+        <translation>Pop/Rock</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Clásicos</translation>
+    </message>
+    <message>
+        <source>80s</source>
+        <translation>Años 80</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Reggae</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Electrónica</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Drum and Bass</source>
+        <translation>Drum and Bass</translation>
+    </message>
+    <message>
+        <source>Trance</source>
+        <translation>Trance</translation>
+    </message>
+    <message>
+        <source>Techno</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Downtempo</source>
+        <translation>Downtempo</translation>
+    </message>
+    <message>
+        <source>Breakbeat</source>
+        <translation>Breakbeat</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternativa</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Universitaria</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Punk</source>
+        <translation>Punk</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Clásica</translation>
+    </message>
+    <message>
+        <source>Contemporary</source>
+        <translation>Contemporánea</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Ópera</translation>
+    </message>
+    <message>
+        <source>Symphonic</source>
+        <translation>Sinfónica</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Western Swing</source>
+        <translation>Western swing</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Folk</source>
+        <translation>Folk</translation>
+    </message>
+    <message>
+        <source>Hip-Hop/Rap</source>
+        <translation>Hip-hop/Rap</translation>
+    </message>
+    <message>
+        <source>Turntablism</source>
+        <translation>Turntablismo</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Big Band</source>
+        <translation>Big band</translation>
+    </message>
+    <message>
+        <source>R&amp;B/Soul</source>
+        <translation>R&amp;B/Soul</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Urban</source>
+        <translation>Urbana</translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation>RnB</translation>
+    </message>
+    <message>
+        <source>Soul</source>
+        <translation>Soul</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Espiritual</translation>
+    </message>
+    <message>
+        <source>Gospel</source>
+        <translation>Góspel</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <translation>Cristiana</translation>
+    </message>
+    <message>
+        <source>Chill</source>
+        <translation>Chill</translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation>Hablada</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Tertulia</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Comedia</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Músicas del mundo</translation>
+    </message>
+    <message>
+        <source>African</source>
+        <translation>Africana</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latina</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europea</translation>
+    </message>
+    <message>
+        <source>Middle Eastern</source>
+        <translation>Oriente Medio</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Asiática</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonesa</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rusa</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turca</translation>
+    </message>
+    <message>
+        <source>Polskie</source>
+        <translation>Polaca</translation>
+    </message>
+    <message>
+        <source>Other/Mixed</source>
+        <translation>Otros/Mezcla</translation>
+    </message>
+    <message>
+        <source>Eclectic</source>
+        <translation>Ecléctica</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation>Variada</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Cine</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Noticias</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Economía</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Documentary</source>
+        <translation>Documentales</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Cultura</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educación</translation>
+    </message>
+    <message>
+        <source>Kids</source>
+        <translation>Infantil</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Ciencia</translation>
+    </message>
+    <message>
+        <source>Legislative</source>
+        <translation>Parlamento</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animación</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantasía</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Ciencia ficción</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Terror</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -314,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune ya se está ejecutando; se le ha pasado la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune ya se está ejecutando pero no ha respondido: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>No hay bus de sesión ni XDG_RUNTIME_DIR: puede que otro Aerolune de este usuario se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: solo para un nuevo inicio; el Aerolune en ejecución conserva los suyos.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
@@ -450,12 +788,6 @@
         <translation>Campos obligatorios :</translation>
     </message>
     <message>
-        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
-Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation>Formatos admitidos: flujos de Winamp ( Shoutcast, Icecast, .mp3), 
-flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
-    </message>
-    <message>
         <source>Stream URL :</source>
         <translation>URL del flujo :</translation>
     </message>
@@ -531,6 +863,12 @@ flujos de Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Required</source>
         <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams
+(http://, https://, mms://) and .pls, .m3u, .asx playlists</source>
+        <translation>Reproduce emisiones MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA y HLS
+(http://, https://, mms://) y listas .pls, .m3u, .asx</translation>
     </message>
 </context>
 <context>

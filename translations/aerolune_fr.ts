@@ -171,6 +171,325 @@
     </message>
 </context>
 <context>
+    <name>aerolune::CategoryNames</name>
+    <message>
+        <source>Pop/Rock</source>
+        <translation>Pop/Rock</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>80s</source>
+        <translation>Années 80</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Reggae</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Électronique</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Drum and Bass</source>
+        <translation>Drum and Bass</translation>
+    </message>
+    <message>
+        <source>Trance</source>
+        <translation>Trance</translation>
+    </message>
+    <message>
+        <source>Techno</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Downtempo</source>
+        <translation>Downtempo</translation>
+    </message>
+    <message>
+        <source>Breakbeat</source>
+        <translation>Breakbeat</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternatif</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Radio universitaire</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industriel</translation>
+    </message>
+    <message>
+        <source>Punk</source>
+        <translation>Punk</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Contemporary</source>
+        <translation>Contemporaine</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opéra</translation>
+    </message>
+    <message>
+        <source>Symphonic</source>
+        <translation>Symphonique</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Western Swing</source>
+        <translation>Western swing</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Folk</source>
+        <translation>Folk</translation>
+    </message>
+    <message>
+        <source>Hip-Hop/Rap</source>
+        <translation>Hip-hop/Rap</translation>
+    </message>
+    <message>
+        <source>Turntablism</source>
+        <translation>Turntablism</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Big Band</source>
+        <translation>Big band</translation>
+    </message>
+    <message>
+        <source>R&amp;B/Soul</source>
+        <translation>R&amp;B/Soul</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Urban</source>
+        <translation>Urbain</translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation>RnB</translation>
+    </message>
+    <message>
+        <source>Soul</source>
+        <translation>Soul</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
+    </message>
+    <message>
+        <source>Gospel</source>
+        <translation>Gospel</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <translation>Chrétien</translation>
+    </message>
+    <message>
+        <source>Chill</source>
+        <translation>Chill</translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation>Parlé</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Débats</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Humour</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Musiques du monde</translation>
+    </message>
+    <message>
+        <source>African</source>
+        <translation>Africaine</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latino</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Européenne</translation>
+    </message>
+    <message>
+        <source>Middle Eastern</source>
+        <translation>Moyen-Orient</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Asiatique</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonaise</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turque</translation>
+    </message>
+    <message>
+        <source>Polskie</source>
+        <translation>Polonaise</translation>
+    </message>
+    <message>
+        <source>Other/Mixed</source>
+        <translation>Autres/Mélange</translation>
+    </message>
+    <message>
+        <source>Eclectic</source>
+        <translation>Éclectique</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Cinéma</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Économie</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>Documentary</source>
+        <translation>Documentaires</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Généraliste</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Culture</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Kids</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Sciences</translation>
+    </message>
+    <message>
+        <source>Legislative</source>
+        <translation>Parlement</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantastique</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Science-fiction</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Horreur</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -314,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune est déjà lancé ; la ligne de commande lui a été transmise.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune est déjà lancé mais n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Il n’y a ni bus de session ni XDG_RUNTIME_DIR : un autre Aerolune de cet utilisateur est peut-être lancé.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1 : seulement pour un nouveau démarrage ; l’Aerolune lancé garde les siens.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
@@ -450,12 +788,6 @@
         <translation>Champs obligatoires :</translation>
     </message>
     <message>
-        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
-Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation>Formats pris en charge : flux Winamp ( Shoutcast, Icecast, .mp3), 
-flux Windows Media ( mms://, http://, .asx, .asf )</translation>
-    </message>
-    <message>
         <source>Stream URL :</source>
         <translation>URL du flux :</translation>
     </message>
@@ -531,6 +863,12 @@ flux Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Required</source>
         <translation>Obligatoire</translation>
+    </message>
+    <message>
+        <source>Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams
+(http://, https://, mms://) and .pls, .m3u, .asx playlists</source>
+        <translation>Lit les flux MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA et HLS
+(http://, https://, mms://) et les listes .pls, .m3u, .asx</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,325 @@
     </message>
 </context>
 <context>
+    <name>aerolune::CategoryNames</name>
+    <message>
+        <source>Pop/Rock</source>
+        <translation>Pop/Rock</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>80s</source>
+        <translation>Anni &apos;80</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Reggae</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Elettronica</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Drum and Bass</source>
+        <translation>Drum and Bass</translation>
+    </message>
+    <message>
+        <source>Trance</source>
+        <translation>Trance</translation>
+    </message>
+    <message>
+        <source>Techno</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Downtempo</source>
+        <translation>Downtempo</translation>
+    </message>
+    <message>
+        <source>Breakbeat</source>
+        <translation>Breakbeat</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternativa</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Universitaria</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Punk</source>
+        <translation>Punk</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classica</translation>
+    </message>
+    <message>
+        <source>Contemporary</source>
+        <translation>Contemporanea</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Symphonic</source>
+        <translation>Sinfonica</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Western Swing</source>
+        <translation>Western swing</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Folk</source>
+        <translation>Folk</translation>
+    </message>
+    <message>
+        <source>Hip-Hop/Rap</source>
+        <translation>Hip-hop/Rap</translation>
+    </message>
+    <message>
+        <source>Turntablism</source>
+        <translation>Turntablism</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Big Band</source>
+        <translation>Big band</translation>
+    </message>
+    <message>
+        <source>R&amp;B/Soul</source>
+        <translation>R&amp;B/Soul</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Urban</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation>RnB</translation>
+    </message>
+    <message>
+        <source>Soul</source>
+        <translation>Soul</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituale</translation>
+    </message>
+    <message>
+        <source>Gospel</source>
+        <translation>Gospel</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <translation>Cristiana</translation>
+    </message>
+    <message>
+        <source>Chill</source>
+        <translation>Chill</translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation>Parlato</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Comicità</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>World music</translation>
+    </message>
+    <message>
+        <source>African</source>
+        <translation>Africana</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latina</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europea</translation>
+    </message>
+    <message>
+        <source>Middle Eastern</source>
+        <translation>Mediorientale</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Asiatica</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russa</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turca</translation>
+    </message>
+    <message>
+        <source>Polskie</source>
+        <translation>Polacca</translation>
+    </message>
+    <message>
+        <source>Other/Mixed</source>
+        <translation>Altro/Misto</translation>
+    </message>
+    <message>
+        <source>Eclectic</source>
+        <translation>Eclettica</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Strumentale</translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Notizie</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Economia</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Meteo</translation>
+    </message>
+    <message>
+        <source>Documentary</source>
+        <translation>Documentari</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generalista</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Cultura</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Istruzione</translation>
+    </message>
+    <message>
+        <source>Kids</source>
+        <translation>Bambini</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Scienza</translation>
+    </message>
+    <message>
+        <source>Legislative</source>
+        <translation>Parlamento</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animazione</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantasy</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Fantascienza</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Horror</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -314,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune è già in esecuzione; la riga di comando gli è stata passata.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune è già in esecuzione ma non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Non c’è un bus di sessione né XDG_RUNTIME_DIR: un altro Aerolune di questo utente potrebbe essere in esecuzione.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: solo per un nuovo avvio; l’Aerolune in esecuzione mantiene i propri.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
@@ -450,12 +788,6 @@
         <translation>Campi obbligatori :</translation>
     </message>
     <message>
-        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
-Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation>Formati supportati: stream Winamp ( Shoutcast, Icecast, .mp3), 
-stream Windows Media ( mms://, http://, .asx, .asf )</translation>
-    </message>
-    <message>
         <source>Stream URL :</source>
         <translation>URL dello stream :</translation>
     </message>
@@ -531,6 +863,12 @@ stream Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Required</source>
         <translation>Obbligatorio</translation>
+    </message>
+    <message>
+        <source>Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams
+(http://, https://, mms://) and .pls, .m3u, .asx playlists</source>
+        <translation>Riproduce flussi MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA e HLS
+(http://, https://, mms://) e playlist .pls, .m3u, .asx</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,325 @@
     </message>
 </context>
 <context>
+    <name>aerolune::CategoryNames</name>
+    <message>
+        <source>Pop/Rock</source>
+        <translation>Pop/Rock</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Przeboje dawnych lat</translation>
+    </message>
+    <message>
+        <source>80s</source>
+        <translation>Lata 80.</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Reggae</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Elektroniczna</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Drum and Bass</source>
+        <translation>Drum and Bass</translation>
+    </message>
+    <message>
+        <source>Trance</source>
+        <translation>Trance</translation>
+    </message>
+    <message>
+        <source>Techno</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Downtempo</source>
+        <translation>Downtempo</translation>
+    </message>
+    <message>
+        <source>Breakbeat</source>
+        <translation>Breakbeat</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternatywna</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Radio akademickie</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Punk</source>
+        <translation>Punk</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klasyczna</translation>
+    </message>
+    <message>
+        <source>Contemporary</source>
+        <translation>Współczesna</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Symphonic</source>
+        <translation>Symfoniczna</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Western Swing</source>
+        <translation>Western swing</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Folk</source>
+        <translation>Folk</translation>
+    </message>
+    <message>
+        <source>Hip-Hop/Rap</source>
+        <translation>Hip-hop/Rap</translation>
+    </message>
+    <message>
+        <source>Turntablism</source>
+        <translation>Turntablizm</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Big Band</source>
+        <translation>Big band</translation>
+    </message>
+    <message>
+        <source>R&amp;B/Soul</source>
+        <translation>R&amp;B/Soul</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Urban</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation>RnB</translation>
+    </message>
+    <message>
+        <source>Soul</source>
+        <translation>Soul</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Duchowa</translation>
+    </message>
+    <message>
+        <source>Gospel</source>
+        <translation>Gospel</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <translation>Chrześcijańska</translation>
+    </message>
+    <message>
+        <source>Chill</source>
+        <translation>Chill</translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Rozmowy</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Komedia</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Muzyka świata</translation>
+    </message>
+    <message>
+        <source>African</source>
+        <translation>Afrykańska</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latynoska</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europejska</translation>
+    </message>
+    <message>
+        <source>Middle Eastern</source>
+        <translation>Bliskowschodnia</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Azjatycka</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japońska</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjska</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecka</translation>
+    </message>
+    <message>
+        <source>Polskie</source>
+        <translation>Polskie</translation>
+    </message>
+    <message>
+        <source>Other/Mixed</source>
+        <translation>Inne/Mieszane</translation>
+    </message>
+    <message>
+        <source>Eclectic</source>
+        <translation>Eklektyczna</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumentalna</translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation>Różne</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Filmowa</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Biznes</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>Documentary</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Kultura</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Edukacja</translation>
+    </message>
+    <message>
+        <source>Kids</source>
+        <translation>Dzieci</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Nauka</translation>
+    </message>
+    <message>
+        <source>Legislative</source>
+        <translation>Parlament</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animacja</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantasy</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Science fiction</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Horror</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -314,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune już działa; wiersz poleceń został mu przekazany.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune już działa, ale nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Brak magistrali sesji i XDG_RUNTIME_DIR: może działać inny Aerolune tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: tylko dla nowego uruchomienia; działający Aerolune zachowuje własne.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
@@ -450,12 +788,6 @@
         <translation>Pola wymagane :</translation>
     </message>
     <message>
-        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
-Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation>Obsługiwane formaty: strumienie Winamp ( Shoutcast, Icecast, .mp3), 
-strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
-    </message>
-    <message>
         <source>Stream URL :</source>
         <translation>Adres strumienia :</translation>
     </message>
@@ -531,6 +863,12 @@ strumienie Windows Media ( mms://, http://, .asx, .asf )</translation>
     <message>
         <source>Required</source>
         <translation>Wymagane</translation>
+    </message>
+    <message>
+        <source>Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams
+(http://, https://, mms://) and .pls, .m3u, .asx playlists</source>
+        <translation>Odtwarza strumienie MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA i HLS
+(http://, https://, mms://) oraz playlisty .pls, .m3u, .asx</translation>
     </message>
 </context>
 <context>

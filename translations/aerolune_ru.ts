@@ -171,6 +171,325 @@
     </message>
 </context>
 <context>
+    <name>aerolune::CategoryNames</name>
+    <message>
+        <source>Pop/Rock</source>
+        <translation>Поп/Рок</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Ретро</translation>
+    </message>
+    <message>
+        <source>80s</source>
+        <translation>80-е</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Топ-40</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Метал</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Рок</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>Поп</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Танцевальная</translation>
+    </message>
+    <message>
+        <source>Reggae</source>
+        <translation>Регги</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Диско</translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Электронная</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Эмбиент</translation>
+    </message>
+    <message>
+        <source>Drum and Bass</source>
+        <translation>Драм-н-бейс</translation>
+    </message>
+    <message>
+        <source>Trance</source>
+        <translation>Транс</translation>
+    </message>
+    <message>
+        <source>Techno</source>
+        <translation>Техно</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Хаус</translation>
+    </message>
+    <message>
+        <source>Downtempo</source>
+        <translation>Даунтемпо</translation>
+    </message>
+    <message>
+        <source>Breakbeat</source>
+        <translation>Брейкбит</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Альтернатива</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Студенческое</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Индастриал</translation>
+    </message>
+    <message>
+        <source>Punk</source>
+        <translation>Панк</translation>
+    </message>
+    <message>
+        <source>Hardcore</source>
+        <translation>Хардкор</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Классическая</translation>
+    </message>
+    <message>
+        <source>Contemporary</source>
+        <translation>Современная</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Опера</translation>
+    </message>
+    <message>
+        <source>Symphonic</source>
+        <translation>Симфоническая</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Кантри</translation>
+    </message>
+    <message>
+        <source>Western Swing</source>
+        <translation>Вестерн-свинг</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Блюз</translation>
+    </message>
+    <message>
+        <source>Folk</source>
+        <translation>Фолк</translation>
+    </message>
+    <message>
+        <source>Hip-Hop/Rap</source>
+        <translation>Хип-хоп/Рэп</translation>
+    </message>
+    <message>
+        <source>Turntablism</source>
+        <translation>Тёрнтейблизм</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Джаз</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <source>Big Band</source>
+        <translation>Биг-бэнд</translation>
+    </message>
+    <message>
+        <source>R&amp;B/Soul</source>
+        <translation>R&amp;B/Соул</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Фанк</translation>
+    </message>
+    <message>
+        <source>Urban</source>
+        <translation>Урбан</translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation>Ритм-н-блюз</translation>
+    </message>
+    <message>
+        <source>Soul</source>
+        <translation>Соул</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Духовная</translation>
+    </message>
+    <message>
+        <source>Gospel</source>
+        <translation>Госпел</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <translation>Христианская</translation>
+    </message>
+    <message>
+        <source>Chill</source>
+        <translation>Чилл</translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation>Разговорное</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Ток-шоу</translation>
+    </message>
+    <message>
+        <source>Comedy</source>
+        <translation>Юмор</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Музыка мира</translation>
+    </message>
+    <message>
+        <source>African</source>
+        <translation>Африканская</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Латиноамериканская</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Европейская</translation>
+    </message>
+    <message>
+        <source>Middle Eastern</source>
+        <translation>Ближневосточная</translation>
+    </message>
+    <message>
+        <source>Asian</source>
+        <translation>Азиатская</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Аниме</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японская</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русская</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкая</translation>
+    </message>
+    <message>
+        <source>Polskie</source>
+        <translation>Польская</translation>
+    </message>
+    <message>
+        <source>Other/Mixed</source>
+        <translation>Другое/Разное</translation>
+    </message>
+    <message>
+        <source>Eclectic</source>
+        <translation>Эклектика</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Инструментальная</translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Кино</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Бизнес</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Погода</translation>
+    </message>
+    <message>
+        <source>Documentary</source>
+        <translation>Документальные</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Культура</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Kids</source>
+        <translation>Детям</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Наука</translation>
+    </message>
+    <message>
+        <source>Legislative</source>
+        <translation>Парламент</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Фэнтези</translation>
+    </message>
+    <message>
+        <source>Sci-Fi</source>
+        <translation>Фантастика</translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation>Ужасы</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::KeyboardShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -314,6 +633,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune уже запущен; командная строка передана ему.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune уже запущен, но не ответил: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Нет ни сеансовой шины, ни XDG_RUNTIME_DIR: возможно, запущен другой Aerolune этого пользователя.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: только для нового запуска; запущенный Aerolune сохраняет свои.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::StartStation</name>
     <message>
         <source>The playlist file &quot;%1&quot; could not be read: %2</source>
@@ -450,12 +788,6 @@
         <translation>Обязательные поля :</translation>
     </message>
     <message>
-        <source>Supported formats: Winamp Streams ( Shoutcast, Icecast, .mp3), 
-Windows Media Streams ( mms://, http://, .asx, .asf )</source>
-        <translation>Поддерживаемые форматы: потоки Winamp ( Shoutcast, Icecast, .mp3), 
-потоки Windows Media ( mms://, http://, .asx, .asf )</translation>
-    </message>
-    <message>
         <source>Stream URL :</source>
         <translation>Адрес потока :</translation>
     </message>
@@ -531,6 +863,12 @@ Windows Media Streams ( mms://, http://, .asx, .asf )</source>
     <message>
         <source>Required</source>
         <translation>Обязательно</translation>
+    </message>
+    <message>
+        <source>Plays MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA and HLS streams
+(http://, https://, mms://) and .pls, .m3u, .asx playlists</source>
+        <translation>Воспроизводит потоки MP3, AAC, Ogg Vorbis, Opus, FLAC, WMA и HLS
+(http://, https://, mms://) и плейлисты .pls, .m3u, .asx</translation>
     </message>
 </context>
 <context>

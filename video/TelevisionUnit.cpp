@@ -9,6 +9,7 @@
 #include "core/TVKeys.h"
 #include "data/TVTreeUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/ShownNames.h"
 
 namespace aerolune {
 
@@ -23,6 +24,7 @@ void TVTelevision::TelevisionInit() {
     // a damaged one then leaves no half-filled tree behind for the retry.
     std::unique_ptr<TVArr> genres = LoadPackedResource(kTvGenresResource);
     std::unique_ptr<TVArr> stations = LoadPackedResource(kTvStationsResource);
+    UseShownTvNames(*stations);
 
     platform::QtTreeControl control(TelevisionTreeView);
     TVTreeView builder;

@@ -10,11 +10,15 @@
 #include "data/TVDataUnit.h"
 #include "data/TVTransferUnit.h"
 #include "platform/qtwidgets/TVQtTree.h"
+#include "radio/CategoryNames.h"
 
 namespace aerolune {
 
+static_assert(kNodeNameRole == kCategoryNameRole, "one role keeps a category node's stored name");
+
 void SetNodeName(QTreeWidgetItem* node, const std::string& name) {
-    if (node) node->setData(0, kNodeNameRole, QByteArray::fromStdString(name));
+    // Shown in the user's language, kept under kNodeNameRole as stored.
+    ShowCategoryNode(node, name);
 }
 
 std::string NodeName(const QTreeWidgetItem* node) {

@@ -9,6 +9,15 @@
 #       check-ins/s and server CPU per check-in beside a local nginx sending the
 #       same reply bytes (installed from Debian when missing), at 32 and 128
 #       connections, runs interleaved; prints the ratios (versus-nginx.py)
+#   ... --idle N
+#       resident memory per idle keep-alive connection beside the same nginx:
+#       N clients that each make one check-in and keep their connection open,
+#       the two servers in turn each round (versus-nginx.py)
+#   ... --posts [--db postgresql://...] [--connections N]
+#       on one PostgreSQL database (without --db a throw-away server from
+#       tests/service/postgres-fixture.sh): the service's CPU per feedback
+#       post beside its CPU per check-in, and posts/s through a local nginx
+#       load balancer to one and to two service processes (posts.py)
 #   ... --feedback [--db postgresql://...]
 #       check-ins/s and feedback posts/s at 32 and 128 connections; without
 #       --db the store is a fresh SQLite file in a temporary folder
@@ -22,7 +31,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-build/dev/tools/service/aerolune-service}
 shift || true
-db="" seconds=5 threads=4 trickle=0 rounds=3 mode=compare waves=0 wave_size=5000
+db="" seconds=5 threads=4 trickle=0 rounds=3 mode=compare waves=0 wave_size=5000 idle=0 connections=64
 while [ $# -gt 0 ]; do
   case "$1" in
     --db) db=$2; shift 2 ;;
@@ -30,6 +39,9 @@ while [ $# -gt 0 ]; do
     --rounds) rounds=$2; shift 2 ;;
     --threads) threads=$2; shift 2 ;;
     --feedback) mode=feedback; shift ;;
+    --idle) idle=$2; shift 2 ;;
+    --posts) mode=posts; shift ;;
+    --connections) connections=$2; shift 2 ;;
     --trickle) trickle=$2; mode=trickle; shift 2 ;;
     --waves) waves=$2; mode=waves; shift 2 ;;
     --wave-size) wave_size=$2; shift 2 ;;
@@ -38,7 +50,7 @@ while [ $# -gt 0 ]; do
 done
 command -v wrk >/dev/null || { echo "run.sh: wrk is not installed (apt-get install wrk)" >&2; exit 2; }
 
-if [ $mode = compare ]; then
+if [ $mode = compare ] || [ $mode = posts ]; then
   if ! command -v nginx >/dev/null && [ ! -x /usr/sbin/nginx ]; then
     [ "$(id -u)" -eq 0 ] || { echo "run.sh: nginx is not installed (apt-get install nginx)" >&2; exit 2; }
     # Installed without starting the system's own nginx: the bench runs its
@@ -52,8 +64,20 @@ if [ $mode = compare ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends nginx >/dev/null
     [ -z "$guard" ] || rm -f "$guard"
   fi
-  exec python3 "$here/versus-nginx.py" "$bin" "$seconds" "$rounds" "$threads" \
-    "$here/wrk-checkin.lua"
+  if [ $mode = compare ]; then
+    exec python3 "$here/versus-nginx.py" "$bin" "$seconds" "$rounds" "$threads" \
+      "$here/wrk-checkin.lua" "$idle"
+  fi
+  pg=""
+  if [ -z "$db" ]; then
+    pg=$(mktemp -d)
+    trap '"$here/../../tests/service/postgres-fixture.sh" stop "$pg"; rm -rf "$pg"' EXIT
+    "$here/../../tests/service/postgres-fixture.sh" start "$pg" >/dev/null
+    db=$(cat "$pg/url")
+  fi
+  python3 "$here/posts.py" "$bin" "$db" "$seconds" "$rounds" "$threads" "$connections" \
+    "$here/wrk-checkin.lua" "$here/../../tools/service/wrk-feedback.lua"
+  exit 0
 fi
 
 tmp=$(mktemp -d)

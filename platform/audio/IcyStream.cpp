@@ -5,6 +5,7 @@
 #include "platform/audio/IcyStream.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,12 +38,24 @@ void initCurl() {
 
 }  // namespace
 
+// libcurl's callbacks with their own types.
+struct IcyCurlCallbacks {
+    // Called for each connection before it is made: one that a redirect
+    // would lead from a public address to a local one is not made.
+    static curl_socket_t openSocket(void* self, curlsocktype, curl_sockaddr* address) {
+        auto* c = static_cast<IcyConnection*>(self);
+        if (!c->m_redirects.MayConnect(NumericAddress(&address->addr))) return CURL_SOCKET_BAD;
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+};
+
 IcyConnection::IcyConnection(std::string url, std::chrono::milliseconds timeout,
-                             std::string tlsCaFile, MetaHandler onMeta)
+                             std::string tlsCaFile, MetaHandler onMeta, LocalAddressCheck isLocal)
     : m_url(std::move(url)),
       m_timeout(timeout),
       m_tlsCaFile(std::move(tlsCaFile)),
-      m_onMeta(std::move(onMeta)) {}
+      m_onMeta(std::move(onMeta)),
+      m_redirects(std::move(isLocal)) {}
 
 IcyConnection::~IcyConnection() {
     Stop();
@@ -69,24 +82,23 @@ IcyConnection::Outcome IcyConnection::Connect() {
         Cancel();
         return Outcome::TimedOut;
     }
-    if (m_decided) return m_ours ? Outcome::Ours : Outcome::Libmpv;
+    if (m_decided) return m_outcome;
+    // Ended before the first bytes told what it is: the answer is final, so
+    // that libmpv does not ask again.
     switch (static_cast<CURLcode>(m_curlResult)) {
         case CURLE_OPERATION_TIMEDOUT:
             return Outcome::TimedOut;
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_HTTP_RETURNED_ERROR:
-        case CURLE_TOO_MANY_REDIRECTS:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_GOT_NOTHING:
-            return Outcome::Failed;
+        case CURLE_OK:
+        case CURLE_PARTIAL_FILE:
+            return Outcome::NotAudio;  // a successful answer without (enough) bytes
         default:
-            // An answer libcurl does not read as HTTP, or no bytes: libmpv may.
-            return Outcome::Libmpv;
+            return Outcome::Failed;
     }
+}
+
+bool IcyConnection::EndedSilent() const {
+    std::lock_guard lock(m_mutex);
+    return m_ended && static_cast<CURLcode>(m_curlResult) == CURLE_OPERATION_TIMEDOUT;
 }
 
 std::string IcyConnection::ContentType() const {
@@ -129,6 +141,9 @@ void IcyConnection::run() {
     CURLcode result = CURLE_FAILED_INIT;
     if (easy) {
         curl_slist* headers = curl_slist_append(nullptr, "Icy-MetaData: 1");
+        // SHOUTcast's status line ("ICY 200 OK") is read as HTTP/1.0's; its
+        // code is read by onHeader (libcurl takes any alias for 200).
+        curl_slist* icyStatus = curl_slist_append(nullptr, "ICY");
         const long timeoutMs = static_cast<long>(m_timeout.count());
         curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
         // The agent libmpv sends when it opens a stream itself.
@@ -140,6 +155,14 @@ void IcyConnection::run() {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, icyStatus);
+        // An answer without a status line is the body itself: its first bytes tell.
+        curl_easy_setopt(easy, CURLOPT_HTTP09_ALLOWED, 1L);
+        // Audio is asked for as it is; a server that compresses it anyway is
+        // decoded by libcurl.
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "identity");
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &IcyCurlCallbacks::openSocket);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
         // A stream that sends nothing for the time-out has ended.
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -158,6 +181,7 @@ void IcyConnection::run() {
         result = curl_easy_perform(easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+        curl_slist_free_all(icyStatus);
     }
     {
         std::lock_guard lock(m_mutex);
@@ -186,71 +210,86 @@ std::size_t IcyConnection::onHeader(const char* data, std::size_t size) {
                        ? 0
                        : std::atol(std::string(line.substr(space + 1, 3)).c_str());
         m_metaint = 0;
+        m_icyHeaderBytes = 0;
         std::lock_guard lock(m_mutex);
         m_contentType.clear();
         m_headers.clear();
         return size;
     }
     const std::string text = trimmed(line);
-    if (!text.empty()) {
-        const auto colon = text.find(':');
-        if (colon == std::string::npos) return size;
-        const std::string name = lower(trimmed(std::string_view(text).substr(0, colon)));
-        const std::string value = trimmed(std::string_view(text).substr(colon + 1));
-        if (name == "content-type") {
+    if (text.empty()) return headersEnded() ? size : 0;
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return size;
+    const std::string original = trimmed(std::string_view(text).substr(0, colon));
+    const std::string name = lower(original);
+    const std::string value = trimmed(std::string_view(text).substr(colon + 1));
+    if (name == "content-type") {
+        std::lock_guard lock(m_mutex);
+        m_contentType = lower(value);
+    } else if (name == "icy-metaint") {
+        const long v = std::atol(value.c_str());
+        m_metaint = v > 0 && v <= 1024 * 1024 ? static_cast<std::size_t>(v) : 0;
+    } else if (name.rfind("icy-", 0) == 0) {
+        // A station describes itself in a few short headers; more is not kept.
+        const std::size_t bytes = original.size() + value.size();
+        if (value.size() <= kIcyValueBytes && m_icyHeaderBytes + bytes <= kIcyHeaderBytes) {
+            m_icyHeaderBytes += bytes;
             std::lock_guard lock(m_mutex);
-            m_contentType = lower(value);
-        } else if (name == "icy-metaint") {
-            const long v = std::atol(value.c_str());
-            m_metaint = v > 0 && v <= 1024 * 1024 ? static_cast<std::size_t>(v) : 0;
-        } else if (name.rfind("icy-", 0) == 0) {
-            std::lock_guard lock(m_mutex);
-            m_headers.emplace_back(trimmed(std::string_view(text).substr(0, colon)), value);
+            m_headers.emplace_back(original, value);
         }
-        return size;
     }
-    // The end of an answer's headers; a redirect's answer is followed.
-    if (m_status >= 300 && m_status < 400) return size;
-    m_untilMeta = m_metaint;
-    if (m_status >= 200 && m_status < 300 && m_metaint > 0) return decide(true) ? size : 0;
-    static const char* const kListTypes[] = {"mpegurl", "scpls", "x-ms-asf",
-                                             "text/",   "json",  "xml"};
-    for (const char* type : kListTypes)
-        if (m_contentType.find(type) != std::string::npos) return decide(false) ? size : 0;
-    m_sniffing = true;  // the first bytes tell
     return size;
 }
 
-bool IcyConnection::decide(bool ours) {
+bool IcyConnection::headersEnded() {
+    // A redirect's answer is followed; an interim one (1xx) is followed by the real one.
+    if ((m_status >= 300 && m_status < 400) || (m_status >= 100 && m_status < 200)) return true;
+    // Final: not found, refused, a server error.
+    if (m_status >= 400) return decide(Outcome::Failed);
+    m_untilMeta = m_metaint;
+    m_sniffing = true;               // the first bytes tell
+    if (m_metaint > 0) return true;  // an ICY stream
+    static const char* const kListTypes[] = {"mpegurl", "scpls", "x-ms-asf",
+                                             "text/",   "json",  "xml"};
+    for (const char* type : kListTypes)
+        if (m_contentType.find(type) != std::string::npos) return decide(Outcome::Libmpv);
+    return true;
+}
+
+bool IcyConnection::decide(Outcome outcome) {
     {
         std::lock_guard lock(m_mutex);
         m_decided = true;
-        m_ours = ours;
+        m_outcome = outcome;
     }
     m_cv.notify_all();
-    return ours;  // anything else ends the transfer here
+    return outcome == Outcome::Ours;  // anything else ends the transfer here
 }
 
 std::size_t IcyConnection::onBody(const char* data, std::size_t size) {
     const std::size_t taken = size;
-    std::string audio;
+    std::string audio, first;
     if (m_sniffing) {
-        // Playlists and pages are text: libmpv reads them from their address.
+        // An ICY stream is audio from its first byte; other answers show by
+        // their first bytes whether they are text (playlists and pages, which
+        // libmpv reads from their address).
         m_first.append(data, size);
-        if (m_first.size() < 16) return taken;
+        if (m_metaint == 0 && m_first.size() < 16) return taken;
         m_sniffing = false;
-        std::string head = lower(trimmed(std::string_view(m_first).substr(0, 64)));
-        static const char* const kTextStarts[] = {"#extm3u", "#ext",     "[playlist]", "<",
-                                                  "http://", "https://", "mms://"};
-        for (const char* start : kTextStarts)
-            if (head.rfind(start, 0) == 0) return decide(false) ? taken : 0;
-        decide(true);
-        audio.swap(m_first);
-        data = nullptr;
-        size = 0;
+        if (m_metaint == 0) {
+            std::string head = lower(trimmed(std::string_view(m_first).substr(0, 64)));
+            static const char* const kTextStarts[] = {"#extm3u", "#ext",     "[playlist]", "<",
+                                                      "http://", "https://", "mms://"};
+            for (const char* start : kTextStarts)
+                if (head.rfind(start, 0) == 0) return decide(Outcome::Libmpv) ? taken : 0;
+        }
+        decide(Outcome::Ours);
+        first.swap(m_first);
+        data = first.data();
+        size = first.size();
     }
     if (m_metaint == 0) {
-        audio.append(data ? data : "", size);
+        audio.append(data, size);
         size = 0;
     }
     for (std::size_t i = 0; i < size;) {

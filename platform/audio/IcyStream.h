@@ -10,10 +10,17 @@
 // engine's own rule.
 //
 // Connect asks for the stream with "Icy-MetaData: 1" and waits for the
-// answer's headers (and, without icy-metaint, its first bytes). An ICY
-// stream or other audio is read here on that one connection; a playlist
-// (HLS included) or a page is left to libmpv, which opens the address itself
-// (its entries need the real address, and libmpv reads them by type).
+// answer's headers and its first bytes. An ICY stream or other audio is read
+// here on that one connection; a playlist (HLS included) or a page is left to
+// libmpv, which opens the address itself (its entries need the real address,
+// and libmpv reads them by type). Every other answer is final: an error status
+// ("HTTP/1.1 404", "ICY 404") fails at once and is not asked for again.
+// SHOUTcast's "ICY 200 OK" status line is read as an HTTP/1.0 one.
+//
+// Redirects: a connection that began on a public address is never led to a
+// local one (loopback, private, link-local); one that began on a local
+// address may go anywhere. The address is checked for each connection before
+// it is made.
 //
 // Threads: one libcurl thread per connection, started by Start (or
 // Connect); the metadata handler runs on it. Start, Connect and Stop are
@@ -34,6 +41,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/LocalAddress.h"
+
 namespace aerolune::platform {
 
 class IcyConnection {
@@ -41,15 +50,17 @@ class IcyConnection {
     enum class Outcome {
         Ours,      // audio: Read gives it
         Libmpv,    // a playlist or page: left to libmpv (the connection is closed)
-        Failed,    // refused, not found, TLS refused
-        TimedOut,  // no answer within the time-out
+        Failed,    // refused, not found, TLS refused, a redirect to a local address
+        NotAudio,  // answered, but ended before there was anything to play
+        TimedOut,  // no answer (or no bytes after the headers) within the time-out
         Cancelled,
     };
     using MetaHandler = std::function<void(const std::string& text)>;
 
     // `tlsCaFile`: a PEM file trusted besides the system's authorities.
+    // `isLocal`: which addresses are local (IsLocalAddress when empty).
     IcyConnection(std::string url, std::chrono::milliseconds timeout, std::string tlsCaFile,
-                  MetaHandler onMeta);
+                  MetaHandler onMeta, LocalAddressCheck isLocal = {});
     ~IcyConnection();
     IcyConnection(const IcyConnection&) = delete;
     IcyConnection& operator=(const IcyConnection&) = delete;
@@ -62,23 +73,35 @@ class IcyConnection {
     Outcome Connect();
     // The answer's Content-Type, lower case ("" when it named none).
     std::string ContentType() const;
-    // The icy- headers but icy-metaint, as (name, value), values trimmed.
+    // The icy- headers but icy-metaint, as (name, value), values trimmed; at
+    // most kIcyHeaderBytes of them, none longer than kIcyValueBytes.
     std::vector<std::pair<std::string, std::string>> Headers() const;
+    // Whether the transfer ended because the server sent nothing for the
+    // time-out (after Connect, while libmpv reads).
+    bool EndedSilent() const;
+    // Whether the first connection went to a public address (after Stop).
+    bool StartedOnPublicAddress() const { return m_redirects.StartIsLocal() == false; }
     // Audio bytes into buf: their number; 0 once the stream has ended.
     std::int64_t Read(char* buf, std::uint64_t size);
     void Cancel();
     // Cancel, and wait for the libcurl thread to end.
     void Stop();
 
+    static constexpr std::size_t kIcyHeaderBytes = 8 * 1024;
+    static constexpr std::size_t kIcyValueBytes = 1024;
+
   private:
     void run();
     std::size_t onHeader(const char* data, std::size_t size);
     std::size_t onBody(const char* data, std::size_t size);
-    // Whether the stream is read here; wakes Connect.
-    bool decide(bool ours);
+    // What the answer is; wakes Connect. False: the transfer ends here.
+    bool decide(Outcome outcome);
+    // The end of an answer's headers.
+    bool headersEnded();
     static std::size_t headerThunk(char* data, std::size_t size, std::size_t n, void* self);
     static std::size_t bodyThunk(char* data, std::size_t size, std::size_t n, void* self);
     static int progressThunk(void* self, long long, long long, long long, long long);
+    friend struct IcyCurlCallbacks;
 
     const std::string m_url;
     const std::chrono::milliseconds m_timeout;
@@ -88,7 +111,8 @@ class IcyConnection {
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::atomic<bool> m_cancelled{false};
-    bool m_decided = false, m_ours = false, m_ended = false;
+    bool m_decided = false, m_ended = false;
+    Outcome m_outcome = Outcome::Failed;
     int m_curlResult = 0;
     long m_status = 0;
     std::vector<std::pair<std::string, std::string>> m_headers;
@@ -98,10 +122,12 @@ class IcyConnection {
     bool m_started = false;
     std::chrono::steady_clock::time_point m_deadline;
 
-    // The libcurl thread's own parsing state.
-    std::size_t m_metaint = 0;  // 0: no metadata blocks
-    bool m_sniffing = false;    // looking at the first bytes
-    std::string m_first;        // those bytes
+    // The libcurl thread's own state.
+    RedirectGuard m_redirects;
+    std::size_t m_metaint = 0;         // 0: no metadata blocks
+    std::size_t m_icyHeaderBytes = 0;  // of the icy- headers kept
+    bool m_sniffing = true;            // looking at the first bytes (HTTP/0.9: no headers)
+    std::string m_first;               // those bytes
     std::string m_contentType;
     std::size_t m_untilMeta = 0;      // audio bytes before the next length byte
     std::size_t m_metaLeft = 0;       // metadata bytes still to come

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/TVTerminalText.h"
+#include "core/TVTextBounds.h"
 
 namespace aerolune::platform {
 
@@ -48,8 +49,9 @@ enum ObserveId : std::uint64_t {
 constexpr const char* kIcyProtocol = "aeroluneicy";
 
 // The hook that sees every address mpv is about to open (a nested playlist's
-// entries too).
+// entries too), and the property that names it there.
 constexpr std::uint64_t kLoadHook = 1;
+constexpr const char* kOpenFilename = "stream-open-filename";
 
 thread_local int t_lastError = kErrOk;
 
@@ -75,6 +77,27 @@ std::string lowerAscii(std::string s) {
 
 bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
+}
+
+// Whether an address names this machine or a local network by its host: a
+// numeric host that isLocal finds local, or "localhost". Names are not
+// looked up.
+bool namesLocalHost(std::string_view url, const LocalAddressCheck& isLocal) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    std::string_view host = url.substr(scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const auto at = host.rfind('@'); at != std::string_view::npos) host = host.substr(at + 1);
+    if (!host.empty() && host.front() == '[') {
+        host = host.substr(1, host.find(']') - 1);
+    } else if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
+    const std::string name = lowerAscii(std::string(host));
+    if (name == "localhost" || name.ends_with(".localhost")) return true;
+    const bool numeric = name.find_first_not_of("0123456789.") == std::string::npos ||
+                         name.find(':') != std::string::npos;
+    return !name.empty() && numeric && (isLocal ? isLocal(name) : IsLocalAddress(name));
 }
 
 // The channel type code for what mpv decoded.
@@ -105,6 +128,40 @@ bool hasSongTags(const std::string& codec, const std::string& format) {
 }
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// A private tag (an ID3 PRIV frame, binary data for other programs) larger
+// than this is no station's: a stream that sends one is not played on. Texts
+// are cut to the title bound instead.
+constexpr std::size_t kMaxTagValueBytes = 64 * 1024;
+// A stream whose tags change more often than this per second of sound (after
+// a first few) is tags with some sound, not a station.
+constexpr double kMaxTagChangesPerSecond = 4;
+constexpr std::uint64_t kTagChangesAllowed = 32;
+
+// The HLS demuxer reads the ID3 tags of a segment of up to 1 MiB (or the
+// segment's size) itself; a larger one it says is too large and hands on to
+// the segment's decoder, which reads it whole, with no bound on its frames:
+// libmpv copies a 50 MB PRIV frame several times over (over a gigabyte), and
+// 100,000 tiny frames keep a core busy for minutes. A
+// stream it says so of is given up from that line, while its tag is still
+// being read.
+bool hlsTagTooLarge(const char* logText) {
+    return std::strstr(logText, "Too large HLS ID3 tag") != nullptr;
+}
+
+// What is kept of a metadata entry libmpv hands over: its name and value cut
+// to the title bound; nothing of the private frames of ID3 tags (binary data
+// for other programs, which the decoder gives as escaped text, four bytes a
+// byte).
+bool isPrivateTag(std::string_view key) {
+    return lowerAscii(std::string(key.substr(0, 11))) == "id3v2_priv.";
+}
+std::optional<std::pair<std::string, std::string>> keptEntry(const char* name, const char* value) {
+    const std::string_view key(name);
+    if (isPrivateTag(key)) return std::nullopt;
+    const std::size_t n = ::strnlen(value, 4 * kMaxTitleChars + 1);
+    return std::pair{CapTitle(key), CapTitle(std::string_view(value, n))};
+}
 
 // The comments of the chain now playing from mpv's metadata after a change.
 // For some codecs libmpv appends a new chain's value to the previous one with
@@ -312,11 +369,13 @@ class MpvStream {
     // Asks an http(s) address for its stream, to be read by us when it
     // answers with audio; finishIcy waits for the answer.
     void beginIcy(const std::string& url, std::chrono::milliseconds timeout,
-                  const std::string& tlsCaFile) {
+                  const MpvBackendOptions& options) {
         auto icy = std::make_shared<IcyConnection>(
-            url, timeout, tlsCaFile, [this](const std::string& text) { icyMetadata(text); });
+            url, timeout, options.tlsCaFile, [this](const std::string& text) { icyMetadata(text); },
+            options.isLocalAddress);
         {
             std::lock_guard lock(m_mutex);
+            m_isLocal = options.isLocalAddress;
             if (m_cancelled || m_shutdown) return;
             m_icy = icy;
         }
@@ -341,7 +400,16 @@ class MpvStream {
         icy->Stop();
         std::lock_guard lock(m_mutex);
         m_icy.reset();
+        // libmpv opens a playlist from a public server itself: its entries
+        // may not lead to a local address either.
+        m_publicStart = outcome == IcyConnection::Outcome::Libmpv && icy->StartedOnPublicAddress();
         return outcome;
+    }
+
+    // Whether a stream read by us ended because its server went silent.
+    bool icyEndedSilent() {
+        std::lock_guard lock(m_mutex);
+        return m_icy && m_icy->EndedSilent();
     }
 
     // libmpv opens kIcyProtocol: the stream reads the connection's audio.
@@ -472,8 +540,11 @@ class MpvStream {
                     // Stream texts (titles, addresses) appear in libmpv's lines.
                     std::fprintf(stderr, "[mpv %s] %s: %s", msg->level, msg->prefix,
                                  TerminalSafe(msg->text, true).c_str());
-                std::lock_guard lock(m_mutex);
-                m_log.Add(event);
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_log.Add(event);
+                }
+                if (hlsTagTooLarge(msg->text)) giveUp("an ID3 tag over 1 MiB");
                 break;
             }
             case MPV_EVENT_FILE_LOADED: {
@@ -495,7 +566,7 @@ class MpvStream {
                     std::lock_guard lock(m_mutex);
                     m_ended = true;
                     if (!m_loaded || m_sampleRate == 0) m_failed = true;
-                    if (m_error != kErrPlaylistNesting)  // stopped by handleLoad
+                    if (!m_stoppedByUs)  // handleLoad or giveUp ended it (m_error says why)
                         m_error = error ? error : (m_failed ? kErrFileForm : kErrOk);
                     started = m_started;
                     m_cv.notify_all();
@@ -516,6 +587,47 @@ class MpvStream {
         }
     }
 
+    // Counts a change of the tags; true when the stream is given up for them
+    // (a tag too large to be a title, or more tag changes than the sound
+    // played can hold: tags with some sound, not a station).
+    bool tagsOutweighSound(bool oversized) {
+        double played = 0;
+        get(prop::kTimePos, MPV_FORMAT_DOUBLE, played);
+        bool tooMany;
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_tagChanges;
+            tooMany =
+                m_tagChanges > kTagChangesAllowed &&
+                static_cast<double>(m_tagChanges) > kMaxTagChangesPerSecond * std::max(played, 0.0);
+        }
+        if (!oversized && !tooMany) return hasEnded();
+        giveUp(oversized ? "a tag over 64 KiB" : "more tags than sound");
+        return true;
+    }
+    bool hasEnded() {
+        std::lock_guard lock(m_mutex);
+        return m_ended;
+    }
+    // Ends the stream as one that is not audio; the decoder stops reading it
+    // and the end of the file tells a playing channel it stopped.
+    void giveUp(const char* why) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_ended) return;
+            m_failed = m_ended = true;
+            m_error = kErrFileForm;
+            m_stoppedByUs = true;
+            m_cv.notify_all();
+        }
+        if (traceEnabled()) std::fprintf(stderr, "[aerolune] stream given up: %s\n", why);
+        std::shared_lock guard(m_handleGuard);
+        if (m_mpv) {
+            const char* stop[] = {"stop", nullptr};
+            mpv_command_async(m_mpv, 0, stop);
+        }
+    }
+
     // A new metadata text of an ICY stream read by us (its libcurl thread).
     void icyMetadata(const std::string& text) {
         bool started;
@@ -532,20 +644,26 @@ class MpvStream {
     // An address is about to be opened: the first, or an entry of a playlist
     // it led to. A playlist that leads back to itself or nests deeper than
     // kMaxPlaylistNesting ends the stream here, before another request.
+    // An entry that leads from a public server to a local address ends it
+    // too (refused like the stream reader's redirects).
     void handleLoad(std::uint64_t hookId) {
-        bool tooDeep;
+        const std::string address = getString(kOpenFilename);
+        bool end;
         {
             std::lock_guard lock(m_mutex);
-            tooDeep = ++m_loads > 1 + kMaxPlaylistNesting;
-            if (tooDeep) {
+            const bool tooDeep = ++m_loads > 1 + kMaxPlaylistNesting;
+            const bool local = m_publicStart && namesLocalHost(address, m_isLocal);
+            end = tooDeep || local;
+            if (end) {
                 m_failed = m_ended = true;
-                m_error = kErrPlaylistNesting;
+                m_error = tooDeep ? kErrPlaylistNesting : kErrFileOpen;
+                m_stoppedByUs = true;
                 m_cv.notify_all();
             }
         }
         std::shared_lock guard(m_handleGuard);
         if (!m_mpv) return;
-        if (tooDeep) {
+        if (end) {
             const char* stop[] = {"stop", nullptr};
             mpv_command_async(m_mpv, 0, stop);
         }
@@ -556,16 +674,22 @@ class MpvStream {
         switch (id) {
             case kObserveMetadata: {
                 Entries entries;
+                bool oversized = false;
                 if (prop.format == MPV_FORMAT_NODE) {
                     auto* node = static_cast<mpv_node*>(prop.data);
                     if (node->format == MPV_FORMAT_NODE_MAP) {
                         for (int i = 0; i < node->u.list->num; ++i) {
                             const mpv_node& v = node->u.list->values[i];
-                            if (v.format == MPV_FORMAT_STRING)
-                                entries.emplace_back(node->u.list->keys[i], v.u.string);
+                            if (v.format != MPV_FORMAT_STRING) continue;
+                            if (isPrivateTag(node->u.list->keys[i]) &&
+                                ::strnlen(v.u.string, kMaxTagValueBytes + 1) > kMaxTagValueBytes)
+                                oversized = true;
+                            if (auto kept = keptEntry(node->u.list->keys[i], v.u.string))
+                                entries.push_back(std::move(*kept));
                         }
                     }
                 }
+                if (tagsOutweighSound(oversized)) break;
                 const bool comments =
                     hasSongTags(getString(prop::kCodecName), getString(prop::kFileFormat));
                 bool changed, started;
@@ -587,7 +711,11 @@ class MpvStream {
             }
             case kObserveIcyTitle: {
                 std::optional<std::string> title;
-                if (prop.format == MPV_FORMAT_STRING) title = *static_cast<char**>(prop.data);
+                if (prop.format == MPV_FORMAT_STRING) {
+                    const char* text = *static_cast<char**>(prop.data);
+                    title =
+                        CapTitle(std::string_view(text, ::strnlen(text, 4 * kMaxTitleChars + 1)));
+                }
                 bool changed, started;
                 {
                     std::lock_guard lock(m_mutex);
@@ -642,6 +770,8 @@ class MpvStream {
     bool m_started = false, m_pausedForCache = false;
     int m_error = kErrOk;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_tagChanges = 0;
+    bool m_stoppedByUs = false;  // handleLoad or giveUp ended it (m_error says why)
     std::int64_t m_sampleRate = 0;
     std::optional<std::string> m_icyTitle;
     Entries m_metadata, m_comments;
@@ -655,8 +785,10 @@ class MpvStream {
     std::vector<std::unique_ptr<IcyCookie>> m_icyCookies;
     std::optional<std::string> m_icyText;
     Entries m_icyHeaders;
-    std::string m_contentType;  // of a stream read by us
-    int m_loads = 0;            // addresses opened (the playlists followed, plus one)
+    std::string m_contentType;    // of a stream read by us
+    int m_loads = 0;              // addresses opened (the playlists followed, plus one)
+    bool m_publicStart = false;   // libmpv opens what a public server answered
+    LocalAddressCheck m_isLocal;  // the backend's, for the entries
     mpv::LogLines m_log{40};
     std::vector<Sync> m_syncs;
 };
@@ -1036,8 +1168,7 @@ class MpvAudioBackend final : public AudioBackend {
         // handle is set up (the first one loads libmpv and its codecs).
         const std::string scheme = lowerAscii(url.substr(0, url.find("://")));
         const bool http = scheme == "http" || scheme == "https";
-        if (http)
-            s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options.tlsCaFile);
+        if (http) s->beginIcy(url, std::chrono::milliseconds(m_netTimeoutMs.load()), m_options);
         if (!s->attach(newHandle())) {
             s->shutdown();
             setError(kErrInit);
@@ -1060,6 +1191,10 @@ class MpvAudioBackend final : public AudioBackend {
                     s->shutdown();
                     setError(kErrFileOpen);
                     return 0;
+                case IcyConnection::Outcome::NotAudio:
+                    s->shutdown();
+                    setError(kErrFileForm);
+                    return 0;
                 case IcyConnection::Outcome::TimedOut:
                     s->shutdown();
                     setError(kErrTimeout);
@@ -1079,6 +1214,8 @@ class MpvAudioBackend final : public AudioBackend {
         if (err == kErrFileOpen &&
             took >= std::chrono::milliseconds(m_netTimeoutMs.load() * 9 / 10))
             err = kErrTimeout;
+        // Our stream's server stopped sending before libmpv had enough to play.
+        if (err != kErrOk && s->icyEndedSilent()) err = kErrTimeout;
         if (err != kErrOk) {
             s->shutdown();
             setError(err);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/audio/TVAudioBackend.h"
+#include "platform/net/LocalAddress.h"
 
 namespace aerolune::platform {
 
@@ -24,6 +25,10 @@ struct MpvBackendOptions {
     // https streams are verified against the system's certificate authorities,
     // plus this PEM file when given.
     std::string tlsCaFile;
+    // Which addresses count as local for the redirect rule of the stream
+    // reader (IsLocalAddress when empty; tests stand a loopback address in
+    // for a public one).
+    LocalAddressCheck isLocalAddress;
 };
 
 std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,

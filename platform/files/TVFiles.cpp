@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +145,51 @@ bool copyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
+// Removes a temporary file of a save unless a live save holds it locked.
+bool removeStaleTemp(const std::string& full) {
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat st {};
+    // Only a regular file that no live save holds locked.
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(full.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// "<name>.tmp-XXXXXX", XXXXXX as mkstemp makes them.
+bool isTempName(std::string_view name) {
+    constexpr std::string_view kMark = kTempSuffix.substr(0, kTempSuffix.size() - 6);
+    if (name.size() <= kTempSuffix.size()) return false;
+    const std::string_view random = name.substr(name.size() - 6);
+    return name.substr(name.size() - kTempSuffix.size(), kMark.size()) == kMark &&
+           std::all_of(random.begin(), random.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+int removeStaleTempsIn(const std::string& folder, bool subfolders) {
+    std::vector<std::string> names, folders;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        if (isTempName(name)) {
+            names.emplace_back(name);
+        } else if (subfolders) {
+            // A link to a folder elsewhere is not ours to sweep.
+            struct stat st {};
+            const std::string full = folder + "/" + std::string(name);
+            if (::lstat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) folders.push_back(full);
+        }
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const auto& name : names) removed += removeStaleTemp(folder + "/" + name) ? 1 : 0;
+    for (const auto& sub : folders) removed += removeStaleTempsIn(sub, false);
+    return removed;
+}
+
 }  // namespace
 
 int RemoveStaleTempFiles(const std::string& path) {
@@ -153,17 +199,15 @@ int RemoveStaleTempFiles(const std::string& path) {
     int removed = 0;
     for (const auto& name : namesWithPrefix(folder, prefix)) {
         if (name.size() != prefix.size() + 6) continue;
-        const std::string full = folder + "/" + name;
-        const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) continue;
-        struct stat st {};
-        // Only a regular file that no live save holds locked.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::unlink(full.c_str()) == 0)
-            ++removed;
-        ::close(fd);
+        if (removeStaleTemp(folder + "/" + name)) ++removed;
     }
     return removed;
+}
+
+int RemoveStaleTempFilesIn(const std::string& folder) {
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    return removeStaleTempsIn(f, true);
 }
 
 namespace {

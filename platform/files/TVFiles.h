@@ -36,6 +36,10 @@ void WriteFileAtomically(const std::string& path, const std::string& content);
 // file that a running save still holds (it is locked while written) is left
 // alone. Returns how many were removed.
 int RemoveStaleTempFiles(const std::string& path);
+// The same for every file in the folder and in the folders directly in it
+// (links to folders are not followed): for a folder of the program's own
+// files, whose caches and indexes have names of their own.
+int RemoveStaleTempFilesIn(const std::string& folder);
 
 // How many damaged copies of one file are kept; older ones are removed.
 inline constexpr int kKeptDamagedCopies = 5;

@@ -181,7 +181,7 @@ TEST_F(DesktopBusTest, MprisFollowsTheStreamAndDrivesThePlayer) {
         fields.SetValue("stationName", name);
         fields.SetValue("streamUrl",
                         server.url(std::string("/stream?") + (name[9] == 'O' ? "one" : "two")));
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
     selectNodeAt(1);
     selectRow(form->RadioListView1, 0);
@@ -489,7 +489,7 @@ TEST_F(DesktopBusTest, TheDesktopFollowsThePlaybackCore) {
     overrides.exeFolder = folder();
     InitConfig(overrides);
     LoadSettings();
-    BuildRadioCatalogue();
+    BuildRadioCatalogue(nullptr);
     ASSERT_NE(RadioStations, nullptr);
     ASSERT_GT(RadioStations->ChildCount(), 0);
     TVArr* station = RadioStations->ChildAt(0);

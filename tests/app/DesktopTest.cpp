@@ -25,7 +25,9 @@
 #include "app/desktop/RecentlyPlayedWindow.h"
 #include "app/desktop/SongHistory.h"
 #include "core/TVKeys.h"
+#include "core/TVTextBounds.h"
 #include "data/TVDataUnit.h"
+#include "platform/files/TVFiles.h"
 #include "radio/AddUserStationFormUnit.h"
 
 namespace aerolune::test {
@@ -83,17 +85,23 @@ TEST_F(DesktopTest, HistoryKeepsEachNewTitleWithItsStationAcrossARestart) {
     EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
     EXPECT_EQ(form->History()->Entries()[0].station.toStdString(), station);
 
-    // Written at once, whole, with nothing left beside it.
+    // The first title is written at once, whole; the next within the write
+    // interval goes out at its end or at close, with nothing left beside it.
     const std::string file = dataFile(kSongHistoryFile);
     TVDataMng manager;
     manager.Key = std::string(kUserKeyCode);
+    EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 1);
+    EXPECT_TRUE(form->History()->Pending());
+    // The window's close writes it (not only the history's end with the window).
+    form->close();
+    EXPECT_FALSE(form->History()->Pending());
     EXPECT_EQ(manager.LoadFromFile(file)->ChildCount(), 2);
     const QStringList files =
         QDir(QString::fromStdString(folder() + "data")).entryList(QDir::Files);
     for (const QString& f : files)
         EXPECT_TRUE(f.endsWith(QLatin1String(".dat"))) << "left behind: " << f.toStdString();
 
-    closeProgram();
+    form.reset();
     startProgram();
     EXPECT_EQ(historyTitles(), (std::vector<std::string>{"B - Two", "A - One"}));
     EXPECT_EQ(form->History()->Entries()[1].station.toStdString(), station);
@@ -106,6 +114,66 @@ TEST_F(DesktopTest, HistoryKeepsEachNewTitleWithItsStationAcrossARestart) {
     window->HistoryView->selectRow(1);
     press(window->HistoryView, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "A - One");
+}
+
+TEST_F(DesktopTest, ATitleStormCostsTheHistoryAFewWritesOfABoundedFile) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("history.dat")).toStdString();
+    std::int64_t now = 0;
+    SongHistory history(file, std::string(kUserKeyCode));
+    history.SetClock([&] { return now; });
+    // A minute of a station sending a new title of 4 KiB 16 times a second.
+    const QString filler(4096, QLatin1Char('x'));
+    for (int i = 0; i < 60 * 16; ++i) {
+        now = i * 1000 / 16;
+        history.Add(QStringLiteral("Storm"), QStringLiteral("Storm %1 ").arg(i) + filler);
+        history.WriteIfDue();
+    }
+    const auto interval = SongHistory::kWriteInterval.count();
+    EXPECT_LE(history.Stats().writes, 60000 / interval + 1);
+    EXPECT_LT(history.Stats().bytes, 1000 * 1000);
+    EXPECT_EQ(history.rowCount(), SongHistory::kMaxEntries);
+    EXPECT_EQ(history.Entries().front().title,
+              (QStringLiteral("Storm 959 ") + filler).left(static_cast<int>(kMaxTitleChars)));
+    // Close: what is pending goes out, within the file's bound.
+    EXPECT_TRUE(history.Flush());
+    EXPECT_FALSE(history.Pending());
+    EXPECT_LE(QFileInfo(QString::fromStdString(file)).size(),
+              static_cast<qint64>(SongHistory::kMaxFileBytes));
+    SongHistory again(file, std::string(kUserKeyCode));
+    again.Load();
+    ASSERT_GT(again.rowCount(), 0);
+    EXPECT_EQ(again.Entries().front().title, history.Entries().front().title);
+
+    // A title of two-byte letters is cut after 1,024 of them, not inside one.
+    const QString accents(3000, QChar(0xE9));
+    history.Add(QStringLiteral("Storm"), accents);
+    EXPECT_EQ(history.Entries().front().title, accents.left(static_cast<int>(kMaxTitleChars)));
+}
+
+TEST_F(DesktopTest, AHistoryOverItsBoundIsKeptAsideAndStartsAfresh) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("history.dat")).toStdString();
+    const std::string bytes(SongHistory::kMaxFileBytes * 3, 'h');
+    platform::WriteFileAtomically(file, bytes);
+    SongHistory history(file, std::string(kUserKeyCode));
+    history.Load();
+    EXPECT_EQ(history.rowCount(), 0);
+    const QStringList copies =
+        QDir(dir.path()).entryList({QStringLiteral("history.dat.damaged-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(platform::ReadUserFile(dir.filePath(copies[0]).toStdString()).bytes, bytes);
+    int said = 0;
+    for (const std::string& text : boxes.texts())
+        if (text.find("history.dat could not be read completely") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1);
+    // The history goes on over it.
+    EXPECT_TRUE(history.Add(QStringLiteral("S"), QStringLiteral("After")));
+    EXPECT_TRUE(history.Flush());
+    SongHistory again(file, std::string(kUserKeyCode));
+    again.Load();
+    ASSERT_EQ(again.rowCount(), 1);
+    EXPECT_EQ(again.Entries().front().title, "After");
 }
 
 TEST_F(DesktopTest, HistoryKeepsTheLast200AndReportsAFailedWriteOnce) {
@@ -148,8 +216,8 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     TVArr fields;
     fields.SetValue("stationName", "Mine");
     fields.SetValue("streamUrl", "http://127.0.0.1:1/mine");
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     selectRow(form->RadioListView1, 0);
     form->PlayButtonClick();
     form->StopButtonClick();
@@ -158,10 +226,10 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     startProgram();
     // Selected, not played.
     EXPECT_EQ(playCalls(), 0);
-    ASSERT_NE(SelectedRadioNode(), nullptr);
-    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode()), 1);
-    ASSERT_NE(SelectedStation(), nullptr);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), "Mine");
+    ASSERT_NE(SelectedRadioNode(form->RadioTreeView1), nullptr);
+    EXPECT_EQ(platform::AbsoluteIndex(SelectedRadioNode(form->RadioTreeView1)), 1);
+    ASSERT_NE(SelectedStation(form->RadioListView1), nullptr);
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
     // The tray menu: Play, Stop, the last stations (newest first), the
     // history, Show/Hide, Quit.
@@ -173,14 +241,14 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     // Choosing a station there plays it.
     form->spTrayMenu->actions().at(4)->trigger();
     ASSERT_EQ(playCalls(), 1);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
     form->StopButtonClick();
 
     // Play from the desktop with nothing selected plays the last station.
     form->RadioListView1->clearSelection();
     form->Commands()->Play();
     EXPECT_EQ(playCalls(), 2);
-    EXPECT_EQ(SelectedStation()->GetValue("station"), platform::FromQt(third));
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
 }
 
 TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
@@ -200,8 +268,8 @@ TEST_F(DesktopTest, KeyboardPlaysRemovesAndOpensTheContextMenu) {
     selectNodeAt(1);
     TVArr fields;
     fields.SetValue("stationName", "Mine");
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     selectRow(form->RadioListView1, 0);
     press(form->RadioListView1, Qt::Key_Menu);
     EXPECT_TRUE(form->RadioUserStationsPopupMenu1->isVisible());

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -172,6 +173,9 @@ TEST_F(EndToEndTest, DevelopmentRunClosedByTheSessionKeepsTheUserFiles) {
     // Nothing at start needed the network: its libraries stay out.
     EXPECT_FALSE(Maps(m_process.processId(), "libcurl"));
     EXPECT_FALSE(Maps(m_process.processId(), "libssl"));
+    // The tray and the rest made after the first frame warn of nothing
+    // (offscreen, no status notifier host: no tray icon).
+    EXPECT_FALSE(waitForError("QObject::", 3000)) << m_stderr.toStdString();
     m_process.terminate();
     EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
@@ -456,6 +460,138 @@ TEST_F(EndToEndTest, EveryWayToQuitEndsTheProgramInAnyStateWithItsFilesSaved) {
         EXPECT_TRUE(platform::FileExists(path("data/radio_favorites.dat")));
         EXPECT_TRUE(platform::FileExists(path("data/radio_user_stations.dat")));
     }
+}
+
+// A second start on the same session bus (a private dbus-daemon) with the same
+// data folder hands its station to the running program and ends; the running
+// one plays it. A copy of the program with its own data folder is a player of
+// its own.
+TEST_F(EndToEndTest, ASecondStartHandsItsStationToTheRunningOne) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    HostileServer server;
+    auto send = [&](const QString& dest, QStringList args) {
+        QProcess p;
+        p.start("dbus-send", QStringList{"--bus=" + bus.address(), "--print-reply",
+                                         "--reply-timeout=5000", "--dest=" + dest} +
+                                 args);
+        p.waitForFinished(10000);
+        return p.readAllStandardOutput();
+    };
+    auto names = [&] {
+        return send("org.freedesktop.DBus",
+                    {"/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"});
+    };
+    auto metadata = [&] {
+        return send("org.mpris.MediaPlayer2.aerolune",
+                    {"/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties.GetAll",
+                     "string:org.mpris.MediaPlayer2.Player"});
+    };
+    QProcessEnvironment extra;
+    extra.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    extra.remove("XDG_RUNTIME_DIR");
+    start({"--non-interactive", "--development"}, extra);
+    ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    ASSERT_TRUE(names().contains("app.aerolune.Aerolune.D"));
+
+    const QString url = QString::fromStdString(server.url("/stream"));
+    auto second = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("AEROLUNE_REPORT_STARTUP", "1");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        env.remove("XDG_RUNTIME_DIR");
+        p.setProcessEnvironment(env);
+        p.start(m_exe, args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return std::make_pair(p.exitCode(), p.readAllStandardError());
+    };
+    const auto [code, said] = second({"--non-interactive", "--development", url});
+    EXPECT_EQ(code, 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("already running")) << said.toStdString();
+    EXPECT_TRUE(said.contains("--development: only for a new start")) << said.toStdString();
+    EXPECT_FALSE(said.contains("first frame")) << said.toStdString();
+    EXPECT_TRUE(WaitFor([&] {
+        const QByteArray now = metadata();
+        return now.contains(url.toUtf8()) && now.contains("\"Playing\"");
+    })) << metadata().toStdString();
+    // One player on the bus.
+    EXPECT_EQ(names().count("org.mpris.MediaPlayer2.aerolune"), 1) << names().toStdString();
+
+    // What cannot be played is said by the running one, which stays.
+    const auto [badCode, badSaid] = second({"--non-interactive", "ftp://127.0.0.1/x"});
+    EXPECT_EQ(badCode, 0) << badSaid.toStdString();
+    EXPECT_TRUE(waitForError("cannot be played")) << m_stderr.toStdString();
+    EXPECT_EQ(m_process.state(), QProcess::Running);
+
+    // Another data folder (a copy elsewhere) is another player.
+    QTemporaryDir other;
+    const QString otherExe = other.path() + "/aerolune";
+    ASSERT_TRUE(QFile::copy(m_exe, otherExe));
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("AEROLUNE_REPORT_STARTUP", "1");
+    env.insert("AEROLUNE_AUDIO_OUTPUT", "null");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    copy.setProcessEnvironment(env);
+    copy.start(otherExe, {"--non-interactive", "--development"});
+    QByteArray copySaid;
+    EXPECT_TRUE(WaitFor([&] {
+        copy.waitForReadyRead(100);
+        copySaid += copy.readAllStandardError();
+        return copySaid.contains("first frame") || copy.state() == QProcess::NotRunning;
+    })) << copySaid.toStdString();
+    EXPECT_TRUE(copySaid.contains("first frame")) << copySaid.toStdString();
+    EXPECT_EQ(names().count("app.aerolune.Aerolune.D"), 2) << names().toStdString();
+    copy.terminate();
+    EXPECT_TRUE(copy.waitForFinished(20000));
+
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
+}
+
+// Without a session bus the lock in the runtime folder finds the running
+// one, and its socket takes the station; once it has ended, a start is the
+// first again.
+TEST_F(EndToEndTest, WithoutASessionBusTheRuntimeFolderLockFindsTheRunningOne) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    HostileServer server;
+    const std::string pcm = path("out.wav");
+    QProcessEnvironment extra;
+    extra.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.path() + "/no-bus");
+    extra.insert("XDG_RUNTIME_DIR", runtime.path());
+    start({"--non-interactive", "--development", "--audio-output",
+           QString::fromStdString("pcm:" + pcm)},
+          extra);
+    ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    EXPECT_FALSE(m_stderr.contains("may be running")) << m_stderr.toStdString();
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(extra);
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(m_dir.path());
+    second.start(m_exe, {"--non-interactive", QString::fromStdString(server.url("/stream"))});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    const QByteArray said = second.readAllStandardError();
+    EXPECT_EQ(second.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("already running")) << said.toStdString();
+    // The running one plays the station into its file.
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo(QString::fromStdString(pcm)).size() > 4096; }))
+        << m_stderr.toStdString();
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
+
+    // The lock went with it; the socket it left is taken over.
+    m_stderr.clear();
+    start({"--non-interactive", "--development"}, extra);
+    ASSERT_TRUE(waitForError("first frame")) << m_stderr.toStdString();
+    m_process.terminate();
+    EXPECT_EQ(finish(), 0) << m_stderr.toStdString();
 }
 
 }  // namespace

@@ -13,12 +13,18 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <fstream>
 
 #include "../radio/HostileServer.h"
 #include "../radio/IcyServer.h"
 #include "AppTestSupport.h"
 #include "app/Backends.h"
+#include "app/desktop/SongHistory.h"
+#include "core/TVKeys.h"
+#include "core/TVTextBounds.h"
 #include "radio/AddUserStationFormUnit.h"
 #include "tests/support/WaitFor.h"
 
@@ -73,7 +79,7 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_EQ(titles[1], "Artist Two - Song Two");
 
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     form->StopButtonClick();
     EXPECT_EQ(form->StatusRowText(0), "Stopped");
     closeProgram();
@@ -86,13 +92,64 @@ TEST_F(JourneyTest, AddPlayFavoriteCloseAndFindEverythingAgain) {
     EXPECT_EQ(form->RadioListView1->topLevelItem(0)->text(0), "Loopback One");
 }
 
+// This process's resident memory.
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+TEST_F(JourneyTest, ATitleStormCostsTheHistoryAFewWritesAndNoMemory) {
+    // A station that sends a new 4 KiB title 16 times a second.
+    HostileServer server;
+    startWithRealEngine("null");
+    TVArr fields;
+    fields.SetValue("stationName", "Storm");
+    fields.SetValue("streamUrl", server.url("/storm"));
+    AddUserStation(fields, form->RadioTreeView1);
+    selectNodeAt(1);
+    doubleClickRow(0);
+    SongHistory* history = form->History();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return history->rowCount() >= 32; }, 30000))
+        << "status: " << form->StatusRowText(0);
+    const SongHistory::WriteStats before = history->Stats();
+    const int titlesBefore = server.stormTitlesSent();
+    const long memoryBefore = residentKb();
+    QElapsedTimer storm;
+    storm.start();
+    WaitFor([] { return false; }, 12000);
+    const double seconds = static_cast<double>(storm.elapsed()) / 1000;
+    const SongHistory::WriteStats after = history->Stats();
+    ASSERT_GT(server.stormTitlesSent() - titlesBefore, seconds * 8) << "not much of a storm";
+    // A minute of it writes less than 1 MB, a write every interval at most.
+    EXPECT_LT(static_cast<double>(after.bytes - before.bytes) / seconds * 60, 1e6);
+    EXPECT_LE(after.writes - before.writes,
+              seconds * 1000 / static_cast<double>(SongHistory::kWriteInterval.count()) + 1);
+    EXPECT_LT(residentKb() - memoryBefore, 40 * 1024);
+    EXPECT_GT(history->rowCount(), 100);
+    for (const SongHistory::Entry& e : history->Entries())
+        EXPECT_LE(static_cast<std::size_t>(e.title.size()), kMaxTitleChars);
+    form->StopButtonClick();
+    const QString newest = history->Entries().front().title;
+    closeProgram();
+
+    // What came last before the close is in the file.
+    SongHistory again(dataFile(kSongHistoryFile), std::string(kUserKeyCode));
+    again.Load();
+    ASSERT_GT(again.rowCount(), 0);
+    EXPECT_EQ(again.Entries().front().title, newest);
+}
+
 TEST_F(JourneyTest, EachOggChainsTitleReachesTheSongRowAndTheBalloons) {
     IcyServer server;
     startWithRealEngine("null");
     TVArr fields;
     fields.SetValue("stationName", "Chained");
     fields.SetValue("streamUrl", server.url("/chain.ogg"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     const size_t balloonsBefore = form->Balloons().size();
     doubleClickRow(0);
@@ -113,7 +170,7 @@ TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {
     TVArr fields;
     fields.SetValue("stationName", "Listed");
     fields.SetValue("streamUrl", server.url("/list.pls"));
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     selectNodeAt(1);
     doubleClickRow(0);
     // The playlist's stream plays: the file output fills with sound.
@@ -144,8 +201,8 @@ TEST_F(JourneyTest, TheWindowKeepsWorkingWhileAPlaylistServerTrickles) {
     TVArr fields;
     fields.SetValue("stationName", "Trickling");
     fields.SetValue("streamUrl", server.url("/trickle.pls"));
-    AddUserStation(fields);
-    FillStationList(SelectedRadioNode());
+    AddUserStation(fields, form->RadioTreeView1);
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
 
     // A repeating timer of the window's event loop, watched for gaps.
     QTimer ticker;

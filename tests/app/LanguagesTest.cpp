@@ -33,7 +33,9 @@
 #include "app/Translations.h"
 #include "app/desktop/RecentlyPlayedWindow.h"
 #include "app/optionsFormUnit.h"
+#include "data/TVDataUnit.h"
 #include "radio/AddUserStationFormUnit.h"
+#include "radio/CategoryNames.h"
 #include "radio/TVAudioUnit.h"
 
 namespace aerolune::test {
@@ -84,6 +86,14 @@ TEST(LanguagesTest, TheUserLanguagesFollowTheEnvironmentAsGettextReadsIt) {
          {"xx", "it", "de", "pl_PL"}},
         {"LANGUAGE ignored under C", {{"LANG", "C"}, {"LANGUAGE", "de"}}, {"C"}},
         {"LANGUAGE ignored under POSIX", {{"LC_ALL", "POSIX"}, {"LANGUAGE", "de"}}, {"POSIX"}},
+        {"LANGUAGE ignored with no locale set", {{"LANGUAGE", "de"}}, {"C"}},
+        {"LANGUAGE counts under C.UTF-8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {"de", "C"}},
+        {"LANGUAGE counts under C.utf8 in LC_ALL",
+         {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "C.utf8"}, {"LANGUAGE", "ru:de"}},
+         {"ru", "de", "C"}},
+        {"LANGUAGE ignored under LC_MESSAGES=C over LANG",
+         {{"LANG", "pl_PL.UTF-8"}, {"LC_MESSAGES", "C"}, {"LANGUAGE", "de"}},
+         {"C"}},
     };
     for (const Case& c : cases) {
         const Environment env(c.env);
@@ -101,6 +111,7 @@ TEST(LanguagesTest, TheFirstSpokenLanguageIsChosenAndEnglishWins) {
         {{"pt_BR"}, "pt_BR"}, {{"pt_PT"}, ""},         {{"en_US", "de"}, ""},
         {{"C"}, ""},          {{"ru_RU", "de"}, "ru"}, {{"zz", "yy"}, ""},
         {{"es_ES"}, "es"},    {{"it_IT"}, "it"},       {{"pl_PL"}, "pl"},
+        {{"de", "C"}, "de"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InstallTranslations(c.languages), c.chosen)
@@ -382,7 +393,7 @@ TEST_F(AccessibilityTest, TreesListsAndOptionPagesAreSelectedThroughTheAccessibi
     const int last = list->tableInterface()->rowCount() - 1;
     ASSERT_TRUE(list->tableInterface()->selectRow(last));
     QTreeWidgetItem* chosen = form->RadioListView1->topLevelItem(last);
-    EXPECT_EQ(SelectedStation(), platform::RowRecord(chosen));
+    EXPECT_EQ(SelectedStation(form->RadioListView1), platform::RowRecord(chosen));
     // Enter and the context menu act on the current row: the chosen one.
     EXPECT_EQ(form->RadioListView1->currentItem(), chosen);
     form->PlayButtonClick();
@@ -464,6 +475,89 @@ TEST_F(AccessibilityTest, FocusMovesInTheOrderOfTheLayout) {
                              station.spSkinButtonAdd, station.spSkinButtonCancel});
     EXPECT_TRUE(std::is_sorted(dialog.begin(), dialog.end()) && dialog.front() >= 0)
         << ::testing::PrintToString(dialog);
+}
+
+// The radio tree shows the genres in the user's language (here chosen as
+// gettext would under C.UTF-8), and a translated genre still lists the
+// stations stored under its name.
+TEST_F(LanguagesWindowTest, GenresAreShownInTheLanguageAndStillListTheirStations) {
+    startProgram();
+    selectNode(QStringLiteral("Classical"));
+    const int classical = form->RadioListView1->topLevelItemCount();
+    ASSERT_GT(classical, 0);
+    form.reset();
+
+    const Environment env({{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}});
+    ASSERT_EQ(InstallTranslations(UserLanguages()), QStringLiteral("de"));
+    startProgram();
+    QTreeWidget* tree = form->RadioTreeView1;
+    EXPECT_EQ(FindNode(tree, QStringLiteral("Classical")), nullptr);
+    EXPECT_NE(FindNode(tree, QStringLiteral("Nachrichten")), nullptr);
+    EXPECT_EQ(nodeText(0), QStringLiteral("(0) Favoriten"));
+    selectNode(QStringLiteral("Klassik"));
+    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), classical);
+    EXPECT_EQ(CategoryNodeName(tree->currentItem()), "Classical");
+    form.reset();
+
+    ASSERT_EQ(InstallTranslations({QStringLiteral("ru")}), QStringLiteral("ru"));
+    startProgram();
+    EXPECT_EQ(nodeText(2), QStringLiteral("Поп/Рок"));
+    selectNode(QStringLiteral("Классическая"));
+    EXPECT_EQ(form->RadioListView1->topLevelItemCount(), classical);
+}
+
+// Every genre and category the shipped catalogues hold is in the display
+// table (so a new one is not left in English unnoticed); a node shows the
+// translation and keeps the stored name.
+TEST(CategoryNamesTest, EveryShippedGenreAndCategoryIsTranslatedForDisplay) {
+    InstallBuiltinResources();
+    TVDataMng data;
+    std::vector<std::string> shipped;
+    const auto radio = data.LoadFromResource("RADIO_GETGENRES");
+    for (int g = 0; g < radio->ChildCount(); ++g) {
+        shipped.push_back(radio->ChildAt(g)->Name());
+        for (int v = 0; v < radio->ChildAt(g)->ValueCount(); ++v)
+            shipped.push_back(radio->ChildAt(g)->ValueAt(v));
+    }
+    for (const char* resource : {"TV_GETGENRES", "MOVIETRAILERS_TREEMENU"}) {
+        const auto list = data.LoadFromPackedResource(resource);
+        for (int v = 0; v < list->ValueCount(); ++v) shipped.push_back(list->ValueAt(v));
+    }
+    ASSERT_GT(shipped.size(), 70u);
+    const std::vector<std::string> table = TranslatedCategoryNames();
+    const std::set<std::string> known(table.begin(), table.end());
+    for (const std::string& name : shipped) EXPECT_TRUE(known.count(name)) << name;
+
+    ASSERT_EQ(InstallTranslations({QStringLiteral("fr")}), QStringLiteral("fr"));
+    QTreeWidgetItem node;
+    ShowCategoryNode(&node, "Sci-Fi");
+    EXPECT_EQ(node.text(0), QStringLiteral("Science-fiction"));
+    EXPECT_EQ(CategoryNodeName(&node), "Sci-Fi");
+    ShowCategoryNode(&node, "Documentary");
+    EXPECT_EQ(node.text(0), QStringLiteral("Documentaires"));
+    // A name outside the table is shown as it is.
+    ShowCategoryNode(&node, "Own genre");
+    EXPECT_EQ(node.text(0), QStringLiteral("Own genre"));
+    InstallTranslations({QStringLiteral("C")});
+    ShowCategoryNode(&node, "Sci-Fi");
+    EXPECT_EQ(node.text(0), QStringLiteral("Sci-Fi"));
+}
+
+// The station dialog names the formats and playlists that play.
+TEST_F(LanguagesWindowTest, TheStationDialogNamesTheFormatsThatPlay) {
+    startProgram();
+    {
+        TAddUserStationForm station(form.get());
+        const QString text = station.spSkinTextLabel1->text();
+        for (const char* named : {"MP3", "AAC", "Ogg", "Opus", "WMA", "HLS", "http://", "https://",
+                                  "mms://", ".pls", ".m3u"})
+            EXPECT_TRUE(text.contains(QLatin1String(named))) << named;
+        EXPECT_FALSE(text.contains(QLatin1String("Winamp"))) << text.toStdString();
+    }
+    ASSERT_EQ(InstallTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+    TAddUserStationForm station(form.get());
+    EXPECT_TRUE(station.spSkinTextLabel1->text().startsWith(QStringLiteral("Spielt MP3")))
+        << station.spSkinTextLabel1->text().toStdString();
 }
 
 }  // namespace

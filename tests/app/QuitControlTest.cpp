@@ -4,8 +4,8 @@
 
 // The way out of the program in the states the real executable's tests cannot
 // reach from outside: the main window hidden in the tray, a message box that
-// refuses to close, another window open. Each ends the event loop with the
-// main window's close (its saves) done once.
+// refuses to close, another window open, more signals than one. Each ends the
+// event loop with the main window's close (its saves) done once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -63,6 +63,16 @@ TEST(QuitControl, EndsEveryLoopWhateverTheWindowsAreDoing) {
         {"shown, closed by its close button", false, nullptr, closeWindow},
         {"a message box in its own loop, SIGHUP", false, yesNoBox, nullptr, true},
         {"another window open, hidden, SIGINT", true, otherWindow, signal(SIGINT)},
+        // A session's end: both come before the loop has seen the first.
+        {"SIGTERM and at once SIGHUP", false, nullptr,
+         [](MainWindow&) {
+             ::raise(SIGTERM);
+             ::raise(SIGHUP);
+         }},
+        {"a SIGTERM storm, hidden", true, nullptr,
+         [](MainWindow&) {
+             for (int i = 0; i < 5; ++i) ::raise(SIGTERM);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

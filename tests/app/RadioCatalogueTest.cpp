@@ -14,6 +14,7 @@
 #include "core/TVKeys.h"
 #include "data/TVDataUnit.h"
 #include "radio/AddUserStationFormUnit.h"
+#include "radio/ShownNames.h"
 
 namespace aerolune::test {
 namespace {
@@ -62,6 +63,42 @@ TEST_F(RadioTabTest, FirstStartShowsTheGenreTreeWithEmptyUserNodes) {
     EXPECT_FALSE(form->RadioAddNewStationToolBar1->isVisibleTo(form.get()));
 }
 
+// Names with letters CP1251 lacks are shown as their sources spell them,
+// although the packed catalogue holds them transliterated.
+TEST_F(RadioTabTest, CatalogueNamesKeepTheirAccentsInTheLists) {
+    startProgram();
+    selectNode("Symphonic");
+    const std::vector<std::string> names = ColumnTexts(form->RadioListView1);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ö1 (ORF)"), names.end())
+        << ::testing::PrintToString(names);
+    EXPECT_EQ(std::find(names.begin(), names.end(), "O1 (ORF)"), names.end());
+    EXPECT_EQ(RadioStations->GetChild("id_25747")->GetValue("station"), "Ö1 (ORF)");
+    TVDataMng data;
+    EXPECT_EQ(data.LoadFromPackedResource("RADIO_GETALLSTATIONS")
+                  ->GetChild("id_25747")
+                  ->GetValue("station"),
+              "O1 (ORF)");
+    selectNode("College");
+    const std::vector<std::string> college = ColumnTexts(form->RadioListView1);
+    EXPECT_NE(std::find(college.begin(), college.end(), "Rádio USP - São Paulo"), college.end());
+
+    // The TV catalogue's channels too.
+    auto channels = data.LoadFromPackedResource("TV_GETALLSTATIONS");
+    auto channelNames = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < channels->ChildCount(); ++i)
+            out.push_back(channels->ChildAt(i)->GetValue("station"));
+        return out;
+    };
+    const std::vector<std::string> packed = channelNames();
+    EXPECT_NE(std::find(packed.begin(), packed.end(), "ARTE (Francais)"), packed.end());
+    UseShownTvNames(*channels);
+    const std::vector<std::string> shown = channelNames();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "ARTE (Français)"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "ARTE (Francais)"), shown.end());
+    EXPECT_EQ(shown.size(), packed.size());
+}
+
 TEST_F(RadioTabTest, SelectingNodesListsTheirStations) {
     startProgram();
     selectNode("Jazz");
@@ -100,10 +137,10 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
     selectNode("Oldies");
     selectRow(form->RadioListView1, 0);
     const std::string firstId = rowRecord(0)->GetValue("id");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     selectRow(form->RadioListView1, 1);
     const std::string secondId = rowRecord(1)->GetValue("id");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(2) Favorites");
 
     // The same station found under its group is already a favorite.
@@ -114,7 +151,7 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
         ++row;
     ASSERT_LT(row, form->RadioListView1->topLevelItemCount());
     selectRow(form->RadioListView1, row);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{" Radio Station Already In Favorites!"});
     EXPECT_EQ(nodeText(0), "(2) Favorites");
 
@@ -129,7 +166,7 @@ TEST_F(RadioTabTest, FavoritesAddTwiceRemoveAndRestart) {
     // Removing the first row removes exactly that favorite.
     ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 2);
     selectRow(form->RadioListView1, 0);
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 1);
     EXPECT_EQ(rowRecord(0)->GetValue("id"), secondId);
@@ -192,7 +229,7 @@ TEST_F(RadioTabTest, UserStationsAddEditRemoveAndKeepTheirIds) {
 
     // The third is also a favorite; removing it removes the favorite too.
     selectRow(form->RadioListView1, 2);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     boxes.answers = {platform::MsgResult::Cancel};
     form->RadioUserStationRemove1Click();

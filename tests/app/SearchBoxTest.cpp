@@ -19,8 +19,10 @@
 #include "app/RadioSearchBox.h"
 #include "app/SkinImages.h"
 #include "app/StationLogoIcons.h"
+#include "app/desktop/DesktopNowPlaying.h"
 #include "app/optionsFormUnit.h"
 #include "core/TVCodepage.h"
+#include "data/TVDataUnit.h"
 #include "radio/StationDirectory.h"
 #include "radio/StationLogos.h"
 #include "tests/support/DirectoryServer.h"
@@ -81,7 +83,7 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
     fields.SetValue("stationName", StoredText("Радио Джаз"));
     fields.SetValue("stationGenres", StoredText("Джаз"));
     fields.SetValue("streamUrl", "http://127.0.0.1:9/own");
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
 
     struct {
         const char* name;
@@ -90,7 +92,8 @@ TEST_F(SearchBoxTest, FiltersAsYouTypeUnderASearchNodeAndEscapeReturns) {
     } cases[] = {
         {"name, other case", "abc JAZZ", "ABC Jazz"},
         {"genre", "big band", "Adroit Jazz Underground (bebop/big band/straight-ahead)"},
-        {"accent typed, none stored", "montréal", "Ici Radio-Canada Premiere (Montreal)"},
+        {"accent typed and shown", "montréal", "Ici Radio-Canada Première (Montréal)"},
+        {"no accent typed, one shown", "wurttemberg", "SWR1 Baden-Württemberg"},
         {"own station in CP1251", "джаз", "Радио Джаз"},
     };
     for (const auto& c : cases) {
@@ -136,7 +139,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     selectNode("Jazz");
     for (const char* name : {"ABC Jazz", "DR P8 Jazz", "FIP Jazz"}) {
         selectByName(QString::fromUtf8(name));
-        AddToFavorites();
+        AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     }
     EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779", "25780"}));
 
@@ -147,7 +150,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     form->RadioListViewPopupMenu1Popup();
     EXPECT_TRUE(form->RadioPopup1RemoveFromFavorites->isVisible());
     EXPECT_FALSE(form->RadioPopup1AddToFavorites->isVisible());
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(favoriteIds(), (std::vector<std::string>{"25778", "25779"}));
     EXPECT_EQ(nodeText(0), "(2) Favorites");
     EXPECT_EQ(rowOf("FIP Jazz"), 0);  // the search results stay listed
@@ -158,7 +161,7 @@ TEST_F(SearchBoxTest, RemovingAFavoriteFromFilteredRowsRemovesThatFavorite) {
     type("");
     selectNodeAt(0);
     selectByName("DR P8 Jazz");
-    RemoveFromFavorites();
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(favoriteIds(), std::vector<std::string>{"25778"});
     EXPECT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"ABC Jazz"});
 }
@@ -191,10 +194,10 @@ TEST_F(SearchBoxTest, DirectoryResultsPlayReportAndBecomeFavoritesThatSurviveARe
     // A favorite by way of an own station; a second add says it is there.
     form->RadioListViewPopupMenu1Popup();
     EXPECT_TRUE(form->RadioPopup1AddToFavorites->isVisible());
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(nodeText(0), "(1) Favorites");
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{kAlreadyInFavorites});
     EXPECT_EQ(nodeText(1), "(1) Added Stations");
 
@@ -368,6 +371,99 @@ TEST_F(SearchBoxTest, DirectoryLogosShowBesideTheirStationsAndRefusedOnesShowThe
     for (const auto& [n, url] : refused) EXPECT_FALSE(again.HasLogo(url)) << n;
     EXPECT_EQ(server.requests(), asked);
     EXPECT_EQ(server.hits("/files/broken.png"), 1);
+}
+
+// A directory station kept as a favorite stays that station: its uuid and
+// logo come along (list, Station row, desktop art) after a restart, and an
+// own station with the same stream address is another station.
+TEST_F(SearchBoxTest, ADirectoryFavoriteKeepsItsLogoAndIsNotTakenForAnOwnStationWithItsAddress) {
+    DirectoryServer server;
+    const std::string logo = server.SetFile("red.png", ImageBytes(Qt::red, 48, 48), "image/png");
+    server.SetFavicon(1, logo);
+    start(server.base());
+    const QImage programIcon = iconImage(ApplicationImage());
+    TVArr fields;
+    fields.SetValue("stationName", "My Own Jazz");
+    fields.SetValue("stationGenres", "mine");
+    fields.SetValue("streamUrl", "http://127.0.0.1:9/stream");  // Loopback Jazz's stream
+    fields.SetValue("stationUrl", "");
+    fields.SetValue("stationComments", "");
+    AddUserStation(fields, form->RadioTreeView1);
+    ASSERT_EQ(nodeText(1), "(1) Added Stations");
+
+    typeAndWait("jazz");
+    selectByName("Loopback Jazz");
+    EXPECT_FALSE(IsFavorite(SelectedStation(form->RadioListView1)));
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
+    EXPECT_EQ(nodeText(0), "(1) Favorites");
+    EXPECT_EQ(nodeText(1), "(2) Added Stations");  // not "My Own Jazz"
+    // Both rows of the search are what they are.
+    selectByName("Loopback Jazz");
+    EXPECT_TRUE(IsFavorite(SelectedStation(form->RadioListView1)));
+    selectByName("My Own Jazz");
+    EXPECT_FALSE(IsFavorite(SelectedStation(form->RadioListView1)));
+    // The directory's row takes the favorite away again, and back.
+    selectByName("Loopback Jazz");
+    RemoveFromFavorites(form->RadioTreeView1, form->RadioListView1);
+    EXPECT_EQ(nodeText(0), "(0) Favorites");
+    selectByName("Loopback Jazz");
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
+    EXPECT_EQ(nodeText(0), "(1) Favorites");
+    EXPECT_EQ(nodeText(1), "(2) Added Stations");  // the one made before
+    form->RadioSearch()->Leave();
+
+    // Editing the own station keeps what the directory knows of it.
+    TVArr* own = RadioStations->GetChild("id_2");
+    ASSERT_NE(own, nullptr);
+    TVArr edit;
+    edit.SetValue("id", "2");
+    edit.SetValue("stationName", "Loopback Jazz");
+    edit.SetValue("stationGenres", "jazz");
+    edit.SetValue("streamUrl", own->GetValue("url"));
+    edit.SetValue("stationUrl", "");
+    edit.SetValue("stationComments", "edited");
+    UpdateUserStation(edit);
+
+    closeProgram();
+    // The favorites file is ids as before; the own station's record has the
+    // older fields in their order, then the directory's id and logo.
+    TVDataMng manager;
+    manager.Key = Config().GetValue(keys::kKeyCode);
+    auto favorites =
+        manager.LoadFromFile(Config().GetValue(keys::kPathData) + "radio_favorites.dat");
+    ASSERT_EQ(favorites->ValueCount(), 1);
+    EXPECT_EQ(favorites->ValueAt(0), "2");
+    auto stations =
+        manager.LoadFromFile(Config().GetValue(keys::kPathData) + "radio_user_stations.dat");
+    TVArr* saved = stations->GetChild("id_2");
+    ASSERT_NE(saved, nullptr);
+    std::vector<std::string> keys;
+    for (int v = 0; v < saved->ValueCount(); ++v) keys.push_back(saved->KeyAt(v));
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "station", "genres", "url", "stationurl",
+                                              "stationcomments", "bitrate", "uuid", "favicon"}));
+    EXPECT_EQ(saved->GetValue("uuid"), FixtureUuid(1));
+    EXPECT_EQ(saved->GetValue("favicon"), logo);
+
+    start(server.base());
+    selectNodeAt(0);
+    ASSERT_EQ(ColumnTexts(form->RadioListView1), std::vector<std::string>{"Loopback Jazz"});
+    StationLogoIcons* logos = form->RadioSearch()->Logos();
+    ASSERT_TRUE(WaitFor([&] { return logos->Answered(logo); }));
+    const auto rowIcon = [&] { return iconImage(form->RadioListView1->topLevelItem(0)->icon(0)); };
+    ASSERT_TRUE(WaitFor([&] { return rowIcon() != programIcon; }));
+    EXPECT_EQ(rowIcon().pixelColor(8, 8), QColor(Qt::red));
+    // Playing it shows the logo in the Station row and gives it to the desktop.
+    selectRow(form->RadioListView1, 0);
+    form->PlayButtonClick();
+    EXPECT_EQ(iconImage(form->ControlListView1->topLevelItem(1)->icon(2)).pixelColor(8, 8),
+              QColor(Qt::red));
+    EXPECT_EQ(form->NowPlayingModel()->artUrl(), logos->ArtUrl(logo));
+    EXPECT_FALSE(form->NowPlayingModel()->artUrl().isEmpty());
+    // The own station with the same address is still itself.
+    selectNodeAt(1);
+    EXPECT_EQ(ColumnTexts(form->RadioListView1),
+              (std::vector<std::string>{"My Own Jazz", "Loopback Jazz"}));
+    EXPECT_EQ(iconImage(form->RadioListView1->topLevelItem(0)->icon(0)), programIcon);
 }
 
 }  // namespace

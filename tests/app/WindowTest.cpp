@@ -203,7 +203,7 @@ TEST_F(WindowTest, KeysOnTheWindowItselfCloseWithSavesKeysOfControlsDoNot) {
     startProgram();
     selectNode("Jazz");
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     form->show();
     // A key that the focused list ignores travels up to the window: no close.
     form->RadioListView1->setFocus();
@@ -227,7 +227,7 @@ TEST_F(WindowTest, AFailedSettingsWriteIsReportedAndTheUserFilesAreStillSaved) {
     startProgram();
     selectNode("Jazz");
     selectRow(form->RadioListView1, 0);
-    AddToFavorites();
+    AddToFavorites(form->RadioTreeView1, form->RadioListView1);
     // The settings file cannot be replaced: a folder stands in its place.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(folder() + "aerolune.ini")));
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder() + "aerolune.ini")));
@@ -247,7 +247,7 @@ TEST_F(WindowTest, AFailedFavoritesWriteStillSavesTheUserStations) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFile(keys::kFavoritesFile))));
     TVArr fields;
     fields.SetValue("stationName", "Mine");
-    AddUserStation(fields);
+    AddUserStation(fields, form->RadioTreeView1);
     closeProgram();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("could not be saved"), std::string::npos);
@@ -377,9 +377,9 @@ TEST_F(WindowTest, PlayDispatchByTabSelectionAndAddress) {
         TVArr fields;
         fields.SetValue("stationName", c.name);
         fields.SetValue("streamUrl", c.url);
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
-    FillStationList(SelectedRadioNode());
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         engine->calls.clear();
         selectRow(form->RadioListView1, i);
@@ -544,9 +544,9 @@ TEST_F(WindowTest, RadioOptionsAndAStationsOwnCodePageReachTheEngine) {
         fields.SetValue("stationName", std::string("station ") + c.page);
         fields.SetValue("streamUrl", "http://127.0.0.1:1/stream");
         if (*c.page) fields.SetValue("stationCodePage", c.page);
-        AddUserStation(fields);
+        AddUserStation(fields, form->RadioTreeView1);
     }
-    FillStationList(SelectedRadioNode());
+    FillStationList(form->RadioListView1, SelectedRadioNode(form->RadioTreeView1));
     for (int i = 0; i < 2; ++i) {
         engine->reconnect = true;
         selectRow(form->RadioListView1, i);
@@ -555,9 +555,9 @@ TEST_F(WindowTest, RadioOptionsAndAStationsOwnCodePageReachTheEngine) {
         EXPECT_FALSE(engine->reconnect) << "row " << i;
     }
     // Only a chosen code page is stored with the station.
-    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "");
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("codepage"), "");
     selectRow(form->RadioListView1, 0);
-    EXPECT_EQ(SelectedStation()->GetValue("codepage"), "cp1251");
+    EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("codepage"), "cp1251");
     closeProgram();
     EXPECT_NE(ini().find("optReconnectRadioBox=0\r\noptTitleCodePage=cp1252\r\n"),
               std::string::npos);

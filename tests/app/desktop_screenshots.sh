@@ -14,6 +14,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/docs/screenshots}
 build=${2:-$root/build/dev}
+# The desktop's pieces and the tools that drive and photograph it.
+missing=()
+for tool in trayer:trayer dunst:dunst xdotool:xdotool import:imagemagick convert:imagemagick \
+  xwininfo:x11-utils xdpyinfo:x11-utils dbus-send:dbus; do
+  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "desktop_screenshots: needs: apt-get install $(printf '%s\n' "${missing[@]}" | sort -u | xargs)" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 pids=()
 cleanup() {

@@ -263,6 +263,44 @@ TEST(Packer, TextsBecomeCp1251TransliteratedOrLeftOut) {
     EXPECT_NE(notes.find("trailers.tsv:5: left out"), std::string::npos) << notes;
 }
 
+// A transliterated station or channel name keeps its source spelling in the
+// table beside the resources, which stay CP1251; exact names have no entry.
+TEST(Packer, TransliteratedNamesKeepTheirSpellingBesideTheResources) {
+    CatalogueSources s = smallCatalogue();
+    s.radioStations.text +=
+        "25507\tNews\tR\xC3\xA1"
+        "dio S\xC3\xA3o Paulo\thttp://127.0.0.1/sp\tx\n"  // Rádio São Paulo
+        "25507\tJazz\tR\xC3\xA1"
+        "dio S\xC3\xA3o Paulo\thttp://127.0.0.1/sp\tx\n"
+        "25511\tNews\t\xC3\x96"
+        "1 (ORF)\thttp://127.0.0.1/oe1\tx\n";  // Ö1 (ORF)
+    s.tvChannels.text +=
+        "News\tARTE (Fran\xC3\xA7"
+        "ais)\t\thttp://127.0.0.1/arte.m3u8\tx\n";
+    const PackResult r = PackCatalogue(s);
+    ASSERT_TRUE(r.ok()) << joined(r.errors);
+    EXPECT_EQ(decode(r, "RADIO_GETALLSTATIONS")->GetChild("id_25511")->GetValue("station"),
+              "O1 (ORF)");
+    EXPECT_EQ(decode(r, "TV_GETALLSTATIONS")->GetChild(2)->GetValue("station"), "ARTE (Francais)");
+    ASSERT_EQ(r.shownNames.size(), 3u);
+    EXPECT_EQ(r.shownNames[0].catalogue, "radio");
+    EXPECT_EQ(r.shownNames[0].key, "id_25507");
+    EXPECT_EQ(r.shownNames[0].utf8,
+              "R\xC3\xA1"
+              "dio S\xC3\xA3o Paulo");
+    EXPECT_EQ(r.shownNames[1].key, "id_25511");
+    EXPECT_EQ(r.shownNames[2].catalogue, "tv");
+    EXPECT_EQ(r.shownNames[2].key, "2");  // its place in TV_GETALLSTATIONS
+    EXPECT_EQ(r.shownNames[2].utf8,
+              "ARTE (Fran\xC3\xA7"
+              "ais)");
+
+    // The generated source holds them as octal escapes.
+    const std::string source = GenerateResourceSource(r.resources, r.shownNames);
+    EXPECT_NE(source.find("{\"radio\", \"id_25511\", \"\\303\\2261 (ORF)\"}"), std::string::npos);
+    EXPECT_NE(source.find("const char* ShownCatalogueName("), std::string::npos);
+}
+
 TEST(Packer, PlainTextKeepsValuesThatLookLikeSectionEnds) {
     TVArr rec;
     auto child = std::make_unique<TVArr>();

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/TVCommonUnit.h"
 #include "core/iniUnit.h"
 #include "core/initUnit.h"
 #include "platform/files/TVFiles.h"
+#include "platform/profile/TVPrivateProfile.h"
 #include "tests/support/TempFolder.h"
 
 using namespace aerolune;
@@ -125,4 +128,104 @@ TEST_F(Settings, RefusedWritesRaiseUnableToWrite) {
     // The store is unchanged by a failed save: a later save writes the values.
     SaveSettings();
     EXPECT_NE(file().find("volume=20\r\n"), std::string::npos);
+}
+
+// The close's save: many values, one rewrite of the file, with the bytes the
+// same writes made one at a time leave (keys in place, new keys and sections
+// at the end, the key's letter case as in the file).
+TEST_F(Settings, ABatchReplacesTheFileOnceWithTheBytesOfItsWritesOneByOne) {
+    const std::string start =
+        "; hand-written\r\n[aerolune]\r\nfirsttime=0\r\nVOLUME=20\r\n\r\n[other]\r\nvolume=99\r\n";
+    const std::vector<std::array<const char*, 3>> writes = {
+        {"aerolune", "volume", "35"},     {"aerolune", "windowleft", "10"},
+        {"other", "extra", "x"},          {"aerolune", "Volume", "40"},
+        {"newsection", "key", "value"},   {"aerolune", "laststations", "25778:#0"},
+        {"aerolune", "windowleft", "-3"},
+    };
+    const std::string oneByOne = m_exe + "one-by-one.ini";
+    WriteTextFile(oneByOne, start);
+    for (const auto& [section, key, value] : writes)
+        ASSERT_TRUE(platform::WritePrivateProfileString(section, key, value, oneByOne));
+
+    WriteTextFile(m_ini, start);
+    LoadSettings();
+    TVIniBatch batch(Ini());
+    for (const auto& [section, key, value] : writes) Ini().WriteText(section, key, value);
+    // Reads see the batch; the file is untouched until the commit.
+    EXPECT_EQ(Ini().ReadText("aerolune", "volume", ""), "40");
+    EXPECT_EQ(Ini().ReadText("newsection", "key", ""), "value");
+    EXPECT_EQ(file(), start);
+    batch.Commit();
+    EXPECT_EQ(file(), *platform::ReadWholeFile(oneByOne));
+    EXPECT_FALSE(Ini().InBatch());
+}
+
+TEST_F(Settings, ASaveWithinABatchIsPartOfItAndAnAbandonedBatchWritesNothing) {
+    WriteTextFile(m_ini, "[aerolune]\r\nfirsttime=0\r\n");
+    LoadSettings();
+    Config().SetValue("volume", 64);
+    {
+        TVIniBatch abandoned(Ini());
+        SaveSettings();
+        Ini().WriteText("aerolune", "windowwidth", "700");
+    }
+    EXPECT_EQ(file(), "[aerolune]\r\nfirsttime=0\r\n");
+    {
+        TVIniBatch close(Ini());
+        SaveSettings();
+        EXPECT_EQ(file(), "[aerolune]\r\nfirsttime=0\r\n");
+        Ini().WriteText("aerolune", "windowwidth", "700");
+        close.Commit();
+    }
+    EXPECT_EQ(
+        file(),
+        "[aerolune]\r\nfirsttime=0\r\nvolume=64\r\noptShowSongNameInTrayRadioBox=1\r\n"
+        "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
+        "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\nwindowwidth=700\r\n");
+}
+
+TEST_F(Settings, ABatchThatCannotBeWrittenRaisesUnableToWriteAndLeavesThePlaceAsItWas) {
+    WriteTextFile(m_ini, "[aerolune]\r\nfirsttime=0\r\n");
+    LoadSettings();
+    // The file's place taken by a folder after the batch read it: the commit fails.
+    fs::remove(m_ini);
+    TVIniBatch late(Ini());
+    Ini().WriteText("aerolune", "volume", "1");
+    fs::create_directory(m_ini);
+    try {
+        late.Commit();
+        FAIL() << "the commit did not fail";
+    } catch (const TVIniWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + m_ini);
+    }
+    EXPECT_TRUE(fs::is_directory(m_ini));
+    EXPECT_FALSE(Ini().InBatch());
+    // Over a folder from the start, the first write fails, as a write alone does.
+    TVIniBatch early(Ini());
+    EXPECT_THROW(Ini().WriteText("aerolune", "volume", "1"), TVIniWriteError);
+    fs::remove(m_ini);
+    for (const auto& e : fs::directory_iterator(m_exe))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// The start removes what saves killed midway left in the settings folder and
+// in the data folder, for every file there, those opened only later (the
+// station directory's cache, the logos) too.
+TEST_F(Settings, TheStartRemovesTheTemporaryFilesOfKilledSaves) {
+    const std::string data = Config().GetValue("pathData");
+    fs::create_directories(data + "logos");
+    const std::vector<std::string> stale = {
+        m_ini + ".tmp-Ab3xZ9",
+        data + "radio_favorites.dat.tmp-a1b2c3",
+        data + "radio_user_stations.dat.tmp-XyZ789",
+        data + "song_history.dat.tmp-000000",
+        data + "radio_directory_cache.json.tmp-q1W2e3",
+        data + "logos/failures.json.tmp-zzzzzz",
+        data + "logos/0a1b2c3d4e5f.png.tmp-AAAAAA",
+    };
+    for (const auto& f : stale) WriteTextFile(f, "half");
+    WriteTextFile(m_exe + "notes.txt.tmp-Ab3xZ9", "beside the program: not ours");
+    LoadSettings();
+    for (const auto& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(m_exe + "notes.txt.tmp-Ab3xZ9"));
 }

@@ -32,3 +32,33 @@ TEST(TerminalSafe, ControlCharactersAreReplacedLettersKept) {
     };
     for (const auto& c : cases) EXPECT_EQ(TerminalSafe(c.text, c.keepLineBreaks), c.want) << c.name;
 }
+
+#include "core/TVTextBounds.h"
+
+TEST(TitleBound, LongTextsAreCutOnACharacterBoundary) {
+    const std::string e = "\xc3\xa9";             // é: two bytes
+    const std::string clef = "\xf0\x9d\x84\x9e";  // 𝄞: four bytes
+    auto times = [](const std::string& s, size_t n) {
+        std::string out;
+        for (size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct {
+        const char* name;
+        std::string text;
+        std::string want;
+    } cases[] = {
+        {"short", "Artist - Title", "Artist - Title"},
+        {"exactly the bound", std::string(1024, 'a'), std::string(1024, 'a')},
+        {"ASCII over the bound", std::string(5000, 'a'), std::string(1024, 'a')},
+        {"two-byte letters", times(e, 3000), times(e, 1024)},
+        {"four-byte letters", times(clef, 2000), times(clef, 1024)},
+        {"a letter across the byte bound", "a" + times(e, 2000), "a" + times(e, 1023)},
+        // Not UTF-8: a code page of one byte a character.
+        {"CP1251", std::string(3000, '\xe0'), std::string(1024, '\xe0')},
+        {"UTF-8, then a stray byte", times(e, 100) + "\xff" + std::string(3000, 'b'),
+         (times(e, 100) + "\xff" + std::string(3000, 'b')).substr(0, 1024)},
+        {"an overlong form is no UTF-8", times("\xc0\xaf", 1000), times("\xc0\xaf", 512)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CapTitle(c.text), c.want) << c.name;
+}

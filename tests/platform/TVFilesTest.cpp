@@ -204,6 +204,36 @@ TEST_F(AtomicWrite, StaleTempFilesOfOurNamingAreRemovedUnlessASaveHoldsThem) {
     EXPECT_EQ(*ReadWholeFile(f), "kept");
 }
 
+// The data folder's sweep at start: the temporary files of every file there
+// and in its folders (the logos), whatever the file's name; nothing else.
+TEST_F(AtomicWrite, AFoldersSweepRemovesTheStaleTempFilesOfEveryFileInItAndItsFolders) {
+    fs::create_directories(m_dir + "logos/deeper");
+    const std::vector<std::string> stale = {
+        "radio_user_stations.dat.tmp-Ab3xZ9", "song_history.dat.tmp-000000",
+        "radio_directory_cache.json.tmp-q1W2e3", "logos/failures.json.tmp-zzzzzz",
+        "logos/0a1b2c3d4e5f.png.tmp-AAAAAA"};
+    const std::vector<std::string> kept = {
+        "radio_user_stations.dat",       "radio_user_stations.dat.tmp-short",
+        "song_history.dat.tmp-12345!",   "radio_favorites.dat.damaged-20260101-000000",
+        "logos/deeper/a.png.tmp-Ab3xZ9", "logos/held.png.tmp-Held01"};
+    for (const auto& n : stale) WriteFileAtomically(m_dir + n, "half");
+    for (const auto& n : kept) WriteFileAtomically(m_dir + n, "kept");
+    // A link to a folder elsewhere is not followed.
+    aerolune::test::TempFolder outside{"aerolune-files-outside"};
+    WriteFileAtomically(outside.folder() + "c.dat.tmp-Ab3xZ9", "not ours");
+    fs::create_directory_symlink(outside.folder(), m_dir + "linked");
+    const int fd = ::open((m_dir + "logos/held.png.tmp-Held01").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    EXPECT_EQ(RemoveStaleTempFilesIn(m_dir), static_cast<int>(stale.size()));
+    ::close(fd);
+    for (const auto& n : stale) EXPECT_FALSE(fs::exists(m_dir + n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(m_dir + n)) << n;
+    EXPECT_TRUE(fs::exists(outside.folder() + "c.dat.tmp-Ab3xZ9"));
+    EXPECT_EQ(RemoveStaleTempFilesIn(m_dir + "missing/"), 0);
+}
+
 // A child process saves the file over and over and is killed at a random
 // moment, many times; the clean-up of the next start must always find the old
 // or the new file whole and leave no temporary file.

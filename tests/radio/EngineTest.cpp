@@ -98,8 +98,12 @@ TEST_F(EngineTest, PrebufferWaitEnds) {
         play(url);
         std::string buffering, trail;
         for (const auto& e : h.events)
-            if (e.rfind("Buffering ", 0) == 0)
-                buffering += (buffering.empty() ? "" : ",") + e.substr(10);
+            // Appended piece by piece: "text" + temporary string trips GCC 12's
+            // -Wrestrict false positive in a Release build.
+            if (e.rfind("Buffering ", 0) == 0) {
+                if (!buffering.empty()) buffering += ',';
+                buffering.append(e, 10);
+            }
         auto log = h.audio->Log();
         for (int i = 0; i < log->ChildCount(); ++i) {
             const std::string v = log->ChildAt(i)->GetValue("TVAudioUnit_BassOpenURL");

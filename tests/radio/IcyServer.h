@@ -32,6 +32,17 @@ inline std::string readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
+// Moves a folder of fixtures made by this process to where they are kept:
+// test processes that run side by side each make their own copy, and the
+// first to finish moves it into place.
+inline std::filesystem::path moveFixturesInPlace(const std::filesystem::path& made,
+                                                 const std::filesystem::path& final) {
+    std::error_code ec;
+    std::filesystem::rename(made, final, ec);
+    if (ec) std::filesystem::remove_all(made, ec);  // another process was first
+    return final;
+}
+
 // Fixture folder with tone.mp3 (440 Hz, 128 kbit/s, 44.1 kHz stereo, raw
 // frames), tone.wma (wmav2 with title/author/genre tags), tone.ogg (Vorbis),
 // tone.aac (ADTS, 48 kHz), chain.ogg and chain.opus (chained Ogg Vorbis and
@@ -117,10 +128,7 @@ inline const std::filesystem::path& fixtureDir() {
                          d.c_str());
             return d;
         }
-        std::error_code ec;
-        std::filesystem::rename(d, final, ec);
-        if (ec) std::filesystem::remove_all(d, ec);  // another process was first
-        return final;
+        return moveFixturesInPlace(d, final);
     }();
     return dir;
 }

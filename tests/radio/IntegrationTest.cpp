@@ -230,7 +230,7 @@ TEST(RadioLive, HttpsStreamsAreVerified) {
     {
         // Trusted certificate: plays as over http.
         LiveEngine e(platform::CreateMpvAudioBackend({platform::AudioOutput::Kind::Null, {}},
-                                                     {(fixtureDir() / "cert.pem").string()}));
+                                                     {(fixtureDir() / "cert.pem").string(), {}}));
         e.audio->PlayUrl(server.url("/stream"));
         EXPECT_TRUE(e.waitFor("Title Artist One - Song One", 30s)) << e.joined();
         EXPECT_TRUE(e.has("Playing"));

@@ -14,7 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +27,9 @@ namespace aerolune::test {
 struct ToolRun {
     std::string out;
     int status = -1;                       // exit code, or 128 + the signal that ended it
+    bool signalled = false;                // the stop's signal was sent
     std::chrono::milliseconds exitTook{};  // from the signal sent to the exit
+    long maxRssKb = 0;                     // the run's peak resident memory (VmHWM)
 };
 
 struct ToolStop {
@@ -46,6 +51,22 @@ inline ToolStop StopOnceShown(std::string text, std::chrono::milliseconds after 
     s.after = after;
     s.signal = signal;
     return s;
+}
+
+// The peak resident memory of a running process, 0 when it is gone. (What
+// wait4 reports of a spawned child counts the parent's peak too: the spawn
+// shares the parent's memory until the exec.)
+inline long PeakResidentKb(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char buf[4096];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    buf[n] = '\0';
+    const char* at = std::strstr(buf, "VmHWM:");
+    return at ? std::atol(at + 6) : 0;
 }
 
 inline ToolRun RunTool(const std::vector<std::string>& args, const ToolStop& stop = {},
@@ -87,6 +108,7 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const ToolStop& sto
         }
         pollfd p{fds[0], POLLIN, 0};
         if (::poll(&p, 1, 20) < 0) break;
+        run.maxRssKb = std::max(run.maxRssKb, PeakResidentKb(pid));
         if (!(p.revents & (POLLIN | POLLHUP))) continue;
         char buf[4096];
         const ssize_t n = ::read(fds[0], buf, sizeof buf);
@@ -96,6 +118,7 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const ToolStop& sto
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    run.signalled = signalled;
     if (signalled)
         run.exitTook = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -340,6 +340,37 @@ TEST_F(HttpFixture, AStoreThatWaitsDoesNotHoldUpCheckIns) {
     EXPECT_EQ(svc->Store().Count(), stored);
 }
 
+// A store that answers its probe but fails every write (a full disk):
+// /healthz says 503 until a write is stored again.
+TEST_F(HttpFixture, HealthCountsAFailingWrite) {
+    start(ServiceOptions{});
+    const auto ask = [this](const std::string& request) {
+        const int fd = open();
+        if (fd < 0 || !sendAll(fd, request)) return 0;
+        const auto replies = readReplies(fd, 1);
+        return replies.empty() ? 0 : replies[0].status;
+    };
+    const auto sql = [this](const char* statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.File("feedback.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(db);
+    };
+    const std::string feedback =
+        post(service::kCommentPath, TVTransfer::EncodeForm({"comment=" + kGoodRecord}));
+    EXPECT_EQ(ask(get("/healthz")), 200);
+    sql("CREATE TRIGGER full BEFORE INSERT ON feedback"
+        " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    EXPECT_EQ(ask(feedback), 500);
+    EXPECT_EQ(ask(get("/healthz")), 503);
+    EXPECT_TRUE(
+        logged({"GET /healthz 503", "the last feedback write failed", "database or disk is full"}))
+        << logText();
+    sql("DROP TRIGGER full");
+    EXPECT_EQ(ask(feedback), 200);
+    EXPECT_EQ(ask(get("/healthz")), 200);
+}
+
 TEST_F(HttpFixture, ConnectionsPerClientAreBounded) {
     ServiceOptions options;
     options.maxConnectionsPerClient = 3;

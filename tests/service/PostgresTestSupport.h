@@ -78,8 +78,11 @@ class FrozenPostgres {
         pid_t postmaster = 0;
         pidFile >> postmaster;
         if (postmaster <= 0) throw std::runtime_error("no postmaster.pid under " + data);
-        // The postmaster first, so that it starts no backend meanwhile.
+        // The postmaster first, so that it starts no backend meanwhile; its
+        // children are looked for once it has stopped (kill returns before),
+        // or one it forks meanwhile would be missed.
         stop(postmaster);
+        for (int i = 0; i < 500 && stateOf(postmaster) != 'T'; ++i) ::usleep(10000);
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             const std::string name = entry.path().filename();
             if (name.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -103,6 +106,14 @@ class FrozenPostgres {
     FrozenPostgres& operator=(const FrozenPostgres&) = delete;
 
   private:
+    // The state letter of /proc/PID/stat ('T' once stopped), 0 when unknown.
+    static char stateOf(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')');
+        return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
+    }
     void stop(pid_t pid) {
         if (::kill(pid, SIGSTOP) == 0) m_stopped.push_back(pid);
     }
@@ -132,8 +143,18 @@ class PrivatePostgres {
     PrivatePostgres& operator=(const PrivatePostgres&) = delete;
     const std::string& dir() const { return m_dir; }
     const std::string& url() const { return m_url; }
+    // Stops the server, as a database host that goes down; Resume starts it
+    // again on the same port with the same data.
+    void Halt() { script("halt"); }
+    void Resume() { script("resume"); }
 
   private:
+    void script(const char* action) {
+        const std::string command = std::string(AEROLUNE_TEST_POSTGRES_SCRIPT) + " " + action +
+                                    " '" + m_dir + "' >/dev/null";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error(std::string("cannot ") + action + " the private server");
+    }
     std::string m_dir, m_url;
 };
 

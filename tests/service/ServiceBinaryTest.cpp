@@ -251,6 +251,180 @@ TEST(ServiceProgram, KeepsItsPolicyWhenThePolicyFileIsNoRegularFile) {
     EXPECT_EQ(starting.Wait(std::chrono::seconds(10)), 2);
 }
 
+// A database that is down when the service starts: check-ins are answered
+// at once, feedback gets 503 and /healthz says so, and both come right once
+// the database is back, without a restart.
+TEST(ServiceProgram, StartsWithoutItsDatabaseAndTakesFeedbackOnceItIsBack) {
+    using namespace std::chrono_literals;
+    test::PrivatePostgres server;
+    const std::string db = test::FreshPostgresDatabase(server.url());
+    server.Halt();
+    const auto started = std::chrono::steady_clock::now();
+    Child service({AEROLUNE_SERVICE_BIN, "--listen", "127.0.0.1:0", "--db", db});
+    const int port = portOf(service);
+    ASSERT_GT(port, 0);
+    const std::string checkIn =
+        "POST /aerolune/e/init.php HTTP/1.1\r\nHost: t\r\nContent-Length: 9\r\n\r\nver=1.103";
+    const std::string comment = TVTransfer::EncodeForm(
+        {"comment=a:4;k:4;name;s:1;A;k:5;email;s:0;;k:7;comment;s:2;Hi;k:3;ver;s:5;1.103;"});
+    const std::string feedback =
+        "POST /aerolune/e/comment.php HTTP/1.1\r\nHost: t\r\nContent-Length: " +
+        std::to_string(comment.size()) + "\r\n\r\n" + comment;
+    const std::string health = "GET /healthz HTTP/1.1\r\nHost: t\r\n\r\n";
+    const auto ask = [port](const std::string& request) {
+        test::Reply reply;
+        const int fd = test::connectTo(port);
+        if (fd >= 0 && test::sendAll(fd, request)) {
+            auto replies = test::readReplies(fd, 1, 20s);
+            if (!replies.empty()) reply = std::move(replies[0]);
+        }
+        if (fd >= 0) ::close(fd);
+        return reply;
+    };
+    const test::Reply first = ask(checkIn);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.body.rfind("Aerolune:Begin", 0), 0u) << first.body;
+    std::printf("first check-in answered %.0f ms after the start, database down\n",
+                std::chrono::duration<double, std::milli>(took).count());
+    EXPECT_EQ(ask(feedback).status, 503);
+    EXPECT_EQ(ask(health).status, 503);
+
+    server.Resume();
+    int status = 0;
+    for (int i = 0; i < 300 && status != 200; ++i) {
+        status = ask(feedback).status;
+        if (status != 200) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(ask(health).status, 200);
+    EXPECT_EQ(ask(checkIn).status, 200);
+    kill(service.pid, SIGTERM);
+    EXPECT_EQ(service.Wait(20s), 0);
+    EXPECT_EQ(service::OpenFeedbackStorage(db)->Count(), 1);
+}
+
+// Requests whose framing or host a proxy in front could read differently:
+// each gets one 400 and its connection closes, so that nothing after it on
+// the connection is served as a request of its own. Each smuggles a /healthz
+// request behind it, which must never be answered.
+TEST(ServiceProgram, RefusesAmbiguousFramingWithOneReplyAndCloses) {
+    test::TempFolder folder;
+    Child service(
+        {AEROLUNE_SERVICE_BIN, "--listen", "127.0.0.1:0", "--db", folder.File("feedback.db")});
+    const int port = portOf(service);
+    ASSERT_GT(port, 0);
+    const std::string line = "POST /aerolune/e/init.php HTTP/1.1\r\n";
+    const std::string smuggled = "GET /healthz HTTP/1.1\r\nHost: t\r\n\r\n";
+    const std::string body = "ver=1.103" + smuggled;
+    const std::string rest = "\r\n\r\n" + body;
+    struct Case {
+        const char* name;
+        std::string request;
+    } cases[] = {
+        {"no Host", line + "Content-Length: 9" + rest},
+        {"two Host headers", line + "Host: a\r\nHost: b\r\nContent-Length: 9" + rest},
+        {"two different lengths", line + "Host: t\r\nContent-Length: 9\r\nContent-Length: " +
+                                      std::to_string(body.size()) + rest},
+        {"Transfer-Encoding folded onto a continuation line",
+         line + "Host: t\r\nX-A: b\r\n Transfer-Encoding: chunked\r\nContent-Length: 9" + rest},
+        {"Transfer-Encoding value on a continuation line",
+         line + "Host: t\r\nTransfer-Encoding:\r\n chunked\r\nContent-Length: 9" + rest},
+        {"folded value", line + "Host: t\r\nX-A: b\r\n\tc\r\nContent-Length: 9" + rest},
+        {"Transfer-Encoding beside Content-Length",
+         line + "Host: t\r\nTransfer-Encoding: chunked\r\nContent-Length: 9" + rest},
+        {"bare CR in a value", line + "Host: t\r\nX-A: b\rc\r\nContent-Length: 9" + rest},
+        {"NUL in a value",
+         line + "Host: t\r\nX-A: b" + std::string(1, '\0') + "c\r\nContent-Length: 9" + rest},
+        {"NUL in the last value",
+         line + "Host: t\r\nContent-Length: 9\r\nX-A: b" + std::string(1, '\0') + "c" + rest},
+        {"control byte in a value", line +
+                                        "Host: t\r\nX-A: b\x01"
+                                        "c\r\nContent-Length: 9" +
+                                        rest},
+        {"blank before the colon", line + "Host: t\r\nContent-Length : 9" + rest},
+    };
+    for (const auto& c : cases) {
+        const int fd = test::connectTo(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(test::sendAll(fd, c.request)) << "case: " << c.name;
+        // Up to two replies, or until the service closes the connection.
+        const auto replies = test::readReplies(fd, 2, std::chrono::seconds(20));
+        ASSERT_EQ(replies.size(), 1u) << "case: " << c.name;
+        EXPECT_EQ(replies[0].status, 400) << "case: " << c.name;
+        EXPECT_TRUE(test::closedWithin(fd, std::chrono::seconds(10))) << "case: " << c.name;
+        ::close(fd);
+    }
+
+    // Well-formed neighbours are served, on a connection that stays open: the
+    // second request on it, a check-in, gets the second reply. A body on GET
+    // or HEAD is read as a body, never as the next request.
+    const std::string checkIn = line + "Host: t\r\nContent-Length: 9\r\n\r\nver=1.103";
+    struct Served {
+        const char* name;
+        std::string request;
+        int status;
+        std::string body;  // of the first reply
+    } served[] = {
+        {"the same length twice",
+         line + "Host: t\r\nContent-Length: 9\r\nContent-Length: 9\r\n\r\nver=1.103", 200, ""},
+        {"HTTP/1.0 without Host",
+         "POST /aerolune/e/init.php HTTP/1.0\r\nConnection: keep-alive\r\nContent-Length: "
+         "9\r\n\r\nver=1.103",
+         200, ""},
+        // Header lines as a chain of proxies may add them: within the
+        // connection's memory.
+        {"1.5 KiB of header lines",
+         line + "Host: t\r\nX-Forwarded-For: " + std::string(1500, '1') +
+             "\r\nContent-Length: 9\r\n\r\nver=1.103",
+         200, ""},
+        {"GET with a body holding a request",
+         "GET /healthz HTTP/1.1\r\nHost: t\r\nContent-Length: " + std::to_string(smuggled.size()) +
+             "\r\n\r\n" + smuggled,
+         200, "ok\n"},
+    };
+    for (const auto& c : served) {
+        const int fd = test::connectTo(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(test::sendAll(fd, c.request + checkIn)) << "case: " << c.name;
+        auto replies = test::readReplies(fd, 2, std::chrono::seconds(20));
+        ASSERT_EQ(replies.size(), 2u) << "case: " << c.name;
+        EXPECT_EQ(replies[0].status, c.status) << "case: " << c.name;
+        if (!c.body.empty()) {
+            EXPECT_EQ(replies[0].body, c.body) << "case: " << c.name;
+        }
+        EXPECT_EQ(replies[1].status, 200) << "case: " << c.name;
+        EXPECT_EQ(replies[1].body.rfind("Aerolune:Begin", 0), 0u) << "case: " << c.name;
+        ::close(fd);
+    }
+    // A reply to HEAD has no body: the bytes are read raw up to the
+    // check-in's reply, and only two replies came before it.
+    const int fd = test::connectTo(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(test::sendAll(fd, "HEAD /healthz HTTP/1.1\r\nHost: t\r\nContent-Length: " +
+                                      std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled +
+                                      checkIn));
+    std::string raw;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (raw.find("Aerolune:End") == std::string::npos &&
+           std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char chunk[4096];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        raw.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    size_t statusLines = 0;
+    for (size_t at = raw.find("HTTP/1.1 "); at != std::string::npos;
+         at = raw.find("HTTP/1.1 ", at + 1))
+        ++statusLines;
+    EXPECT_EQ(statusLines, 2u) << raw;
+    EXPECT_EQ(raw.rfind("HTTP/1.1 200", 0), 0u) << raw;
+    EXPECT_NE(raw.find("Aerolune:End"), std::string::npos) << raw;
+}
+
 // kill -9 while clients post: every post the service acknowledged is in the
 // store afterwards, on both engines.
 TEST(ServiceProgram, KillNineUnderLoadLosesNoAcknowledgedPost) {

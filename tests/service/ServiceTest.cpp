@@ -281,6 +281,26 @@ TEST(ServicePolicy, ReadsItsFileAndSendsItsTextsInCp1251) {
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
+// Replies are packed by zlib state kept per thread: each one, small or large,
+// after any other, is the same bytes compress2 gives.
+TEST(ServiceReply, PacksEveryReplyAsCompress2Does) {
+    std::string big;
+    for (int i = 0; big.size() < 200000; ++i) big += std::to_string(i * 7919) + " ";
+    const std::vector<std::string> values = {"1", big, "", "Hello\r\nyou", big.substr(0, 999), "2"};
+    const auto check = [&] {
+        for (const auto& value : values) {
+            TVArr record;
+            record.SetValue("stored", "1");
+            record.SetValue("id", value);
+            const std::string tokens = TVSerialize().Serialize(record, "a");
+            EXPECT_EQ(service::PackReply(record), test::Packed(tokens)) << value.size();
+        }
+    };
+    check();
+    std::thread other(check);
+    other.join();
+}
+
 TEST(ServiceForm, DecodesWhatTheProgramEncodes) {
     std::string every;
     for (int c = 0; c < 256; ++c) every += static_cast<char>(c);

@@ -7,6 +7,8 @@
 # A throw-away PostgreSQL server for the service tests, on a loopback port.
 #   postgres-fixture.sh start DIR   starts it; DIR/url then holds its address
 #   postgres-fixture.sh stop DIR    stops it and removes its files
+#   postgres-fixture.sh halt DIR    stops it, keeping its files and its port
+#   postgres-fixture.sh resume DIR  starts a halted one again on its port
 # PostgreSQL refuses to run as root: as root the server runs as "nobody".
 # Durability of the server itself is not under test (the tests kill the
 # service, never the database), so it runs without fsync, which keeps its
@@ -32,10 +34,12 @@ case "$action" in
       --no-instructions >"$data/initdb.log" 2>&1 || { cat "$data/initdb.log" >&2; exit 1; }
     for _ in 1 2 3 4 5 6 7 8; do
       port=$((20000 + RANDOM % 40000))
-      if as_owner "$bin/pg_ctl" -D "$data/db" -l "$data/server.log" -w -t 60 -o \
-          "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$data \
+      opts="-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$data \
            -c fsync=off -c full_page_writes=off -c max_connections=300 \
-           -c shared_buffers=16MB ${AEROLUNE_PG_OPTIONS:-}" start >/dev/null 2>&1; then
+           -c shared_buffers=16MB ${AEROLUNE_PG_OPTIONS:-}"
+      if as_owner "$bin/pg_ctl" -D "$data/db" -l "$data/server.log" -w -t 60 -o "$opts" \
+          start >/dev/null 2>&1; then
+        echo "$opts" >"$data/options"
         echo "postgresql://aerolune@127.0.0.1:$port/postgres" >"$dir/url"
         echo "postgres-fixture: PostgreSQL on 127.0.0.1:$port ($data)"
         exit 0
@@ -54,5 +58,14 @@ case "$action" in
     as_owner "$bin/pg_ctl" -D "$data/db" -m immediate -w stop >/dev/null 2>&1 || true
     rm -rf "$data" "$dir/url" "$dir/pgdata"
     ;;
-  *) echo "postgres-fixture: start or stop" >&2; exit 2 ;;
+  halt)
+    data=$(cat "$dir/pgdata")
+    as_owner "$bin/pg_ctl" -D "$data/db" -m fast -w stop >/dev/null
+    ;;
+  resume)
+    data=$(cat "$dir/pgdata")
+    as_owner "$bin/pg_ctl" -D "$data/db" -l "$data/server.log" -w -t 60 -o "$(cat "$data/options")" \
+      start >/dev/null
+    ;;
+  *) echo "postgres-fixture: start, stop, halt or resume" >&2; exit 2 ;;
 esac

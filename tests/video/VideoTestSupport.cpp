@@ -358,8 +358,12 @@ std::vector<ProcessInfo> ProcessesOfTree(int root) {
         while (std::getline(in, arg, '\0')) {
             if (program.empty()) program = arg.substr(arg.rfind('/') + 1);
             for (const char* key : {"--type=", "--utility-sub-type="})
-                if (arg.rfind(key, 0) == 0)
-                    role += (role.empty() ? "" : " ") + arg.substr(std::strlen(key));
+                // Appended piece by piece: "text" + temporary string trips
+                // GCC 12's -Wrestrict false positive in a Release build.
+                if (arg.rfind(key, 0) == 0) {
+                    if (!role.empty()) role += ' ';
+                    role.append(arg, std::strlen(key));
+                }
         }
         list.push_back({p.pid, role.empty() ? program : program + " " + role,
                         procField(p.pid, "status", "VmRSS:"), p.ticks});

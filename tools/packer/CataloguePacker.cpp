@@ -242,6 +242,25 @@ NameList readNameList(Tables& t, const SourceText& src, const char* what) {
     return list;
 }
 
+// The bytes as the inside of a C string literal: printable ASCII as it is,
+// every other byte (and quote, backslash, question mark) as a 3-digit octal
+// escape, which never swallows a following character.
+std::string cLiteral(std::string_view bytes) {
+    static const char* kOctal = "01234567";
+    std::string out;
+    for (unsigned char b : bytes) {
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '?') {
+            out += static_cast<char>(b);
+        } else {
+            out += '\\';
+            out += kOctal[b >> 6];
+            out += kOctal[(b >> 3) & 7];
+            out += kOctal[b & 7];
+        }
+    }
+    return out;
+}
+
 std::string packScrambled(const std::string& text) {
     return DeflateBytes(XorScramble(text, kResourceKey));
 }
@@ -258,68 +277,101 @@ struct RadioStation {
     int line;
     std::string name, url;
     std::vector<std::string> genres;  // leaf names, in row order
+    std::string shown;                // the source's spelling when name is transliterated
 };
 
-void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
-    // Genre tree.
+// The genre tree of radio-genres.txt: groups, each with its sub-genres.
+struct GenreTree {
     std::vector<Genre> genres;
     std::vector<std::vector<int>> subsOf;  // by genre index of a group
-    std::unordered_map<std::string, int> genreByUpper;
-    for (const auto& line : meaningfulLines(src.radioGenres.text)) {
+    std::unordered_map<std::string, int> byUpper;
+};
+
+GenreTree readGenreTree(Tables& t, const SourceText& src) {
+    GenreTree tree;
+    auto& genres = tree.genres;
+    for (const auto& line : meaningfulLines(src.text)) {
         const bool sub = line.raw.front() == ' ' || line.raw.front() == '\t';
         const std::string name = trim(line.raw);
         auto cp = CatalogueText(name, false);
         if (!cp || !validName(*cp) || cp->find('>') != std::string::npos) {
-            t.error(src.radioGenres, line.number, "invalid genre name \"" + name + "\"");
+            t.error(src, line.number, "invalid genre name \"" + name + "\"");
             continue;
         }
         if (sub && genres.empty()) {
-            t.error(src.radioGenres, line.number, "sub-genre \"" + name + "\" before any group");
+            t.error(src, line.number, "sub-genre \"" + name + "\" before any group");
             continue;
         }
         const int index = static_cast<int>(genres.size());
-        if (!genreByUpper.emplace(UpperText(*cp), index).second) {
+        if (!tree.byUpper.emplace(UpperText(*cp), index).second) {
             // Id lists are looked up by genre name, so a name may stand only once.
-            t.error(src.radioGenres, line.number,
-                    "genre \"" + name + "\" appears twice in the tree");
+            t.error(src, line.number, "genre \"" + name + "\" appears twice in the tree");
             continue;
         }
         int group = index;
         if (sub) {
             group = genres.back().group;
-            subsOf[static_cast<size_t>(group)].push_back(index);
+            tree.subsOf[static_cast<size_t>(group)].push_back(index);
         }
         genres.push_back({*cp, group});
-        subsOf.emplace_back();
+        tree.subsOf.emplace_back();
     }
-    if (genres.empty()) t.error(src.radioGenres, 1, "no genre listed");
+    if (genres.empty()) t.error(src, 1, "no genre listed");
+    return tree;
+}
 
-    // Order of the id lists.
+// The order of the id lists: those of radio-list-order.txt, then the other
+// genres in tree order.
+std::vector<int> readListOrder(Tables& t, const SourceText& src, const GenreTree& tree) {
     std::vector<int> listOrder;
     std::set<int> ordered;
-    for (const auto& line : meaningfulLines(src.radioListOrder.text)) {
+    for (const auto& line : meaningfulLines(src.text)) {
         const std::string name = trim(line.raw);
         auto cp = CatalogueText(name, false);
-        auto it = cp ? genreByUpper.find(UpperText(*cp)) : genreByUpper.end();
-        if (it == genreByUpper.end() || genres[static_cast<size_t>(it->second)].name != *cp) {
-            t.error(src.radioListOrder, line.number, "\"" + name + "\" is not a genre of the tree");
+        auto it = cp ? tree.byUpper.find(UpperText(*cp)) : tree.byUpper.end();
+        if (it == tree.byUpper.end() || tree.genres[static_cast<size_t>(it->second)].name != *cp) {
+            t.error(src, line.number, "\"" + name + "\" is not a genre of the tree");
             continue;
         }
         if (!ordered.insert(it->second).second) {
-            t.error(src.radioListOrder, line.number, "\"" + name + "\" is listed twice");
+            t.error(src, line.number, "\"" + name + "\" is listed twice");
             continue;
         }
         listOrder.push_back(it->second);
     }
-    for (int g = 0; g < static_cast<int>(genres.size()); ++g)
+    for (int g = 0; g < static_cast<int>(tree.genres.size()); ++g)
         if (!ordered.count(g)) listOrder.push_back(g);
+    return listOrder;
+}
 
-    // Stations: one row per station and genre.
+// The genre a station row names ("Group" or "Group>Sub-genre", CP1251), in
+// the tree's own spelling: a name that differs in letter case is a typing
+// error here, even though lookups would still find it. -1 when there is none.
+int findGenre(const GenreTree& tree, const std::vector<std::string>& path) {
+    if (path.size() > 2) return -1;
+    auto group = tree.byUpper.find(UpperText(path[0]));
+    if (group == tree.byUpper.end()) return -1;
+    const Genre& found = tree.genres[static_cast<size_t>(group->second)];
+    if (found.group != group->second || found.name != path[0]) return -1;
+    if (path.size() == 1) return group->second;
+    int genre = -1;
+    for (int s : tree.subsOf[static_cast<size_t>(group->second)])
+        if (tree.genres[static_cast<size_t>(s)].name == path[1]) genre = s;
+    return genre;
+}
+
+// The stations of radio-stations.tsv, one row per station and genre.
+struct RadioRows {
     std::vector<RadioStation> stations;
+    std::vector<std::vector<int>> ownIds;  // by genre, row order
+};
+
+RadioRows readRadioStations(Tables& t, const SourceText& st, const GenreTree& tree) {
+    RadioRows out;
+    auto& stations = out.stations;
+    out.ownIds.resize(tree.genres.size());
     std::unordered_map<int, size_t> stationById;
     std::unordered_map<std::string, int> idByUrl;
-    std::vector<std::vector<int>> ownIds(genres.size());  // by genre, row order
-    const SourceText& st = src.radioStations;
     for (const auto& row : t.rows(st, {"id", "genre", "station", "url", "source"})) {
         const auto& f = row.fields;
         if (!IsDigits(f[0]) || f[0].size() > 9 || DigitsToInt(f[0]) < kFirstStationId) {
@@ -332,22 +384,7 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         if (!t.checkRow(st, row, {2, 3}, "station name and url", 4, 3, "stream")) continue;
         auto path = split(f[1], '>');
         for (auto& p : path) p = CatalogueText(trim(p), false).value_or(std::string());
-        int genre = -1;
-        if (path.size() <= 2) {
-            // The tree's own spelling: a name that differs in letter case is
-            // a typing error here, even though lookups would still find it.
-            auto group = genreByUpper.find(UpperText(path[0]));
-            if (group != genreByUpper.end() &&
-                genres[static_cast<size_t>(group->second)].group == group->second &&
-                genres[static_cast<size_t>(group->second)].name == path[0]) {
-                if (path.size() == 1) {
-                    genre = group->second;
-                } else {
-                    for (int s : subsOf[static_cast<size_t>(group->second)])
-                        if (genres[static_cast<size_t>(s)].name == path[1]) genre = s;
-                }
-            }
-        }
+        const int genre = findGenre(tree, path);
         if (genre < 0) {
             t.error(st, row.line,
                     "genre \"" + f[1] +
@@ -368,7 +405,8 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         if (known == stationById.end()) {
             stationById.emplace(id, stations.size());
             idByUrl.emplace(*url, id);
-            stations.push_back({id, row.line, *name, *url, {}});
+            const bool exact = CatalogueText(f[2], false).has_value();
+            stations.push_back({id, row.line, *name, *url, {}, exact ? std::string() : f[2]});
             known = stationById.find(id);
         } else {
             const auto& s = stations[known->second];
@@ -380,18 +418,25 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
             }
         }
         auto& station = stations[known->second];
-        auto& own = ownIds[static_cast<size_t>(genre)];
+        auto& own = out.ownIds[static_cast<size_t>(genre)];
         if (std::find(own.begin(), own.end(), id) != own.end()) {
             t.error(st, row.line,
                     "station " + std::to_string(id) + " is listed twice under \"" + f[1] + "\"");
             continue;
         }
         own.push_back(id);
-        station.genres.push_back(genres[static_cast<size_t>(genre)].name);
+        station.genres.push_back(tree.genres[static_cast<size_t>(genre)].name);
     }
     if (stations.empty()) t.error(st, 1, "no station listed");
-    if (!result.errors.empty()) return;
+    return out;
+}
 
+// The three radio resources of a consistent catalogue, and their counts.
+void packRadioResources(const GenreTree& tree, const std::vector<int>& listOrder,
+                        const RadioRows& rows, PackResult& result) {
+    const auto& genres = tree.genres;
+    const auto& subsOf = tree.subsOf;
+    const auto& ownIds = rows.ownIds;
     TVDataMng mng;
     TVArr genreTree;
     for (size_t g = 0; g < genres.size(); ++g) {
@@ -402,13 +447,15 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
     }
 
     TVArr all;
-    for (const auto& s : stations) {
+    for (const auto& s : rows.stations) {
         auto rec = std::make_unique<TVArr>();
         rec->SetValue("id", s.id);
         rec->SetValue("station", s.name);
         rec->SetValue("genres", join(s.genres, ", "));
         rec->SetValue("url", s.url);
         all.SetChild("id_" + std::to_string(s.id), std::move(rec));
+        if (!s.shown.empty())
+            result.shownNames.push_back({"radio", "id_" + std::to_string(s.id), s.shown});
     }
 
     // A group lists its own stations, then those of its sub-genres in tree
@@ -428,7 +475,7 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         result.counts.radioGenres.emplace_back(Cp1251ToUtf8(genres[static_cast<size_t>(g)].name),
                                                static_cast<int>(ids.size()));
     }
-    result.counts.radioStations = static_cast<int>(stations.size());
+    result.counts.radioStations = static_cast<int>(rows.stations.size());
 
     result.resources.push_back(
         {"RADIO_GETGENRES", ShippedPlainText(mng.RecordToText(genreTree)), false});
@@ -438,11 +485,20 @@ void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
         {"RADIO_GETALLSTATIONS", packScrambled(mng.RecordToText(all)), true});
 }
 
+void packRadio(Tables& t, const CatalogueSources& src, PackResult& result) {
+    const GenreTree tree = readGenreTree(t, src.radioGenres);
+    const std::vector<int> listOrder = readListOrder(t, src.radioListOrder, tree);
+    const RadioRows rows = readRadioStations(t, src.radioStations, tree);
+    if (!result.errors.empty()) return;
+    packRadioResources(tree, listOrder, rows, result);
+}
+
 // --- TV ----------------------------------------------------------------------
 
 void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
     const NameList genres = readNameList(t, src.tvGenres, "genre");
     std::vector<int> perGenre(genres.names.size());
+    std::vector<ShownName> tvShown;
     TVArr channels;
     const SourceText& ch = src.tvChannels;
     for (const auto& row : t.rows(ch, {"genre", "station", "descr", "url", "source"})) {
@@ -458,6 +514,9 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
         auto descr = station ? t.text(ch, row.line, f[2], true) : std::nullopt;
         auto url = descr ? t.text(ch, row.line, f[3], false) : std::nullopt;
         if (!url) continue;
+        // Keyed by the channel's place in TV_GETALLSTATIONS.
+        if (!CatalogueText(f[1], false))
+            tvShown.push_back({"tv", std::to_string(channels.ChildCount()), f[1]});
         auto rec = std::make_unique<TVArr>();
         rec->SetValue("station", *station);
         rec->SetValue("descr", *descr);
@@ -475,6 +534,7 @@ void packTv(Tables& t, const CatalogueSources& src, PackResult& result) {
         result.counts.tvGenres.emplace_back(Cp1251ToUtf8(genres.names[i]), perGenre[i]);
     }
     result.counts.tvChannels = channels.ChildCount();
+    result.shownNames.insert(result.shownNames.end(), tvShown.begin(), tvShown.end());
     TVDataMng mng;
     result.resources.push_back({"TV_GETGENRES", packScrambled(mng.RecordToText(genreList)), true});
     result.resources.push_back(
@@ -736,7 +796,8 @@ std::vector<std::string> VerifyResources(const std::vector<PackedResource>& reso
     return errors;
 }
 
-std::string GenerateResourceSource(const std::vector<PackedResource>& resources) {
+std::string GenerateResourceSource(const std::vector<PackedResource>& resources,
+                                   const std::vector<ShownName>& shownNames) {
     // One string literal per resource: compiles far faster than a list of
     // integers. Bytes outside printable ASCII (and the characters that would
     // need thought: quote, backslash, question mark) are 3-digit octal
@@ -772,10 +833,25 @@ std::string GenerateResourceSource(const std::vector<PackedResource>& resources)
         const std::string var = "kResource" + std::to_string(r);
         out += "    {\"" + resources[r].name + "\", " + var + ", sizeof(" + var + ") - 1},\n";
     }
+    out += "};\n\n";
+    // The names as their sources spell them, beside the resources.
     out +=
-        "};\n\n}  // namespace\n\n"
+        "struct ShownNameEntry {\n    const char* catalogue;\n    const char* key;\n"
+        "    const char* name;\n};\n\n";
+    out += "const ShownNameEntry kShownNames[] = {\n";
+    for (const ShownName& n : shownNames)
+        out += "    {\"" + n.catalogue + "\", \"" + cLiteral(n.key) + "\", \"" + cLiteral(n.utf8) +
+               "\"},\n";
+    out += "    {nullptr, nullptr, nullptr},\n};\n\n";
+    out +=
+        "}  // namespace\n\n"
         "void InstallBuiltinResources() { platform::InstallResources(kResources, "
         "std::size(kResources)); }\n\n"
+        "const char* ShownCatalogueName(std::string_view catalogue, std::string_view key) {\n"
+        "    for (const ShownNameEntry* n = kShownNames; n->catalogue; ++n)\n"
+        "        if (catalogue == n->catalogue && key == n->key) return n->name;\n"
+        "    return nullptr;\n"
+        "}\n\n"
         "}  // namespace aerolune\n";
     return out;
 }

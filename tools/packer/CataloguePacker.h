@@ -65,8 +65,19 @@ struct CatalogueCounts {
     int clips = 0;
 };
 
+// A name as its source spells it where CP1251 lacks a letter of it and the
+// packed record holds a transliteration: the window shows this spelling.
+// Radio stations are keyed by their section ("id_25513"), TV channels by
+// their place in TV_GETALLSTATIONS ("0" for the first).
+struct ShownName {
+    std::string catalogue;  // "radio" or "tv"
+    std::string key;
+    std::string utf8;
+};
+
 struct PackResult {
     std::vector<PackedResource> resources;  // empty when there are errors
+    std::vector<ShownName> shownNames;      // beside the resources, not in them
     std::vector<std::string> errors;        // "file:line: what is wrong"
     std::vector<std::string> notes;         // transliterated and left-out rows
     CatalogueCounts counts;
@@ -82,7 +93,10 @@ PackResult PackCatalogue(const CatalogueSources& sources);
 std::vector<std::string> VerifyResources(const std::vector<PackedResource>& resources);
 
 // A C++ source that holds the resources and defines InstallBuiltinResources().
-std::string GenerateResourceSource(const std::vector<PackedResource>& resources);
+// With it, the table of the names as their sources spell them
+// (ShownCatalogueName()).
+std::string GenerateResourceSource(const std::vector<PackedResource>& resources,
+                                   const std::vector<ShownName>& shownNames = {});
 
 // Rewrites the radio station source from a list of stations (columns genre,
 // station name, stream url, source; one row per station and genre): rows keep

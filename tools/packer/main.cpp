@@ -17,12 +17,13 @@ using namespace aerolune;
 namespace {
 
 const char* kUsage =
-    "usage: aerolune-packer pack --sources DIR --output FILE.cpp [--quiet]\n"
+    "usage: aerolune-packer pack --sources DIR --output FILE.cpp [--quiet | --notes FILE]\n"
     "       aerolune-packer report --sources DIR\n"
     "       aerolune-packer import-radio --list FILE --sources DIR\n"
     "  pack    checks the catalogue sources and writes the C++ source that embeds\n"
     "          the seven resources; any inconsistency is an error (exit 1) and\n"
-    "          nothing is written. Transliterated and left-out rows are listed.\n"
+    "          nothing is written. Transliterated and left-out rows are listed\n"
+    "          (--notes: into FILE instead, which the build keeps).\n"
     "  report  the same checks, then stations per genre, channels per genre,\n"
     "          trailers per category and the packed size of each resource.\n"
     "  import-radio  rewrites DIR/radio-stations.tsv from a station list (columns\n"
@@ -85,7 +86,13 @@ int run(const std::vector<std::string>& args) {
     }
     const packer::PackResult result = packer::PackCatalogue(packer::LoadSources(sources));
     const bool quiet = flag(args, "--quiet");
-    if (!quiet || !result.ok())
+    const std::string notesFile = cmd == "pack" ? option(args, "--notes") : std::string();
+    if (!notesFile.empty()) {
+        std::string text;
+        for (const auto& n : result.notes) text += "aerolune-packer: note: " + n + "\n";
+        platform::WriteFileAtomically(notesFile, text);
+    }
+    if ((!quiet && notesFile.empty()) || !result.ok())
         for (const auto& n : result.notes) std::printf("aerolune-packer: note: %s\n", n.c_str());
     for (const auto& e : result.errors)
         std::fprintf(stderr, "aerolune-packer: error: %s\n", e.c_str());
@@ -95,11 +102,16 @@ int run(const std::vector<std::string>& args) {
     }
     const auto& c = result.counts;
     if (cmd == "pack") {
-        platform::WriteFileAtomically(output, packer::GenerateResourceSource(result.resources));
+        platform::WriteFileAtomically(
+            output, packer::GenerateResourceSource(result.resources, result.shownNames));
+        std::string where;
+        if (!result.notes.empty() && !notesFile.empty())
+            where = "; " + std::to_string(result.notes.size()) + " notes in " + notesFile;
+        else if (!result.notes.empty() && quiet)
+            where = "; run 'report' for the notes";
         std::printf(
             "aerolune-packer: %d radio stations, %d TV channels, %d trailers (%d clips)%s\n",
-            c.radioStations, c.tvChannels, c.trailers, c.clips,
-            result.notes.empty() || !quiet ? "" : "; run 'report' for the notes");
+            c.radioStations, c.tvChannels, c.trailers, c.clips, where.c_str());
         return 0;
     }
     printCounts("Radio stations per id list:", c.radioGenres);

@@ -20,23 +20,31 @@
 // "Station: ...", "Song: ..."). Exit status: 0 after --seconds, Ctrl-C or the
 // end of the stream; 1 when the stream could not be opened; 2 for bad usage or
 // a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
-// second one ends it at once (status 130).
+// second one ends it at once (status 130). Whatever the stream does (a decoder
+// busy with a hostile stream may keep the player from ending), the run is
+// over a second after the first signal, and ten seconds after the run ended
+// by itself.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "catalogue/BuiltinResources.h"
 #include "core/TVCodepage.h"
@@ -57,16 +65,58 @@ namespace {
 // The signal handler's end of a pipe that the event loop watches: a signal
 // wakes the loop once, instead of the loop waking to look for one.
 int g_signalPipe[2] = {-1, -1};
+// Wakes the watchdog, which ends the run if the clean end takes too long.
+int g_watchdogPipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_signalled = 0;
+
+// A run that was told to end by a signal is gone within kSignalGraceMs,
+// however busy the player is (a process of a large heap takes a while to be
+// torn down by the system after it); one that ended by itself (the end of the
+// stream, a failure) within kEndGraceMs.
+constexpr int kSignalGraceMs = 1000;
+constexpr int kEndGraceMs = 10000;
+// What wakes the watchdog: a signal or the end of the run.
+constexpr char kWakeSignal = 'S', kWakeEnd = 'E';
+// What the watchdog ends the process with: set before it is woken.
+std::atomic<int> g_exitCode{0};
 
 void onSignal(int) {
     // A second signal ends the program at once (a stuck shutdown, an impatient user).
     if (g_signalled) _exit(130);
     g_signalled = 1;
     const int saved = errno;
-    const char byte = 1;
+    const char byte = kWakeSignal;
     [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
+    if (g_watchdogPipe[1] >= 0) [[maybe_unused]]
+        const ssize_t w = write(g_watchdogPipe[1], &byte, 1);
     errno = saved;
+}
+
+// Sleeps until the run is to end, then gives the clean end its grace (the
+// shorter one once a signal came) and ends the process when it is not over by
+// then (it touches nothing exit() destroys; every line printed is flushed
+// already).
+void runWatchdog() {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::time_point::max();
+    for (;;) {
+        int wait = -1;
+        if (deadline != Clock::time_point::max())
+            wait = static_cast<int>(std::max<std::int64_t>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                       .count()));
+        pollfd p{g_watchdogPipe[0], POLLIN, 0};
+        const int n = poll(&p, 1, wait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the grace is over
+        char byte;
+        if (read(g_watchdogPipe[0], &byte, 1) != 1) continue;
+        const int grace = byte == kWakeSignal ? kSignalGraceMs : kEndGraceMs;
+        deadline = std::min(deadline, Clock::now() + std::chrono::milliseconds(grace));
+    }
+    static const char kText[] = "aerolune-radio: the player took too long to end; ending now\n";
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    _exit(g_exitCode.load());
 }
 
 constexpr const char* kUsage =
@@ -279,10 +329,11 @@ int main(int argc, char** argv) {
             reporter->Report(options->station);
         });
 
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(g_watchdogPipe, O_CLOEXEC) != 0) {
         std::perror("aerolune-radio: pipe");
         return 2;
     }
+    std::thread(runWatchdog).detach();
     QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app, [&] {
         char byte;
@@ -309,6 +360,9 @@ int main(int argc, char** argv) {
 
     int code = app.exec();
     if (view.exitCode) code = view.exitCode;
+    // The player's end is bounded too.
+    g_exitCode = code;
+    [[maybe_unused]] const ssize_t woken = write(g_watchdogPipe[1], &kWakeEnd, 1);
     audio->Stop();
     SetEngine(nullptr);
     audio.reset();

@@ -16,9 +16,11 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <thread>
 #include <unordered_map>
@@ -40,12 +42,24 @@ constexpr const char* kHealthPath = "/healthz";
 // that the client reads its 413; beyond it the connection is closed.
 constexpr size_t kDiscardBound = 1024 * 1024;
 constexpr size_t kLoggedPathBytes = 200;
+// The HTTP library's memory per connection, held from accept to close, idle
+// or not: the request line and header lines must fit in it (up to about
+// 1.6 KiB of them; a client's check-in or post sends a few hundred bytes, a
+// proxy adds a few more) and the reply's header lines. A body passes through it in pieces, so the
+// largest post allowed needs no more. The library's default (32 KiB) made an
+// idle keep-alive connection cost thirty times what it costs nginx.
+constexpr size_t kConnectionMemory = 2048;
 // Threads that run store calls while their connections wait, suspended.
 constexpr unsigned kStoreWorkers = 16;
 // The store is asked whether it answers this often; /healthz says 503 once
 // it has not answered for kHealthStale.
 constexpr auto kProbeInterval = std::chrono::milliseconds(500);
 constexpr auto kHealthStale = std::chrono::milliseconds(2000);
+// After a failed feedback write /healthz says 503 until a write succeeds, the
+// store answers a probe again (when the write failed for want of an answer),
+// or for this long after the last failure (so that a balancer that took the
+// service out sends it posts again, which tell whether the store is back).
+constexpr auto kWriteFailureHeld = std::chrono::seconds(30);
 // Memory freed by closed connections lies in the middle of the allocator's
 // heaps, where it is not given back on its own: after a wave of clients the
 // service would keep its peak. It is given back (malloc_trim) when at least
@@ -118,6 +132,88 @@ std::string LogLine(std::string_view peer, std::string_view method, std::string_
         line += note;
     }
     return line;
+}
+
+// The header lines of a request in the order received, as the HTTP library
+// parsed them.
+struct HeaderLine {
+    std::string_view name, value;
+};
+
+MHD_Result collectHeader(void* cls, MHD_ValueKind, const char* key, size_t keySize,
+                         const char* value, size_t valueSize) {
+    static_cast<std::vector<HeaderLine>*>(cls)->push_back(
+        {std::string_view(key ? key : "", key ? keySize : 0),
+         std::string_view(value ? value : "", value ? valueSize : 0)});
+    return MHD_YES;
+}
+
+bool isTokenChar(unsigned char ch) {
+    return std::isalnum(ch) || std::strchr("!#$%&'*+-.^_`|~", ch) != nullptr;
+}
+
+// Whether the bytes between the end of one parsed string and the start of the
+// next line are only its line end. libmicrohttpd parses the header block in
+// place and overwrites each line end (CR LF, or a bare LF) with NULs, so
+// anything else there is a part of the line it dropped: the rest of a value
+// after a NUL, or a continuation line folded onto it. Strings that are not
+// laid out so (another version of the library) are not judged.
+bool onlyLineEnd(const char* end, const char* next) {
+    if (next <= end || next - end > 4096) return true;
+    if (next - end > 2) return false;
+    for (const char* p = end; p < next; ++p)
+        if (*p) return false;
+    return true;
+}
+
+// What makes the request's framing or host ambiguous, or "" when nothing
+// does: a proxy in front may read such a request differently (another
+// length, another host, a second request in its body), so it is refused
+// whole. RFC 9112 sections 3.2, 5 and 6.3.
+std::string framingFault(MHD_Connection* connection, const char* version) {
+    std::vector<HeaderLine> lines;
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &collectHeader, &lines);
+    unsigned hosts = 0;
+    const HeaderLine* length = nullptr;
+    bool transferCoding = false;
+    if (version && !lines.empty() &&
+        !onlyLineEnd(version + std::strlen(version), lines.front().name.data()))
+        return "malformed request line";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const HeaderLine& h = lines[i];
+        if (h.name.empty() || !std::all_of(h.name.begin(), h.name.end(), [](char ch) {
+                return isTokenChar(static_cast<unsigned char>(ch));
+            }))
+            return "malformed header name";
+        if (std::any_of(h.value.begin(), h.value.end(), [](char ch) {
+                const auto c = static_cast<unsigned char>(ch);
+                return (c < 0x20 && c != '\t') || c == 0x7f;
+            }))
+            return "control byte in a header";
+        const char* end = h.value.data() + h.value.size();
+        if (i + 1 < lines.size()) {
+            if (!onlyLineEnd(end, lines[i + 1].name.data()))
+                return "folded header line or NUL in a header";
+        } else if (h.value.data() > h.name.data() && h.value.data() - h.name.data() < 4096 &&
+                   end[1] != '\0') {
+            // The last line is followed by its own line end and the empty line.
+            return "folded header line or NUL in a header";
+        }
+        if (strcasecmp(std::string(h.name).c_str(), MHD_HTTP_HEADER_HOST) == 0) {
+            ++hosts;
+        } else if (strcasecmp(std::string(h.name).c_str(), MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+            if (length && length->value != h.value) return "differing Content-Length headers";
+            length = &h;
+        } else if (strcasecmp(std::string(h.name).c_str(), MHD_HTTP_HEADER_TRANSFER_ENCODING) ==
+                   0) {
+            transferCoding = true;
+        }
+    }
+    if (hosts > 1) return "more than one Host header";
+    if (hosts == 0 && version && std::strcmp(version, MHD_HTTP_VERSION_1_0) != 0)
+        return "no Host header";
+    if (length && transferCoding) return "both Content-Length and Transfer-Encoding";
+    return "";
 }
 
 }  // namespace
@@ -237,6 +333,10 @@ struct AeroluneService::Server {
     std::mutex healthMutex;
     Clock::time_point lastAnswer = Clock::now();
     std::string healthError;
+    bool probed = false;
+    std::string writeError;  // of the last feedback write, "" when it was stored
+    Clock::time_point writeFailedAt;
+    bool writeUnreached = false;
     std::thread prober;
 
     explicit Server(AeroluneService& s) : svc(s) {}
@@ -332,27 +432,53 @@ struct AeroluneService::Server {
         return t.connection;
     }
 
-    // Asks the store whether it answers, every kProbeInterval, so that
-    // /healthz never waits for it.
+    // Asks the store whether it answers, at once and then every
+    // kProbeInterval, so that /healthz never waits for it; a store that could
+    // not be opened at start is opened by these calls once it is there. Every
+    // change between answering and not is logged.
     void probe() {
         std::unique_lock run(runMutex);
+        bool first = true;
         while (running) {
-            runChanged.wait_for(run, kProbeInterval);
+            if (!first) runChanged.wait_for(run, kProbeInterval);
+            first = false;
             if (!running) break;
             run.unlock();
             std::string error;
+            const auto asked = Clock::now();
             try {
                 svc.m_store->Ping();
             } catch (const std::exception& e) {
                 error = e.what();
             }
+            bool changed = false;
             {
                 std::lock_guard lock(healthMutex);
                 if (error.empty()) lastAnswer = Clock::now();
-                healthError = std::move(error);
+                // A write that failed for want of an answer is put right by
+                // an answer that came after it.
+                if (error.empty() && writeUnreached && writeFailedAt < asked) writeError.clear();
+                changed = error.empty() != healthError.empty() || !probed;
+                probed = true;
+                healthError = error;
             }
+            if (changed && !error.empty())
+                svc.log(UtcNowText() + " feedback store unavailable (feedback gets 503): " +
+                        printable(error, 300));
+            else if (changed)
+                svc.log(UtcNowText() + " feedback store answers");
             run.lock();
         }
+    }
+
+    // The outcome of a feedback write, for /healthz: a store that answers its
+    // probe yet fails every write (a full disk) is not healthy.
+    // unreached: the store did not answer (rather than refusing the write).
+    void noteWrite(const std::string& error, bool unreached = false) {
+        std::lock_guard lock(healthMutex);
+        writeError = error;
+        writeUnreached = unreached;
+        if (!error.empty()) writeFailedAt = Clock::now();
     }
 
     static MHD_Result acceptPolicy(void* cls, const sockaddr* addr, socklen_t) {
@@ -636,12 +762,15 @@ struct AeroluneService::Server {
             try {
                 id = svc.m_store->Add(entry);
             } catch (const FeedbackStoreUnavailable& e) {
+                noteWrite(e.what(), true);
                 return Answer{503, "feedback store unavailable\n", kTextType,
                               std::string("feedback not stored: ") + printable(e.what(), 300)};
             } catch (const std::exception& e) {
+                noteWrite(e.what());
                 return Answer{500, "feedback not stored\n", kTextType,
                               std::string("feedback not stored: ") + printable(e.what(), 300)};
             }
+            noteWrite({});
             TVArr reply;
             reply.SetValue("stored", "1");
             reply.SetValue("id", static_cast<long long>(id));
@@ -652,20 +781,24 @@ struct AeroluneService::Server {
 
     MHD_Result health(MHD_Connection* connection, Request& r) {
         std::string why;
+        const char* body = "storage unavailable\n";
         {
             std::lock_guard lock(healthMutex);
-            const auto silent = Clock::now() - lastAnswer;
-            if (!healthError.empty())
+            const auto now = Clock::now();
+            const auto silent = now - lastAnswer;
+            if (!healthError.empty()) {
                 why = printable(healthError, 300);
-            else if (silent > kHealthStale)
+            } else if (silent > kHealthStale) {
                 why = "no answer from the store for " +
                       std::to_string(
                           std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
                       " s";
+            } else if (!writeError.empty() && now - writeFailedAt < kWriteFailureHeld) {
+                why = "the last feedback write failed: " + printable(writeError, 300);
+                body = "storage failing: the last feedback write failed\n";
+            }
         }
-        if (!why.empty())
-            return respond(connection, r, 503, "storage unavailable\n", kTextType,
-                           "health: " + why);
+        if (!why.empty()) return respond(connection, r, 503, body, kTextType, "health: " + why);
         return respond(connection, r, 200, "ok\n", kTextType, "");
     }
 
@@ -673,10 +806,15 @@ struct AeroluneService::Server {
     // body that must not be read is refused now; everything else is answered
     // once the body is in, so that the connection can stay open.
     MHD_Result begin(MHD_Connection* connection, Request& r, const std::string& path,
-                     const std::string& method) {
+                     const std::string& method, const char* version) {
         r.started = true;
         r.method = method;
         if (r.path == "-") r.path = path;
+        // An ambiguous request is refused before its body is read, and its
+        // connection closed: what follows on it cannot be told apart.
+        if (const std::string fault = framingFault(connection, version); !fault.empty())
+            return respond(connection, r, 400, "malformed request: " + fault + "\n", kTextType,
+                           "refused: " + fault, nullptr, true);
         // Bodies come with a Content-Length. A chunked body is refused before
         // any of it is read (the HTTP library would take a long chunk
         // extension for a server fault), and so is any other coding, which
@@ -736,7 +874,7 @@ struct AeroluneService::Server {
     }
 
     static MHD_Result handle(void* cls, MHD_Connection* connection, const char* url,
-                             const char* method, const char*, const char* upload,
+                             const char* method, const char* version, const char* upload,
                              size_t* uploadSize, void** requestContext) {
         auto* s = static_cast<Server*>(cls);
         auto* r = static_cast<Request*>(*requestContext);
@@ -746,7 +884,8 @@ struct AeroluneService::Server {
             r->start = Clock::now();
             *requestContext = r;
         }
-        if (!r->started) return s->begin(connection, *r, url ? url : "", method ? method : "");
+        if (!r->started)
+            return s->begin(connection, *r, url ? url : "", method ? method : "", version);
         if (r->deferred) {
             // Resumed: the store worker's answer is in.
             Answer a;
@@ -792,10 +931,23 @@ struct AeroluneService::Server {
     }
 };
 
+namespace {
+// A database server may be away when the service starts: it is opened in the
+// background (ReopeningStore), check-ins served meanwhile. A SQLite file that
+// cannot be opened is a fault of the set-up, reported at once.
+std::unique_ptr<FeedbackStorage> openStore(const ServiceOptions& o) {
+    if (!IsPostgresAddress(o.dbPath))
+        return OpenFeedbackStorage(o.dbPath, StoreMode::ReadWrite, o.storeDeadline);
+    return std::make_unique<ReopeningStore>([db = o.dbPath, deadline = o.storeDeadline] {
+        return OpenFeedbackStorage(db, StoreMode::ReadWrite, deadline);
+    });
+}
+}  // namespace
+
 AeroluneService::AeroluneService(ServiceOptions options, LogFunction logFunction)
     : m_options(std::move(options)),
       m_log(std::move(logFunction)),
-      m_store(OpenFeedbackStorage(m_options.dbPath, StoreMode::ReadWrite, m_options.storeDeadline)),
+      m_store(openStore(m_options)),
       m_replies(std::make_shared<const PolicyReplies>(m_options.policy, ++g_policyGenerations)),
       m_policyGeneration(m_replies->generation),
       m_server(std::make_unique<Server>(*this)) {}
@@ -896,9 +1048,10 @@ bool AeroluneService::ServeInBackground() {
         &Server::acceptPolicy, &s, &Server::handle, &s, MHD_OPTION_EXTERNAL_LOGGER, &Server::mhdLog,
         &s, MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(s.listenFd),
         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, limit,
-        MHD_OPTION_CONNECTION_TIMEOUT, s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION,
-        &Server::notifyConnection, &s, MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s,
-        MHD_OPTION_URI_LOG_CALLBACK, &Server::uriLog, &s, MHD_OPTION_END);
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+        s.deadlineSeconds(), MHD_OPTION_NOTIFY_CONNECTION, &Server::notifyConnection, &s,
+        MHD_OPTION_NOTIFY_COMPLETED, &Server::completed, &s, MHD_OPTION_URI_LOG_CALLBACK,
+        &Server::uriLog, &s, MHD_OPTION_END);
     if (!s.daemon) return false;
     s.listenFd = -1;  // the daemon owns it now and closes it when it stops
     s.running = true;

@@ -13,9 +13,12 @@
 //                                 (HEAD too); from the last look of a prober,
 //                                 never waiting for the store
 //
-// Requests above the size bound get 413, malformed ones 400, multipart bodies
-// 415, bodies without a Content-Length 411 or 400, and none of them stores
-// anything; a store failure gives 500, a store that does not answer within
+// A request whose framing or host is ambiguous (no Host on HTTP/1.1, two Host
+// headers, differing Content-Lengths, Transfer-Encoding beside a length, a
+// folded header line, a control byte or NUL in a header) gets 400 and its
+// connection is closed. Requests above the size bound get 413, malformed ones
+// 400, multipart bodies 415, bodies without a Content-Length 411 or 400, and
+// none of them stores anything; a store failure gives 500, a store that does not answer within
 // its deadline, or too many posts waiting for it, 503.
 //
 // The server is libmicrohttpd in epoll mode on a small pool of threads: a

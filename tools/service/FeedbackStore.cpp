@@ -52,6 +52,31 @@ std::string PrintableStoreAddress(const std::string& db) {
     return out;
 }
 
+ReopeningStore::ReopeningStore(Opener open) : m_open(std::move(open)) {}
+
+ReopeningStore::~ReopeningStore() = default;
+
+FeedbackStorage& ReopeningStore::store() {
+    if (FeedbackStorage* ready = m_ready.load(std::memory_order_acquire)) return *ready;
+    std::lock_guard lock(m_mutex);
+    if (m_store) return *m_store;
+    if (m_failed && std::chrono::steady_clock::now() - m_lastFailure < kReopenPause)
+        throw FeedbackStoreUnavailable(m_lastError);
+    try {
+        m_store = m_open();
+    } catch (const std::exception& e) {
+        // Whatever kept it from opening (no server, no table yet, a refused
+        // login), it may be put right while the service runs.
+        m_failed = true;
+        m_lastFailure = std::chrono::steady_clock::now();
+        m_lastError = e.what();
+        throw FeedbackStoreUnavailable(m_lastError);
+    }
+    m_failed = false;
+    m_ready.store(m_store.get(), std::memory_order_release);
+    return *m_store;
+}
+
 // A prepared statement, finalized with the store.
 struct FeedbackStore::Statement {
     sqlite3_stmt* st = nullptr;

@@ -21,8 +21,10 @@
 // parameters only.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -75,6 +77,39 @@ std::unique_ptr<FeedbackStorage> OpenFeedbackStorage(
 // The address as it may be shown or logged: a PostgreSQL address without its
 // password.
 std::string PrintableStoreAddress(const std::string& db);
+
+// A store that need not be there when the service starts: opened on first
+// use, and again on a later call after a failed open, so that the service
+// serves check-ins while its database is away and takes feedback once it is
+// back. Until it opens, every call throws FeedbackStoreUnavailable with the
+// reason the last attempt failed; one attempt runs at a time (callers
+// meanwhile wait for its outcome), and after a failure the next waits
+// kReopenPause, so that a database coming back is not met by a crowd.
+class ReopeningStore final : public FeedbackStorage {
+  public:
+    using Opener = std::function<std::unique_ptr<FeedbackStorage>()>;
+    static constexpr std::chrono::milliseconds kReopenPause{1000};
+    explicit ReopeningStore(Opener open);
+    ~ReopeningStore() override;
+
+    bool IsOpen() const { return m_ready.load(std::memory_order_acquire) != nullptr; }
+
+    long long Add(const FeedbackEntry& entry) override { return store().Add(entry); }
+    std::vector<FeedbackEntry> All() override { return store().All(); }
+    long long Count() override { return store().Count(); }
+    void Ping() override { store().Ping(); }
+
+  private:
+    FeedbackStorage& store();
+
+    Opener m_open;
+    std::atomic<FeedbackStorage*> m_ready{nullptr};
+    std::mutex m_mutex;  // one attempt at a time; the fields below
+    std::unique_ptr<FeedbackStorage> m_store;
+    std::string m_lastError;
+    std::chrono::steady_clock::time_point m_lastFailure;
+    bool m_failed = false;
+};
 
 class FeedbackStore final : public FeedbackStorage {
   public:

@@ -14,9 +14,12 @@
 #include <ctime>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "core/TVCodepage.h"
 #include "core/TVKeys.h"
 #include "core/TVTerminalText.h"
+#include "data/TVInflate.h"
 #include "data/TVSerializeUnit.h"
 #include "data/TVTransferUnit.h"
 
@@ -295,11 +298,58 @@ std::unique_ptr<TVArr> CheckInReplyRecord(const CheckInPolicy& policy, PolicyAct
     return record;
 }
 
+namespace {
+
+// zlib state kept per thread and reset between replies: setting one up
+// anew for every reply (a quarter of a megabyte, cleared, then handed back to
+// the system) cost more than all the rest of a feedback post. The bytes are
+// those compress2 writes at the same level.
+class ReplyDeflater {
+  public:
+    ReplyDeflater() { m_ok = deflateInit(&m_stream, Z_BEST_COMPRESSION) == Z_OK; }
+    ~ReplyDeflater() {
+        if (m_ok) deflateEnd(&m_stream);
+    }
+    ReplyDeflater(const ReplyDeflater&) = delete;
+    ReplyDeflater& operator=(const ReplyDeflater&) = delete;
+
+    // Appends the packed bytes of plain to out.
+    void Deflate(std::string_view plain, std::string& out) {
+        if (!m_ok || deflateReset(&m_stream) != Z_OK) {
+            out += DeflateBytes(plain);
+            return;
+        }
+        const size_t start = out.size();
+        const uLong bound = deflateBound(&m_stream, static_cast<uLong>(plain.size()));
+        out.resize(start + bound);
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+        m_stream.avail_in = static_cast<uInt>(plain.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(out.data() + start);
+        m_stream.avail_out = static_cast<uInt>(bound);
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END) {
+            out.resize(start);
+            out += DeflateBytes(plain);
+            return;
+        }
+        out.resize(start + m_stream.total_out);
+    }
+
+  private:
+    z_stream m_stream{};
+    bool m_ok = false;
+};
+
+}  // namespace
+
 std::string PackReply(TVArr& record, std::string_view frameName) {
-    const std::string tokens = TVSerialize().Serialize(record, "a");
-    std::string out(frameName);
+    std::string scrambled = TVSerialize().Serialize(record, "a");
+    XorInPlace(scrambled.data(), scrambled.size(), kResourceKey);
+    thread_local ReplyDeflater deflater;
+    std::string out;
+    out.reserve(2 * frameName.size() + 10 + scrambled.size() + 32);
+    out += frameName;
     out += ":Begin";
-    out += DeflateBytes(XorScramble(tokens, kResourceKey));
+    deflater.Deflate(scrambled, out);
     out += frameName;
     out += ":End";
     return out;
