@@ -99,6 +99,18 @@ class TrailerHost {
     virtual void UpdatePosition() {}
 };
 
+// The alarm's built-in tone: loops until stopped, at a volume of its own
+// (the radio's engine is silent meanwhile).
+class AlarmSound {
+  public:
+    virtual ~AlarmSound() = default;
+    // False when it cannot be played.
+    virtual bool Play(int volume) = 0;
+    virtual void SetVolume(int volume) = 0;
+    virtual void Stop() = 0;
+    virtual bool Playing() const = 0;
+};
+
 // What the TV and trailer tabs are built on: made by the main window's
 // initialisation once its catalogue container and controls exist.
 struct VideoContext {
@@ -122,6 +134,8 @@ struct Backends {
     std::function<std::unique_ptr<TrailerHost>(const VideoContext&)> trailers;
     // Start-up check-in with the web service; may end the process.
     std::function<void()> checkIn;
+    // The alarm's tone (may be empty: the alarm then has its station only).
+    std::unique_ptr<AlarmSound> alarmTone;
 };
 
 }  // namespace aerolune

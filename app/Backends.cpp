@@ -12,6 +12,7 @@
 #include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
 
+#include "platform/audio/AlarmTone.h"
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/TVAudioUnit.h"
@@ -62,19 +63,39 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     QPointer<platform::TVMessageWindow> m_window;
 };
 
-}  // namespace
+class ToneSound final : public AlarmSound {
+  public:
+    explicit ToneSound(platform::AudioOutput output) : m_player(std::move(output)) {}
+    bool Play(int volume) override { return m_player.Start(volume); }
+    void SetVolume(int volume) override { m_player.SetVolume(volume); }
+    void Stop() override { m_player.Stop(); }
+    bool Playing() const override { return m_player.Playing(); }
 
-std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& audioOutput) {
+  private:
+    platform::AlarmTonePlayer m_player;
+};
+
+platform::AudioOutput chosenOutput(const std::optional<std::string>& audioOutput) {
     std::optional<platform::AudioOutput> output = audioOutput
                                                       ? platform::ParseAudioOutput(*audioOutput)
                                                       : platform::AudioOutputFromEnvironment();
-    if (!output) output = platform::AudioOutput{};
-    return std::make_unique<TVAudioEngine>(platform::CreateAudioBackend(*output));
+    return output.value_or(platform::AudioOutput{});
+}
+
+}  // namespace
+
+std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& audioOutput) {
+    return std::make_unique<TVAudioEngine>(platform::CreateAudioBackend(chosenOutput(audioOutput)));
+}
+
+std::unique_ptr<AlarmSound> MakeAlarmSound(const std::optional<std::string>& audioOutput) {
+    return std::make_unique<ToneSound>(chosenOutput(audioOutput));
 }
 
 Backends BuildBackends(const CommandLine& options) {
     Backends backends;
     backends.radio = MakeRadioEngine(options.audioOutput);
+    backends.alarmTone = MakeAlarmSound(options.audioOutput);
     // The TV and trailer players come from the video module, opened the
     // first time one of those tabs needs its player.
     const std::string audio = options.audioOutput.value_or("");

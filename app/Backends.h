@@ -19,5 +19,7 @@ Backends BuildBackends(const CommandLine& options);
 // The real radio engine on the chosen output ("auto", "null", "pcm:FILE";
 // nothing: $AEROLUNE_AUDIO_OUTPUT, else auto).
 std::unique_ptr<RadioEngine> MakeRadioEngine(const std::optional<std::string>& audioOutput);
+// The alarm's tone on the same output (a file output: FILE.tone.wav).
+std::unique_ptr<AlarmSound> MakeAlarmSound(const std::optional<std::string>& audioOutput);
 
 }  // namespace aerolune

@@ -37,6 +37,8 @@ namespace {
 constexpr int kBottomPanelHeight = 109;
 constexpr int kStatusRowsAll = 50;
 constexpr int kStatusRowsOne = 15;
+constexpr int kVolumeSliderWidth = 110;
+constexpr int kVolumeSliderMinWidth = 50;
 
 // The status list: grey cells, plain labels, bold values.
 class StatusListDelegate final : public QStyledItemDelegate {
@@ -192,7 +194,11 @@ QWidget* BottomPanel::buildControlBox() {
     spVolumeSlider1 = new QSlider(Qt::Horizontal, box);
     spVolumeSlider1->setObjectName(QStringLiteral("spVolumeSlider1"));
     spVolumeSlider1->setRange(0, 100);
-    spVolumeSlider1->setFixedWidth(110);
+    // Its full width where the box has room; narrower where the labels are
+    // longer (German, Russian), so the percentage keeps its own place.
+    spVolumeSlider1->setMaximumWidth(kVolumeSliderWidth);
+    spVolumeSlider1->setMinimumWidth(kVolumeSliderMinWidth);
+    spVolumeSlider1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The value is read from the slider itself (0 to 100).
     spVolumeSlider1->setAccessibleName(WindowText::tr("Volume"));
     spVolumeSlider1->setAccessibleDescription(WindowText::tr("Volume in percent"));

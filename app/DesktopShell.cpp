@@ -16,6 +16,7 @@
 
 #include "app/Playback.h"
 #include "app/SkinImages.h"
+#include "app/SleepMenu.h"
 #include "app/TrayIconShow.h"
 #include "app/WindowTexts.h"
 #include "app/desktop/Mpris.h"
@@ -69,6 +70,17 @@ void DesktopShell::buildTrayMenu() {
     TrayMenu->setObjectName(QStringLiteral("spTrayMenu"));
     TrayPlay = TrayMenu->addAction(WindowText::tr("Play"));
     TrayStop = TrayMenu->addAction(WindowText::tr("Stop"));
+    TraySleep = new SleepMenu(m_playback, m_window);
+    TraySleep->setObjectName(QStringLiteral("TraySleep"));
+    TrayMenu->addMenu(TraySleep);
+    TraySnooze = TrayMenu->addAction(WindowText::tr("Snooze Alarm (9 minutes)"));
+    TraySnooze->setObjectName(QStringLiteral("TraySnooze"));
+    TrayStopAlarm = TrayMenu->addAction(WindowText::tr("Stop Alarm"));
+    TrayStopAlarm->setObjectName(QStringLiteral("TrayStopAlarm"));
+    SetAlarmActive(false);
+    connect(TraySnooze, &QAction::triggered, this, &DesktopShell::alarmSnooze);
+    connect(TrayStopAlarm, &QAction::triggered, this, &DesktopShell::alarmStop);
+    connect(&m_playback, &Playback::sleepTimerChanged, this, &DesktopShell::showToolTip);
     m_trayStationsEnd = TrayMenu->addSeparator();
     TrayRecentlyPlayed = TrayMenu->addAction(WindowText::tr("Recently Played"));
     TrayShowHide = TrayMenu->addAction(WindowText::tr("Hide"));
@@ -96,13 +108,21 @@ void DesktopShell::ShowTrayIcon() {
     if (m_trayIcon) return;
     m_trayIcon = new QSystemTrayIcon(ApplicationImage(), this);
     m_trayIcon->setContextMenu(TrayMenu);
-    m_trayIcon->setToolTip(QString::fromUtf8(kApplicationTitle));
+    showToolTip();
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     BringBack(m_window);
             });
     aerolune::ShowTrayIcon(m_trayIcon);
+}
+
+void DesktopShell::showToolTip() {
+    if (!m_trayIcon) return;
+    QString tip = QString::fromUtf8(kApplicationTitle);
+    if (const auto left = m_playback.SleepTimeLeft())
+        tip += QLatin1Char('\n') + SleepTimeText(*left);
+    m_trayIcon->setToolTip(tip);
 }
 
 void DesktopShell::HideTrayIcon() {
@@ -114,6 +134,12 @@ void DesktopShell::AttachBus(const QDBusConnection& session, const QDBusConnecti
     DesktopNowPlaying* now = m_playback.NowPlaying();
     m_mpris = std::make_unique<Mpris>(session, now, &m_playback);
     m_notifier = std::make_unique<Notifier>(session);
+    connect(m_notifier.get(), &Notifier::alarmAction, this, [this](const QString& key) {
+        if (key == QLatin1String("snooze"))
+            Q_EMIT alarmSnooze();
+        else
+            Q_EMIT alarmStop();
+    });
     std::optional<QDBusConnection> systemBus;
     if (system && system->isConnected()) systemBus = *system;
     m_inhibitor = std::make_unique<SleepInhibitor>(session, systemBus);
@@ -122,6 +148,24 @@ void DesktopShell::AttachBus(const QDBusConnection& session, const QDBusConnecti
                 inhibitor->SetInhibited(state == DesktopNowPlaying::State::Playing);
             });
     m_inhibitor->SetInhibited(now->state() == DesktopNowPlaying::State::Playing);
+}
+
+void DesktopShell::SetAlarmActive(bool active) {
+    TraySnooze->setVisible(active);
+    TrayStopAlarm->setVisible(active);
+}
+
+void DesktopShell::ShowAlarmNotice(const QString& title, const QString& text) {
+    m_balloons.push_back({platform::FromQt(title), platform::FromQt(text)});
+    if (m_notifier && m_notifier->Available()) {
+        m_notifier->ShowAlarm(title, text, WindowText::tr("Snooze"), WindowText::tr("Stop"));
+        return;
+    }
+    // Never held back for the window's first showing: the alarm may ring
+    // while the window stays in the tray.
+    if (m_trayIcon)
+        m_trayIcon->showMessage(platform::AsLiteralText(title), platform::AsLiteralText(text),
+                                QSystemTrayIcon::Warning);
 }
 
 // ---- song history ------------------------------------------------------------------

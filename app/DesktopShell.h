@@ -32,6 +32,7 @@ class Notifier;
 class Playback;
 class RecentlyPlayedWindow;
 class SleepInhibitor;
+class SleepMenu;
 class SongHistory;
 
 // Shows the window again from the tray or minimised, raised and active,
@@ -65,6 +66,12 @@ class DesktopShell final : public QObject {
     };
     const std::vector<Balloon>& Balloons() const { return m_balloons; }
 
+    // The alarm's notice: a notification with Snooze and Stop, else the
+    // tray's balloon (recorded with the balloons).
+    void ShowAlarmNotice(const QString& title, const QString& text);
+    // The alarm rings or is snoozed: its tray entries are offered.
+    void SetAlarmActive(bool active);
+
     RecentlyPlayedWindow* RecentlyPlayed();
     void ShowRecentlyPlayed();
 
@@ -76,9 +83,17 @@ class DesktopShell final : public QObject {
     QMenu* TrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
+    SleepMenu* TraySleep = nullptr;
+    QAction* TraySnooze = nullptr;
+    QAction* TrayStopAlarm = nullptr;
     QAction* TrayRecentlyPlayed = nullptr;
     QAction* TrayShowHide = nullptr;
     QAction* TrayQuit = nullptr;
+
+  Q_SIGNALS:
+    // Snooze or stop asked for (the tray or the notification).
+    void alarmSnooze();
+    void alarmStop();
 
   private:
     void buildTrayMenu();
@@ -87,6 +102,8 @@ class DesktopShell final : public QObject {
     void showTrayMessage(const std::string& title, const std::string& text);
     void showPendingBalloons();
     void recordTitle(const QString& title);
+    // The tray's tooltip: the program, and a running sleep timer.
+    void showToolTip();
 
     QWidget* m_window;
     Playback& m_playback;

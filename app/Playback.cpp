@@ -5,6 +5,8 @@
 #include "app/Playback.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "app/StationLogoIcons.h"
 #include "app/optionsFormUnit.h"
@@ -21,6 +23,14 @@ namespace aerolune {
 namespace {
 
 constexpr size_t kRecentStationsMax = 5;
+// How often the sleep timer sets the fading level.
+constexpr int kSleepStepMs = 100;
+
+SteadyMs steadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::vector<RecentStation> parseRecent(const std::string& text) {
     std::vector<RecentStation> out;
@@ -59,7 +69,10 @@ QString logText(TVArr* record) {
 }  // namespace
 
 Playback::Playback(PlaybackSelection& selection, QObject* parent)
-    : QObject(parent), m_selection(selection) {}
+    : QObject(parent), m_selection(selection), m_steady(steadyNow) {
+    m_sleepTimer.setInterval(kSleepStepMs);
+    connect(&m_sleepTimer, &QTimer::timeout, this, &Playback::SleepTick);
+}
 
 Playback::~Playback() = default;
 
@@ -140,6 +153,15 @@ void Playback::PlayAddress(const std::string& address) {
     playRadio(address, nullptr, QString());
 }
 
+void Playback::PlayAlarmStation(const std::string& url, TVArr* station, const QString& name) {
+    Stop();
+    if (station)
+        Q_EMIT started(logText(station));
+    else
+        Q_EMIT started(platform::ToQt(url));
+    playRadio(url, station, name);
+}
+
 void Playback::playRadio(const std::string& url, TVArr* station, const QString& name) {
     if (!m_radio) return;
     applyRadioOptions(station);
@@ -171,6 +193,7 @@ void Playback::Stop() {
     m_started = false;
     m_now.stop();
     showLogo(nullptr);
+    Q_EMIT stopped();
 }
 
 void Playback::Play() {
@@ -194,10 +217,71 @@ void Playback::PlayOrStop() {
 }
 
 void Playback::SetVolume(int volume) {
-    if (m_radio) m_radio->SetVolume(volume);
     Config().SetValue(keys::kVolume, volume);
     m_now.setVolume(volume);
+    applyOutputVolume();
     Q_EMIT volumeChanged(volume);
+}
+
+void Playback::applyOutputVolume() {
+    const int base = m_alarmVolume.value_or(Volume());
+    const int level = static_cast<int>(std::lround(base * m_sleepGain));
+    if (!m_radio || level == m_outputVolume) return;
+    m_outputVolume = level;
+    if (m_radio) m_radio->SetVolume(level);
+}
+
+// ---- the sleep timer ---------------------------------------------------------------
+
+void Playback::StartSleepTimer(int seconds) {
+    m_sleep.emplace(m_steady(), static_cast<SteadyMs>(std::max(seconds, 1)) * 1000);
+    m_sleepShown = -1;
+    m_sleepGain = 1;
+    applyOutputVolume();
+    m_sleepTimer.start();
+    SleepTick();
+}
+
+void Playback::CancelSleepTimer() {
+    if (!m_sleep) return;
+    m_sleep.reset();
+    m_sleepTimer.stop();
+    m_sleepGain = 1;
+    applyOutputVolume();
+    Q_EMIT sleepTimerChanged();
+}
+
+std::optional<SteadyMs> Playback::SleepTimeLeft() const {
+    if (!m_sleep) return std::nullopt;
+    return m_sleep->Remaining(m_steady());
+}
+
+void Playback::SleepTick() {
+    if (!m_sleep) return;
+    const SteadyMs now = m_steady();
+    m_sleepGain = m_sleep->Gain(now);
+    applyOutputVolume();
+    if (m_sleep->Ended(now)) {
+        // Silent by now: playback stops, and the next play is heard at the
+        // volume the user set.
+        m_sleep.reset();
+        m_sleepTimer.stop();
+        Stop();
+        m_sleepGain = 1;
+        applyOutputVolume();
+        Q_EMIT sleepTimerChanged();
+        return;
+    }
+    const SteadyMs shown = (m_sleep->Remaining(now) + 999) / 1000;
+    if (shown == m_sleepShown) return;
+    m_sleepShown = shown;
+    Q_EMIT sleepTimerChanged();
+}
+
+void Playback::SetAlarmVolume(std::optional<int> volume) {
+    if (volume) volume = std::clamp(*volume, 0, 100);
+    m_alarmVolume = volume;
+    applyOutputVolume();
 }
 
 bool Playback::CanGoNext() const {

@@ -23,11 +23,15 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppSeams.h"
 #include "app/desktop/DesktopNowPlaying.h"
+#include "core/SleepAlarm.h"
 
 namespace aerolune {
 
@@ -79,6 +83,9 @@ class Playback final : public QObject, public PlayerCommands {
     void PlaySelected();
     // Plays a radio address given from outside (the command line).
     void PlayAddress(const std::string& address);
+    // Plays the alarm's station (a record of the catalogue, or an address
+    // alone) in place of whatever plays.
+    void PlayAlarmStation(const std::string& url, TVArr* station, const QString& name);
     // Plays the n-th station of RecentStations (newest first).
     void PlayRecent(int index);
     // Stops what plays, else plays the selection (Space).
@@ -95,6 +102,22 @@ class Playback final : public QObject, public PlayerCommands {
     bool CanPlay() const override;
     void Raise() override { Q_EMIT raiseRequested(); }
     void Quit() override { Q_EMIT quitRequested(); }
+
+    // ---- the sleep timer and the alarm's level ----
+    // Stops playing after the time given, fading the radio out over the end
+    // (SleepFade); the window stays and the next play has the volume as
+    // before. A timer already running is replaced.
+    void StartSleepTimer(int seconds);
+    void CancelSleepTimer();
+    // What is left of the sleep timer (nothing: none runs).
+    std::optional<SteadyMs> SleepTimeLeft() const;
+    // The radio plays at this volume instead of the user's (the alarm's
+    // rise); nothing gives the user's volume back.
+    void SetAlarmVolume(std::optional<int> volume);
+    // The steady clock the timer reads (tests give their own, and call
+    // SleepTick themselves).
+    void SetSteadyClock(std::function<SteadyMs()> clock) { m_steady = std::move(clock); }
+    void SleepTick();
 
     // ---- what the players report ----
     // The TV player's status text ("Playing", "Stopped", "Media ended").
@@ -134,6 +157,10 @@ class Playback final : public QObject, public PlayerCommands {
     void volumeChanged(int volume);
     // A balloon to show (title and text are program texts).
     void balloon(const std::string& title, const std::string& text);
+    // Stop was given (by the user, before another play, or by a timer).
+    void stopped();
+    // The sleep timer started, went on (each whole second) or ended.
+    void sleepTimerChanged();
     void raiseRequested();
     void quitRequested();
 
@@ -145,6 +172,7 @@ class Playback final : public QObject, public PlayerCommands {
     void rememberStation(const PlaybackSelection::Item& item);
     void showLogo(TVArr* station);
     void step(int delta);
+    void applyOutputVolume();
 
     PlaybackSelection& m_selection;
     RadioEngine* m_radio = nullptr;
@@ -160,6 +188,14 @@ class Playback final : public QObject, public PlayerCommands {
     std::string m_logo;  // the playing station's favicon address
     bool m_logoShown = false;
     bool m_logoFollowed = false;
+    // The sleep timer and the level it (or the alarm) gives the radio.
+    std::function<SteadyMs()> m_steady;
+    std::optional<SleepFade> m_sleep;
+    QTimer m_sleepTimer;
+    SteadyMs m_sleepShown = -1;  // the whole seconds last told
+    double m_sleepGain = 1;
+    std::optional<int> m_alarmVolume;
+    int m_outputVolume = -1;  // what the engine was given last
 };
 
 }  // namespace aerolune

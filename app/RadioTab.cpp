@@ -5,6 +5,7 @@
 #include "app/RadioTab.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -222,6 +223,10 @@ bool RadioTab::eventFilter(QObject* watched, QEvent* event) {
         if (!List->selectedItems().isEmpty()) Q_EMIT playRequested();
         return false;
     }
+    if (event->type() == QEvent::FocusIn && watched == List) {
+        enterList(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || (watched != List && watched != Tree)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsShortcut(key, WindowCommand::PlayOrStop)) {
@@ -232,6 +237,14 @@ bool RadioTab::eventFilter(QObject* watched, QEvent* event) {
     // Accepted, so the platform makes no second context menu of the menu key.
     key->accept();
     return true;
+}
+
+void RadioTab::enterList(Qt::FocusReason reason) {
+    // Reached by the keyboard, the list selects its current row (the first
+    // if none), so Space and Enter act on the row a screen reader names.
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+    QTreeWidgetItem* row = List->currentItem() ? List->currentItem() : List->topLevelItem(0);
+    if (row && !row->isSelected()) List->setCurrentItem(row);
 }
 
 bool RadioTab::listKey(QKeyEvent* event) {

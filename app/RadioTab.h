@@ -86,6 +86,7 @@ class RadioTab final : public QObject {
     void buildMenus(QWidget* owner);
     void buildPage();
     bool listKey(QKeyEvent* event);
+    void enterList(Qt::FocusReason reason);
     std::unique_ptr<RadioSearchBox> m_search;
 };
 

@@ -92,6 +92,12 @@ QString ShownMessageText(const QString& text) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QStringList KnownStatusTexts() {
+    QStringList texts;
+    for (const char* text : kFixed) texts << QString::fromUtf8(text);
+    return texts;
+}
+
 QString ShownStatusText(const QString& status) {
     if (status.isEmpty()) return status;
     const QByteArray utf8 = status.toUtf8();

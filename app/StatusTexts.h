@@ -10,10 +10,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace aerolune {
 
 QString ShownStatusText(const QString& status);
+
+// The fixed English texts the status row knows (the window must have room
+// for each in every language).
+QStringList KnownStatusTexts();
 
 // A message of a plain C++ part (the check-in, the audio layer) in the user's
 // language, line by line: the known lines translated, numbers kept, any

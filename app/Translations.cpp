@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
@@ -39,6 +40,7 @@ QStringList candidates(const QString& name) {
 
 struct Installed {
     std::unique_ptr<QTranslator> own, qt;
+    QString suffix;
 };
 Installed& installed() {
     static Installed translators;
@@ -51,6 +53,7 @@ void removeInstalled() {
         if (t) QCoreApplication::removeTranslator(t);
     i.own.reset();
     i.qt.reset();
+    i.suffix.clear();
 }
 
 // Qt's own texts for a language: embedded with the program when the build
@@ -88,6 +91,11 @@ QStringList UserLanguages() {
     return out;
 }
 
+QLocale TranslationLocale() {
+    const QString& suffix = installed().suffix;
+    return suffix.isEmpty() ? QLocale(QLocale::English) : QLocale(suffix);
+}
+
 QString InstallTranslations(const QStringList& languages) {
     removeInstalled();
     for (const QString& language : languages) {
@@ -102,6 +110,7 @@ QString InstallTranslations(const QStringList& languages) {
             i.qt = qtTranslator(suffix);
             if (i.qt) QCoreApplication::installTranslator(i.qt.get());
             i.own = std::move(own);
+            i.suffix = suffix;
             QCoreApplication::installTranslator(i.own.get());
             return suffix;
         }

@@ -7,6 +7,7 @@
 // English is the source language: without a translation every text is the English one.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ QString InstallTranslations(const QStringList& languages);
 inline QString InstallTranslations() {
     return InstallTranslations(UserLanguages());
 }
+
+// The locale of the language installed (English when none is): names the
+// locale knows (the days of the week) in the program's language.
+QLocale TranslationLocale();
 
 // The languages shipped with the program (file name suffixes).
 QStringList ShippedLanguages();

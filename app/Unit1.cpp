@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/AccessibleViews.h"
+#include "app/AlarmControl.h"
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
 #include "app/EqualizerWindow.h"
@@ -42,6 +45,7 @@
 #include "app/RadioTab.h"
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
+#include "app/SleepMenu.h"
 #include "app/SoundOptions.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
@@ -83,6 +87,7 @@ constexpr int kTrailerNameWidth = 350;
 constexpr int kPlayerRepositionDelayMs = 100;
 // The latest moment for what is made after the first frame.
 constexpr int kFirstFrameFallbackMs = 1000;
+constexpr int kReleaseFreedMemoryMs = 1000;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
@@ -124,6 +129,7 @@ TForm1::TForm1() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+    AnnounceFocusFirst();
     buildMenus();
     buildTabs();
     m_selection = std::make_unique<TabSelection>(spSkinPageControl1, *m_radioTab, *m_televisionTab,
@@ -136,6 +142,7 @@ TForm1::TForm1() {
     TrayRecentlyPlayed = m_shell->TrayRecentlyPlayed;
     TrayShowHide = m_shell->TrayShowHide;
     TrayQuit = m_shell->TrayQuit;
+    buildSleepMenu();
     connectParts();
     // Should the window not be painted soon (started minimised), the rest
     // comes all the same.
@@ -143,6 +150,9 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+    // The alarm uses the core and the tone, which go before the window's children.
+    delete m_alarm;
+    m_alarm = nullptr;
     if (m_radioTab) m_radioTab->EndSearch();  // its worker thread ends first
     if (Form1 == this) Form1 = nullptr;
     m_trailers.reset();
@@ -152,22 +162,85 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildMenus() {
-    spSkinMainMenuBar1 = menuBar();
-    spSkinMainMenuBar1->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    MainMenuOptions = spSkinMainMenuBar1->addAction(tr("Options"));
+    // The actions belong to the window, so that the bar can be made again
+    // (UseNativeMenuBar) without them.
+    MainMenuOptions = new QAction(tr("Options"), this);
     MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
-    MainMenuRecentlyPlayed = spSkinMainMenuBar1->addAction(tr("Recently Played"));
+    MainMenuRecentlyPlayed = new QAction(tr("Recently Played"), this);
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
-    MainMenuEqualizer = spSkinMainMenuBar1->addAction(tr("Equalizer"));
+    MainMenuEqualizer = new QAction(tr("Equalizer"), this);
     MainMenuEqualizer->setObjectName(QStringLiteral("MainMenuEqualizer"));
     connect(MainMenuEqualizer, &QAction::triggered, this, &TForm1::EqualizerClick);
-    MainMenuKeyboardShortcuts = spSkinMainMenuBar1->addAction(tr("Keyboard Shortcuts"));
+    MainMenuKeyboardShortcuts = new QAction(tr("Keyboard Shortcuts"), this);
     MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
     MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
     MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
     connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
+    makeMenuBar();
+}
+
+void TForm1::makeMenuBar() {
+    // The sleep text in the corner outlives the bar it sits on.
+    if (SleepStatus) SleepStatus->setParent(this);
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
+    bar->addAction(MainMenuOptions);
+    if (MainMenuSleep) bar->addMenu(MainMenuSleep);
+    if (MainMenuAlarm) bar->addMenu(MainMenuAlarm);
+    bar->addActions({MainMenuRecentlyPlayed, MainMenuEqualizer, MainMenuKeyboardShortcuts});
+    setMenuBar(bar);  // the one made before goes
+    spSkinMainMenuBar1 = bar;
+    if (SleepStatus) {
+        bar->setCornerWidget(SleepStatus, Qt::TopRightCorner);
+        SleepStatus->setVisible(m_playback && m_playback->SleepTimeLeft().has_value());
+    }
+}
+
+void TForm1::UseNativeMenuBar() {
+    if (spSkinMainMenuBar1->isNativeMenuBar()) return;
+    makeMenuBar();
+}
+
+void TForm1::buildSleepMenu() {
+    MainMenuSleep = new SleepMenu(*m_playback, this);
+    // A running timer shows at the menu bar's right end.
+    SleepStatus = new QLabel(this);
+    SleepStatus->setObjectName(QStringLiteral("SleepStatus"));
+    SleepStatus->setAccessibleName(tr("Sleep timer"));
+    SleepStatus->setContentsMargins(0, 0, 8, 0);
+    SleepStatus->hide();
+    MainMenuAlarm = new QMenu(tr("Alarm"), this);
+    MainMenuAlarm->setObjectName(QStringLiteral("MainMenuAlarm"));
+    AlarmSnooze = MainMenuAlarm->addAction(tr("Snooze Alarm (9 minutes)"));
+    AlarmSnooze->setObjectName(QStringLiteral("AlarmSnooze"));
+    AlarmStop = MainMenuAlarm->addAction(tr("Stop Alarm"));
+    AlarmStop->setObjectName(QStringLiteral("AlarmStop"));
+    AlarmSnooze->setEnabled(false);
+    AlarmStop->setEnabled(false);
+    makeMenuBar();
+    connect(m_playback.get(), &Playback::sleepTimerChanged, this, [this] {
+        const auto left = m_playback->SleepTimeLeft();
+        SleepStatus->setText(left ? SleepTimeText(*left) : QString());
+        SleepStatus->setVisible(left.has_value());
+    });
+}
+
+void TForm1::startAlarm() {
+    m_alarm = new AlarmControl(*m_playback, m_backends.alarmTone.get(), this);
+    m_alarm->radioStatus = [this] { return StatusRowText(0); };
+    connect(m_alarm, &AlarmControl::notice, m_shell, &DesktopShell::ShowAlarmNotice);
+    connect(m_alarm, &AlarmControl::activeChanged, this, [this](bool active) {
+        AlarmSnooze->setEnabled(active);
+        AlarmStop->setEnabled(active);
+        m_shell->SetAlarmActive(active);
+    });
+    connect(AlarmSnooze, &QAction::triggered, m_alarm, &AlarmControl::Snooze);
+    connect(AlarmStop, &QAction::triggered, m_alarm, &AlarmControl::StopAlarm);
+    connect(m_shell, &DesktopShell::alarmSnooze, m_alarm, &AlarmControl::Snooze);
+    connect(m_shell, &DesktopShell::alarmStop, m_alarm, &AlarmControl::StopAlarm);
+    m_alarm->Reload();
 }
 
 void TForm1::buildTabs() {
@@ -180,6 +253,7 @@ void TForm1::buildTabs() {
     spSkinPageControl1->setDocumentMode(false);
     spSkinPageControl1->setUsesScrollButtons(false);
     spSkinPageControl1->setAccessibleName(tr("Sections"));
+    PlainTabPages(spSkinPageControl1);
 
     m_radioTab = std::make_unique<RadioTab>(this);
     RadioTab& radio = *m_radioTab;
@@ -312,6 +386,9 @@ void TForm1::finishAfterFirstFrame() {
     // The tray asks the session bus for a status notifier host first.
     m_shell->ShowTrayIcon();
     spTrayIcon1 = m_shell->TrayIcon();
+    // What building the window and its catalogues freed goes back to the
+    // system once start-up has settled (about 0.8 MB of an idle window).
+    QTimer::singleShot(kReleaseFreedMemoryMs, this, [] { ::malloc_trim(0); });
 }
 
 void TForm1::SetBackends(Backends backends) {
@@ -368,6 +445,7 @@ void TForm1::Init() {
     AudioInit();
     m_shell->LoadHistory();
     m_playback->LoadRecentStations();
+    startAlarm();
     RestoreWindowPlacement(this, QSize(kWindowWidth, kWindowHeight));
 
     if (Config().GetValue(keys::kIsFirstTime) == "1")
@@ -550,6 +628,7 @@ void TForm1::MainMenuOptionsClick() {
     ApplySound();
     showMediaPanels();
     RadioSearch()->ApplySettings();
+    if (m_alarm) m_alarm->Reload();
 }
 
 void TForm1::EqualizerClick() {
@@ -648,6 +727,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         m_shell->FlushHistory();  // the titles of the last seconds
         m_playback->SaveRecentStations();
         SaveWindowPlacement(this);
+        SaveAlarmSettings();
         settings.Commit();
     } catch (const std::exception& e) {
         platform::ShowMessage(

@@ -64,6 +64,8 @@ class TDumpForm;
 class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
+class SleepMenu;
+class AlarmControl;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -79,6 +81,9 @@ class TForm1 final : public QMainWindow {
 
     // One-time initialisation (catalogue, status rows, engine, check-in).
     void Init();
+    // Makes the menu bar again, as the desktop's global menu where there is
+    // one (for a start that built the window without asking, see main).
+    void UseNativeMenuBar();
 
     // The playback core: what plays, and every command.
     Playback* Core() const { return m_playback.get(); }
@@ -168,6 +173,14 @@ class TForm1 final : public QMainWindow {
     TEqualizerForm* Equalizer() const;
     void ApplySound();
     QAction* MainMenuEqualizer = nullptr;
+    // The sleep timer's menu and the text that shows it running.
+    SleepMenu* MainMenuSleep = nullptr;
+    QLabel* SleepStatus = nullptr;
+    // The alarm's menu: snooze and stop while it rings or is snoozed.
+    QMenu* MainMenuAlarm = nullptr;
+    QAction* AlarmSnooze = nullptr;
+    QAction* AlarmStop = nullptr;
+    AlarmControl* Alarm() const { return m_alarm; }
     QMenu* spTrayMenu = nullptr;
     QAction* TrayPlay = nullptr;
     QAction* TrayStop = nullptr;
@@ -248,6 +261,9 @@ class TForm1 final : public QMainWindow {
     // while the window manager settles the main window after it first shows.
     void placeLogForm();
     void buildMenus();
+    void buildSleepMenu();
+    void startAlarm();
+    void makeMenuBar();
     void buildTabs();
     void connectParts();
     void connectPlayers();
@@ -266,6 +282,7 @@ class TForm1 final : public QMainWindow {
     std::unique_ptr<Playback> m_playback;
     BottomPanel* m_panel = nullptr;
     DesktopShell* m_shell = nullptr;
+    AlarmControl* m_alarm = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
     std::unique_ptr<TrailerHost> m_trailers;

@@ -31,21 +31,28 @@ VideoTab::VideoTab(const Names& names, const QString& listTitle, QObject* parent
     : QObject(parent) {
     Page = new QWidget;
     Page->setObjectName(QString::fromUtf8(names.page));
+    auto* host = new QVBoxLayout(Page);
+    host->setContentsMargins(0, 0, 0, 0);
+    // The content joins the page when the page first shows (AttachContent):
+    // until then the window's skin and its first layout pass it by.
+    m_content = new QWidget;
+    m_content->setObjectName(QString::fromUtf8(names.page) + QStringLiteral("Content"));
+    QWidget* content = m_content;
     auto* layout = new QHBoxLayout;
     layout->setSpacing(4);
     if (names.noticeBar) {
-        auto* outer = new QVBoxLayout(Page);
+        auto* outer = new QVBoxLayout(content);
         outer->setContentsMargins(4, 4, 4, 4);
         outer->setSpacing(4);
-        outer->addWidget(buildNoticeBar(Page));
+        outer->addWidget(buildNoticeBar(content));
         outer->addLayout(layout, 1);
     } else {
-        Page->setLayout(layout);
+        content->setLayout(layout);
         layout->setContentsMargins(4, 4, 4, 4);
     }
-    Tree = MakeTree(Page, names.tree);
+    Tree = MakeTree(content, names.tree);
     layout->addWidget(Tree);
-    Splitter = new QSplitter(Qt::Vertical, Page);
+    Splitter = new QSplitter(Qt::Vertical, content);
     Splitter->setHandleWidth(2);
     Splitter->setChildrenCollapsible(false);
     ListPanel = new RollUpPanel(listTitle, kListPanelHeight, Splitter);
@@ -60,6 +67,7 @@ VideoTab::VideoTab(const Names& names, const QString& listTitle, QObject* parent
 
     List->viewport()->installEventFilter(this);
     PlayerPanel->installEventFilter(this);
+    Page->installEventFilter(this);
     // Keyboard: the list takes Enter, both take Space.
     List->installEventFilter(this);
     Tree->installEventFilter(this);
@@ -67,6 +75,17 @@ VideoTab::VideoTab(const Names& names, const QString& listTitle, QObject* parent
         const auto selected = Tree->selectedItems();
         if (!selected.isEmpty()) Q_EMIT nodeChosen(selected.first());
     });
+}
+
+VideoTab::~VideoTab() {
+    delete m_content;  // still without a parent when the page never showed
+}
+
+void VideoTab::AttachContent() {
+    if (!m_content || m_content->parent() == Page) return;
+    Page->layout()->addWidget(m_content);
+    // At once, with the page, not on the next turn of the event loop.
+    if (Page->isVisible()) m_content->show();
 }
 
 QWidget* VideoTab::buildNoticeBar(QWidget* page) {
@@ -93,6 +112,10 @@ QWidget* VideoTab::buildNoticeBar(QWidget* page) {
 }
 
 bool VideoTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Page) {
+        if (event->type() == QEvent::Show) AttachContent();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonDblClick && watched == List->viewport()) {
         Q_EMIT playRequested();
     } else if (event->type() == QEvent::Resize && watched == PlayerPanel) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QFrame;
@@ -38,6 +39,11 @@ class VideoTab final : public QObject {
         bool noticeBar;  // the trailer tab's player notice
     };
     VideoTab(const Names& names, const QString& listTitle, QObject* parent = nullptr);
+    ~VideoTab() override;
+
+    // Puts the tree, list and player panel into the page (done when the page
+    // first shows; their widgets exist from the start).
+    void AttachContent();
 
     QWidget* Page;
     QTreeWidget* Tree;
@@ -59,6 +65,7 @@ class VideoTab final : public QObject {
 
   private:
     QWidget* buildNoticeBar(QWidget* page);
+    QPointer<QWidget> m_content;
 };
 
 }  // namespace aerolune

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/AccessibleViews.h"
 #include "app/FollowSelection.h"
 #include "app/WindowTexts.h"
 
@@ -32,7 +33,7 @@ QTreeWidget* MakeTree(QWidget* parent, const char* name) {
 }
 
 QTreeWidget* MakeList(QWidget* parent, const char* name) {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new ItemList(parent);
     list->setObjectName(QString::fromUtf8(name));
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);

@@ -6,6 +6,9 @@
 // the main window's initialisation and the message loop.
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QTabWidget>
 #include <QTimer>
 #include <clocale>
@@ -170,6 +173,33 @@ void scheduleStartActions(aerolune::TForm1& form1, const aerolune::CommandLine& 
     }
 }
 
+// Whether a global menu registrar owns its name on the session bus, asked
+// without waiting. Until the answer is taken, menu bars are made in the
+// window (no question of Qt's own).
+class GlobalMenuQuestion {
+  public:
+    GlobalMenuQuestion() {
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        if (!bus) return;
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+        m_call = bus->asyncCall(QStringLiteral("NameHasOwner"),
+                                QStringLiteral("com.canonical.AppMenu.Registrar"));
+        m_asked = true;
+    }
+    // True when there is a global menu; menu bars are native again from here.
+    bool Answer() {
+        if (!m_asked) return false;
+        m_asked = false;
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
+        const QDBusPendingReply<bool> reply(m_call);
+        return reply.isValid() && reply.value();  // waits if the answer is not in yet
+    }
+
+  private:
+    QDBusPendingCall m_call{QDBusPendingCall::fromError(QDBusError())};
+    bool m_asked = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +217,11 @@ int main(int argc, char** argv) {
     PrepareVideoModule();
     QApplication app(argc, argv);
     nameApplication();
+    // Qt asks the session bus whether the desktop has a global menu when the
+    // menu bar is made, one round trip on the way to the first frame. The
+    // question goes out here instead, the window is built without asking,
+    // and the answer is taken just before the window shows.
+    GlobalMenuQuestion globalMenu;
     QtMessageBoxHandler qtBoxes;
     if (!options.nonInteractive) platform::SetMessageBoxHandler(&qtBoxes);
     loadConfiguration(options);
@@ -220,6 +255,7 @@ int main(int argc, char** argv) {
     const bool reportStartup = std::getenv("AEROLUNE_REPORT_STARTUP") != nullptr;
     std::unique_ptr<FirstFrameProbe> probe;
     if (reportStartup) probe = std::make_unique<FirstFrameProbe>(&form1, 0);
+    if (globalMenu.Answer()) form1.UseNativeMenuBar();
     form1.show();
     QTimer::singleShot(0, &form1, [&form1] { form1.activateWindow(); });
     if (probe) probe->setExecMark(StartupClock().elapsed());

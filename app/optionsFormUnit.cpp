@@ -6,20 +6,30 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/FollowSelection.h"
+#include "app/Translations.h"
 #include "core/SettingsKeys.h"
+#include "core/SleepAlarm.h"
 #include "core/TVCommonUnit.h"
 #include "core/VersionText.h"
 #include "core/initUnit.h"
 #include "platform/messagebox/TVMessageBox.h"
+#include "platform/qtwidgets/TVQtTree.h"
+#include "radio/RadioUnit.h"
 #include "radio/StationDirectory.h"
 #include "radio/TVAudioParsers.h"
 
@@ -28,6 +38,26 @@ namespace aerolune {
 namespace {
 
 constexpr int kPageRole = Qt::UserRole + 1;
+
+// The alarm's problems as the settings check names them, marked here for
+// the dialog's translations.
+static_assert(std::string_view(kAlarmBadTime) ==
+              QT_TRANSLATE_NOOP("aerolune::TOptionsForm",
+                                "The alarm time is not a time of day (HH:MM): %1"));
+static_assert(std::string_view(kAlarmBadDays) ==
+              QT_TRANSLATE_NOOP("aerolune::TOptionsForm",
+                                "The alarm days are not weekdays 1 to 7: %1"));
+static_assert(std::string_view(kAlarmNoStation) ==
+              QT_TRANSLATE_NOOP("aerolune::TOptionsForm", "The alarm has no station."));
+static_assert(std::string_view(kAlarmBadVolume) ==
+              QT_TRANSLATE_NOOP("aerolune::TOptionsForm", "The alarm volume is not 0 to 100: %1"));
+
+// A problem in the user's language, its value filled in.
+QString alarmProblem(const AlarmSettings& a) {
+    QString text = TOptionsForm::tr(a.problem.c_str());
+    if (text.contains(QLatin1String("%1"))) text = text.arg(platform::ToQt(a.problemValue));
+    return text;
+}
 
 bool isNumber(const std::string& text) {
     std::string_view digits = text;
@@ -142,6 +172,7 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(urlLabel);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(optDirectoryUrlEdit);
     static_cast<QVBoxLayout*>(DirectorySheet->layout())->addStretch();
+    addAlarmPage();
     spSkinTabSheet3 = page(spSkinPageControl1, "spSkinTabSheet3", nullptr);
     spSkinPageControl1->setCurrentWidget(spSkinTabSheet3);
 
@@ -189,6 +220,7 @@ void TOptionsForm::FormCreate() {
     add(QT_TR_NOOP("Notification"), spSkinTabSheet2);
     add(QT_TR_NOOP("Radio"), spSkinTabSheetRadio);
     add(QT_TR_NOOP("Station Directory"), DirectorySheet);
+    add(QT_TR_NOOP("Alarm"), AlarmSheet);
 }
 
 void TOptionsForm::FormShow() {
@@ -205,6 +237,7 @@ void TOptionsForm::FormShow() {
     optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
     optDirectoryCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptDirectory), true));
     optDirectoryUrlEdit->setText(QString::fromStdString(o.GetValue(keys::kOptDirectoryUrl)));
+    showAlarm();
 }
 
 void TOptionsForm::OptionsTreeViewChange(QTreeWidgetItem* node) {
@@ -225,6 +258,7 @@ void TOptionsForm::OkButtonClick() {
     if (!optSwitchRadioRadioBox->isChecked() && !optSwitchTvCheckRadioBox->isChecked() &&
         !optSwitchMovieRadioBox->isChecked())
         optSwitchRadioRadioBox->setChecked(true);
+    if (!storeAlarm()) return;
     TVArr& o = options();
     o.SetValue(keys::kOptShowSongNameInTray, BoolToInt(optShowSongNameInTrayRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchRadio, BoolToInt(optSwitchRadioRadioBox->isChecked()));
@@ -253,6 +287,161 @@ void TOptionsForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// ---- the alarm ------------------------------------------------------------------
+
+void TOptionsForm::addAlarmPage() {
+    // The page scrolls: it holds more than the dialog's fixed page shows.
+    AlarmSheet = page(spSkinPageControl1, "AlarmSheet", nullptr);
+    auto* outer = static_cast<QVBoxLayout*>(AlarmSheet->layout());
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(AlarmSheet);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto* inner = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(14, 10, 10, 10);
+    layout->setSpacing(6);
+    scroll->setWidget(inner);
+    auto* heading = new QLabel(tr("Alarm"), inner);
+    heading->setProperty("sectionTitle", true);
+    layout->addWidget(heading);
+
+    optAlarmCheckBox = new QCheckBox(tr("Wake me with the radio"), inner);
+    optAlarmCheckBox->setObjectName(QStringLiteral("optAlarmCheckBox"));
+    layout->addWidget(optAlarmCheckBox);
+    // Said first: no wake-up is promised that cannot be kept.
+    AlarmSleepNote = new QLabel(tr("The alarm rings while Aerolune runs, with its window open or "
+                                   "only in the tray. A computer that is asleep (suspended) "
+                                   "cannot wake Aerolune: keep it awake for the alarm."),
+                                inner);
+    AlarmSleepNote->setObjectName(QStringLiteral("AlarmSleepNote"));
+    AlarmSleepNote->setWordWrap(true);
+    layout->addWidget(AlarmSleepNote);
+
+    auto* timeRow = new QHBoxLayout;
+    auto* timeLabel = new QLabel(tr("Time:"), inner);
+    optAlarmTimeEdit = new QTimeEdit(inner);
+    optAlarmTimeEdit->setObjectName(QStringLiteral("optAlarmTimeEdit"));
+    optAlarmTimeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
+    optAlarmTimeEdit->setAccessibleName(tr("Alarm time"));
+    timeLabel->setBuddy(optAlarmTimeEdit);
+    timeRow->addWidget(timeLabel);
+    timeRow->addWidget(optAlarmTimeEdit, 1);
+    layout->addLayout(timeRow);
+
+    auto* days = new QGridLayout;
+    days->setSpacing(2);
+    const QLocale locale = TranslationLocale();
+    for (int d = 0; d < 7; ++d) {
+        // Monday first, named in the program's language by the locale.
+        optAlarmDays[d] = new QCheckBox(locale.dayName(d + 1, QLocale::ShortFormat), inner);
+        optAlarmDays[d]->setObjectName(QStringLiteral("optAlarmDay%1").arg(d + 1));
+        optAlarmDays[d]->setAccessibleName(locale.dayName(d + 1, QLocale::LongFormat));
+        days->addWidget(optAlarmDays[d], d / 4, d % 4);
+    }
+    layout->addWidget(new QLabel(tr("Days:"), inner));
+    layout->addLayout(days);
+
+    auto* stationLabel =
+        new QLabel(tr("Station (a favorite, a station number or address):"), inner);
+    stationLabel->setWordWrap(true);
+    optAlarmStationBox = new QComboBox(inner);
+    optAlarmStationBox->setObjectName(QStringLiteral("optAlarmStationBox"));
+    optAlarmStationBox->setEditable(true);
+    optAlarmStationBox->setInsertPolicy(QComboBox::NoInsert);
+    optAlarmStationBox->setAccessibleName(tr("Alarm station"));
+    stationLabel->setBuddy(optAlarmStationBox);
+    // The favorites and own stations by name; their number is what is kept.
+    for (const std::string& list : {FavoritesName, AddedStationsName}) {
+        TVArr* ids = RadioStationIds ? RadioStationIds->GetChild(list) : nullptr;
+        for (int i = 0; ids && RadioStations && i < ids->ValueCount(); ++i) {
+            const std::string id = std::to_string(DigitsToInt(ids->ValueAt(i)));
+            if (TVArr* station = RadioStations->GetChild("id_" + id);
+                station && optAlarmStationBox->findData(QString::fromStdString(id)) < 0)
+                optAlarmStationBox->addItem(platform::ToQt(station->GetValue("station")),
+                                            QString::fromStdString(id));
+        }
+    }
+    layout->addWidget(stationLabel);
+    layout->addWidget(optAlarmStationBox);
+
+    auto* volumeRow = new QHBoxLayout;
+    auto* volumeLabel = new QLabel(tr("Volume:"), inner);
+    optAlarmVolumeBox = new QSpinBox(inner);
+    optAlarmVolumeBox->setObjectName(QStringLiteral("optAlarmVolumeBox"));
+    optAlarmVolumeBox->setRange(0, 100);
+    optAlarmVolumeBox->setSuffix(QStringLiteral("%"));
+    optAlarmVolumeBox->setAccessibleName(tr("Alarm volume"));
+    volumeLabel->setBuddy(optAlarmVolumeBox);
+    volumeRow->addWidget(volumeLabel);
+    volumeRow->addWidget(optAlarmVolumeBox, 1);
+    layout->addLayout(volumeRow);
+
+    AlarmProblemLabel = new QLabel(inner);
+    AlarmProblemLabel->setObjectName(QStringLiteral("AlarmProblemLabel"));
+    AlarmProblemLabel->setWordWrap(true);
+    AlarmProblemLabel->setTextFormat(Qt::PlainText);
+    AlarmProblemLabel->hide();
+    layout->addWidget(AlarmProblemLabel);
+
+    layout->addStretch();
+}
+
+void TOptionsForm::showAlarm() {
+    TVArr& o = options();
+    const std::string station = o.GetValue(keys::kOptAlarmStation);
+    const AlarmSettings a =
+        ParseAlarmSettings(o.GetValue(keys::kOptAlarmTime), o.GetValue(keys::kOptAlarmDays),
+                           station, o.GetValue(keys::kOptAlarmVolume));
+    optAlarmCheckBox->setChecked(a.on);
+    optAlarmTimeEdit->setTime(QTime(a.minuteOfDay / 60, a.minuteOfDay % 60));
+    for (int d = 0; d < 7; ++d) optAlarmDays[d]->setChecked(a.days[d]);
+    const int listed = optAlarmStationBox->findData(QString::fromStdString(station));
+    if (listed >= 0)
+        optAlarmStationBox->setCurrentIndex(listed);
+    else
+        optAlarmStationBox->setEditText(platform::ToQt(station));
+    optAlarmVolumeBox->setValue(a.on ? a.volume : 50);
+    // A damaged value: the alarm is off, and this says why.
+    AlarmProblemLabel->setText(a.problem.empty() ? QString()
+                                                 : tr("The alarm is off: %1").arg(alarmProblem(a)));
+    AlarmProblemLabel->setVisible(!a.problem.empty());
+}
+
+bool TOptionsForm::storeAlarm() {
+    TVArr& o = options();
+    if (!optAlarmCheckBox->isChecked()) {
+        // Off: the time goes, the rest stays for the next time it is set.
+        if (!o.GetValue(keys::kOptAlarmTime).empty()) o.SetValue(keys::kOptAlarmTime, "");
+        return true;
+    }
+    // A station chosen from the list is kept by its number.
+    const QString typed = optAlarmStationBox->currentText().trimmed();
+    const int index = optAlarmStationBox->currentIndex();
+    const std::string station = index >= 0 && optAlarmStationBox->itemText(index) == typed
+                                    ? optAlarmStationBox->itemData(index).toString().toStdString()
+                                    : platform::FromQt(typed);
+    bool days[7];
+    for (int d = 0; d < 7; ++d) days[d] = optAlarmDays[d]->isChecked();
+    const QTime time = optAlarmTimeEdit->time();
+    const std::string timeText = AlarmTimeText(time.hour() * 60 + time.minute());
+    const std::string dayText = AlarmDaysText(days);
+    const std::string volume = std::to_string(optAlarmVolumeBox->value());
+    const AlarmSettings a = ParseAlarmSettings(timeText, dayText, station, volume);
+    if (!a.on) {
+        platform::ShowMessage(alarmProblem(a).toStdString(), platform::MsgButtons::Ok,
+                              platform::MsgIcon::Warning);
+        return false;
+    }
+    o.SetValue(keys::kOptAlarmTime, timeText);
+    o.SetValue(keys::kOptAlarmDays, dayText);
+    o.SetValue(keys::kOptAlarmStation, station);
+    o.SetValue(keys::kOptAlarmVolume, volume);
+    return true;
 }
 
 // The last node: the program, its version and its licence.

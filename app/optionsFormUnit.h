@@ -13,6 +13,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QComboBox;
+class QSpinBox;
+class QTimeEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -47,6 +49,15 @@ class TOptionsForm final : public QDialog {
     QCheckBox* optReconnectRadioBox;
     QCheckBox* optLevelLoudnessCheckBox;
     QComboBox* optTitleCodePage;
+    // The radio alarm.
+    QWidget* AlarmSheet;
+    QCheckBox* optAlarmCheckBox;
+    QTimeEdit* optAlarmTimeEdit;
+    QCheckBox* optAlarmDays[7];
+    QComboBox* optAlarmStationBox;  // a favorite or own station, or typed
+    QSpinBox* optAlarmVolumeBox;
+    QLabel* AlarmProblemLabel;  // why a stored alarm is off
+    QLabel* AlarmSleepNote;     // a suspended machine cannot ring
     QPushButton* OkButton;
     QPushButton* CancelButton;
     QWidget* AboutSheet;
@@ -58,6 +69,11 @@ class TOptionsForm final : public QDialog {
 
   private:
     void addAboutPage();
+    void addAlarmPage();
+    void showAlarm();
+    // Stores the alarm's values; false (with a message) when they do not
+    // make an alarm.
+    bool storeAlarm();
 };
 
 // An option text as a flag: "0" and "False" are off; "1", any other number

@@ -7,6 +7,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets DBus Network)
 set(_app ${CMAKE_CURRENT_LIST_DIR})
 add_library(aerolune_app STATIC
+  ${_app}/AccessibleViews.cpp ${_app}/AccessibleViews.h
   ${_app}/AppSeams.h
   ${_app}/Backends.cpp ${_app}/Backends.h
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
@@ -32,10 +33,12 @@ add_library(aerolune_app STATIC
   ${_app}/TrayIconShow.cpp ${_app}/TrayIconShow.h
   ${_app}/Translations.cpp ${_app}/Translations.h
   ${_app}/VideoModuleLoader.cpp ${_app}/VideoModuleLoader.h
+  ${_app}/AlarmControl.cpp ${_app}/AlarmControl.h
   ${_app}/BottomPanel.cpp ${_app}/BottomPanel.h
   ${_app}/DesktopShell.cpp ${_app}/DesktopShell.h
   ${_app}/Playback.cpp ${_app}/Playback.h
   ${_app}/RadioTab.cpp ${_app}/RadioTab.h
+  ${_app}/SleepMenu.cpp ${_app}/SleepMenu.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h
   ${_app}/VideoTab.cpp ${_app}/VideoTab.h
   ${_app}/WindowPlacement.cpp ${_app}/WindowPlacement.h

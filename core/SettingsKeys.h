@@ -50,6 +50,19 @@ inline constexpr const char* kOptDirectoryUrl = "optDirectoryUrlEdit";
 inline constexpr const char* kOptDirectoryDefault = "1";
 inline constexpr const char* kDirectoryCacheFile = "radio_directory_cache.json";
 
+// The radio alarm (options too; in the settings file after every other key):
+// its time "HH:MM" (empty: off), weekdays "1234567" (1 Monday), station (a
+// catalogue station id, a directory uuid or an address) and volume 0..100.
+// Values are kept as read: a damaged one leaves the alarm off (Options say
+// why) and is written back unchanged until Options change it.
+inline constexpr const char* kOptAlarmTime = "alarmtime";
+inline constexpr const char* kOptAlarmDays = "alarmdays";
+inline constexpr const char* kOptAlarmStation = "alarmstation";
+inline constexpr const char* kOptAlarmVolume = "alarmvolume";
+inline constexpr const char* kAlarmKeys[] = {kOptAlarmTime, kOptAlarmDays, kOptAlarmStation,
+                                             kOptAlarmVolume};
+inline constexpr const char* kAlarmDefaults[] = {"", "1234567", "", "50"};
+
 // Settings file.
 inline constexpr const char* kIniFileName = "aerolune.ini";
 inline constexpr const char* kIniSection = "aerolune";

@@ -4,6 +4,7 @@
 
 #include "core/iniUnit.h"
 
+#include <iterator>
 #include <optional>
 
 #include "core/SettingsKeys.h"
@@ -74,6 +75,9 @@ void LoadSettings() {
         options->SetValue(key, g_ini.ReadText(kIniSection, key, kOptionDefault));
     options->SetValue(kOptTitleCodePage,
                       g_ini.ReadText(kIniSection, kOptTitleCodePage, kOptTitleCodePageDefault));
+    for (size_t i = 0; i < std::size(kAlarmKeys); ++i)
+        options->SetValue(kAlarmKeys[i],
+                          g_ini.ReadText(kIniSection, kAlarmKeys[i], kAlarmDefaults[i]));
     for (const auto& [key, fallback] : kSoundKeys)
         options->SetValue(key, g_ini.ReadText(kIniSection, key, fallback));
 }
@@ -94,6 +98,14 @@ void SaveSettings() {
         if (value != fallback || g_ini.ReadText(kIniSection, key, "\x01") != "\x01")
             g_ini.WriteText(kIniSection, key, value);
     }
+    batch.Commit();
+}
+
+void SaveAlarmSettings() {
+    using namespace keys;
+    TVArr* options = Config().GetChild(kOptions);
+    TVIniBatch batch(g_ini);
+    for (const char* key : kAlarmKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
     batch.Commit();
 }
 

@@ -14,7 +14,7 @@ namespace aerolune {
 
 // Opens <settings folder>aerolune.ini and fills the store: isFirstTime (and
 // the first-run marker written at once), volume, the options (the tabs, the song
-// balloon, reconnect, the title code page). Throws
+// balloon, reconnect, the title code page, the alarm). Throws
 // TVIniWriteError when the first-run marker cannot be written.
 void LoadSettings();
 
@@ -23,6 +23,10 @@ void LoadSettings();
 // file cannot be written; the caller reports it and goes on with the other
 // saves.
 void SaveSettings();
+// Writes the alarm's four keys (one rewrite, or a part of the caller's);
+// called last at close, so a new file has them after every other key.
+// Throws as SaveSettings does.
+void SaveAlarmSettings();
 
 // The one TVIni (valid after LoadSettings).
 TVIni& Ini();

@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune läuft bereits; die Befehlszeile wurde an das laufende Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune läuft bereits, hat aber nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Es gibt keinen Sitzungsbus und kein XDG_RUNTIME_DIR: Ein anderes Aerolune dieses Benutzers läuft möglicherweise.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: nur für einen neuen Start; das laufende Aerolune behält seine eigenen Einstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune läuft bereits; die Befehlszeile wurde an das laufende Programm übergeben.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune läuft bereits, hat aber nicht geantwortet: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Es gibt keinen Sitzungsbus und kein XDG_RUNTIME_DIR: Ein anderes Aerolune dieses Benutzers läuft möglicherweise.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: nur für einen neuen Start; das laufende Aerolune behält seine eigenen Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation>Windows Media (9 oder neuer) ist nicht installiert</translation>
+        <translation>Windows Media (ab 9) ist nicht installiert</translation>
     </message>
     <message>
         <source>Invalid media address</source>
@@ -742,15 +742,15 @@
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation>Der Stream ist abgebrochen: Der Server sendet nicht mehr</translation>
+        <translation>Stream abgebrochen: Server sendet nicht mehr</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation>Das Medium kann nicht geöffnet werden: Der Server sendet nicht mehr</translation>
+        <translation>Öffnen fehlgeschlagen: Server sendet nicht mehr</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation>Gestoppt. Bitte wählen Sie oben einen Sender oder Titel aus der Liste.</translation>
+        <translation>Gestoppt. Bitte oben Sender oder Titel wählen.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
@@ -1177,6 +1177,78 @@
         <translation>Tastenkürzel</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Schlaftimer</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Andere Zeit...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Schlaftimer abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Wiedergabe beenden nach (90s, 30m, 1h; eine Zahl allein sind Minuten):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Das ist keine Zeit für den Schlaftimer: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Schlaf in %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Schlaftimer</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Es ist %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>der Weckton</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Stattdessen spielt der Weckton; der Sender wird erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Wecker schlummern (9 Minuten)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Wecker beenden</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>Der Sender hat nicht gespielt (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>Der Sender des Weckers ist weder im Katalog noch bei Ihren Sendern.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Equalizer</translation>
     </message>
@@ -1373,6 +1445,66 @@ Installieren Sie das Debian-Paket libmpv2 (sudo apt install libmpv2) und starten
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>Die Weckzeit ist keine Uhrzeit (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Die Wecktage sind keine Wochentage 1 bis 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>Der Wecker hat keinen Sender.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Die Wecklautstärke liegt nicht zwischen 0 und 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Mit dem Radio wecken</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Weckzeit</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Sender (ein Favorit, eine Sendernummer oder Adresse):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Wecksender</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Wecklautstärke</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Der Wecker klingelt, während Aerolune läuft, mit offenem Fenster oder nur im Infobereich. Ein Computer im Ruhezustand kann Aerolune nicht wecken: Lassen Sie ihn für den Wecker wach.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Der Wecker ist aus: %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

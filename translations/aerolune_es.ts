@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune ya se está ejecutando; se le ha pasado la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune ya se está ejecutando pero no ha respondido: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>No hay bus de sesión ni XDG_RUNTIME_DIR: puede que otro Aerolune de este usuario se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: solo para un nuevo inicio; el Aerolune en ejecución conserva los suyos.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune ya se está ejecutando; se le ha pasado la línea de órdenes.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune ya se está ejecutando pero no ha respondido: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>No hay bus de sesión ni XDG_RUNTIME_DIR: puede que otro Aerolune de este usuario se esté ejecutando.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: solo para un nuevo inicio; el Aerolune en ejecución conserva los suyos.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1177,78 @@
         <translation>Atajos de teclado</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Temporizador de apagado</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Otro tiempo...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Cancelar el temporizador</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Detener la reproducción tras (90s, 30m, 1h; un número solo son minutos):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Esto no es un tiempo para el temporizador: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Apagado en %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Temporizador de apagado</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Son las %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>el tono de alarma</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Suena el tono de alarma en su lugar; se vuelve a intentar la emisora.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Posponer la alarma (9 minutos)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Detener la alarma</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>La emisora no sonó (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>La emisora de la alarma no está en el catálogo ni en sus emisoras.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Ecualizador</translation>
     </message>
@@ -1373,6 +1445,66 @@ Instale el paquete de Debian libmpv2 (sudo apt install libmpv2) y vuelva a inici
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. NO HAY GARANTÍA, en la medida permitida por la ley.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>La hora de la alarma no es una hora del día (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Los días de la alarma no son días de la semana del 1 al 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>La alarma no tiene emisora.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>El volumen de la alarma no está entre 0 y 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Despertarme con la radio</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Hora de la alarma</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Emisora (un favorito, un número de emisora o una dirección):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Emisora de la alarma</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volumen de la alarma</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>La alarma suena mientras Aerolune se ejecuta, con la ventana abierta o solo en la bandeja. Un equipo suspendido no puede despertar a Aerolune: manténgalo despierto para la alarma.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>La alarma está desactivada: %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune est déjà lancé ; la ligne de commande lui a été transmise.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune est déjà lancé mais n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Il n’y a ni bus de session ni XDG_RUNTIME_DIR : un autre Aerolune de cet utilisateur est peut-être lancé.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1 : seulement pour un nouveau démarrage ; l’Aerolune lancé garde les siens.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune est déjà lancé ; la ligne de commande lui a été transmise.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune est déjà lancé mais n’a pas répondu : %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Il n’y a ni bus de session ni XDG_RUNTIME_DIR : un autre Aerolune de cet utilisateur est peut-être lancé.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1 : seulement pour un nouveau démarrage ; l’Aerolune lancé garde les siens.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1177,78 @@
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Minuterie de sommeil</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Autre durée...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Annuler la minuterie</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Arrêter la lecture après (90s, 30m, 1h ; un nombre seul compte en minutes) :</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Ce n&apos;est pas une durée pour la minuterie : %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Arrêt dans %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Minuterie de sommeil</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Il est %1 : %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>la sonnerie du réveil</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>La sonnerie joue à la place ; la station est réessayée.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Répéter le réveil (9 minutes)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Arrêter le réveil</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>La station n&apos;a pas joué (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>La station du réveil n&apos;est ni dans le catalogue ni dans vos stations.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Égaliseur</translation>
     </message>
@@ -1373,6 +1445,66 @@ Installez le paquet Debian libmpv2 (sudo apt install libmpv2), puis redémarrez 
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>L&apos;heure du réveil n&apos;est pas une heure du jour (HH:MM) : %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Les jours du réveil ne sont pas des jours de 1 à 7 : %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>Le réveil n&apos;a pas de station.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Le volume du réveil n&apos;est pas entre 0 et 100 : %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Me réveiller avec la radio</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Heure du réveil</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Station (un favori, un numéro de station ou une adresse) :</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Station du réveil</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volume du réveil</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Le réveil sonne tant qu&apos;Aerolune tourne, fenêtre ouverte ou seulement dans la zone de notification. Un ordinateur en veille ne peut pas réveiller Aerolune : laissez-le éveillé pour le réveil.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Le réveil est désactivé : %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

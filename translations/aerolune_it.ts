@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune è già in esecuzione; la riga di comando gli è stata passata.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune è già in esecuzione ma non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Non c’è un bus di sessione né XDG_RUNTIME_DIR: un altro Aerolune di questo utente potrebbe essere in esecuzione.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: solo per un nuovo avvio; l’Aerolune in esecuzione mantiene i propri.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Titolo</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune è già in esecuzione; la riga di comando gli è stata passata.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune è già in esecuzione ma non ha risposto: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Non c’è un bus di sessione né XDG_RUNTIME_DIR: un altro Aerolune di questo utente potrebbe essere in esecuzione.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: solo per un nuovo avvio; l’Aerolune in esecuzione mantiene i propri.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1177,78 @@
         <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Timer di spegnimento</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Altro tempo...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Annulla il timer</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Ferma la riproduzione dopo (90s, 30m, 1h; un numero da solo indica minuti):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Questo non è un tempo per il timer: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Spegnimento tra %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer di spegnimento</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Sveglia</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Sono le %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>il tono della sveglia</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Suona invece il tono della sveglia; la stazione viene riprovata.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Posticipa la sveglia (9 minuti)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Ferma la sveglia</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>La stazione non ha suonato (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>La stazione della sveglia non è nel catalogo né tra le tue stazioni.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Equalizzatore</translation>
     </message>
@@ -1373,6 +1445,66 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software libero: è possibile ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. NESSUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>L&apos;ora della sveglia non è un&apos;ora del giorno (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>I giorni della sveglia non sono giorni da 1 a 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>La sveglia non ha una stazione.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Il volume della sveglia non è tra 0 e 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Sveglia</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Svegliami con la radio</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Ora della sveglia</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Giorni:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Stazione (un preferito, un numero di stazione o un indirizzo):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Stazione della sveglia</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volume della sveglia</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>La sveglia suona mentre Aerolune è in esecuzione, con la finestra aperta o solo nell&apos;area di notifica. Un computer sospeso non può svegliare Aerolune: tienilo acceso per la sveglia.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>La sveglia è spenta: %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

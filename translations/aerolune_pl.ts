@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune już działa; wiersz poleceń został mu przekazany.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune już działa, ale nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Brak magistrali sesji i XDG_RUNTIME_DIR: może działać inny Aerolune tego użytkownika.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: tylko dla nowego uruchomienia; działający Aerolune zachowuje własne.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Tytuł</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune już działa; wiersz poleceń został mu przekazany.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune już działa, ale nie odpowiedział: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Brak magistrali sesji i XDG_RUNTIME_DIR: może działać inny Aerolune tego użytkownika.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: tylko dla nowego uruchomienia; działający Aerolune zachowuje własne.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1177,78 @@
         <translation>Skróty klawiszowe</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minut</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Inny czas...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Anuluj wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Zatrzymaj odtwarzanie po (90s, 30m, 1h; sama liczba to minuty):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>To nie jest czas dla wyłącznika czasowego: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Wyłączenie za %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Jest %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>dźwięk budzika</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Zamiast tego gra dźwięk budzika; stacja jest próbowana ponownie.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Drzemka budzika (9 minut)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Wyłącz budzik</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>Stacja nie zagrała (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>Stacji budzika nie ma w katalogu ani wśród Twoich stacji.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Korektor</translation>
     </message>
@@ -1373,6 +1445,66 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Wolne oprogramowanie: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub nowszej. BRAK GWARANCJI w zakresie dozwolonym przez prawo.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>Godzina budzika nie jest porą dnia (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Dni budzika nie są dniami tygodnia od 1 do 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>Budzik nie ma stacji.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Głośność budzika nie mieści się w zakresie 0–100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Budź mnie radiem</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Godzina:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Godzina budzika</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dni:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Stacja (ulubiona, numer stacji lub adres):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Stacja budzika</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Głośność:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Głośność budzika</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Budzik dzwoni, gdy Aerolune działa, z otwartym oknem lub tylko w zasobniku. Uśpiony komputer nie może obudzić Aerolune: nie usypiaj go na czas budzika.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Budzik jest wyłączony: %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>O Aerolune já está em execução; a linha de comando foi passada a ele.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>O Aerolune já está em execução, mas não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Não há barramento de sessão nem XDG_RUNTIME_DIR: outro Aerolune deste usuário pode estar em execução.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: só para um novo início; o Aerolune em execução mantém os seus.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>O Aerolune já está em execução; a linha de comando foi passada a ele.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>O Aerolune já está em execução, mas não respondeu: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Não há barramento de sessão nem XDG_RUNTIME_DIR: outro Aerolune deste usuário pode estar em execução.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: só para um novo início; o Aerolune em execução mantém os seus.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1177,78 @@
         <translation>Atalhos de teclado</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Timer para dormir</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Outro tempo...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Cancelar o timer</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Parar a reprodução após (90s, 30m, 1h; um número sozinho são minutos):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Isto não é um tempo para o timer: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Desligar em %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer para dormir</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>São %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>o toque do alarme</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>O toque do alarme toca no lugar; a estação é tentada novamente.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Adiar o alarme (9 minutos)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Parar o alarme</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Adiar</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>A estação não tocou (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>A estação do alarme não está no catálogo nem nas suas estações.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Equalizador</translation>
     </message>
@@ -1373,6 +1445,66 @@ Instale o pacote do Debian libmpv2 (sudo apt install libmpv2) e inicie o Aerolun
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Software livre: você pode redistribuí-lo e modificá-lo sob a GNU General Public License, versão 3 ou posterior. NÃO HÁ GARANTIA, na medida permitida pela lei.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>A hora do alarme não é uma hora do dia (HH:MM): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Os dias do alarme não são dias da semana de 1 a 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>O alarme não tem estação.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>O volume do alarme não está entre 0 e 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Acordar-me com o rádio</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Hora do alarme</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dias:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Estação (um favorito, um número de estação ou endereço):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Estação do alarme</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Volume do alarme</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>O alarme toca enquanto o Aerolune está em execução, com a janela aberta ou só na bandeja. Um computador suspenso não pode acordar o Aerolune: mantenha-o acordado para o alarme.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>O alarme está desligado: %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

@@ -611,6 +611,25 @@
     </message>
 </context>
 <context>
+    <name>aerolune::SingleInstance</name>
+    <message>
+        <source>Aerolune is already running; the command line was handed to it.</source>
+        <translation>Aerolune уже запущен; командная строка передана ему.</translation>
+    </message>
+    <message>
+        <source>Aerolune is already running but did not answer: %1</source>
+        <translation>Aerolune уже запущен, но не ответил: %1</translation>
+    </message>
+    <message>
+        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
+        <translation>Нет ни сеансовой шины, ни XDG_RUNTIME_DIR: возможно, запущен другой Aerolune этого пользователя.</translation>
+    </message>
+    <message>
+        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
+        <translation>%1: только для нового запуска; запущенный Aerolune сохраняет свои.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::SleepInhibitor</name>
     <message>
         <source>Playing media</source>
@@ -630,25 +649,6 @@
     <message>
         <source>Title</source>
         <translation>Название</translation>
-    </message>
-</context>
-<context>
-    <name>aerolune::SingleInstance</name>
-    <message>
-        <source>Aerolune is already running; the command line was handed to it.</source>
-        <translation>Aerolune уже запущен; командная строка передана ему.</translation>
-    </message>
-    <message>
-        <source>Aerolune is already running but did not answer: %1</source>
-        <translation>Aerolune уже запущен, но не ответил: %1</translation>
-    </message>
-    <message>
-        <source>There is no session bus and no XDG_RUNTIME_DIR: another Aerolune of this user may be running.</source>
-        <translation>Нет ни сеансовой шины, ни XDG_RUNTIME_DIR: возможно, запущен другой Aerolune этого пользователя.</translation>
-    </message>
-    <message>
-        <source>%1: only for a new start; the running Aerolune keeps its own.</source>
-        <translation>%1: только для нового запуска; запущенный Aerolune сохраняет свои.</translation>
     </message>
 </context>
 <context>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Windows Media (9 or above) is not installed</source>
-        <translation>Windows Media (версии 9 или выше) не установлен</translation>
+        <translation>Windows Media (9 и выше) не установлен</translation>
     </message>
     <message>
         <source>Invalid media address</source>
@@ -742,15 +742,15 @@
     </message>
     <message>
         <source>The stream broke off: the server stopped sending</source>
-        <translation>Поток прервался: сервер перестал передавать данные</translation>
+        <translation>Поток прервался: сервер перестал вещать</translation>
     </message>
     <message>
         <source>Cannot open the media: the server stopped sending</source>
-        <translation>Не удалось открыть медиа: сервер перестал передавать данные</translation>
+        <translation>Медиа не открылось: сервер перестал вещать</translation>
     </message>
     <message>
         <source>Stopped. Please choose station/track from the list above.</source>
-        <translation>Остановлено. Выберите станцию или трек в списке выше.</translation>
+        <translation>Остановлено. Выберите станцию/трек выше.</translation>
     </message>
     <message>
         <source>buffering... %1%</source>
@@ -1177,6 +1177,78 @@
         <translation>Сочетания клавиш</translation>
     </message>
     <message>
+        <source>Sleep Timer</source>
+        <translation>Таймер сна</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 минут</translation>
+    </message>
+    <message>
+        <source>Other Time...</source>
+        <translation>Другое время...</translation>
+    </message>
+    <message>
+        <source>Cancel Sleep Timer</source>
+        <translation>Отменить таймер сна</translation>
+    </message>
+    <message>
+        <source>Stop playing after (90s, 30m, 1h; a plain number is minutes):</source>
+        <translation>Остановить воспроизведение через (90s, 30m, 1h; просто число — минуты):</translation>
+    </message>
+    <message>
+        <source>This is not a time for the sleep timer: %1</source>
+        <translation>Это не время для таймера сна: %1</translation>
+    </message>
+    <message>
+        <source>Sleep in %1</source>
+        <translation>Сон через %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Таймер сна</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>It is %1: %2</source>
+        <translation>Сейчас %1: %2</translation>
+    </message>
+    <message>
+        <source>the alarm tone</source>
+        <translation>сигнал будильника</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>The alarm tone plays instead; the station is tried again.</source>
+        <translation>Вместо неё звучит сигнал будильника; станция пробуется снова.</translation>
+    </message>
+    <message>
+        <source>Snooze Alarm (9 minutes)</source>
+        <translation>Отложить будильник (9 минут)</translation>
+    </message>
+    <message>
+        <source>Stop Alarm</source>
+        <translation>Выключить будильник</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>The station did not play (%1).</source>
+        <translation>Станция не заиграла (%1).</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s station is not in the catalogue or your stations.</source>
+        <translation>Станции будильника нет ни в каталоге, ни среди ваших станций.</translation>
+    </message>
+    <message>
         <source>Equalizer</source>
         <translation>Эквалайзер</translation>
     </message>
@@ -1373,6 +1445,66 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>Free software: you may redistribute it and change it under the GNU General Public License, version 3 or later. There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или более поздней. НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.</translation>
+    </message>
+    <message>
+        <source>The alarm time is not a time of day (HH:MM): %1</source>
+        <translation>Время будильника не является временем суток (ЧЧ:ММ): %1</translation>
+    </message>
+    <message>
+        <source>The alarm days are not weekdays 1 to 7: %1</source>
+        <translation>Дни будильника не являются днями недели от 1 до 7: %1</translation>
+    </message>
+    <message>
+        <source>The alarm has no station.</source>
+        <translation>У будильника нет станции.</translation>
+    </message>
+    <message>
+        <source>The alarm volume is not 0 to 100: %1</source>
+        <translation>Громкость будильника не от 0 до 100: %1</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>Wake me with the radio</source>
+        <translation>Будить меня радио</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Время будильника</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Дни:</translation>
+    </message>
+    <message>
+        <source>Station (a favorite, a station number or address):</source>
+        <translation>Станция (избранная, номер станции или адрес):</translation>
+    </message>
+    <message>
+        <source>Alarm station</source>
+        <translation>Станция будильника</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Alarm volume</source>
+        <translation>Громкость будильника</translation>
+    </message>
+    <message>
+        <source>The alarm rings while Aerolune runs, with its window open or only in the tray. A computer that is asleep (suspended) cannot wake Aerolune: keep it awake for the alarm.</source>
+        <translation>Будильник звонит, пока Aerolune работает, с открытым окном или только в трее. Компьютер в спящем режиме не может разбудить Aerolune: не усыпляйте его ради будильника.</translation>
+    </message>
+    <message>
+        <source>The alarm is off: %1</source>
+        <translation>Будильник выключен: %1</translation>
     </message>
     <message>
         <source>Even out loudness between stations</source>

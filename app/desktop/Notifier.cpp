@@ -78,6 +78,40 @@ void Notifier::Show(const QString& summary, const QString& body) {
     send(Message{summary, body, {}}, false);
 }
 
+void Notifier::ShowAlarm(const QString& summary, const QString& body, const QString& snooze,
+                         const QString& stop) {
+    connectActions();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromUtf8(kNotificationsService), QString::fromUtf8(kPath),
+        QString::fromUtf8(kInterface), QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("aerolune"));
+    hints.insert(QStringLiteral("category"), QStringLiteral("x-aerolune.alarm"));
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(2));
+    call << QStringLiteral("Aerolune") << m_alarmId << QStringLiteral("aerolune") << summary
+         << bodyText(body)
+         << QStringList{QStringLiteral("snooze"), snooze, QStringLiteral("stop"), stop} << hints
+         << 0;  // stays until chosen or closed
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<uint> reply = *w;
+        if (!reply.isError()) m_alarmId = reply.value();
+        w->deleteLater();
+    });
+}
+
+void Notifier::connectActions() {
+    if (m_actionsConnected || !m_bus.isConnected()) return;
+    m_actionsConnected =
+        m_bus.connect(QString(), QString::fromUtf8(kPath), QString::fromUtf8(kInterface),
+                      QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
+}
+
+void Notifier::actionInvoked(uint id, const QString& key) {
+    if (id == 0 || id != m_alarmId) return;
+    if (key == QLatin1String("snooze") || key == QLatin1String("stop")) Q_EMIT alarmAction(key);
+}
+
 void Notifier::send(const Message& message, bool song) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromUtf8(kNotificationsService), QString::fromUtf8(kPath),

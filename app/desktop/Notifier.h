@@ -31,6 +31,19 @@ class Notifier final : public QObject {
     void ShowSong(const QString& summary, const QString& body, const QString& image = {});
     // A separate notification (the welcome message).
     void Show(const QString& summary, const QString& body);
+    // The alarm's notification, with its actions (the texts given are the
+    // buttons'); replaces the alarm's previous one. An action chosen comes
+    // back as alarmAction("snooze") or alarmAction("stop").
+    void ShowAlarm(const QString& summary, const QString& body, const QString& snooze,
+                   const QString& stop);
+
+  Q_SIGNALS:
+    void alarmAction(const QString& key);
+
+  private Q_SLOTS:
+    void actionInvoked(uint id, const QString& key);
+
+  public:
     // The server's id of the song notification (0 before the first reply).
     uint SongId() const { return m_songId; }
 
@@ -39,6 +52,7 @@ class Notifier final : public QObject {
         QString summary, body, image;
     };
     void send(const Message& message, bool song);
+    void connectActions();
     QString bodyText(const QString& body);
 
     QDBusConnection m_bus;
@@ -46,6 +60,8 @@ class Notifier final : public QObject {
     std::optional<bool> m_markup;
     bool m_askedCapabilities = false;
     uint m_songId = 0;
+    uint m_alarmId = 0;
+    bool m_actionsConnected = false;
     bool m_songPending = false;
     std::optional<Message> m_nextSong;
 };

@@ -10,53 +10,22 @@ balancer to one and to two service processes; runs interleaved, medians and
 ratios printed.
    posts.py SERVICE_BINARY POSTGRES_URL SECONDS ROUNDS THREADS CONNECTIONS CHECKIN_LUA FEEDBACK_LUA"""
 import os
-import re
 import shutil
-import socket
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+import benchtools
 
 binary, db, seconds, rounds, threads, connections, checkin_lua, feedback_lua = \
     sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), \
     int(sys.argv[6]), sys.argv[7], sys.argv[8]
-tick = os.sysconf("SC_CLK_TCK")
-nginx = shutil.which("nginx") or "/usr/sbin/nginx"
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def wait_port(port):
-    for _ in range(200):
-        try:
-            socket.create_connection(("127.0.0.1", port), timeout=1).close()
-            return
-        except OSError:
-            time.sleep(0.05)
-    raise SystemExit(f"nothing listens on {port}")
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / tick
+from benchtools import cpu_seconds, free_port, nginx, wait_port
 
 
 def wrk(url, script):
-    out = subprocess.run(["wrk", f"-t{min(threads, connections)}", f"-c{connections}",
-                          f"-d{seconds}s", "--timeout", "10s", "-s", script, url],
-                         capture_output=True, text=True, check=True).stdout
-    requests = int(re.search(r"(\d+) requests in", out).group(1))
-    bad = re.search(r"Non-2xx or 3xx responses: (\d+)", out)
-    if bad:
-        raise SystemExit(f"{url}: {bad.group(1)} replies were not 200\n{out}")
-    return requests
+    return benchtools.wrk(url, script, threads, connections, seconds)
 
 
 tmp = tempfile.mkdtemp(prefix="aerolune-posts-")
@@ -124,9 +93,9 @@ http {{
     for _ in range(rounds):
         for what, path, script in (("check-in", "init.php", checkin_lua),
                                    ("post", "comment.php", feedback_lua)):
-            before = cpu_seconds(services[0][0].pid)
+            before = cpu_seconds([services[0][0].pid])
             n = wrk(direct + path, script)
-            cpu[what].append((cpu_seconds(services[0][0].pid) - before) / n * 1e6)
+            cpu[what].append((cpu_seconds([services[0][0].pid]) - before) / n * 1e6)
         for name in sites:
             rate[name].append(wrk(f"http://127.0.0.1:{ports[name]}/aerolune/e/comment.php",
                                   feedback_lua) / seconds)

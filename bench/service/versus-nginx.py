@@ -24,42 +24,17 @@ import tempfile
 import time
 import urllib.request
 
+import benchtools
+
 binary, seconds, rounds, threads, script = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), \
     int(sys.argv[4]), sys.argv[5]
 idle = int(sys.argv[6]) if len(sys.argv) > 6 else 0
-tick = os.sysconf("SC_CLK_TCK")
-nginx = shutil.which("nginx") or "/usr/sbin/nginx"
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def cpu_seconds(pids):
-    """User and system time of the processes, their threads included."""
-    total = 0
-    for pid in pids:
-        with open(f"/proc/{pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        total += int(fields[11]) + int(fields[12])
-    return total / tick
+from benchtools import cpu_seconds, free_port, nginx, wait_port
 
 
 def children(pid):
     out = subprocess.run(["pgrep", "-P", str(pid)], capture_output=True, text=True).stdout
     return [int(p) for p in out.split()]
-
-
-def wait_port(port):
-    for _ in range(200):
-        try:
-            socket.create_connection(("127.0.0.1", port), timeout=1).close()
-            return
-        except OSError:
-            time.sleep(0.05)
-    raise SystemExit(f"nothing listens on {port}")
 
 
 def rss_kib(pids):
@@ -113,14 +88,7 @@ def idle_clients(port, count):
 
 
 def wrk(url, connections):
-    out = subprocess.run(["wrk", f"-t{min(2 * threads, connections)}", f"-c{connections}",
-                          f"-d{seconds}s", "--timeout", "10s", "-s", script, url],
-                         capture_output=True, text=True, check=True).stdout
-    requests = int(re.search(r"(\d+) requests in", out).group(1))
-    bad = re.search(r"Non-2xx or 3xx responses: (\d+)", out)
-    if bad:
-        raise SystemExit(f"{url}: {bad.group(1)} replies were not 200\n{out}")
-    return requests
+    return benchtools.wrk(url, script, 2 * threads, connections, seconds)
 
 
 tmp = tempfile.mkdtemp(prefix="aerolune-bench-")

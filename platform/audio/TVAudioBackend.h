@@ -189,6 +189,9 @@ struct AudioOutput {
 
 // Parses "auto", "null" or "pcm:FILE"; nothing for any other text.
 std::optional<AudioOutput> ParseAudioOutput(std::string_view text);
+// The output as the mpv layer names it ("" for the default, "null",
+// "pcm:FILE").
+std::string MpvAudioOutput(const AudioOutput& output);
 // The output named by $AEROLUNE_AUDIO_OUTPUT, else Auto. An invalid value
 // gives nothing (the caller reports it).
 std::optional<AudioOutput> AudioOutputFromEnvironment();

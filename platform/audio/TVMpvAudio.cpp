@@ -1119,18 +1119,7 @@ class MpvAudioBackend final : public AudioBackend {
         };
         if (!m_options.tlsCaFile.empty())
             options.emplace_back(prop::kTlsCaFile, m_options.tlsCaFile);
-        std::string output;
-        switch (m_output.kind) {
-            case AudioOutput::Kind::Null:
-                output = "null";
-                break;
-            case AudioOutput::Kind::Pcm:
-                output = "pcm:" + m_output.file;
-                break;
-            case AudioOutput::Kind::Auto:
-                break;
-        }
-        auto handle = mpv::Handle::Create(options, output);
+        auto handle = mpv::Handle::Create(options, MpvAudioOutput(m_output));
         if (!handle) return nullptr;
         mpv_handle* mpv = handle->get();
         handle->RequestWarnings();
@@ -1285,6 +1274,18 @@ class MpvAudioBackend final : public AudioBackend {
 std::shared_ptr<AudioBackend> CreateMpvAudioBackend(const AudioOutput& output,
                                                     const MpvBackendOptions& options) {
     return std::make_shared<MpvAudioBackend>(output, options);
+}
+
+std::string MpvAudioOutput(const AudioOutput& output) {
+    switch (output.kind) {
+        case AudioOutput::Kind::Null:
+            return "null";
+        case AudioOutput::Kind::Pcm:
+            return "pcm:" + output.file;
+        case AudioOutput::Kind::Auto:
+            break;
+    }
+    return {};
 }
 
 std::optional<AudioOutput> ParseAudioOutput(std::string_view text) {

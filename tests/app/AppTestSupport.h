@@ -70,6 +70,23 @@ class FakeRadioEngine final : public RadioEngine {
     int volume = -1;
 };
 
+// The alarm's tone, recording what it was told.
+class FakeAlarmSound final : public AlarmSound {
+  public:
+    bool Play(int v) override {
+        playing = true;
+        volume = v;
+        ++plays;
+        return true;
+    }
+    void SetVolume(int v) override { volume = v; }
+    void Stop() override { playing = false; }
+    bool Playing() const override { return playing; }
+    bool playing = false;
+    int volume = -1;
+    int plays = 0;
+};
+
 // The TV tab's player as the window drives it, recording the calls.
 class FakeTelevision final : public TelevisionHost {
   public:
@@ -212,6 +229,9 @@ class AppTest : public ::testing::Test {
         engine = fake.get();
         Backends backends;
         backends.radio = std::move(fake);
+        auto fakeTone = std::make_unique<FakeAlarmSound>();
+        tone = fakeTone.get();
+        backends.alarmTone = std::move(fakeTone);
         television = nullptr;
         trailers = nullptr;
         if (withVideo) {
@@ -247,6 +267,7 @@ class AppTest : public ::testing::Test {
         form = std::make_unique<TForm1>();
         Backends backends;
         backends.radio = MakeRadioEngine(output);
+        backends.alarmTone = MakeAlarmSound(output);
         form->SetBackends(std::move(backends));
         form->SetLogForm(&log);
         form->Init();
@@ -279,6 +300,7 @@ class AppTest : public ::testing::Test {
     TLogForm log;
     std::unique_ptr<TForm1> form;
     FakeRadioEngine* engine = nullptr;
+    FakeAlarmSound* tone = nullptr;
     FakeTelevision* television = nullptr;
     FakeTrailers* trailers = nullptr;
 

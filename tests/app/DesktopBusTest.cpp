@@ -30,6 +30,7 @@
 #include "../radio/IcyServer.h"
 #include "AppTestSupport.h"
 #include "PrivateBus.h"
+#include "app/AlarmControl.h"
 #include "app/Backends.h"
 #include "app/DesktopShell.h"
 #include "app/Playback.h"
@@ -56,13 +57,14 @@ class FakeNotifications final : public QObject {
         uint replacesId;
         QString summary, body;
         QVariantMap hints;
+        QStringList actions;
     };
     std::vector<Call> calls;
 
   public Q_SLOTS:
     uint Notify(const QString&, uint replacesId, const QString&, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap& hints, int) {
-        calls.push_back({replacesId, summary, body, hints});
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
+        calls.push_back({replacesId, summary, body, hints, actions});
         return replacesId ? replacesId : 7;
     }
     QStringList GetCapabilities() {
@@ -387,6 +389,58 @@ TEST_F(DesktopBusTest, WithoutANotificationServerNothingGoesToTheBus) {
     EXPECT_TRUE(notifications.calls.empty());
     ASSERT_FALSE(form->Balloons().empty());
     EXPECT_EQ(form->Balloons().back().text, "Someone - Something");
+}
+
+// The alarm's notification offers Snooze and Stop, and the server's
+// ActionInvoked for it snoozes and stops the alarm.
+TEST_F(DesktopBusTest, TheAlarmsNotificationSnoozesAndStopsIt) {
+    {
+        QFile ini(QString::fromStdString(folder() + "aerolune.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[aerolune]\r\nfirsttime=0\r\nalarmtime=07:00\r\nalarmdays=1234567\r\n"
+            "alarmstation=http://127.0.0.1:9/wake\r\nalarmvolume=50\r\n");
+    }
+    startProgram();
+    form->AttachDesktopBus(*app, nullptr);
+    int second = 7 * 3600 - 1;
+    SteadyMs steady = 1'000'000;
+    form->Alarm()->SetClocks([&] { return LocalTime{1, 1, second}; }, [&] { return steady; });
+    const auto tick = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ++second;
+            steady += 1000;
+            form->Alarm()->Tick();
+        }
+    };
+    const auto alarmNotices = [&] {
+        return std::count_if(
+            notifications.calls.begin(), notifications.calls.end(),
+            [](const FakeNotifications::Call& c) { return c.summary == QLatin1String("Alarm"); });
+    };
+    const auto invoke = [&](const char* key) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+        signal << 7u << QString::fromUtf8(key);
+        ASSERT_TRUE(peer->send(signal));
+    };
+    tick(1);
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
+    ASSERT_TRUE(WaitFor([&] { return alarmNotices() == 1; }));
+    const auto ring =
+        std::find_if(notifications.calls.begin(), notifications.calls.end(),
+                     [](const auto& c) { return c.summary == QLatin1String("Alarm"); });
+    EXPECT_EQ(ring->actions, (QStringList{"snooze", "Snooze", "stop", "Stop"}));
+    EXPECT_EQ(ring->body, "It is 07:00: http://127.0.0.1:9/wake");
+    invoke("snooze");
+    ASSERT_TRUE(WaitFor([&] { return form->Alarm()->State() == AlarmSchedule::State::Snoozed; }));
+    tick(9 * 60);
+    ASSERT_EQ(form->Alarm()->State(), AlarmSchedule::State::Ringing);
+    ASSERT_TRUE(WaitFor([&] { return alarmNotices() == 2; }));
+    EXPECT_EQ(notifications.calls.back().replacesId, 7u);  // the alarm's one notification
+    invoke("stop");
+    ASSERT_TRUE(WaitFor([&] { return form->Alarm()->State() == AlarmSchedule::State::Idle; }));
 }
 
 // A station that drops while the engine reconnects it still plays for the

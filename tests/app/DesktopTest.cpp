@@ -231,15 +231,17 @@ TEST_F(DesktopTest, TheLastStationIsSelectedAtTheNextStartAndTheTrayPlaysIt) {
     ASSERT_NE(SelectedStation(form->RadioListView1), nullptr);
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), "Mine");
 
-    // The tray menu: Play, Stop, the last stations (newest first), the
-    // history, Show/Hide, Quit.
+    // The tray menu: Play, Stop, the sleep timer, the last stations (newest
+    // first), the history, Show/Hide, Quit (the alarm's entries only while
+    // it rings).
     QStringList items;
     for (QAction* a : form->spTrayMenu->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(items, (QStringList{"Play", "Stop", "-", "Mine", third, "-", "Recently Played",
-                                  "Hide", "-", "Quit"}));
+        if (a->isVisible()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Play", "Stop", "Sleep Timer", "-", "Mine", third, "-",
+                                  "Recently Played", "Hide", "-", "Quit"}));
     // Choosing a station there plays it.
-    form->spTrayMenu->actions().at(4)->trigger();
+    for (QAction* a : form->spTrayMenu->actions())
+        if (a->text() == third) a->trigger();
     ASSERT_EQ(playCalls(), 1);
     EXPECT_EQ(SelectedStation(form->RadioListView1)->GetValue("station"), platform::FromQt(third));
     form->StopButtonClick();

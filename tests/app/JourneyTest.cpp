@@ -33,6 +33,11 @@ namespace {
 
 class JourneyTest : public AppTest {
   protected:
+    void tabToList() {
+        for (int i = 0; i < 4 && !form->RadioListView1->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(form->RadioListView1->hasFocus());
+    }
     void doubleClickRow(int row) {
         QTreeWidgetItem* item = form->RadioListView1->topLevelItem(row);
         const QRect rect = form->RadioListView1->visualItemRect(item);
@@ -161,6 +166,43 @@ TEST_F(JourneyTest, EachOggChainsTitleReachesTheSongRowAndTheBalloons) {
     EXPECT_EQ(titles,
               (std::vector<std::string>{"Vorbis One - First Chain", "Vorbis Two - Second Chain"}));
     form->StopButtonClick();
+}
+
+TEST_F(JourneyTest, TabIntoTheListThenSpacePlaysTheFirstStation) {
+    IcyServer server;
+    startWithRealEngine("null");
+    for (const char* name : {"Tabbed One", "Tabbed Two"}) {
+        TVArr fields;
+        fields.SetValue("stationName", name);
+        fields.SetValue("streamUrl", server.url("/stream"));
+        AddUserStation(fields, form->RadioTreeView1);
+    }
+    selectNodeAt(1);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(form->RadioListView1->topLevelItemCount(), 2);
+    ASSERT_TRUE(form->RadioListView1->selectedItems().isEmpty());
+
+    // From the search field, Tab reaches the list (past the Add button):
+    // its first row is chosen.
+    form->RadioSearchEdit->setFocus(Qt::OtherFocusReason);
+    tabToList();
+    ASSERT_EQ(form->RadioListView1->selectedItems().size(), 1);
+    EXPECT_EQ(form->RadioListView1->selectedItems().first()->text(0), "Tabbed One");
+    QTest::keyClick(form->RadioListView1, Qt::Key_Space);
+    EXPECT_TRUE(WaitFor([&] { return form->StatusRowText(0) == "playing"; }))
+        << "status: " << form->StatusRowText(0);
+    EXPECT_EQ(log.Memo1->toPlainText().toStdString(), "Tabbed One\n" + server.url("/stream"));
+    form->StopButtonClick();
+
+    // Back and forth again: the current row (the second) stays the one chosen.
+    QTest::keyClick(form->RadioListView1, Qt::Key_Down);
+    form->RadioSearchEdit->setFocus(Qt::OtherFocusReason);
+    form->RadioListView1->clearSelection();
+    tabToList();
+    ASSERT_EQ(form->RadioListView1->selectedItems().size(), 1);
+    EXPECT_EQ(form->RadioListView1->selectedItems().first()->text(0), "Tabbed Two");
 }
 
 TEST_F(JourneyTest, PlaylistStationIsHeardThroughTheFileOutput) {

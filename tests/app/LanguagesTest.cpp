@@ -11,6 +11,7 @@
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -475,6 +477,65 @@ TEST_F(AccessibilityTest, FocusMovesInTheOrderOfTheLayout) {
                              station.spSkinButtonAdd, station.spSkinButtonCancel});
     EXPECT_TRUE(std::is_sorted(dialog.begin(), dialog.end()) && dialog.front() >= 0)
         << ::testing::PrintToString(dialog);
+}
+
+// At the window's first size, in German and Russian: every known status
+// text fits its row (a longer one would end in "…", its whole text in the
+// tooltip), and the volume's "100%" stands clear of the slider, as do the
+// control box's labels and buttons.
+TEST_F(LanguagesWindowTest, StatusTextsAndTheVolumeFitAtTheFirstSizeInGermanAndRussian) {
+    for (const QString& language :
+         {QStringLiteral("C"), QStringLiteral("de"), QStringLiteral("ru")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString installed = InstallTranslations({language});
+        ASSERT_EQ(installed, language == "C" ? QString() : language);
+        startProgram();
+        form->show();
+        ASSERT_EQ(form->size(), QSize(608, 511));
+        QApplication::processEvents();
+        QTreeWidget* rows = form->ControlListView1;
+        QFont bold = rows->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        // The text's room in its cell: the column less the item's margins.
+        const int margin =
+            rows->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rows) + 1;
+        const int room = rows->columnWidth(2) - 2 * margin;
+        // A translation fits where its English text does; where that is too
+        // long as well, the translation is no longer, and the tooltip holds it.
+        for (const QString& source : KnownStatusTexts()) {
+            form->ControlStatusCaption(source.toStdString());
+            const QString shown = QString::fromStdString(form->StatusRowText(0));
+            const int english = metrics.horizontalAdvance(source);
+            EXPECT_LE(metrics.horizontalAdvance(shown), std::max(room, english))
+                << shown.toStdString() << " (room " << room << ")";
+            EXPECT_EQ(rows->topLevelItem(0)->toolTip(2), shown);
+        }
+        // The TV tab shows the Status row alone, as wide.
+        form->spSkinPageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_EQ(rows->columnWidth(2) - 2 * margin, room);
+
+        form->Panel()->ShowVolume(100);
+        QApplication::processEvents();
+        QWidget* box = form->spVolumeSlider1->parentWidget();
+        std::vector<QWidget*> inBox;
+        for (QWidget* w : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) inBox.push_back(w);
+        std::sort(inBox.begin(), inBox.end(),
+                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (size_t i = 1; i < inBox.size(); ++i)
+            EXPECT_LT(inBox[i - 1]->geometry().right(), inBox[i]->x())
+                << inBox[i - 1]->objectName().toStdString() << " reaches "
+                << inBox[i]->objectName().toStdString();
+        ASSERT_FALSE(inBox.empty());
+        EXPECT_LT(inBox.back()->geometry().right(), box->width());
+        QLabel* volume = form->VolumeStatic;
+        volume->ensurePolished();
+        EXPECT_LE(QFontMetrics(volume->font()).horizontalAdvance(volume->text()),
+                  volume->contentsRect().width());
+        form.reset();
+    }
 }
 
 // The radio tree shows the genres in the user's language (here chosen as

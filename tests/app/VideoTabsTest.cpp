@@ -34,7 +34,13 @@ TEST_F(VideoTabsTest, TabsBuildTheirCataloguesAndShowThePlayerOnlyOnTv) {
     form->show();
     EXPECT_EQ(television->inits, 0);
     EXPECT_EQ(trailers->inits, 0);
+    // The video pages' content joins the window when its tab first shows.
+    EXPECT_FALSE(form->TelevisionSheet->isAncestorOf(form->TelevisionTreeView));
+    EXPECT_FALSE(form->MovieTrailersSheet->isAncestorOf(form->MovieTrailersListView));
     showTab(form->TelevisionSheet);
+    EXPECT_TRUE(form->TelevisionSheet->isAncestorOf(form->TelevisionTreeView));
+    EXPECT_TRUE(form->TelevisionTreeView->isVisible());
+    EXPECT_TRUE(form->TelevisionSkinListView->isVisible());
     EXPECT_EQ(television->inits, 1);
     EXPECT_TRUE(television->widget.isVisible());
     EXPECT_EQ(form->ControlListView1->height(), 15);

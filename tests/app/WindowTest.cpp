@@ -84,7 +84,8 @@ TEST_F(WindowTest, FirstAndSecondStartAndTheSettingsAfterClose) {
         "[aerolune]\r\nfirsttime=0\r\nvolume=70\r\noptShowSongNameInTrayRadioBox=1\r\n"
         "optSwitchRadioRadioBox=1\r\noptSwitchTvCheckRadioBox=1\r\noptSwitchMovieRadioBox=1\r\n"
         "optReconnectRadioBox=1\r\noptTitleCodePage=auto\r\n"
-        "windowwidth=608\r\nwindowheight=511\r\nwindowmaximized=0\r\n");
+        "windowwidth=608\r\nwindowheight=511\r\nwindowmaximized=0\r\n"
+        "alarmtime=\r\nalarmdays=1234567\r\nalarmstation=\r\nalarmvolume=50\r\n");
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kFavoritesFile)));
     EXPECT_TRUE(platform::FileExists(dataFile(keys::kUserStationsFile)));
 

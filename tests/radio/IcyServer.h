@@ -165,6 +165,16 @@ class IcyServer {
         m_wma = readFile(fixtureDir() / "tone.wma");
         m_server->Get("/stream",
                       [this](const httplib::Request&, httplib::Response& res) { stream(res); });
+        // A server that is busy (503) until told otherwise, then streams.
+        m_server->Get("/busy", [this](const httplib::Request&, httplib::Response& res) {
+            ++m_busyAsked;
+            if (m_busy) {
+                res.status = 503;
+                res.set_content("busy", "text/plain");
+                return;
+            }
+            stream(res);
+        });
         m_server->Get("/tone.wma", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_wma, "audio/x-ms-wma");
         });
@@ -250,6 +260,9 @@ class IcyServer {
     }
     int connections() const { return m_connections.load(); }
     void ReleaseTitles() { m_released = true; }
+    // /busy answers 503 until this, then streams; how often it was asked.
+    void EndBusy() { m_busy = false; }
+    int busyAsked() const { return m_busyAsked.load(); }
     // Requests of any path so far.
     int requests() const { return m_requests.load(); }
 
@@ -348,6 +361,8 @@ class IcyServer {
     std::atomic<int> m_connections{0};
     std::atomic<bool> m_released{false};
     std::atomic<int> m_requests{0};
+    std::atomic<bool> m_busy{true};
+    std::atomic<int> m_busyAsked{0};
 };
 
 }  // namespace aerolune::test

@@ -17,6 +17,7 @@
 #include "TerminalTool.h"
 #include "platform/audio/TVMpvAudio.h"
 #include "tests/support/LoopbackPort.h"
+#include "tests/support/WavLevels.h"
 
 using namespace aerolune;
 using namespace aerolune::test;
@@ -352,6 +353,38 @@ TEST(TerminalRadio, PrintsTheRowsAsTheyChange) {
     EXPECT_LT(run.out.find("Station: 44 kHz"), run.out.find("Status: playing"));
 }
 
+TEST(TerminalRadio, SleepFadesOutWithoutRisingAndEndsTheRun) {
+    IcyServer server;
+    const auto wav = std::filesystem::temp_directory_path() /
+                     ("aerolune-sleep-" + std::to_string(::getpid()) + ".wav");
+    ToolStop never;
+    never.when = [](const std::string&) { return false; };
+    never.atMost = 120s;  // only a run that does not end by itself gets a signal
+    const auto started = std::chrono::steady_clock::now();
+    // The fade is measured against the decoded level: no levelling gain moving beneath it.
+    const ToolRun run = RunTool({server.url("/stream"), "--sleep", "40s", "--loudness", "off",
+                                 "--audio-output", "pcm:" + wav.string()},
+                                never);
+    const auto took = std::chrono::steady_clock::now() - started;
+    const WavLevels levels = ReadWavLevels(readFile(wav), 0.5);
+    std::filesystem::remove(wav);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_LT(took, 90s);
+    // The file's time runs with the stream's (a second's burst ahead of the
+    // clock, less the connect), about 40 s in all.
+    ASSERT_GT(levels.Seconds(), 35) << run.out;
+    EXPECT_LT(levels.Seconds(), 45);
+    // Full level for the first part (a 40 s timer fades over its last 20 s).
+    const double full = levels.At(5);
+    EXPECT_GT(full, 0.02);
+    for (double t = 1; t < 17; t += 0.5) EXPECT_NEAR(levels.At(t), full, 0.1 * full) << t;
+    // Then down, never up, to silence at the end.
+    for (double t = 17.5; t < levels.Seconds(); t += 0.5)
+        EXPECT_LE(levels.At(t), levels.At(t - 0.5) * 1.05 + 1e-4) << t;
+    EXPECT_LT(levels.At(32), 0.5 * full);
+    EXPECT_LT(levels.At(levels.Seconds() - 0.75), 0.01 * full);
+}
+
 TEST(TerminalRadio, PrintsEachSongTitle) {
     IcyServer server;
     IcyServer::Options raw;
@@ -422,6 +455,8 @@ TEST(TerminalRadio, FailuresExitNonZero) {
          2,
          ""},
         {"no arguments", {}, 2, ""},
+        {"sleep time not understood", {server.url("/stream"), "--sleep", "10x"}, 2, ""},
+        {"no sleep time", {server.url("/stream"), "--sleep", "0"}, 2, ""},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);

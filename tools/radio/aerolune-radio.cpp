@@ -6,7 +6,8 @@
 //
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
-//                  [--no-reconnect] [--loudness on|off] [--equalizer PRESET|GAINS]
+//                  [--no-reconnect] [--sleep DURATION] [--loudness on|off]
+//                  [--equalizer PRESET|GAINS]
 //
 // --loudness levels the loudness between stations (on by default; off leaves
 // the decoded sound untouched); each station's gain is kept in the user's
@@ -14,12 +15,15 @@
 // Treble, Voice, Classical, Rock) or ten gains in dB separated by commas.
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
+// --sleep ends the run after DURATION (90s, 30m, 1h; a plain number is
+// minutes), fading out over its last 30 s (the last half when shorter than a
+// minute), with exit status 0.
 // --timestamps prefixes each line with the time since the stream was asked
 // for ("[+812 ms] Status: playing"), for measuring start-up.
 // Prints a line whenever a row of the status list changes ("Status: ...",
 // "Station: ...", "Song: ..."). Exit status: 0 after --seconds, Ctrl-C or the
-// end of the stream; 1 when the stream could not be opened; 2 for bad usage or
-// a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
+// end of the stream or the sleep time; 1 when the stream could not be opened;
+// 2 for bad usage or a missing catalogue. SIGINT, SIGTERM and SIGHUP end the run cleanly; a
 // second one ends it at once (status 130). Whatever the stream does (a decoder
 // busy with a hostile stream may keep the player from ending), the run is
 // over a second after the first signal, and ten seconds after the run ended
@@ -47,6 +51,7 @@
 #include <thread>
 
 #include "catalogue/BuiltinResources.h"
+#include "core/SleepAlarm.h"
 #include "core/TVCodepage.h"
 #include "core/TVCommonUnit.h"
 #include "core/VersionText.h"
@@ -92,6 +97,9 @@ void onSignal(int) {
     errno = saved;
 }
 
+// How often the sleep fade sets the level.
+constexpr int kFadeStepMs = 100;
+
 // Sleeps until the run is to end, then gives the clean end its grace (the
 // shorter one once a signal came) and ends the process when it is not over by
 // then (it touches nothing exit() destroys; every line printed is flushed
@@ -123,7 +131,7 @@ constexpr const char* kUsage =
     "usage: aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT\n"
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
-    "                      [--no-reconnect] [--loudness on|off]\n"
+    "                      [--no-reconnect] [--sleep DURATION] [--loudness on|off]\n"
     "                      [--equalizer PRESET|GAINS]\n"
     "       aerolune-radio --help | --version\n";
 
@@ -133,6 +141,7 @@ struct Options {
     bool list = false;
     std::string genre;
     int seconds = 0;
+    int sleepSeconds = 0;
     std::optional<std::string> audioOutput;
     bool timestamps = false;
     std::optional<std::string> search, directory;
@@ -221,6 +230,11 @@ std::optional<Options> parse(int argc, char** argv) {
             auto v = next();
             if (!v || !IsDigits(*v) || DigitsToInt(*v) <= 0) return std::nullopt;
             o.seconds = DigitsToInt(*v);
+        } else if (a == "--sleep") {
+            auto v = next();
+            const auto duration = v ? ParseSleepDuration(*v) : std::nullopt;
+            if (!duration) return std::nullopt;
+            o.sleepSeconds = *duration;
         } else if (a == "--loudness") {
             auto v = next();
             if (!v || (*v != "on" && *v != "off")) return std::nullopt;
@@ -348,6 +362,28 @@ int main(int argc, char** argv) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &sa, nullptr);
     if (options->seconds > 0)
         QTimer::singleShot(options->seconds * 1000, &app, [&] { app.exit(0); });
+
+    // The sleep timer counts from the start of the run; the fade follows it
+    // in small steps, so the level only ever goes down.
+    std::optional<SleepFade> sleep;
+    QTimer fadeTimer;
+    const auto steadyMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    if (options->sleepSeconds > 0) {
+        sleep.emplace(steadyMs(), static_cast<SteadyMs>(options->sleepSeconds) * 1000);
+        int shown = 100;
+        fadeTimer.setInterval(kFadeStepMs);
+        QObject::connect(&fadeTimer, &QTimer::timeout, &app, [&, shown]() mutable {
+            const SteadyMs now = steadyMs();
+            const int level = static_cast<int>(sleep->Gain(now) * 100 + 0.5);
+            if (level != shown) audio->SetVolume(shown = level);
+            if (sleep->Ended(now)) app.exit(0);
+        });
+        fadeTimer.start();
+    }
 
     if (options->timestamps) g_playStart = std::chrono::steady_clock::now();
     // Playlists are fetched and searched for their first stream address.
