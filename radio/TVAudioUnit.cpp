@@ -186,11 +186,13 @@ void TVAudio::Initialize() {
     m_audio->SetSound(m_sound);
     BassInit();
     if (Window && !m_timer) {
+        // Runs only while a WMA stream plays (started by its Info event):
+        // other streams report no buffer, and an idle timer would wake the
+        // window's thread twice a second for nothing.
         m_timer = new QTimer(Window);
         m_timer->setInterval(500);
         QObject::connect(m_timer.data(), &QTimer::timeout, m_timer.data(),
                          [this] { BufferTimer(); });
-        m_timer->start();
     }
     if (Window && !m_reconnect) {
         m_reconnect = std::make_unique<TVRadioReconnect>(
@@ -414,6 +416,10 @@ void TVAudio::DispatchEvent(platform::TVMessage& message) {
     // An event of an abandoned connection is not shown.
     if (message.Tag != 0 && !isCurrent(message.Tag)) return;
     TVArr* record = message.LParam ? message.LParam : message.OwnedRecord.get();
+    if (message.WParam == kEventInfo && m_timer && !m_timer->isActive()) {
+        std::lock_guard lock(m_lock);
+        if (m_isWma) m_timer->start();
+    }
     m_listeners.Notify(static_cast<TVAudioEvent>(message.WParam), record);
 }
 
@@ -724,7 +730,10 @@ void TVAudio::BufferTimer() {
     }
     {
         std::lock_guard lock(m_lock);
-        if (!m_isWma) return;
+        if (!m_isWma) {
+            m_timer->stop();  // the WMA stream has gone; the next one's Info starts it again
+            return;
+        }
         stream = m_stream;
         connection = m_connection;
     }

@@ -16,17 +16,26 @@ Starts the loopback ICY server of the radio tests, then, one after the other:
     audio (the "AO:" line of --msg-time, counted from mpv's start), and for
     both the wall time from launch to that point, whose medians give the
     ratio "launch to playing";
-  - how long after the audio reaches a title change each shows the new title.
+  - how long after the audio reaches a title change each shows the new title;
+  - steady play (bench/radio/steady.py): CPU and wake-ups per second of audio
+    once playing, beside the decode floor (ffmpeg decoding the same stream to
+    nothing), interleaved over --steady-rounds rounds, with the baseline's
+    aerolune-radio when given; on the loopback server and on real Icecast.
 The start-ups are measured against the ICY server sending 1 s, then 4 s at
 once (a prompt server, as stations send a burst on connect), and against a
 real Icecast fed by ffmpeg (bench/radio/icecast.py; skipped without icecast2).
 --baseline BUILD adds that build's aerolune-radio (an older commit, say) to
 the same interleaved starts, with its own ratio, so that a change is measured
 against what it replaces on the same machine at the same moment.
-Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time.
+Everything stays on 127.0.0.1. Needs Debian's mpv package and GNU time;
+--output sound-server needs a sound server in the session, e.g. Debian's
+pulseaudio started as `pulseaudio -n -L module-null-sink
+-L module-native-protocol-unix --exit-idle-time=-1 --daemonize`.
 
 usage: bench/radio/compare.py [--build build] [--seconds 60] [--runs 5]
-                              [--startup-only] [--baseline BUILD]
+                              [--startup-only | --steady-only] [--baseline BUILD]
+                              [--steady-rounds 3] [--steady-seconds 20]
+                              [--output null|sound-server]
 """
 import argparse
 import os
@@ -41,6 +50,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icecast  # noqa: E402
+import steady  # noqa: E402
 
 
 def start_server(build, burst=1.0):
@@ -131,6 +141,13 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--startup-only", action="store_true",
                     help="only the start-up comparisons (no CPU, memory or title runs)")
+    ap.add_argument("--steady-only", action="store_true",
+                    help="only the steady-play CPU and wake-up comparisons")
+    ap.add_argument("--steady-rounds", type=int, default=3)
+    ap.add_argument("--steady-seconds", type=float, default=20)
+    ap.add_argument("--output", choices=("null", "sound-server"), default="null",
+                    help="sound-server: both play to the session's sound server (aerolune-radio's "
+                         "auto output, mpv's default) instead of the null outputs")
     ap.add_argument("--baseline", metavar="BUILD",
                     help="another build whose aerolune-radio joins the start-up runs")
     args = ap.parse_args()
@@ -143,11 +160,15 @@ def main():
         if not os.path.exists(args.baseline_radio):
             sys.exit(f"no aerolune-radio in {args.baseline}")
 
-    ours_for = lambda url: [radio, url, "--audio-output", "null"]
-    theirs_for = lambda url: ["mpv", "--no-video", "--ao=null", url]
+    server_output = args.output == "sound-server"
+    ours_for = lambda url: [radio, url, "--audio-output", "auto" if server_output else "null"]
+    theirs_for = lambda url: ["mpv", "--no-video"] + ([] if server_output else ["--ao=null"]) + [url]
     server, url = start_server(args.build)
     ours, theirs = ours_for(url), theirs_for(url)
     try:
+        if args.steady_only:
+            steady_play(args, ours_for, theirs_for, url, "loopback ICY server")
+            return icecast_steady(args, ours_for, theirs_for)
         if args.startup_only:
             startup(ours, theirs, args.runs, "1 s burst", args.baseline_radio)
             return prompt_and_icecast(args, ours_for, theirs_for)
@@ -167,10 +188,33 @@ def main():
         print("title shown after the audio reached it:")
         print(f"  aerolune-radio {fmt(ours_delay)}")
         print(f"  mpv            {fmt(mpv_delay)}")
+        steady_play(args, ours_for, theirs_for, url, "loopback ICY server")
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=10)
     return prompt_and_icecast(args, ours_for, theirs_for)
+
+
+def steady_play(args, ours_for, theirs_for, url, label):
+    players = [("aerolune-radio", ours_for(url))]
+    if args.baseline_radio:
+        players.append(("baseline", [args.baseline_radio] + ours_for(url)[1:]))
+    players += [("mpv", theirs_for(url)),
+                ("decode floor", ["ffmpeg", "-nostdin", "-loglevel", "error", "-i", url,
+                                  "-f", "null", "-"])]
+    # Past the connect, the burst and the pre-buffer.
+    return steady.compare(players, args.steady_rounds, 6, args.steady_seconds, label)
+
+
+def icecast_steady(args, ours_for, theirs_for):
+    missing = icecast.available()
+    if missing:
+        print(f"real Icecast: skipped ({missing})")
+        return
+    with icecast.Icecast() as ice:
+        ice.start_source()
+        time.sleep(5)
+        steady_play(args, ours_for, theirs_for, ice.url, "real Icecast, ffmpeg source")
 
 
 def prompt_and_icecast(args, ours_for, theirs_for):
@@ -193,6 +237,8 @@ def prompt_and_icecast(args, ours_for, theirs_for):
             time.sleep(5)
             real = startup(ours_for(ice.url), theirs_for(ice.url), args.runs,
                            "real Icecast, ffmpeg source", args.baseline_radio)
+            if not args.startup_only:
+                steady_play(args, ours_for, theirs_for, ice.url, "real Icecast, ffmpeg source")
     print("launch to playing, aerolune-radio / mpv (medians, interleaved):")
     for label, ratio in (("prompt server", prompt), ("real Icecast", real)):
         print(f"  {label:14s} {ratio:.2f}x" if ratio else f"  {label:14s} n/a")

@@ -5,7 +5,9 @@
 #include "platform/audio/IcyStream.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,7 +47,15 @@ struct IcyCurlCallbacks {
     static curl_socket_t openSocket(void* self, curlsocktype, curl_sockaddr* address) {
         auto* c = static_cast<IcyConnection*>(self);
         if (!c->m_redirects.MayConnect(NumericAddress(&address->addr))) return CURL_SOCKET_BAD;
-        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        const curl_socket_t s =
+            ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (s != CURL_SOCKET_BAD) c->m_sockets.push_back(s);
+        return s;
+    }
+    static int closeSocket(void* self, curl_socket_t socket) {
+        auto& open = static_cast<IcyConnection*>(self)->m_sockets;
+        open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+        return ::close(socket);
     }
 };
 
@@ -136,6 +146,7 @@ void IcyConnection::Stop() {
 }
 
 void IcyConnection::run() {
+    pthread_setname_np(pthread_self(), "icy reader");  // as profilers and /proc show it
     initCurl();
     CURL* easy = curl_easy_init();
     CURLcode result = CURLE_FAILED_INIT;
@@ -163,6 +174,8 @@ void IcyConnection::run() {
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "identity");
         curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &IcyCurlCallbacks::openSocket);
         curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &IcyCurlCallbacks::closeSocket);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
         // A stream that sends nothing for the time-out has ended.
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -327,7 +340,19 @@ std::size_t IcyConnection::onBody(const char* data, std::size_t size) {
     m_buffer += audio;
     lock.unlock();
     m_cv.notify_all();
+    setLowWater();
     return taken;
+}
+
+void IcyConnection::setLowWater() {
+    const std::size_t bytes = std::min<std::size_t>(m_wakeBytes.load(), kMaxWakeBytes);
+    if (bytes == m_lowWater) return;
+    m_lowWater = bytes;
+    // poll (libcurl's wait) reports a socket readable once this much has
+    // come, or at its end; reads still take what is there.
+    const int value = static_cast<int>(std::max<std::size_t>(bytes, 1));
+    for (const int socket : m_sockets)
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &value, sizeof value);
 }
 
 }  // namespace aerolune::platform

@@ -83,12 +83,18 @@ class IcyConnection {
     bool StartedOnPublicAddress() const { return m_redirects.StartIsLocal() == false; }
     // Audio bytes into buf: their number; 0 once the stream has ended.
     std::int64_t Read(char* buf, std::uint64_t size);
+    // From now on the connection wakes its reader once `bytes` have come in
+    // (the socket's low-water mark) instead of for every packet: for a stream
+    // in play, whose player holds seconds of it ahead. 0: every packet again.
+    // Any thread; it takes effect with the next bytes.
+    void WakeFor(std::size_t bytes) { m_wakeBytes.store(bytes); }
     void Cancel();
     // Cancel, and wait for the libcurl thread to end.
     void Stop();
 
     static constexpr std::size_t kIcyHeaderBytes = 8 * 1024;
     static constexpr std::size_t kIcyValueBytes = 1024;
+    static constexpr std::size_t kMaxWakeBytes = 64 * 1024;  // WakeFor's largest
 
   private:
     void run();
@@ -98,6 +104,8 @@ class IcyConnection {
     bool decide(Outcome outcome);
     // The end of an answer's headers.
     bool headersEnded();
+    // Gives the socket WakeFor's low-water mark when it changed.
+    void setLowWater();
     static std::size_t headerThunk(char* data, std::size_t size, std::size_t n, void* self);
     static std::size_t bodyThunk(char* data, std::size_t size, std::size_t n, void* self);
     static int progressThunk(void* self, long long, long long, long long, long long);
@@ -111,6 +119,7 @@ class IcyConnection {
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::atomic<bool> m_cancelled{false};
+    std::atomic<std::size_t> m_wakeBytes{0};
     bool m_decided = false, m_ended = false;
     Outcome m_outcome = Outcome::Failed;
     int m_curlResult = 0;
@@ -123,6 +132,8 @@ class IcyConnection {
     std::chrono::steady_clock::time_point m_deadline;
 
     // The libcurl thread's own state.
+    std::vector<int> m_sockets;  // libcurl's open sockets (one, but while it connects)
+    std::size_t m_lowWater = 0;  // theirs, as last set
     RedirectGuard m_redirects;
     std::size_t m_metaint = 0;         // 0: no metadata blocks
     std::size_t m_icyHeaderBytes = 0;  // of the icy- headers kept

@@ -300,11 +300,19 @@ class MpvStream {
         if (icy) icy->Cancel();
     }
 
-    void markStarted() {
+    // Playback starts; `bytesPerSecond`: the stream's rate.
+    void markStarted(double bytesPerSecond) {
+        std::shared_ptr<IcyConnection> icy;
         {
             std::lock_guard lock(m_mutex);
             m_started = true;
+            icy = m_icy;
         }
+        // In play the demuxer holds seconds ahead (the pre-buffer): the
+        // stream is read a quarter of a second at a time, not for every
+        // packet, which would wake the reader and the demuxer tens of times
+        // a second.
+        if (icy) icy->WakeFor(static_cast<std::size_t>(bytesPerSecond / 4));
         // The cache's length only mattered for the wait before playback; in
         // play its changes would wake the pump several times a second.
         std::shared_lock guard(m_handleGuard);
@@ -1020,7 +1028,7 @@ class MpvAudioBackend final : public AudioBackend {
     bool ChannelPlay(StreamHandle stream, bool) override {
         auto s = find(stream);
         if (!s) return setError(kErrHandle);
-        s->markStarted();
+        s->markStarted(byteRate(*s));
         return setError(s->setFlag(prop::kPause, false) ? kErrOk : kErrHandle);
     }
 
@@ -1119,6 +1127,28 @@ class MpvAudioBackend final : public AudioBackend {
         };
         if (!m_options.tlsCaFile.empty())
             options.emplace_back(prop::kTlsCaFile, m_options.tlsCaFile);
+        switch (m_output.kind) {
+            case AudioOutput::Kind::Null:
+                // Without a device the output takes 93 ms at a time, as a
+                // sound server does, not 256 samples (a wake-up of the output
+                // and of libmpv's core, which refills it, every 6 ms). Its
+                // buffer stays 0.2 s: libmpv never ends a stream shorter than
+                // that buffer.
+                options.emplace_back("ao-null-outburst", "4096");
+                break;
+            case AudioOutput::Kind::Pcm:
+                break;
+            case AudioOutput::Kind::Auto:
+                // The sound server's buffer a fifth of a second (PipeWire's a
+                // tenth) and libmpv's own a tenth: no more from decoder to
+                // speaker than libmpv's defaults (0.1 or 0.02, and 0.2), so a
+                // volume change is heard as soon, with half the wake-ups or
+                // fewer (the server asks for bigger pieces).
+                options.emplace_back("pulse-buffer", "200");
+                options.emplace_back("pipewire-buffer", "100");
+                options.emplace_back("audio-buffer", "0.1");
+                break;
+        }
         auto handle = mpv::Handle::Create(options, MpvAudioOutput(m_output));
         if (!handle) return nullptr;
         mpv_handle* mpv = handle->get();

@@ -5,6 +5,7 @@
 #include "platform/mpv/MpvCore.h"
 
 #include <mpv/client.h>
+#include <pthread.h>
 
 #include <atomic>
 
@@ -167,6 +168,7 @@ void EventPump::Remove(const std::shared_ptr<Entry>& entry) {
 }
 
 void EventPump::run() {
+    pthread_setname_np(pthread_self(), "mpv events");  // as profilers and /proc show it
     for (;;) {
         std::shared_ptr<Entry> entry;
         {

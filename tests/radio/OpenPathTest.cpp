@@ -5,11 +5,14 @@
 // The open path of an http stream on the real libmpv audio layer: one request
 // per open whatever the server answers, the status text of each answer, and
 // the redirect rule (a public server may not send the stream to a local
-// address). 127.0.0.2 stands in for a public address.
+// address). 127.0.0.2 stands in for a public address. Then the stream reader
+// in play: woken for a batch of bytes, not for every packet.
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
 #include "HostileServer.h"
+#include "IcyServer.h"
+#include "platform/audio/IcyStream.h"
 #include "platform/audio/TVMpvAudio.h"
 #include "radio/TVPlaylistFetch.h"
 
@@ -202,3 +205,27 @@ TEST(RadioOpenPath, PlaylistFetchRefusesRedirectsFromPublicToLocal) {
 }
 
 }  // namespace
+
+TEST(RadioOpenPath, InPlayTheReaderTakesTheStreamInBatches) {
+    // The server writes a tenth of a second (1600 bytes) at a time.
+    IcyServer server;
+    std::atomic<int> titles{0};
+    platform::IcyConnection icy(server.url("/stream"), 10s, {},
+                                [&](const std::string&) { ++titles; });
+    ASSERT_EQ(icy.Connect(), platform::IcyConnection::Outcome::Ours);
+    std::vector<char> buf(1 << 20);
+    // Once the burst is taken and the mark is set (wake for 4000 bytes),
+    // each read gives at least a quarter of a second's worth, less the few
+    // bytes of a metadata block, where it would give a packet's.
+    auto reads = [&](int n) {
+        std::vector<std::int64_t> sizes;
+        for (int i = 0; i < n; ++i) sizes.push_back(icy.Read(buf.data(), buf.size()));
+        return sizes;
+    };
+    reads(3);
+    icy.WakeFor(4000);
+    reads(2);  // what came in before the mark took effect
+    for (const auto n : reads(6)) EXPECT_GE(n, 3500);
+    EXPECT_GT(titles.load(), 0);  // the metadata blocks are still read
+    icy.Stop();
+}
