@@ -17,6 +17,7 @@
 
 #include "core/TVArrUnit.h"
 #include "platform/audio/TVAudioBackend.h"
+#include "platform/audio/TVSound.h"
 #include "radio/SongRecorder.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
@@ -64,6 +65,8 @@ class RadioEngine {
     virtual bool SeekTo(double /*time*/) { return false; }
     virtual bool GoLive() { return false; }
     virtual std::optional<platform::KeptRange> Kept() const { return std::nullopt; }
+    // Loudness levelling and the equalizer, at once.
+    virtual void SetSound(const platform::SoundSettings& /*settings*/) {}
 };
 
 // The TV tab: catalogue (tree and list published by the window) and the

@@ -8,6 +8,8 @@
 
 #include "app/VideoModuleLoader.h"
 #include "app/checkin/ServerCheckIn.h"
+#include "core/SettingsKeys.h"
+#include "core/TVCommonUnit.h"
 #include "core/initUnit.h"
 
 #include "platform/audio/AlarmTone.h"
@@ -33,6 +35,12 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     void Initialize(QWidget* window) override {
         m_window = new platform::TVMessageWindow(this, window);
         m_audio.Window = m_window;
+        // Each station's levelling gain, kept in the user's data folder.
+        const std::string folder = Config().GetValue(keys::kPathData);
+        if (!folder.empty()) {
+            MakeFolders(folder);
+            m_audio.GainFile = folder + kStationGainsFile;
+        }
         m_audio.Initialize();
     }
     RadioListenerId AddListener(RadioListener listener) override {
@@ -58,6 +66,7 @@ class TVAudioEngine final : public RadioEngine, public platform::TVMessageReceiv
     bool SeekTo(double time) override { return m_audio.SeekTo(time); }
     bool GoLive() override { return m_audio.GoLive(); }
     std::optional<platform::KeptRange> Kept() const override { return m_audio.Kept(); }
+    void SetSound(const platform::SoundSettings& settings) override { m_audio.SetSound(settings); }
     void WindowProc(platform::TVMessage& message) override { m_audio.DispatchEvent(message); }
 
   private:

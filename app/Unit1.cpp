@@ -36,6 +36,7 @@
 #include "app/AlarmControl.h"
 #include "app/BottomPanel.h"
 #include "app/DumpFormUnit.h"
+#include "app/EqualizerWindow.h"
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
@@ -45,6 +46,7 @@
 #include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
 #include "app/SleepMenu.h"
+#include "app/SoundOptions.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
 #include "app/TabSelection.h"
@@ -168,6 +170,9 @@ void TForm1::buildMenus() {
     MainMenuRecentlyPlayed = new QAction(tr("Recently Played"), this);
     MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
+    MainMenuEqualizer = new QAction(tr("Equalizer"), this);
+    MainMenuEqualizer->setObjectName(QStringLiteral("MainMenuEqualizer"));
+    connect(MainMenuEqualizer, &QAction::triggered, this, &TForm1::EqualizerClick);
     MainMenuKeyboardShortcuts = new QAction(tr("Keyboard Shortcuts"), this);
     MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
     MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
@@ -184,7 +189,7 @@ void TForm1::makeMenuBar() {
     bar->addAction(MainMenuOptions);
     if (MainMenuSleep) bar->addMenu(MainMenuSleep);
     if (MainMenuAlarm) bar->addMenu(MainMenuAlarm);
-    bar->addActions({MainMenuRecentlyPlayed, MainMenuKeyboardShortcuts});
+    bar->addActions({MainMenuRecentlyPlayed, MainMenuEqualizer, MainMenuKeyboardShortcuts});
     setMenuBar(bar);  // the one made before goes
     spSkinMainMenuBar1 = bar;
     if (SleepStatus) {
@@ -477,6 +482,7 @@ void TForm1::RadioListView1Init() {
 void TForm1::AudioInit() {
     Audio = m_backends.radio.get();
     if (Audio) Audio->Initialize(this);
+    ApplySound();
     InstallRadioHandlers();
 
     // A stored volume that is not a whole number (a hand-edited file) falls
@@ -628,9 +634,31 @@ void TForm1::MainMenuOptionsClick() {
         form.OfferPlayingStation(playing.name, playing.value);
         form.exec();
     }
+    ApplySound();
     showMediaPanels();
     RadioSearch()->ApplySettings();
     if (m_alarm) m_alarm->Reload();
+}
+
+void TForm1::EqualizerClick() {
+    if (!m_equalizer) {
+        m_equalizer = new TEqualizerForm(*Config().GetChild(keys::kOptions), this);
+        m_equalizer->setStyleSheet(styleSheet());
+        connect(m_equalizer, &TEqualizerForm::soundChanged, this, &TForm1::ApplySound);
+    }
+    m_equalizer->Load();
+    m_equalizer->show();
+    m_equalizer->raise();
+    m_equalizer->activateWindow();
+}
+
+TEqualizerForm* TForm1::Equalizer() const {
+    return m_equalizer.data();
+}
+
+void TForm1::ApplySound() {
+    TVArr* options = Config().GetChild(keys::kOptions);
+    if (Audio && options) Audio->SetSound(SoundFromOptions(*options));
 }
 
 void TForm1::CorvantaLabelClick() {

@@ -54,6 +54,7 @@ namespace aerolune {
 class BottomPanel;
 class RadioTab;
 class RecentlyPlayedWindow;
+class TEqualizerForm;
 class SongHistory;
 class TabSelection;
 class VideoTab;
@@ -166,6 +167,13 @@ class TForm1 final : public QMainWindow {
     // Copies the value of a status row (0 Status, 1 Station, 2 Song).
     void CopyStatusRow(int row) { m_panel->CopyStatusRow(row); }
     QAction* MainMenuRecentlyPlayed = nullptr;
+    // The "Equalizer" window (created on first use) and the sound the
+    // options hold, given to the engine (at start, after Options, and at
+    // every change in that window).
+    void EqualizerClick();
+    TEqualizerForm* Equalizer() const;
+    void ApplySound();
+    QAction* MainMenuEqualizer = nullptr;
     // The sleep timer's menu and the text that shows it running.
     SleepMenu* MainMenuSleep = nullptr;
     QLabel* SleepStatus = nullptr;
@@ -265,6 +273,7 @@ class TForm1 final : public QMainWindow {
     // and the search field's clear button (hidden while the field is empty).
     void finishAfterFirstFrame();
     bool m_firstFrameFinished = false;
+    QPointer<TEqualizerForm> m_equalizer;
 
     Backends m_backends;
     std::unique_ptr<RadioTab> m_radioTab;

@@ -153,6 +153,8 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", QT_TR_NOOP("Radio"));
     optReconnectRadioBox =
         box(spSkinTabSheetRadio, keys::kOptReconnect, QT_TR_NOOP("Reconnect when a station drops"));
+    optLevelLoudnessCheckBox = box(spSkinTabSheetRadio, keys::kOptLevelLoudness,
+                                   QT_TR_NOOP("Even out loudness between stations"));
     {
         auto* layout = static_cast<QVBoxLayout*>(spSkinTabSheetRadio->layout());
         auto* label = new QLabel(tr("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
@@ -260,6 +262,7 @@ void TOptionsForm::FormShow() {
     optSwitchTvCheckRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchTv), true));
     optSwitchMovieRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptSwitchMovie), true));
     optReconnectRadioBox->setChecked(OptionFlag(o.GetValue(keys::kOptReconnect), true));
+    optLevelLoudnessCheckBox->setChecked(OptionFlag(o.GetValue(keys::kOptLevelLoudness), true));
     const int page = optTitleCodePage->findData(QString::fromStdString(
         TitleCodePageName(TitleCodePageFrom(o.GetValue(keys::kOptTitleCodePage)))));
     optTitleCodePage->setCurrentIndex(page < 0 ? 0 : page);
@@ -295,6 +298,7 @@ void TOptionsForm::OkButtonClick() {
     o.SetValue(keys::kOptSwitchTv, BoolToInt(optSwitchTvCheckRadioBox->isChecked()));
     o.SetValue(keys::kOptSwitchMovie, BoolToInt(optSwitchMovieRadioBox->isChecked()));
     o.SetValue(keys::kOptReconnect, BoolToInt(optReconnectRadioBox->isChecked()));
+    o.SetValue(keys::kOptLevelLoudness, BoolToInt(optLevelLoudnessCheckBox->isChecked()));
     o.SetValue(keys::kOptTitleCodePage, optTitleCodePage->currentData().toString().toStdString());
     o.SetValue(keys::kOptSaveFolder, optSaveFolderEdit->text().trimmed().toStdString());
     o.SetValue(keys::kOptDirectory, BoolToInt(optDirectoryCheckBox->isChecked()));

@@ -52,6 +52,7 @@ class TOptionsForm final : public QDialog {
     QLineEdit* optDirectoryUrlEdit;
     QWidget* spSkinTabSheetRadio;
     QCheckBox* optReconnectRadioBox;
+    QCheckBox* optLevelLoudnessCheckBox;
     QComboBox* optTitleCodePage;
     QLineEdit* optSaveFolderEdit;
     QSpinBox* optKeepMinutes;

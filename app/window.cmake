@@ -12,6 +12,7 @@ add_library(aerolune_app STATIC
   ${_app}/Backends.cpp ${_app}/Backends.h
   ${_app}/CommandLine.cpp ${_app}/CommandLine.h
   ${_app}/DumpFormUnit.cpp ${_app}/DumpFormUnit.h
+  ${_app}/EqualizerWindow.cpp ${_app}/EqualizerWindow.h
   ${_app}/FollowSelection.h
   ${_app}/LeaveFeedbackFormUnit.cpp ${_app}/LeaveFeedbackFormUnit.h
   ${_app}/KeyboardShortcuts.cpp ${_app}/KeyboardShortcuts.h
@@ -21,6 +22,7 @@ add_library(aerolune_app STATIC
   ${_app}/RollUpPanel.cpp ${_app}/RollUpPanel.h
   ${_app}/SingleInstance.cpp ${_app}/SingleInstance.h
   ${_app}/SkinImages.cpp ${_app}/SkinImages.h
+  ${_app}/SoundOptions.cpp ${_app}/SoundOptions.h
   ${_app}/StartStation.cpp ${_app}/StartStation.h
   ${_app}/StartupClock.cpp ${_app}/StartupClock.h
   ${_app}/StationLogoIcons.cpp ${_app}/StationLogoIcons.h

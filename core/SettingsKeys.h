@@ -36,6 +36,17 @@ inline constexpr const char* kOptTitleCodePageDefault = "auto";
 // Where saved songs go ("": the user's music folder).
 inline constexpr const char* kOptSaveFolder = "optSaveFolder";
 inline constexpr const char* kOptionDefault = "1";
+// Loudness levelling between stations and the equalizer (written after the
+// keys above, and only once they differ from their defaults, so a file of an
+// earlier version reads as it was). The bands: ten gains in dB, "3,2,0,...";
+// the preset: a built-in preset's name, an own preset's, or "" (changed by
+// hand); the own presets: "Name:bands|Name:bands".
+inline constexpr const char* kOptLevelLoudness = "optLevelLoudnessCheckBox";
+inline constexpr const char* kOptEqualizerBands = "equalizerbands";
+inline constexpr const char* kOptEqualizerBandsDefault = "0,0,0,0,0,0,0,0,0,0";
+inline constexpr const char* kOptEqualizerPreset = "equalizerpreset";
+inline constexpr const char* kOptEqualizerPresetDefault = "Flat";
+inline constexpr const char* kOptEqualizerOwn = "equalizerown";
 
 // The online station directory (options too, kept apart from the section
 // switches above: the directory address defaults to empty).

@@ -17,7 +17,19 @@ namespace aerolune {
 
 namespace {
 TVIni g_ini;
-}
+
+// The sound's keys and their defaults.
+struct SoundKey {
+    const char* key;
+    const char* fallback;
+};
+constexpr SoundKey kSoundKeys[] = {
+    {keys::kOptLevelLoudness, keys::kOptionDefault},
+    {keys::kOptEqualizerBands, keys::kOptEqualizerBandsDefault},
+    {keys::kOptEqualizerPreset, keys::kOptEqualizerPresetDefault},
+    {keys::kOptEqualizerOwn, ""},
+};
+}  // namespace
 
 TVIni& Ini() {
     return g_ini;
@@ -66,6 +78,8 @@ void LoadSettings() {
     for (size_t i = 0; i < std::size(kAlarmKeys); ++i)
         options->SetValue(kAlarmKeys[i],
                           g_ini.ReadText(kIniSection, kAlarmKeys[i], kAlarmDefaults[i]));
+    for (const auto& [key, fallback] : kSoundKeys)
+        options->SetValue(key, g_ini.ReadText(kIniSection, key, fallback));
 }
 
 void SaveSettings() {
@@ -77,6 +91,13 @@ void SaveSettings() {
     g_ini.WriteText(kIniSection, kVolume, store.GetValue(kVolume));
     for (const char* key : kOptionKeys) g_ini.WriteText(kIniSection, key, options->GetValue(key));
     g_ini.WriteText(kIniSection, kOptTitleCodePage, options->GetValue(kOptTitleCodePage));
+    // Absent until they differ from their defaults: the file stays as an
+    // earlier version wrote it.
+    for (const auto& [key, fallback] : kSoundKeys) {
+        const std::string value = options->GetValue(key);
+        if (value != fallback || g_ini.ReadText(kIniSection, key, "\x01") != "\x01")
+            g_ini.WriteText(kIniSection, key, value);
+    }
     batch.Commit();
 }
 

@@ -100,6 +100,11 @@ constexpr TypeRow kTypeRows[] = {
 constexpr std::uint32_t kPrebufferDoneAt = 76;  // per cent
 constexpr std::uint32_t kStreamStatusFlag = 0x800000;
 
+// A station's gain is kept once this much of it was measured.
+constexpr double kGainSettledSeconds = 5;
+// The playing station's gain is saved every this many buffer timer ticks (30 s).
+constexpr int kGainSaveTicks = 60;
+
 std::string cdata(const std::string& text) {
     return "<![CDATA[" + text + "]]>";
 }
@@ -118,6 +123,7 @@ struct TVAudio::Link {
     std::uint64_t id = 0;
     bool attempt = false;                    // a reconnect of the same station
     std::shared_ptr<TVPlaylistFetch> fetch;  // a playlist connection's fetch
+    std::string url;                         // a stream connection's station, for its gain
     std::atomic<bool> finished{false};
 };
 
@@ -176,6 +182,8 @@ void TVAudio::Initialize() {
         m_stream = 0;
         m_worker.reset();
     }
+    if (!m_gains) m_gains = std::make_unique<StationGains>(GainFile);
+    m_audio->SetSound(m_sound);
     BassInit();
     if (Window && !m_timer) {
         // Runs only while a WMA stream plays (started by its Info event):
@@ -285,9 +293,12 @@ bool TVAudio::abandon() {
     if (BeforeRelease && Stream()) BeforeRelease();
     platform::StreamHandle stream;
     bool had;
+    std::string url;
     {
         std::lock_guard lock(m_lock);
         stream = m_stream;
+        url = std::move(m_streamUrl);
+        m_streamUrl.clear();
         had = m_connection != 0;
         if (m_worker && m_worker->fetch) m_worker->fetch->Cancel();
         m_stream = 0;
@@ -295,8 +306,23 @@ bool TVAudio::abandon() {
         m_connection = 0;
         m_worker.reset();
     }
-    if (stream) m_audio->StreamFree(stream);
+    if (stream) {
+        keepGain(stream, url, true);
+        m_audio->StreamFree(stream);
+    }
     return had;
+}
+
+void TVAudio::keepGain(platform::StreamHandle stream, const std::string& url, bool save) {
+    if (!m_gains || !stream || url.empty()) return;
+    const auto level = m_audio->Level(stream);
+    if (level && level->measuredSeconds >= kGainSettledSeconds) m_gains->Set(url, level->gainDb);
+    if (save) m_gains->Save();
+}
+
+void TVAudio::SetSound(const platform::SoundSettings& settings) {
+    m_sound = settings;
+    m_audio->SetSound(settings);
 }
 
 void TVAudio::Stop() {
@@ -340,6 +366,7 @@ void TVAudio::PlayUrl(const std::string& url) {
 void TVAudio::startConnection(const std::string& url, bool attempt) {
     auto connection = std::make_shared<Link>();
     connection->attempt = attempt;
+    connection->url = url;
     // The address is copied before the old connection (which may own it) goes.
     startWorker(connection, [this, url](const std::shared_ptr<Link>& c) { BassOpenURL(c, url); });
 }
@@ -348,6 +375,11 @@ void TVAudio::startWorker(std::shared_ptr<Link> connection,
                           std::function<void(const std::shared_ptr<Link>&)> work) {
     abandon();
     reapWorkers();
+    // The station starts at the gain it settled on before (after the old
+    // connection's gain was kept: a reconnect starts where it was).
+    if (!connection->url.empty())
+        m_audio->SetStartGain(connection->url,
+                              m_gains ? m_gains->Get(connection->url) : std::nullopt);
     std::lock_guard lock(m_lock);
     connection->id = ++m_lastConnection;
     m_connection = connection->id;
@@ -433,7 +465,10 @@ platform::StreamHandle TVAudio::openStream(const std::shared_ptr<Link>& c, const
     {
         std::lock_guard lock(m_lock);
         current = c->id == m_connection;
-        if (current) m_stream = handle;
+        if (current) {
+            m_stream = handle;
+            m_streamUrl = url;
+        }
     }
     if (!current) {
         if (handle) m_audio->StreamFree(handle);  // ours alone: nobody else knows it
@@ -687,6 +722,17 @@ void TVAudio::BufferTimer() {
     KeptTick();
     platform::StreamHandle stream;
     std::uint64_t connection;
+    // The playing station's gain is saved now and then, not only at its end.
+    if (++m_ticksSinceGainSave >= kGainSaveTicks) {
+        m_ticksSinceGainSave = 0;
+        std::string url;
+        {
+            std::lock_guard lock(m_lock);
+            stream = m_stream;
+            url = m_streamUrl;
+        }
+        keepGain(stream, url, true);
+    }
     {
         std::lock_guard lock(m_lock);
         if (!m_isWma) {

@@ -55,6 +55,7 @@
 #include "platform/audio/TVAudioBackend.h"
 #include "platform/winmsg/TVWindowMessages.h"
 #include "radio/SongRecorder.h"
+#include "radio/StationGains.h"
 #include "radio/TVAudioParsers.h"
 #include "radio/TVRadioEvents.h"
 #include "radio/TVRadioReconnect.h"
@@ -106,6 +107,13 @@ class TVAudio {
     bool Reconnecting() const { return m_reconnect && m_reconnect->Pending(); }
     // Output volume 0..100.
     void SetVolume(int volume);
+    // The file the stations' levelling gains are kept in (StationGains.h);
+    // "" keeps none. Set before Initialize.
+    std::string GainFile;
+    // Loudness levelling and the equalizer, at once and for every station
+    // (UI thread).
+    void SetSound(const platform::SoundSettings& settings);
+    const platform::SoundSettings& Sound() const { return m_sound; }
     // Hands a WM_TVAUDIO event of the current connection to the listeners;
     // ignores every other message. The window's receiver calls it for every
     // message.
@@ -241,12 +249,16 @@ class TVAudio {
     // A server's text (a title, a station's name) as shown, at most
     // kMaxTitleChars characters.
     std::string displayText(std::string_view bytes) const;
+    // Notes what the playing station's levelling has settled on; saves it
+    // when `save` (UI thread).
+    void keepGain(platform::StreamHandle stream, const std::string& url, bool save);
 
     std::shared_ptr<platform::AudioBackend> m_audio;
     std::unique_ptr<TVArr> m_errorTexts, m_channelTypeNames, m_formatNames;
 
     mutable std::mutex m_lock;  // the engine lock
     platform::StreamHandle m_stream = 0;
+    std::string m_streamUrl;  // the station m_stream plays
     bool m_isWma = false, m_isMp3 = false;
     std::uint64_t m_connection = 0;  // the current connection, 0: none
     std::uint64_t m_lastConnection = 0;
@@ -269,6 +281,9 @@ class TVAudio {
     double m_keptLive = -1;
     std::uint64_t m_keptConnection = 0;
     std::optional<std::chrono::steady_clock::time_point> m_liveGrewAt, m_missedSince;
+    platform::SoundSettings m_sound;        // UI thread
+    std::unique_ptr<StationGains> m_gains;  // UI thread; made by Initialize
+    int m_ticksSinceGainSave = 0;
 };
 
 // The process-wide engine (set by whoever creates it; nullptr before).

@@ -13,7 +13,8 @@ add_library(aerolune_radio_engine STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TVRadioEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVRadioReconnect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TVPlaylistFetch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TVRadioStatus.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TVRadioStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StationGains.cpp)
 target_include_directories(aerolune_radio_engine PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(aerolune_radio_engine PRIVATE PCRE2_CODE_UNIT_WIDTH=8)
 target_link_libraries(aerolune_radio_engine

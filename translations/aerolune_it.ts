@@ -928,6 +928,73 @@
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Piatto</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassi</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Alti</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classica</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizzatore</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preimpostazione</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Banda dell&apos;equalizzatore %1 Hz</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Salva come preimpostazione...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Elimina preimpostazione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Salva come preimpostazione</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nome della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Questo nome non può essere usato per una preimpostazione, oppure ci sono troppe preimpostazioni.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -1321,6 +1388,10 @@
         <source>the station directory is switched off</source>
         <translation>l&apos;elenco stazioni è disattivato</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizzatore</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1594,6 +1665,10 @@ Installare il pacchetto Debian libmpv2 (sudo apt install libmpv2), quindi riavvi
     <message>
         <source>The alarm is off: %1</source>
         <translation>La sveglia è spenta: %1</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Uniforma il volume tra le stazioni</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,73 @@
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Płaski</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Basy</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Soprany</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klasyczna</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Korektor</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Ustawienie:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Pasmo korektora %1 Hz</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Zapisz jako ustawienie...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Usuń ustawienie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Zapisz jako ustawienie</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Nazwa ustawienia:</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Tej nazwy nie można użyć dla ustawienia lub ustawień jest zbyt wiele.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -1321,6 +1388,10 @@
         <source>the station directory is switched off</source>
         <translation>katalog stacji jest wyłączony</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Korektor</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1594,6 +1665,10 @@ Zainstaluj pakiet Debiana libmpv2 (sudo apt install libmpv2), a następnie uruch
     <message>
         <source>The alarm is off: %1</source>
         <translation>Budzik jest wyłączony: %1</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Wyrównuj głośność między stacjami</translation>
     </message>
 </context>
 <context>

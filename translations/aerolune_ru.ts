@@ -928,6 +928,73 @@
     </message>
 </context>
 <context>
+    <name>aerolune::TEqualizerForm</name>
+    <message>
+        <source>Flat</source>
+        <translation>Ровно</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Басы</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Высокие</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Классика</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Рок</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Эквалайзер</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Предустановка:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Предустановка</translation>
+    </message>
+    <message>
+        <source>Equalizer band %1 Hz</source>
+        <translation>Полоса эквалайзера %1 Гц</translation>
+    </message>
+    <message>
+        <source>Save as Preset...</source>
+        <translation>Сохранить как предустановку...</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Удалить предустановку</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Сохранить как предустановку</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Название предустановки:</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a preset, or there are too many presets.</source>
+        <translation>Это название нельзя использовать для предустановки, или предустановок слишком много.</translation>
+    </message>
+</context>
+<context>
     <name>aerolune::TForm1</name>
     <message>
         <source>Radio</source>
@@ -1321,6 +1388,10 @@
         <source>the station directory is switched off</source>
         <translation>каталог станций выключен</translation>
     </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Эквалайзер</translation>
+    </message>
 </context>
 <context>
     <name>aerolune::TLeaveFeedbackForm</name>
@@ -1594,6 +1665,10 @@ Install the Debian package libmpv2 (sudo apt install libmpv2), then start Aerolu
     <message>
         <source>The alarm is off: %1</source>
         <translation>Будильник выключен: %1</translation>
+    </message>
+    <message>
+        <source>Even out loudness between stations</source>
+        <translation>Выравнивать громкость между станциями</translation>
     </message>
 </context>
 <context>

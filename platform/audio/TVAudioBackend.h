@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/TVSound.h"
+
 namespace aerolune::platform {
 
 using StreamHandle = std::uint32_t;  // 0: none
@@ -235,6 +237,17 @@ class AudioBackend {
     // Shutting down: every StreamCreateURL in progress or started later fails
     // at once (kErrFileOpen) instead of waiting for the network.
     virtual void CancelOpens() = 0;
+
+    // Loudness levelling and the equalizer (TVSound.h), for every stream from
+    // now on and at once for those playing. A backend without them plays the
+    // sound as decoded.
+    virtual void SetSound(const SoundSettings& /*settings*/) {}
+    // The levelling gain the next StreamCreateURL of this address starts at
+    // (what the station settled on before); nothing: measured afresh.
+    virtual void SetStartGain(const std::string& /*url*/, std::optional<double> /*gainDb*/) {}
+    // What a playing stream's levelling has reached; nothing when it is not
+    // levelled.
+    virtual std::optional<StreamLevel> Level(StreamHandle /*stream*/) { return std::nullopt; }
 };
 
 // Where the sound goes: the default device, nowhere, or a WAV file.

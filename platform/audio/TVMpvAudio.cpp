@@ -5,6 +5,7 @@
 #include "platform/audio/TVMpvAudio.h"
 
 #include "platform/audio/IcyStream.h"
+#include "platform/audio/TVMpvSound.h"
 #include "platform/mpv/MpvCore.h"
 
 #include <mpv/client.h>
@@ -257,6 +258,13 @@ class MpvStream {
     bool command(const char** args) {
         std::shared_lock guard(m_handleGuard);
         return m_mpv && mpv_command(m_mpv, args) >= 0;
+    }
+    // Runs f with the handle while it cannot be destroyed; false when freed.
+    bool withHandle(const std::function<void(mpv_handle*)>& f) {
+        std::shared_lock guard(m_handleGuard);
+        if (!m_mpv) return false;
+        f(m_mpv);
+        return true;
     }
     bool setFlag(const char* name, bool value) {
         std::shared_lock guard(m_handleGuard);
@@ -1369,6 +1377,7 @@ class MpvAudioBackend final : public AudioBackend {
             s = std::move(it->second);
             m_streams.erase(it);
         }
+        m_sound.Remove(stream);
         s->shutdown();
         return setError(kErrOk);
     }
@@ -1426,6 +1435,12 @@ class MpvAudioBackend final : public AudioBackend {
         for (const auto& s : m_opening) s->cancel();
     }
 
+    void SetSound(const SoundSettings& settings) override { m_sound.SetSettings(settings); }
+    void SetStartGain(const std::string& url, std::optional<double> gainDb) override {
+        m_sound.SetStartGain(url, gainDb);
+    }
+    std::optional<StreamLevel> Level(StreamHandle stream) override { return m_sound.Level(stream); }
+
   private:
     // The disk cache's folder, for the user only. libmpv unlinks its files as
     // it makes them, so a file seen there is a leftover (another build, a
@@ -1453,6 +1468,16 @@ class MpvAudioBackend final : public AudioBackend {
             if (lowerAscii(name) == "icy-br" && std::atoi(value.c_str()) > 0)
                 return std::atoi(value.c_str()) * 125.0;
         return 0;
+    }
+
+    // The stream's sound is levelled from now on (its chain is StartChain's).
+    void addToSound(StreamHandle handle, const std::string& url,
+                    const std::shared_ptr<MpvStream>& s) {
+        std::weak_ptr<MpvStream> weak = s;
+        m_sound.Add(handle, url, [weak](const std::function<void(mpv_handle*)>& f) {
+            auto stream = weak.lock();
+            return stream && stream->withHandle(f);
+        });
     }
 
     double byteRate(MpvStream& s) {
@@ -1553,6 +1578,7 @@ class MpvAudioBackend final : public AudioBackend {
             setError(kErrInit);
             return 0;
         }
+        mpv_set_property_string(s->raw(), prop::kAf, m_sound.StartChain(url).c_str());
         mpv_hook_add(s->raw(), kLoadHook, "on_load", 0);
         s->startEvents();
         mpv_stream_cb_add_ro(s->raw(), kIcyProtocol, s.get(), &MpvStream::openIcyStream);
@@ -1612,6 +1638,7 @@ class MpvAudioBackend final : public AudioBackend {
             std::lock_guard lock(m_mutex);
             m_streams.emplace(handle, s);
         }
+        addToSound(handle, url, s);
         setError(kErrOk);
         return handle;
     }
@@ -1665,6 +1692,7 @@ class MpvAudioBackend final : public AudioBackend {
     std::atomic<std::uint32_t> m_volume{100};
     KeepPolicy m_keep;  // for the streams opened next (m_mutex)
     std::set<std::string> m_sweptFolders;
+    MpvSound m_sound;  // after the streams: its thread ends before they go
 };
 
 }  // namespace

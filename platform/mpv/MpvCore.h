@@ -59,6 +59,10 @@ inline constexpr const char* kNetworkTimeout = "network-timeout";
 inline constexpr const char* kTlsCaFile = "tls-ca-file";
 inline constexpr const char* kVo = "vo";
 inline constexpr const char* kWid = "wid";
+// The audio filter chain, what its filters report and the time of what is heard.
+inline constexpr const char* kAf = "af";
+inline constexpr const char* kAfMetadata = "af-metadata";
+inline constexpr const char* kAudioPts = "audio-pts";
 }  // namespace prop
 
 using Option = std::pair<const char*, std::string>;

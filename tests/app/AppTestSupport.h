@@ -71,8 +71,14 @@ class FakeRadioEngine final : public RadioEngine {
     }
     ScriptedKeptAudio kept;
     std::function<void()> beforeRelease;
+    void SetSound(const platform::SoundSettings& s) override {
+        sound = s;
+        ++soundChanges;
+    }
 
     QWidget* initializedWith = nullptr;
+    platform::SoundSettings sound;
+    int soundChanges = 0;
     RadioListeners listeners;
     TitleCodePage codePage = TitleCodePage::Auto;
     bool reconnect = false;

@@ -98,9 +98,10 @@ TEST_F(SleepTimerTest, TheMenusAndTheTimeLeftStayWhenTheMenuBarIsMadeAgain) {
     form->UseNativeMenuBar();  // a new bar (the desktop's global menu)
     QMenuBar* bar = form->spSkinMainMenuBar1;
     const QList<QAction*> items = bar->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[1], form->MainMenuSleep->menuAction());
     EXPECT_EQ(items[2], form->MainMenuAlarm->menuAction());
+    EXPECT_EQ(items[4], form->MainMenuEqualizer);
     EXPECT_EQ(bar->cornerWidget(Qt::TopRightCorner), form->SleepStatus);
     EXPECT_FALSE(form->SleepStatus->isHidden());
     EXPECT_EQ(form->SleepStatus->text().toStdString(), "Sleep in 10:00");

@@ -161,6 +161,8 @@ class IcyServer {
         std::string audio = "tone.mp3";  // the fixture /stream serves (over and over)
         double speed = 1.0;              // seconds of stream time sent per second
         double dropAfter = 0;  // the first connection is closed after this much stream time
+        // An MP3 file /stream plays instead (raw 128 kbit/s frames); empty: audio.
+        std::filesystem::path mp3;
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -170,7 +172,7 @@ class IcyServer {
                                                             (fixtureDir() / "key.pem").c_str());
         else
             m_server = std::make_unique<httplib::Server>();
-        m_mp3 = readFile(fixtureDir() / m_o.audio);
+        m_mp3 = readFile(m_o.mp3.empty() ? fixtureDir() / m_o.audio : m_o.mp3);
         m_wma = readFile(fixtureDir() / "tone.wma");
         m_server->Get("/stream",
                       [this](const httplib::Request&, httplib::Response& res) { stream(res); });

@@ -361,8 +361,10 @@ TEST(TerminalRadio, SleepFadesOutWithoutRisingAndEndsTheRun) {
     never.when = [](const std::string&) { return false; };
     never.atMost = 120s;  // only a run that does not end by itself gets a signal
     const auto started = std::chrono::steady_clock::now();
-    const ToolRun run = RunTool(
-        {server.url("/stream"), "--sleep", "40s", "--audio-output", "pcm:" + wav.string()}, never);
+    // The fade is measured against the decoded level: no levelling gain moving beneath it.
+    const ToolRun run = RunTool({server.url("/stream"), "--sleep", "40s", "--loudness", "off",
+                                 "--audio-output", "pcm:" + wav.string()},
+                                never);
     const auto took = std::chrono::steady_clock::now() - started;
     const WavLevels levels = ReadWavLevels(readFile(wav), 0.5);
     std::filesystem::remove(wav);

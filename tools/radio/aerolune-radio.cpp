@@ -7,12 +7,17 @@
 //   aerolune-radio URL | --station ID|UUID | --list [GENRE] | --search TEXT [--directory URL]
 //                  [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]
 //                  [--no-reconnect] [--keep MINUTES] [--save-dir DIR] [--record]
-//                  [--sleep DURATION]
+//                  [--sleep DURATION] [--loudness on|off] [--equalizer PRESET|GAINS]
 //
 // Keys read from the terminal or a pipe: p or space pause and go on where it
 // was paused, b and f go 10 s back and forward in what was kept, l goes back
 // to live ("Behind live: -0:30" tells where). --keep sets how many minutes are
 // kept (30; 0: none, and the keys do nothing).
+//
+// --loudness levels the loudness between stations (on by default; off leaves
+// the decoded sound untouched); each station's gain is kept in the user's
+// data folder for its next play. --equalizer takes a preset (Flat, Bass,
+// Treble, Voice, Classical, Rock) or ten gains in dB separated by commas.
 // A station that drops after playing is reconnected (the Status row counts
 // down "reconnecting in N s..."); --no-reconnect ends the run instead.
 // --sleep ends the run after DURATION (90s, 30m, 1h; a plain number is
@@ -165,7 +170,7 @@ constexpr const char* kUsage =
     "                      [--directory URL]\n"
     "                      [--seconds N] [--audio-output auto|null|pcm:FILE] [--timestamps]\n"
     "                      [--no-reconnect] [--keep MINUTES] [--save-dir DIR] [--record]\n"
-    "                      [--sleep DURATION]\n"
+    "                      [--sleep DURATION] [--loudness on|off] [--equalizer PRESET|GAINS]\n"
     "       aerolune-radio --help | --version\n"
     "keys (from the terminal or a pipe): p or space pause/resume, b/f 10 s back/forward,\n"
     "l live; --keep: minutes kept for them (default 30, 0: none); s save this song,\n"
@@ -185,6 +190,7 @@ struct Options {
     std::string saveDir;  // "": the user's music folder
     bool record = false;
     int keepMinutes = 30;
+    platform::SoundSettings sound;
 };
 
 // Set when the stream is asked for; --timestamps prints the time since.
@@ -277,6 +283,17 @@ std::optional<Options> parse(int argc, char** argv) {
             const auto duration = v ? ParseSleepDuration(*v) : std::nullopt;
             if (!duration) return std::nullopt;
             o.sleepSeconds = *duration;
+        } else if (a == "--loudness") {
+            auto v = next();
+            if (!v || (*v != "on" && *v != "off")) return std::nullopt;
+            o.sound.levelling = *v == "on";
+        } else if (a == "--equalizer") {
+            auto v = next();
+            if (!v) return std::nullopt;
+            auto bands = platform::EqualizerPresetBands(*v);
+            if (!bands) bands = platform::ParseEqualizerBands(*v);
+            if (!bands) return std::nullopt;
+            o.sound.bands = *bands;
         } else if (a == "--no-reconnect") {
             o.reconnect = false;
         } else if (a == "--save-dir") {
@@ -421,6 +438,13 @@ int main(int argc, char** argv) {
     view.audio = audio.get();
     SetEngine(audio.get());
     audio->Reconnect.enabled = options->reconnect;
+    {
+        // The stations' gains, where the program keeps its own data.
+        const std::string folder = UserDataBase(Common().ExeFolder()) + "data/";
+        MakeFolders(folder);
+        audio->GainFile = folder + kStationGainsFile;
+    }
+    audio->SetSound(options->sound);
     audio->Initialize();
     {
         platform::KeepPolicy keep;
