@@ -40,6 +40,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/MainMenu.h"
 #include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RadioTab.h"
@@ -91,21 +92,6 @@ constexpr int kReleaseFreedMemoryMs = 1000;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
-
-constexpr VideoTab::Names kTelevisionTab{"spSkinTabSheet2",
-                                         "TelevisionTreeView",
-                                         "TelevisionSkinListView",
-                                         "spSkinPanel7",
-                                         QT_TRANSLATE_NOOP("aerolune::TForm1", "TV player"),
-                                         160,
-                                         false};
-constexpr VideoTab::Names kTrailersTab{"spSkinTabSheet1",
-                                       "MovieTrailersTreeView",
-                                       "MovieTrailersListView",
-                                       "spSkinPanel10",
-                                       QT_TRANSLATE_NOOP("aerolune::TForm1", "Trailer player"),
-                                       140,
-                                       true};
 
 // Seconds as a general-format decimal ("0.25", "2").
 std::string secondsText(long long milliseconds) {
@@ -162,84 +148,38 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildMenus() {
-    // The actions belong to the window, so that the bar can be made again
-    // (UseNativeMenuBar) without them.
-    MainMenuOptions = new QAction(tr("Options"), this);
-    MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
+    m_menu = new MainMenu(*this);
+    MainMenuOptions = m_menu->Options;
+    MainMenuRecentlyPlayed = m_menu->RecentlyPlayed;
+    MainMenuEqualizer = m_menu->Equalizer;
+    MainMenuKeyboardShortcuts = m_menu->KeyboardShortcuts;
+    spSkinMainMenuBar1 = m_menu->Bar;
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
-    MainMenuRecentlyPlayed = new QAction(tr("Recently Played"), this);
-    MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
-    MainMenuEqualizer = new QAction(tr("Equalizer"), this);
-    MainMenuEqualizer->setObjectName(QStringLiteral("MainMenuEqualizer"));
     connect(MainMenuEqualizer, &QAction::triggered, this, &TForm1::EqualizerClick);
-    MainMenuKeyboardShortcuts = new QAction(tr("Keyboard Shortcuts"), this);
-    MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
-    MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
-    MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
     connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
-    makeMenuBar();
-}
-
-void TForm1::makeMenuBar() {
-    // The sleep text in the corner outlives the bar it sits on.
-    if (SleepStatus) SleepStatus->setParent(this);
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    bar->addAction(MainMenuOptions);
-    if (MainMenuSleep) bar->addMenu(MainMenuSleep);
-    if (MainMenuAlarm) bar->addMenu(MainMenuAlarm);
-    bar->addActions({MainMenuRecentlyPlayed, MainMenuEqualizer, MainMenuKeyboardShortcuts});
-    setMenuBar(bar);  // the one made before goes
-    spSkinMainMenuBar1 = bar;
-    if (SleepStatus) {
-        bar->setCornerWidget(SleepStatus, Qt::TopRightCorner);
-        SleepStatus->setVisible(m_playback && m_playback->SleepTimeLeft().has_value());
-    }
 }
 
 void TForm1::UseNativeMenuBar() {
     if (spSkinMainMenuBar1->isNativeMenuBar()) return;
-    makeMenuBar();
+    spSkinMainMenuBar1 = m_menu->MakeBar();
 }
 
 void TForm1::buildSleepMenu() {
-    MainMenuSleep = new SleepMenu(*m_playback, this);
-    // A running timer shows at the menu bar's right end.
-    SleepStatus = new QLabel(this);
-    SleepStatus->setObjectName(QStringLiteral("SleepStatus"));
-    SleepStatus->setAccessibleName(tr("Sleep timer"));
-    SleepStatus->setContentsMargins(0, 0, 8, 0);
-    SleepStatus->hide();
-    MainMenuAlarm = new QMenu(tr("Alarm"), this);
-    MainMenuAlarm->setObjectName(QStringLiteral("MainMenuAlarm"));
-    AlarmSnooze = MainMenuAlarm->addAction(tr("Snooze Alarm (9 minutes)"));
-    AlarmSnooze->setObjectName(QStringLiteral("AlarmSnooze"));
-    AlarmStop = MainMenuAlarm->addAction(tr("Stop Alarm"));
-    AlarmStop->setObjectName(QStringLiteral("AlarmStop"));
-    AlarmSnooze->setEnabled(false);
-    AlarmStop->setEnabled(false);
-    makeMenuBar();
-    connect(m_playback.get(), &Playback::sleepTimerChanged, this, [this] {
-        const auto left = m_playback->SleepTimeLeft();
-        SleepStatus->setText(left ? SleepTimeText(*left) : QString());
-        SleepStatus->setVisible(left.has_value());
-    });
+    m_menu->AddSleepAndAlarm(*m_playback);
+    spSkinMainMenuBar1 = m_menu->Bar;
+    MainMenuSleep = m_menu->Sleep;
+    SleepStatus = m_menu->SleepStatus;
+    MainMenuAlarm = m_menu->Alarm;
+    AlarmSnooze = m_menu->AlarmSnooze;
+    AlarmStop = m_menu->AlarmStop;
 }
 
 void TForm1::startAlarm() {
     m_alarm = new AlarmControl(*m_playback, m_backends.alarmTone.get(), this);
     m_alarm->radioStatus = [this] { return StatusRowText(0); };
     connect(m_alarm, &AlarmControl::notice, m_shell, &DesktopShell::ShowAlarmNotice);
-    connect(m_alarm, &AlarmControl::activeChanged, this, [this](bool active) {
-        AlarmSnooze->setEnabled(active);
-        AlarmStop->setEnabled(active);
-        m_shell->SetAlarmActive(active);
-    });
-    connect(AlarmSnooze, &QAction::triggered, m_alarm, &AlarmControl::Snooze);
-    connect(AlarmStop, &QAction::triggered, m_alarm, &AlarmControl::StopAlarm);
-    connect(m_shell, &DesktopShell::alarmSnooze, m_alarm, &AlarmControl::Snooze);
-    connect(m_shell, &DesktopShell::alarmStop, m_alarm, &AlarmControl::StopAlarm);
+    m_menu->FollowAlarm(*m_alarm, *m_shell);
     m_alarm->Reload();
 }
 
@@ -275,24 +215,19 @@ void TForm1::buildTabs() {
     RadioUserStationRemove1 = radio.UserStationRemove;
     RadioTreeView1->setAccessibleName(tr("Radio categories"));
 
-    m_televisionTab = std::make_unique<VideoTab>(kTelevisionTab, tr("Channels"));
+    m_televisionTab = VideoTab::Television();
     VideoTab& tv = *m_televisionTab;
     spSkinTabSheet2 = tv.Page;
     TelevisionTreeView = tv.Tree;
-    TelevisionTreeView->setAccessibleName(tr("TV categories"));
-    tv.List->setAccessibleName(tr("TV channels"));
     TelevisionSplitter = tv.Splitter;
     TelevisionListPanel = tv.ListPanel;
     TelevisionSkinListView = tv.List;
     spSkinPanel7 = tv.PlayerPanel;
 
-    m_trailersTab = std::make_unique<VideoTab>(kTrailersTab, tr("Trailers"));
+    m_trailersTab = VideoTab::Trailers();
     VideoTab& trailers = *m_trailersTab;
     spSkinTabSheet1 = trailers.Page;
     MovieTrailersTreeView = trailers.Tree;
-    MovieTrailersTreeView->setAccessibleName(tr("Trailer categories"));
-    trailers.List->setAccessibleName(tr("Trailers"));
-    MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
     MovieTrailersSplitter = trailers.Splitter;
     MovieTrailersListPanel = trailers.ListPanel;
     MovieTrailersListView = trailers.List;
@@ -349,24 +284,13 @@ void TForm1::connectParts() {
     connect(panel, &BottomPanel::playClicked, this, &TForm1::PlayButtonClick);
     connect(panel, &BottomPanel::stopClicked, this, &TForm1::StopButtonClick);
     connect(panel, &BottomPanel::volumeMoved, this, &TForm1::spVolumeSlider1Change);
-    connect(panel, &BottomPanel::pauseClicked, this,
-            [this] { m_playback->IsPaused() ? m_playback->Play() : m_playback->Pause(); });
-    connect(panel, &BottomPanel::seekRequested, m_playback.get(), &Playback::SeekTo);
-    connect(panel, &BottomPanel::seekByRequested, m_playback.get(), &Playback::SeekBy);
-    connect(panel, &BottomPanel::liveClicked, m_playback.get(), &Playback::GoLive);
     connect(panel, &BottomPanel::siteClicked, this, &TForm1::CorvantaLabelClick);
     connect(panel, &BottomPanel::feedbackClicked, this, &TForm1::spSkinButton1Click);
 
     // What the core says is shown in the status rows; the log window names
     // what started.
     Playback* core = m_playback.get();
-    connect(panel, &BottomPanel::songAnnounced, core, &Playback::AnnounceSong);
-    connect(core, &Playback::statusText, panel, &BottomPanel::ControlStatusCaption);
-    connect(core, &Playback::stationText, panel, &BottomPanel::ControlStationCaption);
-    connect(core, &Playback::songText, panel, &BottomPanel::ControlSongCaption);
-    connect(core, &Playback::volumeChanged, panel, &BottomPanel::ShowVolume);
-    panel->FollowSongSaving(*core);
-    connect(core, &Playback::keptChanged, panel, &BottomPanel::ShowKept);
+    panel->FollowPlayback(*core);
     connect(core, &Playback::started, this, [this](const QString& text) {
         if (m_logForm) m_logForm->Memo1->setPlainText(text);
     });

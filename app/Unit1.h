@@ -65,6 +65,7 @@ class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
 class SleepMenu;
+class MainMenu;
 class AlarmControl;
 
 class TForm1 final : public QMainWindow {
@@ -264,7 +265,6 @@ class TForm1 final : public QMainWindow {
     void buildMenus();
     void buildSleepMenu();
     void startAlarm();
-    void makeMenuBar();
     void buildTabs();
     void connectParts();
     void connectPlayers();
@@ -283,6 +283,7 @@ class TForm1 final : public QMainWindow {
     std::unique_ptr<Playback> m_playback;
     BottomPanel* m_panel = nullptr;
     DesktopShell* m_shell = nullptr;
+    MainMenu* m_menu = nullptr;
     AlarmControl* m_alarm = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;
