@@ -67,6 +67,7 @@ void MainMenu::AddSleepAndAlarm(Playback& playback) {
 }
 
 void MainMenu::FollowAlarm(AlarmControl& alarm, DesktopShell& shell) {
+    connect(&alarm, &AlarmControl::notice, &shell, &DesktopShell::ShowAlarmNotice);
     connect(&alarm, &AlarmControl::activeChanged, this, [this, &shell](bool active) {
         AlarmSnooze->setEnabled(active);
         AlarmStop->setEnabled(active);

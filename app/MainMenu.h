@@ -33,7 +33,8 @@ class MainMenu final : public QObject {
     // Adds the sleep and alarm menus, which need the playback core, and
     // makes the bar again with them.
     void AddSleepAndAlarm(Playback& playback);
-    // Snooze and stop follow the alarm, from the menu and from the tray.
+    // Snooze and stop follow the alarm, from the menu and from the tray; its
+    // notices show on the desktop.
     void FollowAlarm(AlarmControl& alarm, DesktopShell& shell);
     // Makes the bar again (the one made before goes).
     QMenuBar* MakeBar();

@@ -6,31 +6,22 @@
 
 #include <malloc.h>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
-#include <cstdio>
 
 #include "app/AccessibleViews.h"
 #include "app/AlarmControl.h"
@@ -44,9 +35,7 @@
 #include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RadioTab.h"
-#include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
-#include "app/SleepMenu.h"
 #include "app/SoundOptions.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
@@ -54,7 +43,6 @@
 #include "app/VideoTab.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowWidgets.h"
-#include "app/desktop/Mpris.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -92,13 +80,6 @@ constexpr int kReleaseFreedMemoryMs = 1000;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
-
-// Seconds as a general-format decimal ("0.25", "2").
-std::string secondsText(long long milliseconds) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", static_cast<double>(milliseconds) / 1000.0);
-    return buffer;
-}
 
 }  // namespace
 
@@ -178,7 +159,6 @@ void TForm1::buildSleepMenu() {
 void TForm1::startAlarm() {
     m_alarm = new AlarmControl(*m_playback, m_backends.alarmTone.get(), this);
     m_alarm->radioStatus = [this] { return StatusRowText(0); };
-    connect(m_alarm, &AlarmControl::notice, m_shell, &DesktopShell::ShowAlarmNotice);
     m_menu->FollowAlarm(*m_alarm, *m_shell);
     m_alarm->Reload();
 }
@@ -308,12 +288,7 @@ void TForm1::connectParts() {
 void TForm1::finishAfterFirstFrame() {
     if (m_firstFrameFinished) return;
     m_firstFrameFinished = true;
-    // The clear button's icon comes from the desktop's icon theme, a search
-    // on disk that the first frame need not wait for.
-    RadioSearchEdit->setClearButtonEnabled(true);
-    // Qt's clear button carries no name of its own.
-    for (QToolButton* clear : RadioSearchEdit->findChildren<QToolButton*>())
-        clear->setAccessibleName(tr("Clear the search"));
+    m_radioTab->ShowClearButton();
     // The tray asks the session bus for a status notifier host first.
     m_shell->ShowTrayIcon();
     spTrayIcon1 = m_shell->TrayIcon();
@@ -387,8 +362,7 @@ void TForm1::Init() {
     const bool isServer = Config().GetValue(keys::kIsServer) == "True";
     if (isServer && m_backends.checkIn) m_backends.checkIn();
     if (isServer && m_logForm) m_logForm->hide();
-    if (m_logForm)
-        m_logForm->Edit1->setText(QString::fromStdString(secondsText(StartupClock().elapsed())));
+    if (m_logForm) m_logForm->Edit1->setText(QString::fromStdString(StartupSecondsText()));
 }
 
 void TForm1::RadioListView1Init() {
@@ -535,12 +509,8 @@ void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
 
 void TForm1::AttachDesktopBus(const QDBusConnection& session, const QDBusConnection* system) {
     m_shell->AttachBus(session, system);
-    // What the list selection decides (CanGoNext, CanPlay) follows it.
-    if (Mpris* mpris = m_shell->MediaKeys()) {
-        for (QTreeWidget* list : {RadioListView1, TelevisionSkinListView, MovieTrailersListView})
-            connect(list, &QTreeWidget::itemSelectionChanged, mpris, &Mpris::Refresh);
-        connect(spSkinPageControl1, &QTabWidget::currentChanged, mpris, &Mpris::Refresh);
-    }
+    m_shell->FollowSelection({RadioListView1, TelevisionSkinListView, MovieTrailersListView},
+                             spSkinPageControl1);
 }
 
 void TForm1::KeyboardShortcutsClick() {
@@ -570,10 +540,7 @@ void TForm1::EqualizerClick() {
         m_equalizer->setStyleSheet(styleSheet());
         connect(m_equalizer, &TEqualizerForm::soundChanged, this, &TForm1::ApplySound);
     }
-    m_equalizer->Load();
-    m_equalizer->show();
-    m_equalizer->raise();
-    m_equalizer->activateWindow();
+    m_equalizer->ShowAgain();
 }
 
 TEqualizerForm* TForm1::Equalizer() const {
@@ -590,17 +557,7 @@ void TForm1::CorvantaLabelClick() {
 }
 
 void TForm1::spSkinButton1Click() {
-    if (!m_feedbackForm) return;
-    // The skin comes with the first showing, so that the start does not wait
-    // for the styling of a window it does not show.
-    if (m_dumpForm && m_feedbackForm->styleSheet().isEmpty())
-        m_feedbackForm->setStyleSheet(m_dumpForm->WindowSkin());
-    // The feedback window has no owner widget: it is made a dialog of the
-    // main window for the window manager (no minimise or maximise buttons).
-    m_feedbackForm->winId();
-    if (QWindow* handle = m_feedbackForm->windowHandle())
-        handle->setTransientParent(windowHandle());
-    m_feedbackForm->exec();
+    if (m_feedbackForm) m_feedbackForm->ShowOver(*this, m_dumpForm);
 }
 
 // ---- player panels ------------------------------------------------------------------
@@ -723,11 +680,7 @@ void TForm1::placeLogForm() {
     if (!m_logForm || !m_logForm->isVisible()) return;
     if (!m_placementClock.isValid()) m_placementClock.start();
     if (m_placementClock.elapsed() > kPlacementSettleMs) return;
-    // Above the main window, centred, from where the window manager really
-    // put it; then kept on the screen.
-    std::optional<QRect> area;
-    if (QScreen* s = screen()) area = s->availableGeometry();
-    m_logForm->move(LogWindowCorner(frameGeometry(), m_logForm->frameGeometry().size(), area));
+    PlaceLogWindow(*this, *m_logForm);
 }
 
 }  // namespace aerolune
