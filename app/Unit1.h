@@ -5,7 +5,7 @@
 // TForm1, the main window: a shell of parts. It builds the tab widget from
 // the Radio tab (RadioTab) and two video tabs (VideoTab: TV, trailers), the
 // bottom panel (BottomPanel: status rows, Play/Stop, volume; the radio's
-// view) and the menus, and it owns the playback core (Playback: what plays
+// view) and the menu bar (MainMenu), and it owns the playback core (Playback: what plays
 // and every command) and the desktop shell (DesktopShell: tray, balloons,
 // MPRIS, history). The parts do not know the window; the window wires their
 // signals to the core. The widget fields and handlers below keep their old
