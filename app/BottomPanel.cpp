@@ -205,6 +205,21 @@ void BottomPanel::FollowSongSaving(Playback& core) {
     connect(&core, &Playback::recordingChanged, this, [this](bool on) { m_recording = on; });
 }
 
+void BottomPanel::FollowPlayback(Playback& core) {
+    connect(this, &BottomPanel::pauseClicked, &core,
+            [&core] { core.IsPaused() ? core.Play() : core.Pause(); });
+    connect(this, &BottomPanel::seekRequested, &core, &Playback::SeekTo);
+    connect(this, &BottomPanel::seekByRequested, &core, &Playback::SeekBy);
+    connect(this, &BottomPanel::liveClicked, &core, &Playback::GoLive);
+    connect(this, &BottomPanel::songAnnounced, &core, &Playback::AnnounceSong);
+    connect(&core, &Playback::statusText, this, &BottomPanel::ControlStatusCaption);
+    connect(&core, &Playback::stationText, this, &BottomPanel::ControlStationCaption);
+    connect(&core, &Playback::songText, this, &BottomPanel::ControlSongCaption);
+    connect(&core, &Playback::volumeChanged, this, &BottomPanel::ShowVolume);
+    FollowSongSaving(core);
+    connect(&core, &Playback::keptChanged, this, &BottomPanel::ShowKept);
+}
+
 void BottomPanel::buildSongShortcuts() {
     auto* save = new QShortcut(this);
     save->setKeys(ShortcutKeys(WindowCommand::SaveSong));

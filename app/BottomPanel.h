@@ -53,6 +53,10 @@ class BottomPanel final : public QFrame, public TVRadioView {
     // Save This Song and Record of the Song row's menu and their keys go to
     // the core, and the menu shows whether it records.
     void FollowSongSaving(Playback& core);
+    // The panel's commands (pause, seek, live, the song's announcement) go
+    // to the core, and what the core says shows in the rows, the volume and
+    // the kept range; song saving follows too.
+    void FollowPlayback(Playback& core);
     // The kept range (stream seconds) and where the listener is; kept false
     // hides the slider. Paused shows on the Pause button.
     void ShowKept(bool kept, double oldest, double live, double heard, bool paused);

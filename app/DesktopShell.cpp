@@ -8,7 +8,9 @@
 #include <QDBusConnection>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -146,6 +148,13 @@ void DesktopShell::showToolTip() {
 
 void DesktopShell::HideTrayIcon() {
     if (m_trayIcon) m_trayIcon->hide();
+}
+
+void DesktopShell::FollowSelection(std::initializer_list<QTreeWidget*> lists, QTabWidget* tabs) {
+    if (!m_mpris) return;
+    for (QTreeWidget* list : lists)
+        connect(list, &QTreeWidget::itemSelectionChanged, m_mpris.get(), &Mpris::Refresh);
+    connect(tabs, &QTabWidget::currentChanged, m_mpris.get(), &Mpris::Refresh);
 }
 
 void DesktopShell::AttachBus(const QDBusConnection& session, const QDBusConnection* system) {

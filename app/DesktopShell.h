@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class QAction;
 class QDBusConnection;
 class QMenu;
 class QSystemTrayIcon;
+class QTabWidget;
+class QTreeWidget;
 class QWidget;
 
 namespace aerolune {
@@ -48,6 +51,9 @@ class DesktopShell final : public QObject {
     // Media keys, song notifications and the sleep inhibit on the given buses
     // (system: nullptr for none). Without a bus the program runs as before.
     void AttachBus(const QDBusConnection& session, const QDBusConnection* system);
+    // What the list selection decides (CanGoNext, CanPlay) follows the
+    // lists and the current tab (after AttachBus).
+    void FollowSelection(std::initializer_list<QTreeWidget*> lists, QTabWidget* tabs);
     // The song history from the data folder (once, at start), and its last
     // titles written at close (it writes at most every few seconds).
     void LoadHistory();

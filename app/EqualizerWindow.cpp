@@ -43,6 +43,13 @@ QString bandLabel(int hertz) {
 
 }  // namespace
 
+void TEqualizerForm::ShowAgain() {
+    Load();
+    show();
+    raise();
+    activateWindow();
+}
+
 TEqualizerForm::TEqualizerForm(TVArr& options, QWidget* owner)
     : QDialog(owner), m_options(options) {
     setObjectName(QStringLiteral("EqualizerForm"));

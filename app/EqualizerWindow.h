@@ -31,6 +31,8 @@ class TEqualizerForm final : public QDialog {
 
     // Shows the sliders and presets the options hold now.
     void Load();
+    // Loads the options again and brings the window to the front.
+    void ShowAgain();
     // A preset chosen in the list (its index there).
     void PresetChosen(int index);
     // Keeps the sliders as an own preset under `name`; false (nothing kept)

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <string_view>
 #include <thread>
 
+#include "app/DumpFormUnit.h"
 #include "app/checkin/FeedbackPost.h"
 #include "core/initUnit.h"
 
@@ -32,6 +34,13 @@ static_assert(std::string_view(kFeedbackFailedMessage) ==
                                 "Your message could not be sent. Please check your Internet "
                                 "Connection and try again."));
 }  // namespace
+
+void TLeaveFeedbackForm::ShowOver(QWidget& window, const TDumpForm* skin) {
+    if (skin && styleSheet().isEmpty()) setStyleSheet(skin->WindowSkin());
+    winId();
+    if (QWindow* handle = windowHandle()) handle->setTransientParent(window.windowHandle());
+    exec();
+}
 
 TLeaveFeedbackForm::TLeaveFeedbackForm() {
     setObjectName(QStringLiteral("LeaveFeedbackForm"));

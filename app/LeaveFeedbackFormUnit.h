@@ -16,10 +16,18 @@ class QPushButton;
 
 namespace aerolune {
 
+class TDumpForm;
+
 class TLeaveFeedbackForm final : public QDialog {
     Q_OBJECT
   public:
     TLeaveFeedbackForm();
+
+    // Shows the window as a dialog of `window` for the window manager (it
+    // has no owner widget: no minimise or maximise buttons), with the skin
+    // of `skin` from the first showing on, so that the start does not wait
+    // for the styling of a window it does not show.
+    void ShowOver(QWidget& window, const TDumpForm* skin);
 
     void spSkinButton1Click();
     void spSkinButton2Click();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -147,6 +148,13 @@ void RadioTab::buildPage() {
     List->installEventFilter(this);
     Tree->installEventFilter(this);
     m_search = std::make_unique<RadioSearchBox>(Tree, List, SearchEdit, SearchInfo);
+}
+
+void RadioTab::ShowClearButton() {
+    SearchEdit->setClearButtonEnabled(true);
+    // Qt's clear button carries no name of its own.
+    for (QToolButton* clear : SearchEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName(WindowText::tr("Clear the search"));
 }
 
 void RadioTab::InitList() {

@@ -44,6 +44,9 @@ class RadioTab final : public QObject {
     void EndSearch();
     // The station list's columns and headers.
     void InitList();
+    // Gives the search field its clear button (after the first frame: its
+    // icon comes from the desktop's icon theme, a search on disk).
+    void ShowClearButton();
     // A tree node was chosen: its stations, or the search results.
     void NodeChosen(QTreeWidgetItem* node);
     // Before the list's menu shows: Add or Remove for the favorites.

@@ -4,6 +4,8 @@
 
 #include "app/StartupClock.h"
 
+#include <cstdio>
+
 namespace aerolune {
 
 QElapsedTimer& StartupClock() {
@@ -13,6 +15,13 @@ QElapsedTimer& StartupClock() {
         return t;
     }();
     return clock;
+}
+
+std::string StartupSecondsText() {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g",
+                  static_cast<double>(StartupClock().elapsed()) / 1000.0);
+    return buffer;
 }
 
 }  // namespace aerolune

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <string>
 
 namespace aerolune {
 
 // The process-wide start clock (started on first use).
 QElapsedTimer& StartupClock();
+// The time since the start in seconds, as a general-format decimal ("0.25", "2").
+std::string StartupSecondsText();
 
 }  // namespace aerolune

@@ -6,31 +6,22 @@
 
 #include <malloc.h>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
-#include <cstdio>
 
 #include "app/AccessibleViews.h"
 #include "app/AlarmControl.h"
@@ -40,12 +31,11 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/LeaveFeedbackFormUnit.h"
 #include "app/LogFormUnit.h"
+#include "app/MainMenu.h"
 #include "app/QuitControl.h"
 #include "app/RadioSearchBox.h"
 #include "app/RadioTab.h"
-#include "app/RollUpPanel.h"
 #include "app/SkinImages.h"
-#include "app/SleepMenu.h"
 #include "app/SoundOptions.h"
 #include "app/StartupClock.h"
 #include "app/StationLogoIcons.h"
@@ -53,7 +43,6 @@
 #include "app/VideoTab.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowWidgets.h"
-#include "app/desktop/Mpris.h"
 #include "app/optionsFormUnit.h"
 #include "core/SettingsKeys.h"
 #include "core/TVCommonUnit.h"
@@ -91,28 +80,6 @@ constexpr int kReleaseFreedMemoryMs = 1000;
 // How long after the first activation the log window follows the main
 // window's placement by the window manager.
 constexpr qint64 kPlacementSettleMs = 3000;
-
-constexpr VideoTab::Names kTelevisionTab{"spSkinTabSheet2",
-                                         "TelevisionTreeView",
-                                         "TelevisionSkinListView",
-                                         "spSkinPanel7",
-                                         QT_TRANSLATE_NOOP("aerolune::TForm1", "TV player"),
-                                         160,
-                                         false};
-constexpr VideoTab::Names kTrailersTab{"spSkinTabSheet1",
-                                       "MovieTrailersTreeView",
-                                       "MovieTrailersListView",
-                                       "spSkinPanel10",
-                                       QT_TRANSLATE_NOOP("aerolune::TForm1", "Trailer player"),
-                                       140,
-                                       true};
-
-// Seconds as a general-format decimal ("0.25", "2").
-std::string secondsText(long long milliseconds) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", static_cast<double>(milliseconds) / 1000.0);
-    return buffer;
-}
 
 }  // namespace
 
@@ -162,84 +129,37 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildMenus() {
-    // The actions belong to the window, so that the bar can be made again
-    // (UseNativeMenuBar) without them.
-    MainMenuOptions = new QAction(tr("Options"), this);
-    MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
+    m_menu = new MainMenu(*this);
+    MainMenuOptions = m_menu->Options;
+    MainMenuRecentlyPlayed = m_menu->RecentlyPlayed;
+    MainMenuEqualizer = m_menu->Equalizer;
+    MainMenuKeyboardShortcuts = m_menu->KeyboardShortcuts;
+    spSkinMainMenuBar1 = m_menu->Bar;
     connect(MainMenuOptions, &QAction::triggered, this, &TForm1::MainMenuOptionsClick);
-    MainMenuRecentlyPlayed = new QAction(tr("Recently Played"), this);
-    MainMenuRecentlyPlayed->setObjectName(QStringLiteral("MainMenuRecentlyPlayed"));
     connect(MainMenuRecentlyPlayed, &QAction::triggered, this, &TForm1::RecentlyPlayedClick);
-    MainMenuEqualizer = new QAction(tr("Equalizer"), this);
-    MainMenuEqualizer->setObjectName(QStringLiteral("MainMenuEqualizer"));
     connect(MainMenuEqualizer, &QAction::triggered, this, &TForm1::EqualizerClick);
-    MainMenuKeyboardShortcuts = new QAction(tr("Keyboard Shortcuts"), this);
-    MainMenuKeyboardShortcuts->setObjectName(QStringLiteral("MainMenuKeyboardShortcuts"));
-    MainMenuKeyboardShortcuts->setShortcuts(ShortcutKeys(WindowCommand::ShowShortcuts));
-    MainMenuKeyboardShortcuts->setShortcutContext(Qt::WindowShortcut);
     connect(MainMenuKeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
-    makeMenuBar();
-}
-
-void TForm1::makeMenuBar() {
-    // The sleep text in the corner outlives the bar it sits on.
-    if (SleepStatus) SleepStatus->setParent(this);
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("spSkinMainMenuBar1"));
-    bar->addAction(MainMenuOptions);
-    if (MainMenuSleep) bar->addMenu(MainMenuSleep);
-    if (MainMenuAlarm) bar->addMenu(MainMenuAlarm);
-    bar->addActions({MainMenuRecentlyPlayed, MainMenuEqualizer, MainMenuKeyboardShortcuts});
-    setMenuBar(bar);  // the one made before goes
-    spSkinMainMenuBar1 = bar;
-    if (SleepStatus) {
-        bar->setCornerWidget(SleepStatus, Qt::TopRightCorner);
-        SleepStatus->setVisible(m_playback && m_playback->SleepTimeLeft().has_value());
-    }
 }
 
 void TForm1::UseNativeMenuBar() {
     if (spSkinMainMenuBar1->isNativeMenuBar()) return;
-    makeMenuBar();
+    spSkinMainMenuBar1 = m_menu->MakeBar();
 }
 
 void TForm1::buildSleepMenu() {
-    MainMenuSleep = new SleepMenu(*m_playback, this);
-    // A running timer shows at the menu bar's right end.
-    SleepStatus = new QLabel(this);
-    SleepStatus->setObjectName(QStringLiteral("SleepStatus"));
-    SleepStatus->setAccessibleName(tr("Sleep timer"));
-    SleepStatus->setContentsMargins(0, 0, 8, 0);
-    SleepStatus->hide();
-    MainMenuAlarm = new QMenu(tr("Alarm"), this);
-    MainMenuAlarm->setObjectName(QStringLiteral("MainMenuAlarm"));
-    AlarmSnooze = MainMenuAlarm->addAction(tr("Snooze Alarm (9 minutes)"));
-    AlarmSnooze->setObjectName(QStringLiteral("AlarmSnooze"));
-    AlarmStop = MainMenuAlarm->addAction(tr("Stop Alarm"));
-    AlarmStop->setObjectName(QStringLiteral("AlarmStop"));
-    AlarmSnooze->setEnabled(false);
-    AlarmStop->setEnabled(false);
-    makeMenuBar();
-    connect(m_playback.get(), &Playback::sleepTimerChanged, this, [this] {
-        const auto left = m_playback->SleepTimeLeft();
-        SleepStatus->setText(left ? SleepTimeText(*left) : QString());
-        SleepStatus->setVisible(left.has_value());
-    });
+    m_menu->AddSleepAndAlarm(*m_playback);
+    spSkinMainMenuBar1 = m_menu->Bar;
+    MainMenuSleep = m_menu->Sleep;
+    SleepStatus = m_menu->SleepStatus;
+    MainMenuAlarm = m_menu->Alarm;
+    AlarmSnooze = m_menu->AlarmSnooze;
+    AlarmStop = m_menu->AlarmStop;
 }
 
 void TForm1::startAlarm() {
     m_alarm = new AlarmControl(*m_playback, m_backends.alarmTone.get(), this);
     m_alarm->radioStatus = [this] { return StatusRowText(0); };
-    connect(m_alarm, &AlarmControl::notice, m_shell, &DesktopShell::ShowAlarmNotice);
-    connect(m_alarm, &AlarmControl::activeChanged, this, [this](bool active) {
-        AlarmSnooze->setEnabled(active);
-        AlarmStop->setEnabled(active);
-        m_shell->SetAlarmActive(active);
-    });
-    connect(AlarmSnooze, &QAction::triggered, m_alarm, &AlarmControl::Snooze);
-    connect(AlarmStop, &QAction::triggered, m_alarm, &AlarmControl::StopAlarm);
-    connect(m_shell, &DesktopShell::alarmSnooze, m_alarm, &AlarmControl::Snooze);
-    connect(m_shell, &DesktopShell::alarmStop, m_alarm, &AlarmControl::StopAlarm);
+    m_menu->FollowAlarm(*m_alarm, *m_shell);
     m_alarm->Reload();
 }
 
@@ -275,24 +195,19 @@ void TForm1::buildTabs() {
     RadioUserStationRemove1 = radio.UserStationRemove;
     RadioTreeView1->setAccessibleName(tr("Radio categories"));
 
-    m_televisionTab = std::make_unique<VideoTab>(kTelevisionTab, tr("Channels"));
+    m_televisionTab = VideoTab::Television();
     VideoTab& tv = *m_televisionTab;
     spSkinTabSheet2 = tv.Page;
     TelevisionTreeView = tv.Tree;
-    TelevisionTreeView->setAccessibleName(tr("TV categories"));
-    tv.List->setAccessibleName(tr("TV channels"));
     TelevisionSplitter = tv.Splitter;
     TelevisionListPanel = tv.ListPanel;
     TelevisionSkinListView = tv.List;
     spSkinPanel7 = tv.PlayerPanel;
 
-    m_trailersTab = std::make_unique<VideoTab>(kTrailersTab, tr("Trailers"));
+    m_trailersTab = VideoTab::Trailers();
     VideoTab& trailers = *m_trailersTab;
     spSkinTabSheet1 = trailers.Page;
     MovieTrailersTreeView = trailers.Tree;
-    MovieTrailersTreeView->setAccessibleName(tr("Trailer categories"));
-    trailers.List->setAccessibleName(tr("Trailers"));
-    MovieTrailersTreeView->setSelectionBehavior(QAbstractItemView::SelectItems);
     MovieTrailersSplitter = trailers.Splitter;
     MovieTrailersListPanel = trailers.ListPanel;
     MovieTrailersListView = trailers.List;
@@ -349,24 +264,13 @@ void TForm1::connectParts() {
     connect(panel, &BottomPanel::playClicked, this, &TForm1::PlayButtonClick);
     connect(panel, &BottomPanel::stopClicked, this, &TForm1::StopButtonClick);
     connect(panel, &BottomPanel::volumeMoved, this, &TForm1::spVolumeSlider1Change);
-    connect(panel, &BottomPanel::pauseClicked, this,
-            [this] { m_playback->IsPaused() ? m_playback->Play() : m_playback->Pause(); });
-    connect(panel, &BottomPanel::seekRequested, m_playback.get(), &Playback::SeekTo);
-    connect(panel, &BottomPanel::seekByRequested, m_playback.get(), &Playback::SeekBy);
-    connect(panel, &BottomPanel::liveClicked, m_playback.get(), &Playback::GoLive);
     connect(panel, &BottomPanel::siteClicked, this, &TForm1::CorvantaLabelClick);
     connect(panel, &BottomPanel::feedbackClicked, this, &TForm1::spSkinButton1Click);
 
     // What the core says is shown in the status rows; the log window names
     // what started.
     Playback* core = m_playback.get();
-    connect(panel, &BottomPanel::songAnnounced, core, &Playback::AnnounceSong);
-    connect(core, &Playback::statusText, panel, &BottomPanel::ControlStatusCaption);
-    connect(core, &Playback::stationText, panel, &BottomPanel::ControlStationCaption);
-    connect(core, &Playback::songText, panel, &BottomPanel::ControlSongCaption);
-    connect(core, &Playback::volumeChanged, panel, &BottomPanel::ShowVolume);
-    panel->FollowSongSaving(*core);
-    connect(core, &Playback::keptChanged, panel, &BottomPanel::ShowKept);
+    panel->FollowPlayback(*core);
     connect(core, &Playback::started, this, [this](const QString& text) {
         if (m_logForm) m_logForm->Memo1->setPlainText(text);
     });
@@ -384,12 +288,7 @@ void TForm1::connectParts() {
 void TForm1::finishAfterFirstFrame() {
     if (m_firstFrameFinished) return;
     m_firstFrameFinished = true;
-    // The clear button's icon comes from the desktop's icon theme, a search
-    // on disk that the first frame need not wait for.
-    RadioSearchEdit->setClearButtonEnabled(true);
-    // Qt's clear button carries no name of its own.
-    for (QToolButton* clear : RadioSearchEdit->findChildren<QToolButton*>())
-        clear->setAccessibleName(tr("Clear the search"));
+    m_radioTab->ShowClearButton();
     // The tray asks the session bus for a status notifier host first.
     m_shell->ShowTrayIcon();
     spTrayIcon1 = m_shell->TrayIcon();
@@ -463,8 +362,7 @@ void TForm1::Init() {
     const bool isServer = Config().GetValue(keys::kIsServer) == "True";
     if (isServer && m_backends.checkIn) m_backends.checkIn();
     if (isServer && m_logForm) m_logForm->hide();
-    if (m_logForm)
-        m_logForm->Edit1->setText(QString::fromStdString(secondsText(StartupClock().elapsed())));
+    if (m_logForm) m_logForm->Edit1->setText(QString::fromStdString(StartupSecondsText()));
 }
 
 void TForm1::RadioListView1Init() {
@@ -611,12 +509,8 @@ void TForm1::ShowBalloon(const std::string& title, const std::string& text) {
 
 void TForm1::AttachDesktopBus(const QDBusConnection& session, const QDBusConnection* system) {
     m_shell->AttachBus(session, system);
-    // What the list selection decides (CanGoNext, CanPlay) follows it.
-    if (Mpris* mpris = m_shell->MediaKeys()) {
-        for (QTreeWidget* list : {RadioListView1, TelevisionSkinListView, MovieTrailersListView})
-            connect(list, &QTreeWidget::itemSelectionChanged, mpris, &Mpris::Refresh);
-        connect(spSkinPageControl1, &QTabWidget::currentChanged, mpris, &Mpris::Refresh);
-    }
+    m_shell->FollowSelection({RadioListView1, TelevisionSkinListView, MovieTrailersListView},
+                             spSkinPageControl1);
 }
 
 void TForm1::KeyboardShortcutsClick() {
@@ -646,10 +540,7 @@ void TForm1::EqualizerClick() {
         m_equalizer->setStyleSheet(styleSheet());
         connect(m_equalizer, &TEqualizerForm::soundChanged, this, &TForm1::ApplySound);
     }
-    m_equalizer->Load();
-    m_equalizer->show();
-    m_equalizer->raise();
-    m_equalizer->activateWindow();
+    m_equalizer->ShowAgain();
 }
 
 TEqualizerForm* TForm1::Equalizer() const {
@@ -666,17 +557,7 @@ void TForm1::CorvantaLabelClick() {
 }
 
 void TForm1::spSkinButton1Click() {
-    if (!m_feedbackForm) return;
-    // The skin comes with the first showing, so that the start does not wait
-    // for the styling of a window it does not show.
-    if (m_dumpForm && m_feedbackForm->styleSheet().isEmpty())
-        m_feedbackForm->setStyleSheet(m_dumpForm->WindowSkin());
-    // The feedback window has no owner widget: it is made a dialog of the
-    // main window for the window manager (no minimise or maximise buttons).
-    m_feedbackForm->winId();
-    if (QWindow* handle = m_feedbackForm->windowHandle())
-        handle->setTransientParent(windowHandle());
-    m_feedbackForm->exec();
+    if (m_feedbackForm) m_feedbackForm->ShowOver(*this, m_dumpForm);
 }
 
 // ---- player panels ------------------------------------------------------------------
@@ -799,11 +680,7 @@ void TForm1::placeLogForm() {
     if (!m_logForm || !m_logForm->isVisible()) return;
     if (!m_placementClock.isValid()) m_placementClock.start();
     if (m_placementClock.elapsed() > kPlacementSettleMs) return;
-    // Above the main window, centred, from where the window manager really
-    // put it; then kept on the screen.
-    std::optional<QRect> area;
-    if (QScreen* s = screen()) area = s->availableGeometry();
-    m_logForm->move(LogWindowCorner(frameGeometry(), m_logForm->frameGeometry().size(), area));
+    PlaceLogWindow(*this, *m_logForm);
 }
 
 }  // namespace aerolune

@@ -5,7 +5,7 @@
 // TForm1, the main window: a shell of parts. It builds the tab widget from
 // the Radio tab (RadioTab) and two video tabs (VideoTab: TV, trailers), the
 // bottom panel (BottomPanel: status rows, Play/Stop, volume; the radio's
-// view) and the menus, and it owns the playback core (Playback: what plays
+// view) and the menu bar (MainMenu), and it owns the playback core (Playback: what plays
 // and every command) and the desktop shell (DesktopShell: tray, balloons,
 // MPRIS, history). The parts do not know the window; the window wires their
 // signals to the core. The widget fields and handlers below keep their old
@@ -65,6 +65,7 @@ class TLeaveFeedbackForm;
 class RollUpPanel;
 class RadioSearchBox;
 class SleepMenu;
+class MainMenu;
 class AlarmControl;
 
 class TForm1 final : public QMainWindow {
@@ -264,7 +265,6 @@ class TForm1 final : public QMainWindow {
     void buildMenus();
     void buildSleepMenu();
     void startAlarm();
-    void makeMenuBar();
     void buildTabs();
     void connectParts();
     void connectPlayers();
@@ -283,6 +283,7 @@ class TForm1 final : public QMainWindow {
     std::unique_ptr<Playback> m_playback;
     BottomPanel* m_panel = nullptr;
     DesktopShell* m_shell = nullptr;
+    MainMenu* m_menu = nullptr;
     AlarmControl* m_alarm = nullptr;
     std::unique_ptr<TVRadioStatus> m_radioStatus;  // listener of the radio engine
     std::unique_ptr<TelevisionHost> m_television;

@@ -25,7 +25,37 @@ namespace {
 
 constexpr int kListPanelHeight = 159;
 
+constexpr VideoTab::Names kTelevisionTab{"spSkinTabSheet2",
+                                         "TelevisionTreeView",
+                                         "TelevisionSkinListView",
+                                         "spSkinPanel7",
+                                         QT_TRANSLATE_NOOP("aerolune::TForm1", "TV player"),
+                                         160,
+                                         false};
+constexpr VideoTab::Names kTrailersTab{"spSkinTabSheet1",
+                                       "MovieTrailersTreeView",
+                                       "MovieTrailersListView",
+                                       "spSkinPanel10",
+                                       QT_TRANSLATE_NOOP("aerolune::TForm1", "Trailer player"),
+                                       140,
+                                       true};
+
 }  // namespace
+
+std::unique_ptr<VideoTab> VideoTab::Television() {
+    auto tab = std::make_unique<VideoTab>(kTelevisionTab, WindowText::tr("Channels"));
+    tab->Tree->setAccessibleName(WindowText::tr("TV categories"));
+    tab->List->setAccessibleName(WindowText::tr("TV channels"));
+    return tab;
+}
+
+std::unique_ptr<VideoTab> VideoTab::Trailers() {
+    auto tab = std::make_unique<VideoTab>(kTrailersTab, WindowText::tr("Trailers"));
+    tab->Tree->setAccessibleName(WindowText::tr("Trailer categories"));
+    tab->List->setAccessibleName(WindowText::tr("Trailers"));
+    tab->Tree->setSelectionBehavior(QAbstractItemView::SelectItems);
+    return tab;
+}
 
 VideoTab::VideoTab(const Names& names, const QString& listTitle, QObject* parent)
     : QObject(parent) {

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -40,6 +41,10 @@ class VideoTab final : public QObject {
     };
     VideoTab(const Names& names, const QString& listTitle, QObject* parent = nullptr);
     ~VideoTab() override;
+
+    // The window's two video tabs, with their names and accessible names.
+    static std::unique_ptr<VideoTab> Television();
+    static std::unique_ptr<VideoTab> Trailers();
 
     // Puts the tree, list and player panel into the page (done when the page
     // first shows; their widgets exist from the start).

@@ -87,4 +87,10 @@ QPoint LogWindowCorner(const QRect& mainFrame, QSize logSize, const std::optiona
     return {left, top};
 }
 
+void PlaceLogWindow(const QWidget& window, QWidget& log) {
+    std::optional<QRect> area;
+    if (QScreen* s = window.screen()) area = s->availableGeometry();
+    log.move(LogWindowCorner(window.frameGeometry(), log.frameGeometry().size(), area));
+}
+
 }  // namespace aerolune

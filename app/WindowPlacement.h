@@ -32,5 +32,8 @@ void SaveWindowPlacement(QWidget* window);
 // The log window's corner: above the main window's frame, centred, kept in
 // the screen's available area.
 QPoint LogWindowCorner(const QRect& mainFrame, QSize logSize, const std::optional<QRect>& area);
+// Moves the log window there, from where the window manager really put the
+// main window.
+void PlaceLogWindow(const QWidget& window, QWidget& log);
 
 }  // namespace aerolune

@@ -150,59 +150,8 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     optShowSongNameInTrayRadioBox = box(spSkinTabSheet2, keys::kOptShowSongNameInTray,
                                         QT_TR_NOOP("Show Song Name in System Tray"));
     static_cast<QVBoxLayout*>(spSkinTabSheet2->layout())->addStretch();
-    spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", QT_TR_NOOP("Radio"));
-    optReconnectRadioBox =
-        box(spSkinTabSheetRadio, keys::kOptReconnect, QT_TR_NOOP("Reconnect when a station drops"));
-    optLevelLoudnessCheckBox = box(spSkinTabSheetRadio, keys::kOptLevelLoudness,
-                                   QT_TR_NOOP("Even out loudness between stations"));
-    {
-        auto* layout = static_cast<QVBoxLayout*>(spSkinTabSheetRadio->layout());
-        auto* label = new QLabel(tr("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
-        layout->addWidget(label);
-        optTitleCodePage = new QComboBox(spSkinTabSheetRadio);
-        optTitleCodePage->setObjectName(QString::fromUtf8(keys::kOptTitleCodePage));
-        optTitleCodePage->addItem(tr("Auto"), QStringLiteral("auto"));
-        optTitleCodePage->addItem(tr("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
-        optTitleCodePage->addItem(tr("Western (CP1252)"), QStringLiteral("cp1252"));
-        label->setBuddy(optTitleCodePage);
-        optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
-        layout->addWidget(optTitleCodePage);
-        auto* saveLabel = new QLabel(tr("Folder for saved songs (empty: your music folder):"),
-                                     spSkinTabSheetRadio);
-        saveLabel->setWordWrap(true);
-        layout->addWidget(saveLabel);
-        optSaveFolderEdit = new QLineEdit(spSkinTabSheetRadio);
-        optSaveFolderEdit->setObjectName(QString::fromUtf8(keys::kOptSaveFolder));
-        optSaveFolderEdit->setAccessibleName(tr("Folder for saved songs"));
-        saveLabel->setBuddy(optSaveFolderEdit);
-        layout->addWidget(optSaveFolderEdit);
-        auto* keepLabel =
-            new QLabel(tr("Minutes kept for pause and rewind (0: none):"), spSkinTabSheetRadio);
-        keepLabel->setWordWrap(true);
-        layout->addWidget(keepLabel);
-        optKeepMinutes = new QSpinBox(spSkinTabSheetRadio);
-        optKeepMinutes->setObjectName(QString::fromUtf8(keys::kOptKeepMinutes));
-        optKeepMinutes->setRange(0, kMaxKeepMinutes);
-        keepLabel->setBuddy(optKeepMinutes);
-        optKeepMinutes->setAccessibleName(tr("Minutes kept for pause and rewind"));
-        layout->addWidget(optKeepMinutes);
-        layout->addStretch();
-    }
-    DirectorySheet = page(spSkinPageControl1, "DirectorySheet", QT_TR_NOOP("Station Directory"));
-    optDirectoryCheckBox =
-        box(DirectorySheet, keys::kOptDirectory, QT_TR_NOOP("Search the online station directory"));
-    auto* urlLabel =
-        new QLabel(tr("Directory address (empty: found automatically):"), DirectorySheet);
-    urlLabel->setWordWrap(true);
-    optDirectoryUrlEdit = new QLineEdit(DirectorySheet);
-    optDirectoryUrlEdit->setObjectName(QString::fromUtf8(keys::kOptDirectoryUrl));
-    optDirectoryUrlEdit->setPlaceholderText(QStringLiteral("https://..."));
-    optDirectoryUrlEdit->setAccessibleName(tr("Directory address"));
-    optDirectoryUrlEdit->setAccessibleDescription(tr("Empty: found automatically"));
-    urlLabel->setBuddy(optDirectoryUrlEdit);
-    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(urlLabel);
-    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(optDirectoryUrlEdit);
-    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addStretch();
+    addRadioPage();
+    addDirectoryPage();
     addAlarmPage();
     spSkinTabSheet3 = page(spSkinPageControl1, "spSkinTabSheet3", nullptr);
     spSkinPageControl1->setCurrentWidget(spSkinTabSheet3);
@@ -238,6 +187,63 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
             [this](QTreeWidgetItem* node) { OptionsTreeViewChange(node); });
     FormCreate();
     addAboutPage();
+}
+
+void TOptionsForm::addRadioPage() {
+    spSkinTabSheetRadio = page(spSkinPageControl1, "spSkinTabSheetRadio", QT_TR_NOOP("Radio"));
+    optReconnectRadioBox =
+        box(spSkinTabSheetRadio, keys::kOptReconnect, QT_TR_NOOP("Reconnect when a station drops"));
+    optLevelLoudnessCheckBox = box(spSkinTabSheetRadio, keys::kOptLevelLoudness,
+                                   QT_TR_NOOP("Even out loudness between stations"));
+    auto* layout = static_cast<QVBoxLayout*>(spSkinTabSheetRadio->layout());
+    auto* label = new QLabel(tr("Song titles that are not UTF-8:"), spSkinTabSheetRadio);
+    layout->addWidget(label);
+    optTitleCodePage = new QComboBox(spSkinTabSheetRadio);
+    optTitleCodePage->setObjectName(QString::fromUtf8(keys::kOptTitleCodePage));
+    optTitleCodePage->addItem(tr("Auto"), QStringLiteral("auto"));
+    optTitleCodePage->addItem(tr("Cyrillic (CP1251)"), QStringLiteral("cp1251"));
+    optTitleCodePage->addItem(tr("Western (CP1252)"), QStringLiteral("cp1252"));
+    label->setBuddy(optTitleCodePage);
+    optTitleCodePage->setAccessibleName(tr("Song titles that are not UTF-8"));
+    layout->addWidget(optTitleCodePage);
+    auto* saveLabel =
+        new QLabel(tr("Folder for saved songs (empty: your music folder):"), spSkinTabSheetRadio);
+    saveLabel->setWordWrap(true);
+    layout->addWidget(saveLabel);
+    optSaveFolderEdit = new QLineEdit(spSkinTabSheetRadio);
+    optSaveFolderEdit->setObjectName(QString::fromUtf8(keys::kOptSaveFolder));
+    optSaveFolderEdit->setAccessibleName(tr("Folder for saved songs"));
+    saveLabel->setBuddy(optSaveFolderEdit);
+    layout->addWidget(optSaveFolderEdit);
+    auto* keepLabel =
+        new QLabel(tr("Minutes kept for pause and rewind (0: none):"), spSkinTabSheetRadio);
+    keepLabel->setWordWrap(true);
+    layout->addWidget(keepLabel);
+    optKeepMinutes = new QSpinBox(spSkinTabSheetRadio);
+    optKeepMinutes->setObjectName(QString::fromUtf8(keys::kOptKeepMinutes));
+    optKeepMinutes->setRange(0, kMaxKeepMinutes);
+    keepLabel->setBuddy(optKeepMinutes);
+    optKeepMinutes->setAccessibleName(tr("Minutes kept for pause and rewind"));
+    layout->addWidget(optKeepMinutes);
+    layout->addStretch();
+}
+
+void TOptionsForm::addDirectoryPage() {
+    DirectorySheet = page(spSkinPageControl1, "DirectorySheet", QT_TR_NOOP("Station Directory"));
+    optDirectoryCheckBox =
+        box(DirectorySheet, keys::kOptDirectory, QT_TR_NOOP("Search the online station directory"));
+    auto* urlLabel =
+        new QLabel(tr("Directory address (empty: found automatically):"), DirectorySheet);
+    urlLabel->setWordWrap(true);
+    optDirectoryUrlEdit = new QLineEdit(DirectorySheet);
+    optDirectoryUrlEdit->setObjectName(QString::fromUtf8(keys::kOptDirectoryUrl));
+    optDirectoryUrlEdit->setPlaceholderText(QStringLiteral("https://..."));
+    optDirectoryUrlEdit->setAccessibleName(tr("Directory address"));
+    optDirectoryUrlEdit->setAccessibleDescription(tr("Empty: found automatically"));
+    urlLabel->setBuddy(optDirectoryUrlEdit);
+    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(urlLabel);
+    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addWidget(optDirectoryUrlEdit);
+    static_cast<QVBoxLayout*>(DirectorySheet->layout())->addStretch();
 }
 
 void TOptionsForm::FormCreate() {
@@ -390,6 +396,33 @@ void TOptionsForm::addAlarmPage() {
     optAlarmStationBox->setInsertPolicy(QComboBox::NoInsert);
     optAlarmStationBox->setAccessibleName(tr("Alarm station"));
     stationLabel->setBuddy(optAlarmStationBox);
+    fillAlarmStations();
+    layout->addWidget(stationLabel);
+    layout->addWidget(optAlarmStationBox);
+
+    auto* volumeRow = new QHBoxLayout;
+    auto* volumeLabel = new QLabel(tr("Volume:"), inner);
+    optAlarmVolumeBox = new QSpinBox(inner);
+    optAlarmVolumeBox->setObjectName(QStringLiteral("optAlarmVolumeBox"));
+    optAlarmVolumeBox->setRange(0, 100);
+    optAlarmVolumeBox->setSuffix(QStringLiteral("%"));
+    optAlarmVolumeBox->setAccessibleName(tr("Alarm volume"));
+    volumeLabel->setBuddy(optAlarmVolumeBox);
+    volumeRow->addWidget(volumeLabel);
+    volumeRow->addWidget(optAlarmVolumeBox, 1);
+    layout->addLayout(volumeRow);
+
+    AlarmProblemLabel = new QLabel(inner);
+    AlarmProblemLabel->setObjectName(QStringLiteral("AlarmProblemLabel"));
+    AlarmProblemLabel->setWordWrap(true);
+    AlarmProblemLabel->setTextFormat(Qt::PlainText);
+    AlarmProblemLabel->hide();
+    layout->addWidget(AlarmProblemLabel);
+
+    layout->addStretch();
+}
+
+void TOptionsForm::fillAlarmStations() {
     // The favorites and own stations by name, then the catalogue's stations
     // by name in alphabetical order; their number is what is kept.
     for (const std::string& list : {FavoritesName, AddedStationsName}) {
@@ -419,29 +452,6 @@ void TOptionsForm::addAlarmPage() {
     if (!catalogue.empty() && optAlarmStationBox->count() > 0)
         optAlarmStationBox->insertSeparator(optAlarmStationBox->count());
     for (const auto& [name, key] : catalogue) optAlarmStationBox->addItem(name, key);
-    layout->addWidget(stationLabel);
-    layout->addWidget(optAlarmStationBox);
-
-    auto* volumeRow = new QHBoxLayout;
-    auto* volumeLabel = new QLabel(tr("Volume:"), inner);
-    optAlarmVolumeBox = new QSpinBox(inner);
-    optAlarmVolumeBox->setObjectName(QStringLiteral("optAlarmVolumeBox"));
-    optAlarmVolumeBox->setRange(0, 100);
-    optAlarmVolumeBox->setSuffix(QStringLiteral("%"));
-    optAlarmVolumeBox->setAccessibleName(tr("Alarm volume"));
-    volumeLabel->setBuddy(optAlarmVolumeBox);
-    volumeRow->addWidget(volumeLabel);
-    volumeRow->addWidget(optAlarmVolumeBox, 1);
-    layout->addLayout(volumeRow);
-
-    AlarmProblemLabel = new QLabel(inner);
-    AlarmProblemLabel->setObjectName(QStringLiteral("AlarmProblemLabel"));
-    AlarmProblemLabel->setWordWrap(true);
-    AlarmProblemLabel->setTextFormat(Qt::PlainText);
-    AlarmProblemLabel->hide();
-    layout->addWidget(AlarmProblemLabel);
-
-    layout->addStretch();
 }
 
 void TOptionsForm::OfferPlayingStation(const QString& name, const std::string& value) {

@@ -76,7 +76,11 @@ class TOptionsForm final : public QDialog {
 
   private:
     void addAboutPage();
+    void addRadioPage();
+    void addDirectoryPage();
     void addAlarmPage();
+    // The alarm's station list: favorites, own stations, the catalogue.
+    void fillAlarmStations();
     void showAlarm();
     // Stores the alarm's values; false (with a message) when they do not
     // make an alarm.

@@ -39,6 +39,7 @@ add_library(aerolune_app STATIC
   ${_app}/Playback.cpp ${_app}/Playback.h
   ${_app}/SongSaving.cpp ${_app}/SongSaving.h
   ${_app}/RadioTab.cpp ${_app}/RadioTab.h
+  ${_app}/MainMenu.cpp ${_app}/MainMenu.h
   ${_app}/SleepMenu.cpp ${_app}/SleepMenu.h
   ${_app}/Unit1.cpp ${_app}/Unit1.h
   ${_app}/VideoTab.cpp ${_app}/VideoTab.h
