@@ -79,6 +79,10 @@ add_custom_command(OUTPUT ${_gen}/changelog.gz
 list(APPEND _compressed ${_gen}/changelog.gz)
 add_custom_target(aerolune_dist ALL DEPENDS ${_compressed})
 
+# Lintian's notes on the desktop package that are known not to apply.
+install(FILES ${_dist}/debian/aerolune.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME aerolune COMPONENT desktop)
+
 # Each package carries the copyright file and the changelog of the source.
 install(FILES ${_dist}/debian/copyright ${_gen}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/aerolune COMPONENT desktop)
