@@ -156,13 +156,12 @@ class IcyServer {
         double stallAfter = 0;      // seconds of stream time; 0: never
         double stallFor = 0;        // seconds without data
         std::string name = "Radio One";
-        bool rawMetadata = false;        // titles are whole metadata texts, sent as they are
-        bool tls = false;                // https with the fixture certificate
-        std::string audio = "tone.mp3";  // the fixture /stream serves (over and over)
-        double speed = 1.0;              // seconds of stream time sent per second
-        double dropAfter = 0;  // the first connection is closed after this much stream time
-        // An MP3 file /stream plays instead (raw 128 kbit/s frames); empty: audio.
-        std::filesystem::path mp3;
+        bool rawMetadata = false;  // titles are whole metadata texts, sent as they are
+        bool tls = false;          // https with the fixture certificate
+        double speed = 1.0;        // seconds of stream time sent per second
+        double dropAfter = 0;      // the first connection is closed after this much stream time
+        // The MP3 file /stream serves over and over (raw 128 kbit/s frames).
+        std::filesystem::path mp3 = fixtureDir() / "tone.mp3";
     };
 
     IcyServer() : IcyServer(Options()) {}
@@ -172,7 +171,7 @@ class IcyServer {
                                                             (fixtureDir() / "key.pem").c_str());
         else
             m_server = std::make_unique<httplib::Server>();
-        m_mp3 = readFile(m_o.mp3.empty() ? fixtureDir() / m_o.audio : m_o.mp3);
+        m_mp3 = readFile(m_o.mp3);
         m_wma = readFile(fixtureDir() / "tone.wma");
         m_server->Get("/stream",
                       [this](const httplib::Request&, httplib::Response& res) { stream(res); });

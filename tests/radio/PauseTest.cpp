@@ -40,7 +40,7 @@ namespace {
 
 IcyServer::Options timecodeStation(double speed) {
     IcyServer::Options o;
-    o.audio = "timecode.mp3";
+    o.mp3 = fixtureDir() / "timecode.mp3";
     o.speed = speed;
     o.secondsPerTitle = 10;
     o.titles.clear();

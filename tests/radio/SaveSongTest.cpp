@@ -36,7 +36,7 @@ constexpr std::chrono::seconds kLong{60};
 
 IcyServer::Options timecodeStation() {
     IcyServer::Options o;
-    o.audio = "timecode.mp3";
+    o.mp3 = fixtureDir() / "timecode.mp3";
     o.speed = 3.0;
     o.secondsPerTitle = 10;
     o.titles.clear();
